@@ -1,0 +1,38 @@
+# Shared build settings and helpers for every target of the project.
+
+set(PLINKORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+    -Woverloaded-virtual -Wno-unused-parameter)
+
+if(PLINKORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# plinkora_library(NAME SOURCES a.cpp b.cpp DEPS other_target ...)
+# Include paths are rooted at the project's top folder: #include "platform/base/Ref.h".
+function(plinkora_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# plinkora_test(NAME SOURCES a_test.cpp DEPS lib ...): one GoogleTest executable registered with CTest.
+function(plinkora_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE PLINKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# plinkora_benchmark(NAME SOURCES a_bench.cpp DEPS lib ...)
+function(plinkora_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+class Ref;
+
+// Holds one reference per autorelease() call until drain(), which the director
+// calls at the end of every frame.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& getInstance();
+
+    void addObject(Ref* object);
+    bool contains(const Ref* object) const;
+    // Releases every object added so far. Objects autoreleased during the drain stay
+    // for the next one.
+    void drain();
+    std::size_t size() const { return _objects.size(); }
+
+private:
+    AutoreleasePool() = default;
+    std::vector<Ref*> _objects;
+};
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <new>
+
+namespace platform {
+
+// Reference-counted base of every engine object. A new object starts with count 1.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    // Drops one reference; the object deletes itself when the count reaches 0.
+    void release();
+    // Hands one reference to the autorelease pool, which drops it at the end of the frame.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned int _referenceCount = 1;
+};
+
+// Finishes a two-phase create(): frees the object when its init failed, otherwise
+// returns it autoreleased.
+template <typename T>
+T* autoreleaseIfInitialized(T* object, bool initialized)
+{
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (!initialized) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+// create() for classes whose init takes the given arguments.
+template <typename T, typename... Args>
+T* createWithInit(bool (T::*init)(Args...), Args... args)
+{
+    T* object = new (std::nothrow) T();
+    return autoreleaseIfInitialized(object, object != nullptr && (object->*init)(args...));
+}
+
+// Releases a pointer's reference and nulls it.
+template <typename T>
+void safeRelease(T*& object)
+{
+    if (object != nullptr) {
+        object->release();
+        object = nullptr;
+    }
+}
+
+// Replaces a retained pointer: retains the new object before releasing the old one.
+template <typename T>
+void assignRetained(T*& slot, T* value)
+{
+    if (slot == value) {
+        return;
+    }
+    if (value != nullptr) {
+        value->retain();
+    }
+    if (slot != nullptr) {
+        slot->release();
+    }
+    slot = value;
+}
+
+} // namespace platform
