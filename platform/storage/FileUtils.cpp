@@ -1,0 +1,292 @@
+#include "platform/storage/FileUtils.h"
+
+#include "platform/storage/PropertyList.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+const std::string kAssetsPrefix = "assets/";
+
+std::string withTrailingSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+std::string defaultWritablePath()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome == '/') {
+        return withTrailingSlash(dataHome) + "plinkora/";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return withTrailingSlash(home) + ".local/share/plinkora/";
+    }
+    return "/tmp/plinkora-" + std::to_string(getuid()) + "/";
+}
+
+std::string currentDirectory()
+{
+    std::string buffer(4096, '\0');
+    if (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        return "/";
+    }
+    buffer.resize(buffer.find('\0'));
+    return withTrailingSlash(buffer);
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool writeAll(int fd, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t written = write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void syncDirectoryOf(const std::string& path)
+{
+    std::string::size_type slash = path.rfind('/');
+    std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils() : _writablePath(defaultWritablePath()), _resourceRoot(currentDirectory()) {}
+
+std::string FileUtils::getWritablePath()
+{
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        path = _writablePath;
+    }
+    createDirectory(path);
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _writablePath = withTrailingSlash(path);
+}
+
+std::string FileUtils::getResourceRoot() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _resourceRoot;
+}
+
+void FileUtils::setResourceRoot(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resourceRoot = withTrailingSlash(path);
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _searchPaths;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _searchPaths.clear();
+    for (const std::string& path : paths) {
+        _searchPaths.push_back(withTrailingSlash(path));
+    }
+}
+
+void FileUtils::addSearchPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _searchPaths.push_back(withTrailingSlash(path));
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+bool FileUtils::hasParentSegment(const std::string& path)
+{
+    std::string::size_type start = 0;
+    while (start <= path.size()) {
+        std::string::size_type end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        if (path.compare(start, end - start, "..") == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty() || hasParentSegment(filename)) {
+        return "";
+    }
+    if (isAbsolutePath(filename)) {
+        return filename;
+    }
+    std::string root;
+    std::vector<std::string> searchPaths;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        root = _resourceRoot;
+        searchPaths = _searchPaths;
+    }
+    if (filename.compare(0, kAssetsPrefix.size(), kAssetsPrefix) == 0) {
+        std::string candidate = root + filename.substr(kAssetsPrefix.size());
+        return isRegularFile(candidate) ? candidate : "";
+    }
+    if (searchPaths.empty()) {
+        searchPaths.push_back(root);
+    }
+    for (const std::string& searchPath : searchPaths) {
+        std::string candidate = (isAbsolutePath(searchPath) ? searchPath : root + searchPath) + filename;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    std::string path = fullPathForFilename(filename);
+    return !path.empty() && isRegularFile(path);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const
+{
+    struct stat info {};
+    return !hasParentSegment(path) && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const
+{
+    if (path.empty() || hasParentSegment(path)) {
+        return false;
+    }
+    std::string::size_type position = 0;
+    while (position != std::string::npos) {
+        position = path.find('/', position + 1);
+        std::string prefix = path.substr(0, position);
+        if (!prefix.empty() && mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return isDirectoryExist(path);
+}
+
+bool FileUtils::removeFile(const std::string& path) const
+{
+    return !hasParentSegment(path) && unlink(path.c_str()) == 0;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const
+{
+    std::string path = fullPathForFilename(filename);
+    if (path.empty() || !isRegularFile(path)) {
+        return "";
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        content << in.rdbuf();
+    }
+    return content.str();
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const
+{
+    std::string content = getStringFromFile(filename);
+    return {content.begin(), content.end()};
+}
+
+bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const
+{
+    return writeBytes(content.data(), content.size(), path);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const
+{
+    return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path);
+}
+
+bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::string& path) const
+{
+    if (path.empty() || path.back() == '/' || hasParentSegment(path)) {
+        return false;
+    }
+    static std::atomic<unsigned> sequence{0};
+    std::string temporary = path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(sequence++);
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool written = writeAll(fd, bytes, size) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectoryOf(path);
+    return true;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const { return PropertyList::mapFromFile(filename); }
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
+{
+    return PropertyList::vectorFromFile(filename);
+}
+
+bool FileUtils::writeToFile(const ValueMap& map, const std::string& path) const
+{
+    return PropertyList::writeToFile(map, path);
+}
+
+bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::string& path) const
+{
+    return PropertyList::writeToFile(vector, path);
+}
+
+} // namespace platform

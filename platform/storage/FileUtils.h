@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/base/Value.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// File access for the game: the per-user writable folder, name lookup in the
+// resource folders, whole-file reads and writes, and property lists.
+//
+// Relative names are looked up in the search paths (the resource root by
+// default). A leading "assets/" names a file under the resource root. Names
+// with a ".." segment are refused everywhere.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Per-user folder ending in "/"; created on first use. Not a search path.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& path);
+
+    // Folder the bundled resources live in; "assets/" maps here.
+    std::string getResourceRoot() const;
+    void setResourceRoot(const std::string& path);
+
+    // Folders tried in order for relative names; relative entries are taken
+    // under the resource root. Empty means the resource root alone.
+    std::vector<std::string> getSearchPaths() const;
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+
+    // Absolute names come back unchanged; relative names resolve to the first
+    // existing file in the search paths; "" when missing or refused.
+    std::string fullPathForFilename(const std::string& filename) const;
+
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+    // Creates every missing folder on the way; true when the folder exists afterwards.
+    bool createDirectory(const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+
+    // Whole file, byte-exact; empty when missing or unreadable.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
+
+    // Replaces the file atomically: the old content stays until the new one is
+    // complete on disk. The folder must exist.
+    bool writeStringToFile(const std::string& content, const std::string& path) const;
+    bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+
+    // XML property lists; empty when the file is missing or malformed.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    bool writeToFile(const ValueMap& map, const std::string& path) const;
+    bool writeValueVectorToFile(const ValueVector& vector, const std::string& path) const;
+
+    static bool isAbsolutePath(const std::string& path);
+    static bool hasParentSegment(const std::string& path);
+
+private:
+    FileUtils();
+
+    bool writeBytes(const char* bytes, std::size_t size, const std::string& path) const;
+
+    mutable std::mutex _mutex;
+    std::string _writablePath;
+    std::string _resourceRoot;
+    std::vector<std::string> _searchPaths;
+};
+
+} // namespace platform
