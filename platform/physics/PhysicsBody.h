@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/base/Size.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vector.h"
+#include "platform/physics/PhysicsMaterial.h"
+#include "platform/scene/NodeBody.h"
+
+#include <cstdint>
+
+struct cpBody;
+
+namespace platform {
+
+class Node;
+class PhysicsShape;
+class PhysicsWorld;
+
+// A rigid body attached to a node. Dynamic bodies are simulated and write their pose back
+// to the node; every other body follows its node each step with zero velocity. Mass and
+// moment are kept here (about the body origin, which is the node's anchor) and applied
+// whenever the body is dynamic.
+class PhysicsBody : public NodeBody {
+public:
+    static constexpr float DEFAULT_MASS = 1.0f;
+    static constexpr float DEFAULT_MOMENT = 200.0f;
+
+    static PhysicsBody* create();
+    static PhysicsBody* create(float mass, float moment);
+    static PhysicsBody* createCircle(float radius, const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
+                                     const Vec2& offset = Vec2::ZERO);
+    static PhysicsBody* createBox(const Size& size, const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
+                                  const Vec2& offset = Vec2::ZERO);
+    static PhysicsBody* createPolygon(const Vec2* points, int count,
+                                      const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
+                                      const Vec2& offset = Vec2::ZERO);
+    // Edge bodies are non-dynamic.
+    static PhysicsBody* createEdgeSegment(const Vec2& a, const Vec2& b,
+                                          const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
+                                          float border = 1.0f);
+    static PhysicsBody* createEdgeChain(const Vec2* points, int count,
+                                        const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
+                                        float border = 1.0f);
+
+    ~PhysicsBody() override;
+
+    // Shapes. A shape belongs to one body at a time; adding it again is a no-op.
+    PhysicsShape* addShape(PhysicsShape* shape, bool addMassAndMoment = true);
+    void removeShape(PhysicsShape* shape);
+    void removeAllShapes();
+    const Vector<PhysicsShape*>& getShapes() const { return _shapes; }
+
+    void setDynamic(bool dynamic);
+    bool isDynamic() const { return _dynamic; }
+    // A disabled body leaves the world and stays on its node; enabling puts it back.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return _enabled; }
+    void removeFromWorld();
+    // The world the body is simulated in, or null.
+    PhysicsWorld* getWorld() const { return _world; }
+
+    // Explicit values survive type and scale changes.
+    void setMass(float mass);
+    float getMass() const { return _mass; }
+    void setMoment(float moment);
+    float getMoment() const { return _moment; }
+    void setRotationEnable(bool enable);
+    bool isRotationEnabled() const { return _rotationEnabled; }
+    void setGravityEnable(bool enable);
+    bool isGravityEnabled() const { return _gravityEnabled; }
+
+    void setVelocity(const Vec2& velocity);
+    Vec2 getVelocity() const;
+    // Radians per second, counter-clockwise.
+    void setAngularVelocity(float velocity);
+    float getAngularVelocity() const;
+    // Radians added to the node's angle.
+    void setRotationOffset(float radians) { _rotationOffset = radians; }
+    float getRotationOffset() const { return _rotationOffset; }
+    // World-space offset of the body from the node's anchor.
+    void setPositionOffset(const Vec2& offset) { _positionOffset = offset; }
+    const Vec2& getPositionOffset() const { return _positionOffset; }
+    // World pose of the body origin; the angle is in radians, counter-clockwise.
+    Vec2 getPosition() const;
+    float getAngle() const;
+
+    // Masks apply to every shape the body holds when they are set.
+    void setCategoryBitmask(std::uint32_t bitmask);
+    std::uint32_t getCategoryBitmask() const { return _categoryBitmask; }
+    void setContactTestBitmask(std::uint32_t bitmask);
+    std::uint32_t getContactTestBitmask() const { return _contactTestBitmask; }
+    void setCollisionBitmask(std::uint32_t bitmask);
+    std::uint32_t getCollisionBitmask() const { return _collisionBitmask; }
+    void setGroup(int group);
+    int getGroup() const { return _group; }
+
+    Node* getNode() const { return _node; }
+    cpBody* getCPBody() const { return _cpBody; }
+
+    void nodeAttached(Node* node) override;
+    void nodeDetached(Node* node) override;
+    void nodeEntered(Node* node) override;
+    void nodeExited(Node* node) override;
+    void nodeTransformChanged(Node* node) override;
+
+private:
+    friend class PhysicsWorld;
+    friend class PhysicsShape;
+
+    PhysicsBody();
+    bool init();
+    bool initWithMassAndMoment(float mass, float moment);
+    bool initWithShape(PhysicsShape* shape, bool dynamic);
+
+    // Chipmunk state; only while the world is not locked.
+    void applyBodyType();
+    void applyMassAndMoment();
+    void recomputeMassAndMoment();
+    void shapeMassChanged();
+    // World membership follows the node, the enabled flag and the node's scene.
+    void updateWorldMembership();
+    PhysicsWorld* findNodeWorld() const;
+
+    // Node pose in world space, with scale relative to the scale at attach time.
+    struct NodePose {
+        Vec2 position;
+        float angle = 0.0f;
+        Vec2 scale{1.0f, 1.0f};
+    };
+    NodePose computeNodePose() const;
+    void syncFromNode();
+    void writeBackToNode();
+    void setRelativeScale(const Vec2& scale);
+
+    cpBody* _cpBody = nullptr;
+    Node* _node = nullptr;
+    PhysicsWorld* _world = nullptr;
+    Vector<PhysicsShape*> _shapes;
+
+    bool _dynamic = true;
+    bool _enabled = true;
+    bool _rotationEnabled = true;
+    bool _gravityEnabled = true;
+    bool _massExplicit = false;
+    bool _momentExplicit = false;
+    bool _nodeMovedByCode = true;
+    bool _writingBack = false;
+    float _mass = DEFAULT_MASS;
+    float _moment = DEFAULT_MOMENT;
+    float _rotationOffset = 0.0f;
+    Vec2 _positionOffset;
+    Vec2 _attachScale{1.0f, 1.0f};
+    Vec2 _relativeScale{1.0f, 1.0f};
+
+    std::uint32_t _categoryBitmask = 0xFFFFFFFFu;
+    std::uint32_t _contactTestBitmask = 0u;
+    std::uint32_t _collisionBitmask = 0xFFFFFFFFu;
+    int _group = 0;
+};
+
+} // namespace platform
