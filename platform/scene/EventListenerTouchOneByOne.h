@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Vector.h"
+#include "platform/scene/EventListener.h"
+#include "platform/scene/Touch.h"
+
+#include <functional>
+
+namespace platform {
+
+// Hears touches one at a time. A touch is offered in began; only when began returns
+// true does the listener get the touch's later phases. With swallowing on, a claimed
+// touch is not offered to the listeners after this one.
+class EventListenerTouchOneByOne : public EventListener {
+public:
+    static const ListenerID LISTENER_ID;
+
+    static EventListenerTouchOneByOne* create();
+
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    void setSwallowTouches(bool swallow) { _swallowTouches = swallow; }
+    bool isSwallowTouches() const { return _swallowTouches; }
+
+    bool checkAvailable() const override;
+
+private:
+    friend class EventDispatcher;
+
+    EventListenerTouchOneByOne();
+
+    bool _swallowTouches = false;
+    Vector<Touch*> _claimedTouches;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+namespace platform {
+
+class Node;
+class Scene;
+
+// A body attached to a node. The node reports its life and its transform changes;
+// the physics module implements this.
+class NodeBody : public Ref {
+public:
+    virtual void nodeAttached(Node* node) = 0;
+    virtual void nodeDetached(Node* node) = 0;
+    virtual void nodeEntered(Node* node) = 0;
+    virtual void nodeExited(Node* node) = 0;
+    virtual void nodeTransformChanged(Node* node) = 0;
+};
+
+// A world owned by a scene, told when its scene enters and leaves the stage.
+class SceneWorld : public Ref {
+public:
+    virtual void sceneEntered(Scene* scene) = 0;
+    virtual void sceneExited(Scene* scene) = 0;
+};
+
+} // namespace platform
