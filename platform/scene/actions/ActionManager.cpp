@@ -1,0 +1,232 @@
+#include "platform/scene/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "platform/scene/actions/Action.h"
+
+namespace platform {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
+
+ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const
+{
+    auto found = _entryByTarget.find(target);
+    return found == _entryByTarget.end() ? nullptr : found->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    if (action == nullptr || target == nullptr) {
+        return;
+    }
+    // An action instance keeps one progress; running it twice at once would corrupt it.
+    if (TargetEntry* current = findEntry(action->getTarget())) {
+        for (const RunningAction& slot : current->actions) {
+            if (slot.action == action) {
+                return;
+            }
+        }
+    }
+    TargetEntry* entry = findEntry(target);
+    if (entry == nullptr) {
+        _entries.push_back(std::make_unique<TargetEntry>());
+        entry = _entries.back().get();
+        entry->target = target;
+        entry->paused = paused;
+        _entryByTarget.emplace(target, entry);
+    }
+    action->retain();
+    entry->actions.push_back({action, _updateSerial});
+    ++entry->liveCount;
+    action->startWithTarget(target);
+}
+
+void ActionManager::finishRemoval(Action* action)
+{
+    // The action being stepped is stopped once its step has returned.
+    if (action == _steppingAction) {
+        _steppingActionRemoved = true;
+    } else {
+        action->stop();
+    }
+    action->release();
+}
+
+void ActionManager::removeSlot(TargetEntry& entry, std::size_t index)
+{
+    Action* action = entry.actions[index].action;
+    if (_updating) {
+        entry.actions[index].action = nullptr;
+        _needsCompaction = true;
+    } else {
+        entry.actions.erase(entry.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    --entry.liveCount;
+    if (entry.liveCount == 0) {
+        dropEntry(entry);
+    }
+    finishRemoval(action);
+}
+
+void ActionManager::dropEntry(TargetEntry& entry)
+{
+    _entryByTarget.erase(entry.target);
+    entry.target = nullptr;
+    std::vector<RunningAction> actions;
+    actions.swap(entry.actions);
+    entry.liveCount = 0;
+    _needsCompaction = true;
+    if (!_updating) {
+        compact();
+    }
+    for (const RunningAction& slot : actions) {
+        if (slot.action != nullptr) {
+            finishRemoval(slot.action);
+        }
+    }
+}
+
+void ActionManager::compact()
+{
+    if (!_needsCompaction) {
+        return;
+    }
+    _needsCompaction = false;
+    for (auto& entry : _entries) {
+        if (entry->actions.size() != entry->liveCount) {
+            auto& actions = entry->actions;
+            actions.erase(std::remove_if(actions.begin(), actions.end(),
+                                         [](const RunningAction& slot) { return slot.action == nullptr; }),
+                          actions.end());
+        }
+    }
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
+                                  [](const std::unique_ptr<TargetEntry>& entry) { return entry->target == nullptr; }),
+                   _entries.end());
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (action == nullptr) {
+        return;
+    }
+    TargetEntry* entry = findEntry(action->getOriginalTarget());
+    if (entry == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        if (entry->actions[i].action == action) {
+            removeSlot(*entry, i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    if (TargetEntry* entry = findEntry(target)) {
+        dropEntry(*entry);
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
+    TargetEntry* entry = findEntry(target);
+    if (entry == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        Action* action = entry->actions[i].action;
+        if (action != nullptr && action->getTag() == tag) {
+            removeSlot(*entry, i);
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    if (const TargetEntry* entry = findEntry(target)) {
+        for (const RunningAction& slot : entry->actions) {
+            if (slot.action != nullptr && slot.action->getTag() == tag) {
+                return slot.action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
+{
+    const TargetEntry* entry = findEntry(target);
+    return entry == nullptr ? 0 : entry->liveCount;
+}
+
+void ActionManager::pauseTarget(Node* target)
+{
+    if (TargetEntry* entry = findEntry(target)) {
+        entry->paused = true;
+    }
+}
+
+void ActionManager::resumeTarget(Node* target)
+{
+    if (TargetEntry* entry = findEntry(target)) {
+        entry->paused = false;
+    }
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const
+{
+    const TargetEntry* entry = findEntry(target);
+    return entry != nullptr && entry->paused;
+}
+
+void ActionManager::removeAllActions()
+{
+    while (!_entryByTarget.empty()) {
+        dropEntry(*_entryByTarget.begin()->second);
+    }
+}
+
+void ActionManager::stepTarget(TargetEntry& entry, float dt)
+{
+    // Indexes, not iterators: actions may be added to or removed from this list while stepping.
+    for (std::size_t i = 0; i < entry.actions.size() && entry.target != nullptr && !entry.paused; ++i) {
+        const RunningAction slot = entry.actions[i];
+        if (slot.action == nullptr || slot.addedInUpdate == _updateSerial) {
+            continue;
+        }
+        Action* action = slot.action;
+        action->retain();
+        _steppingAction = action;
+        _steppingActionRemoved = false;
+        action->step(dt);
+        _steppingAction = nullptr;
+        if (_steppingActionRemoved) {
+            action->stop();
+        } else if (action->isDone()) {
+            removeSlot(entry, i);
+        }
+        action->release();
+    }
+}
+
+void ActionManager::update(float dt)
+{
+    _updating = true;
+    ++_updateSerial;
+    // Entries appended during the loop are visited too; their actions carry this serial and wait.
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        stepTarget(*_entries[i], dt);
+    }
+    _updating = false;
+    compact();
+}
+
+} // namespace platform

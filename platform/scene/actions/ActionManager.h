@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/Ref.h"
+
+namespace platform {
+
+class Action;
+class Node;
+
+// Runs actions on their targets. Each target's actions are stepped in the order they were
+// added; an action added while the manager is updating takes its first step in the next
+// update. Actions are retained while they run; targets are not, so a node must remove its
+// actions (removeAllActionsFromTarget) at clean-up and when it is destroyed.
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    // Starts the action on the target. `paused` applies when the target has no running
+    // actions yet; otherwise the target keeps its current paused state.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    // Removes the first running action with that tag.
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    void removeAllActions();
+
+    // Steps every running action of every unpaused target by dt.
+    void update(float dt);
+
+private:
+    struct RunningAction {
+        Action* action;
+        std::uint64_t addedInUpdate;
+    };
+    struct TargetEntry {
+        Node* target = nullptr;
+        bool paused = false;
+        std::size_t liveCount = 0;
+        std::vector<RunningAction> actions;
+    };
+
+    TargetEntry* findEntry(const Node* target) const;
+    void removeSlot(TargetEntry& entry, std::size_t index);
+    void dropEntry(TargetEntry& entry);
+    void finishRemoval(Action* action);
+    void stepTarget(TargetEntry& entry, float dt);
+    void compact();
+
+    std::vector<std::unique_ptr<TargetEntry>> _entries;
+    std::unordered_map<const Node*, TargetEntry*> _entryByTarget;
+    std::uint64_t _updateSerial = 0;
+    bool _updating = false;
+    bool _needsCompaction = false;
+    Action* _steppingAction = nullptr;
+    bool _steppingActionRemoved = false;
+};
+
+} // namespace platform
