@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The game program's command line.
+struct RunnerOptions {
+    // Something to write at the end of a given frame (1 is the first frame).
+    struct FrameOutput {
+        unsigned int frame;
+        std::string path;
+    };
+
+    bool headless = false;
+    int width = 1136;
+    int height = 640;
+    // 0 runs until the window closes or the game ends.
+    unsigned int frames = 0;
+    std::string inputFile;
+    std::vector<FrameOutput> screenshots;
+    std::vector<FrameOutput> treeDumps;
+    // Empty: the default writable folder.
+    std::string dataDir;
+    std::string platformFile;
+    bool stats = false;
+    bool help = false;
+
+    // Fills options from argv[1..]; false with a one-line reason in error.
+    static bool parse(int argc, const char* const* argv, RunnerOptions* options, std::string* error);
+    static const char* usage();
+};
+
+} // namespace platform

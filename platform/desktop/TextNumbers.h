@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Strict number parsing for command lines and scripts: the whole text must be the number.
+class TextNumbers {
+public:
+    static bool parseInt(const std::string& text, int minimum, int maximum, int* value);
+    // A frame number: 1 or more.
+    static bool parseFrame(const std::string& text, unsigned int* frame);
+    // A finite decimal number.
+    static bool parseFloat(const std::string& text, float* value);
+};
+
+} // namespace platform
