@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/assets/Manifest.h"
+
+#include <string>
+
+namespace assets {
+
+// Draws and writes everything a manifest lists under an output folder:
+//   texture/<sheet>.png and texture/<sheet>.plist for each sheet,
+//   <path> for each file picture, sound/<name> for each sound.
+// A sheet's plist is an XML property list:
+//   frames:   <frame name> -> {frame "{{x,y},{w,h}}", offset "{0,0}", rotated false,
+//             sourceColorRect "{{0,0},{w,h}}", sourceSize "{w,h}"}
+//   metadata: {format 2, size "{W,H}", textureFileName "<sheet>.png"}
+// Throws ManifestError for a bad entry and std::runtime_error when a file cannot be written.
+class AssetGenerator {
+public:
+    static void generate(const Manifest& manifest, const std::string& outputDirectory);
+};
+
+} // namespace assets

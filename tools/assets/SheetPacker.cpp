@@ -1,0 +1,71 @@
+#include "tools/assets/SheetPacker.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace assets {
+
+namespace {
+
+// Row packing at one sheet width; returns the height used.
+int packRows(std::vector<PackedFrame>& frames, int sheetWidth)
+{
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (PackedFrame& frame : frames) {
+        const int cellWidth = frame.width + 2 * SheetPacker::kBorder;
+        const int cellHeight = frame.height + 2 * SheetPacker::kBorder;
+        if (x + cellWidth > sheetWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        frame.x = x + SheetPacker::kBorder;
+        frame.y = y + SheetPacker::kBorder;
+        x += cellWidth;
+        rowHeight = std::max(rowHeight, cellHeight);
+    }
+    return y + rowHeight;
+}
+
+} // namespace
+
+PackedSheet SheetPacker::pack(std::vector<PackedFrame> frames)
+{
+    std::sort(frames.begin(), frames.end(), [](const PackedFrame& a, const PackedFrame& b) {
+        if (a.height != b.height) {
+            return a.height > b.height;
+        }
+        if (a.width != b.width) {
+            return a.width > b.width;
+        }
+        return a.name < b.name;
+    });
+    int widest = 0;
+    for (const PackedFrame& frame : frames) {
+        widest = std::max(widest, frame.width + 2 * kBorder);
+    }
+
+    PackedSheet best;
+    long long bestArea = std::numeric_limits<long long>::max();
+    for (int width = 64; width <= kMaxWidth; width *= 2) {
+        if (width < widest) {
+            continue;
+        }
+        std::vector<PackedFrame> placed = frames;
+        const int height = packRows(placed, width);
+        const long long area = static_cast<long long>(width) * height;
+        if (area < bestArea) {
+            bestArea = area;
+            best.width = width;
+            best.height = std::max(height, 1);
+            best.frames = std::move(placed);
+        }
+    }
+    std::sort(best.frames.begin(), best.frames.end(),
+              [](const PackedFrame& a, const PackedFrame& b) { return a.name < b.name; });
+    return best;
+}
+
+} // namespace assets
