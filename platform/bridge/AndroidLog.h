@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The device log of the Java platform, on the desktop: every line goes to stderr
+// and to an in-memory test log, and to a file when one is set.
+class AndroidLog {
+public:
+    enum Priority { PRIORITY_VERBOSE = 2, PRIORITY_DEBUG = 3, PRIORITY_INFO = 4, PRIORITY_WARN = 5, PRIORITY_ERROR = 6 };
+
+    struct Line {
+        int priority;
+        std::string tag;
+        std::string text;
+    };
+
+    static AndroidLog& getInstance();
+
+    void write(int priority, const std::string& tag, const std::string& text);
+    // printf-style form of write.
+    void print(int priority, const char* tag, const char* format, ...) __attribute__((format(printf, 4, 5)));
+
+    std::vector<Line> getLines() const;
+    void clear();
+    // Appends every later line to this file as well; "" stops. False when it cannot be opened.
+    bool setFile(const std::string& path);
+    // Stops the copy to stderr (tests that expect noisy lines keep their output clean).
+    void setStderrEnabled(bool enabled);
+
+    // The engine's assertion report: "<file> function:<function> line:<line>" at
+    // PRIORITY_ERROR; the program goes on.
+    void assertionFailed(const char* file, const char* function, int line, const char* message);
+
+private:
+    AndroidLog() = default;
+
+    mutable std::mutex _mutex;
+    std::vector<Line> _lines;
+    std::string _filePath;
+    bool _stderrEnabled = true;
+};
+
+} // namespace platform
+
+// Logs an assertion report when the condition is false and continues.
+#define PLATFORM_ASSERT(condition, message)                                                   \
+    do {                                                                                      \
+        if (!(condition)) {                                                                   \
+            ::platform::AndroidLog::getInstance().assertionFailed(__FILE__, __func__, __LINE__, \
+                                                                  (message));                \
+        }                                                                                     \
+    } while (false)

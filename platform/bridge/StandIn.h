@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/bridge/AnswerScheduler.h"
+#include "platform/bridge/JavaRegistry.h"
+#include "platform/bridge/ScriptedAnswer.h"
+#include "platform/bridge/StandInHooks.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace platform {
+
+// Base of the Java-side stand-ins: one Java class under "jp/co/zofarin/libzfcore/"
+// whose static methods it defines in the registry and whose natives it fires.
+class StandIn {
+public:
+    static constexpr const char* PACKAGE = "jp/co/zofarin/libzfcore/";
+
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    virtual ~StandIn() = default;
+
+    // The class path, e.g. "jp/co/zofarin/libzfcore/ad/AdManager".
+    const std::string& getClassPath() const { return _classPath; }
+
+protected:
+    struct Context {
+        JavaRegistry& registry;
+        AnswerScheduler& answers;
+        const StandInHooks& hooks;
+    };
+
+    StandIn(const Context& context, const std::string& className);
+
+    void define(const std::string& method, const std::string& signature, JavaRegistry::Handler handler);
+    // A method whose only effect is its line in the Java log.
+    void defineLogged(const std::string& method, const std::string& signature);
+    void fire(const std::string& native, NativeArguments arguments);
+    // Fires the native `count` times after the delay, with arguments made from the
+    // value; `beforeFire` runs on the Java thread just before each firing.
+    template <typename T, typename MakeArguments>
+    void answer(const std::string& native, const ScriptedAnswer<T>& scripted, MakeArguments makeArguments,
+                std::function<void(const T&)> beforeFire = nullptr)
+    {
+        if (!scripted.value) {
+            return;
+        }
+        const T value = *scripted.value;
+        const NativeArguments arguments = makeArguments(value);
+        for (int i = 0; i < scripted.count; ++i) {
+            _context.answers.schedule(scripted.delaySeconds, [this, native, arguments, value, beforeFire] {
+                if (beforeFire) {
+                    beforeFire(value);
+                }
+                fireNow(native, arguments);
+            });
+        }
+    }
+    // A copy of state guarded by the mutex.
+    template <typename T>
+    static T snapshot(std::mutex& mutex, const T& value)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return value;
+    }
+    void runOnEngineThread(std::function<void()> work) const;
+    // Logs that a hook the stand-in needs is not set.
+    void logMissingHook(const char* hook) const;
+    const StandInHooks& hooks() const { return _context.hooks; }
+    JavaRegistry& registry() const { return _context.registry; }
+
+private:
+    // On the Java thread already: fires through the registry's queue, which keeps order.
+    void fireNow(const std::string& native, const NativeArguments& arguments);
+
+    Context _context;
+    std::string _classPath;
+};
+
+} // namespace platform
