@@ -1,0 +1,79 @@
+#include "platform/render/FramebufferReader.h"
+
+#include "platform/render/GLStateCache.h"
+#include "platform/render/Image.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::vector<std::uint8_t> readBottomUp(int x, int y, int width, int height)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+Image* FramebufferReader::readPixels(int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bottomUp = readBottomUp(x, y, width, height);
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(topDown.data() + static_cast<std::size_t>(row) * rowBytes,
+                    bottomUp.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes, rowBytes);
+    }
+    auto* image = new Image();
+    image->initWithRawData(topDown.data(), width, height, true);
+    image->autorelease();
+    return image;
+}
+
+bool FramebufferReader::copyIntoTexture(GLuint textureName, int textureWidth, int textureHeight, int x, int y,
+                                        int width, int height)
+{
+    if (textureName == 0 || textureWidth <= 0 || textureHeight <= 0 || width <= 0 || height <= 0) {
+        return false;
+    }
+    std::vector<std::uint8_t> source = readBottomUp(x, y, width, height);
+    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(textureWidth) * static_cast<std::size_t>(textureHeight) * 4);
+    for (int ty = 0; ty < textureHeight; ++ty) {
+        int y0 = ty * height / textureHeight;
+        int y1 = std::max(y0 + 1, (ty + 1) * height / textureHeight);
+        for (int tx = 0; tx < textureWidth; ++tx) {
+            int x0 = tx * width / textureWidth;
+            int x1 = std::max(x0 + 1, (tx + 1) * width / textureWidth);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* row = source.data() + (static_cast<std::size_t>(sy) * width) * 4;
+                for (int sx = x0; sx < x1; ++sx) {
+                    for (int c = 0; c < 4; ++c) {
+                        sum[c] += row[sx * 4 + c];
+                    }
+                }
+            }
+            auto count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            std::uint8_t* out = scaled.data() + (static_cast<std::size_t>(ty) * textureWidth + tx) * 4;
+            for (int c = 0; c < 4; ++c) {
+                out[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+            }
+        }
+    }
+    GLStateCache::bindTexture2D(0, textureName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, textureWidth, textureHeight, GL_RGBA, GL_UNSIGNED_BYTE, scaled.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace platform

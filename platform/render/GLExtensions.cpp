@@ -1,0 +1,39 @@
+#include "platform/render/GLExtensions.h"
+
+namespace platform {
+
+PFNGLGENVERTEXARRAYSOESPROC GLExtensions::genVertexArrays = nullptr;
+PFNGLBINDVERTEXARRAYOESPROC GLExtensions::bindVertexArray = nullptr;
+PFNGLDELETEVERTEXARRAYSOESPROC GLExtensions::deleteVertexArrays = nullptr;
+std::string GLExtensions::_extensions;
+
+void GLExtensions::load(ProcLoader loader)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _extensions = text != nullptr ? std::string(" ") + text + " " : std::string();
+    genVertexArrays = nullptr;
+    bindVertexArray = nullptr;
+    deleteVertexArrays = nullptr;
+    if (hasExtension("GL_OES_vertex_array_object") && loader != nullptr) {
+        genVertexArrays = reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(loader("glGenVertexArraysOES"));
+        bindVertexArray = reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(loader("glBindVertexArrayOES"));
+        deleteVertexArrays = reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(loader("glDeleteVertexArraysOES"));
+    }
+}
+
+bool GLExtensions::hasExtension(const std::string& name)
+{
+    return _extensions.find(" " + name + " ") != std::string::npos;
+}
+
+bool GLExtensions::supportsShareableVAOs()
+{
+    return genVertexArrays != nullptr && bindVertexArray != nullptr && deleteVertexArrays != nullptr;
+}
+
+bool GLExtensions::supportsPackedDepthStencil()
+{
+    return hasExtension("GL_OES_packed_depth_stencil");
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/render/GL.h"
+
+#include <string>
+
+namespace platform {
+
+// Entry points of the optional extensions, resolved once per context, and the
+// capability queries built on them.
+class GLExtensions {
+public:
+    using ProcLoader = void* (*)(const char* name);
+
+    // Reads the extension string of the current context and resolves the entry
+    // points through the loader of the window system (eglGetProcAddress, ...).
+    static void load(ProcLoader loader);
+
+    static bool hasExtension(const std::string& name);
+    // Vertex array objects from GL_OES_vertex_array_object.
+    static bool supportsShareableVAOs();
+    static bool supportsPackedDepthStencil();
+
+    static PFNGLGENVERTEXARRAYSOESPROC genVertexArrays;
+    static PFNGLBINDVERTEXARRAYOESPROC bindVertexArray;
+    static PFNGLDELETEVERTEXARRAYSOESPROC deleteVertexArrays;
+
+private:
+    static std::string _extensions;
+};
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/render/GLRenderHost.h"
+
+#include "platform/render/FramebufferReader.h"
+#include "platform/render/GL.h"
+#include "platform/render/GLSurface.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+
+namespace platform {
+
+GLRenderHost::GLRenderHost(GLSurface* surface) : _surface(surface)
+{
+    Director::getInstance()->setTextureCache(TextureCache::getInstance());
+}
+
+GLRenderHost::~GLRenderHost()
+{
+    Director* director = Director::getInstance();
+    if (director->getRenderHost() == this) {
+        director->setRenderHost(nullptr);
+    }
+}
+
+Renderer* GLRenderHost::beginFrame()
+{
+    _surface->bindDefaultFramebuffer();
+    int width = _surface->getFramebufferWidth();
+    int height = _surface->getFramebufferHeight();
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    glClearDepthf(1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    Size design = _designSize;
+    if (design.width <= 0.0f || design.height <= 0.0f) {
+        design = Director::getInstance()->getWinSize();
+    }
+    Renderer* renderer = Renderer::getInstance();
+    renderer->setDefaultProjection(Mat4::orthographic(0.0f, design.width, 0.0f, design.height));
+    return renderer;
+}
+
+void GLRenderHost::endFrame()
+{
+    _surface->bindDefaultFramebuffer();
+    Renderer::getInstance()->render();
+}
+
+void GLRenderHost::present()
+{
+    _surface->swapBuffers();
+}
+
+Image* GLRenderHost::captureFrame() const
+{
+    _surface->bindDefaultFramebuffer();
+    return FramebufferReader::readPixels(0, 0, _surface->getFramebufferWidth(), _surface->getFramebufferHeight());
+}
+
+} // namespace platform

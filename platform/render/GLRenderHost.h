@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/base/Size.h"
+#include "platform/scene/RenderHost.h"
+
+namespace platform {
+
+class GLSurface;
+class Image;
+
+// Renders the director's frames into a surface: binds and clears its framebuffer,
+// sets the viewport to the whole frame and the projection to the design window,
+// executes the renderer's queue, and swaps.
+class GLRenderHost : public RenderHost {
+public:
+    // The surface is not owned and must outlive the host.
+    explicit GLRenderHost(GLSurface* surface);
+    ~GLRenderHost() override;
+
+    Renderer* beginFrame() override;
+    void endFrame() override;
+    void present() override;
+
+    // The design window the projection covers; the director's window size when unset.
+    void setDesignSize(const Size& size) { _designSize = size; }
+    void setClearColor(const Color4F& color) { _clearColor = color; }
+
+    // The frame as drawn so far (after endFrame: the finished frame), top row first.
+    Image* captureFrame() const;
+
+private:
+    GLSurface* _surface;
+    Size _designSize;
+    Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/GL.h"
+#include "platform/render/GLSurface.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// OpenGL ES 2.0 without a display: an EGL surfaceless context (Mesa llvmpipe) whose
+// default framebuffer is a framebuffer object of the frame size with an RGBA8
+// colour buffer and a packed depth24/stencil8 buffer.
+class HeadlessGLContext : public GLSurface {
+public:
+    // Null with the reason in `error` when EGL or the framebuffer cannot be set up.
+    static std::unique_ptr<HeadlessGLContext> create(int width, int height, std::string* error = nullptr);
+    ~HeadlessGLContext() override;
+
+    HeadlessGLContext(const HeadlessGLContext&) = delete;
+    HeadlessGLContext& operator=(const HeadlessGLContext&) = delete;
+
+    void makeCurrent();
+    void bindDefaultFramebuffer() override;
+    int getFramebufferWidth() const override { return _width; }
+    int getFramebufferHeight() const override { return _height; }
+    // No window: finishes the frame's GL work.
+    void swapBuffers() override;
+    GLuint getFramebufferName() const { return _framebuffer; }
+
+private:
+    HeadlessGLContext(int width, int height) : _width(width), _height(height) {}
+    bool initialize(std::string* error);
+
+    int _width;
+    int _height;
+    void* _display = nullptr;
+    void* _context = nullptr;
+    GLuint _framebuffer = 0;
+    GLuint _colorBuffer = 0;
+    GLuint _depthStencilBuffer = 0;
+};
+
+} // namespace platform

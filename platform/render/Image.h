@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A decoded picture as RGBA8888 rows, top row first. Decoding checks every size
+// and offset, so untrusted downloads are safe to pass in.
+class Image : public Ref {
+public:
+    enum class Format { UNKNOWN, PNG, JPEG };
+
+    // Largest width or height accepted from a file.
+    static constexpr int MAX_DIMENSION = 8192;
+
+    Image() = default;
+
+    // PNG or JPEG, told apart by their signatures; false for anything else.
+    bool initWithImageData(const std::uint8_t* data, std::size_t length);
+    bool initWithImageFile(const std::string& path);
+    // RGBA8888 pixels, top row first; `premultiplied` tells how the colour is stored.
+    bool initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied);
+
+    // PNG with alpha, or red, green and blue only when `isToRGB`. Straight alpha is
+    // written, whatever the pixels are stored as. Replaces the file atomically.
+    bool saveToFile(const std::string& path, bool isToRGB = false) const;
+
+    static Format detectFormat(const std::uint8_t* data, std::size_t length);
+    // No PVR files are shipped; the setting is accepted and has no effect.
+    static void setPVRImagesHavePremultipliedAlpha(bool) {}
+
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    const std::uint8_t* getData() const { return _pixels.data(); }
+    std::size_t getDataLen() const { return _pixels.size(); }
+    bool hasAlpha() const { return _hasAlpha; }
+    bool isPremultiplied() const { return _premultiplied; }
+    Format getFileFormat() const { return _format; }
+
+    // Pixel (x, y) with y = 0 at the top, as RGBA.
+    std::uint32_t getPixel(int x, int y) const;
+    // Converts straight alpha to premultiplied in place.
+    void premultiplyAlpha();
+
+private:
+    bool decodePng(const std::uint8_t* data, std::size_t length);
+    bool decodeJpeg(const std::uint8_t* data, std::size_t length);
+    void reset();
+
+    std::vector<std::uint8_t> _pixels;
+    int _width = 0;
+    int _height = 0;
+    bool _hasAlpha = false;
+    bool _premultiplied = false;
+    Format _format = Format::UNKNOWN;
+};
+
+} // namespace platform

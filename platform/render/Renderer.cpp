@@ -1,0 +1,326 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/GLExtensions.h"
+#include "platform/render/GLProgram.h"
+#include "platform/render/GLProgramCache.h"
+#include "platform/render/GLProgramState.h"
+#include "platform/render/GLStateCache.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<Renderer>& instanceSlot()
+{
+    static std::unique_ptr<Renderer> instance;
+    return instance;
+}
+
+void retainIfSet(Ref* object)
+{
+    if (object != nullptr) {
+        object->retain();
+    }
+}
+
+void releaseIfSet(Ref* object)
+{
+    if (object != nullptr) {
+        object->release();
+    }
+}
+
+} // namespace
+
+Renderer* Renderer::getInstance()
+{
+    auto& instance = instanceSlot();
+    if (!instance) {
+        instance.reset(new Renderer());
+    }
+    return instance.get();
+}
+
+void Renderer::destroyInstance()
+{
+    instanceSlot().reset();
+}
+
+Renderer::Renderer()
+{
+    _queues.emplace_back();
+    _queueStack.push_back(0);
+}
+
+Renderer::~Renderer()
+{
+    clearQueues();
+    if (_vertexBuffer != 0) {
+        GLStateCache::forgetBuffer(_vertexBuffer);
+        GLStateCache::forgetBuffer(_indexBuffer);
+        glDeleteBuffers(1, &_vertexBuffer);
+        glDeleteBuffers(1, &_indexBuffer);
+    }
+}
+
+bool Renderer::addTriangles(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                            const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                            std::size_t indexCount, const AffineTransform& transform)
+{
+    if (vertexCount == 0 || indexCount == 0) {
+        return true;
+    }
+    if (vertexCount > MAX_COMMAND_VERTICES) {
+        std::fprintf(stderr, "render command of %zu vertices refused\n", vertexCount);
+        return false;
+    }
+    if (!_programOverrides.empty()) {
+        state = _programOverrides.back();
+    }
+    Command command{CommandType::TRIANGLES, globalZ, texture, state, blend, _vertices.size(), vertexCount,
+                    _indices.size(), indexCount};
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        Vertex vertex = vertices[i];
+        Vec2 position = transform.apply(Vec2(vertex.x, vertex.y));
+        vertex.x = position.x;
+        vertex.y = position.y;
+        _vertices.push_back(vertex);
+    }
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] >= vertexCount) {
+            _vertices.resize(command.first);
+            _indices.resize(command.indexStart);
+            std::fprintf(stderr, "render command with an index out of range refused\n");
+            return false;
+        }
+        _indices.push_back(indices[i]);
+    }
+    retainIfSet(texture);
+    retainIfSet(state);
+    currentQueue().push_back(command);
+    return true;
+}
+
+bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                        const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform)
+{
+    if (quadCount * 4 > MAX_COMMAND_VERTICES) {
+        std::fprintf(stderr, "render command of %zu quads refused\n", quadCount);
+        return false;
+    }
+    static std::vector<std::uint16_t> quadIndices;
+    std::size_t needed = quadCount * 6;
+    for (std::size_t quad = quadIndices.size() / 6; quadIndices.size() < needed; ++quad) {
+        auto base = static_cast<std::uint16_t>(quad * 4);
+        const std::uint16_t pattern[6] = {base, static_cast<std::uint16_t>(base + 1),
+                                          static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3),
+                                          static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1)};
+        quadIndices.insert(quadIndices.end(), pattern, pattern + 6);
+    }
+    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices.data(), needed,
+                        transform);
+}
+
+void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
+                         std::uint32_t flags)
+{
+    Command command{CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0};
+    _customs.push_back({std::move(callback), transform, flags});
+    currentQueue().push_back(command);
+}
+
+void Renderer::pushGroup(float globalZ)
+{
+    std::size_t queueIndex = _queues.size();
+    _queues.emplace_back();
+    Command command{CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0};
+    currentQueue().push_back(command);
+    _queueStack.push_back(queueIndex);
+}
+
+void Renderer::popGroup()
+{
+    assert(_queueStack.size() > 1 && "popGroup without pushGroup");
+    if (_queueStack.size() > 1) {
+        _queueStack.pop_back();
+    }
+}
+
+void Renderer::pushProgramOverride(GLProgramState* state)
+{
+    _programOverrides.push_back(state);
+}
+
+void Renderer::popProgramOverride()
+{
+    if (!_programOverrides.empty()) {
+        _programOverrides.pop_back();
+    }
+}
+
+void Renderer::addPostRenderTask(std::function<void()> task)
+{
+    _postRenderTasks.push_back(std::move(task));
+}
+
+bool Renderer::hasQueuedCommands() const
+{
+    return !_queues.front().empty();
+}
+
+void Renderer::setProjection(const Mat4& projection)
+{
+    flush();
+    _projection = projection;
+}
+
+void Renderer::render()
+{
+    if (_rendering) {
+        return;
+    }
+    _rendering = true;
+    _drawnBatches = 0;
+    _drawnVertices = 0;
+    _stencilDepth = 0;
+    _projection = _defaultProjection;
+    GLStateCache::invalidate();
+    if (GLExtensions::supportsShareableVAOs()) {
+        GLExtensions::bindVertexArray(0);
+    }
+    executeQueue(0);
+    flush();
+    clearQueues();
+    _rendering = false;
+
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(_postRenderTasks);
+    for (auto& task : tasks) {
+        task();
+    }
+}
+
+void Renderer::executeQueue(std::size_t queueIndex)
+{
+    std::vector<Command> commands = std::move(_queues[queueIndex]);
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    for (const Command& command : commands) {
+        switch (command.type) {
+        case CommandType::TRIANGLES:
+            appendToBatch(command);
+            break;
+        case CommandType::CUSTOM: {
+            flush();
+            CustomEntry entry = _customs[command.first];
+            if (entry.callback) {
+                entry.callback(this, entry.transform, entry.flags);
+            }
+            GLStateCache::invalidate();
+            if (GLExtensions::supportsShareableVAOs()) {
+                GLExtensions::bindVertexArray(0);
+            }
+            break;
+        }
+        case CommandType::GROUP:
+            executeQueue(command.first);
+            break;
+        }
+    }
+    _queues[queueIndex] = std::move(commands);
+}
+
+void Renderer::appendToBatch(const Command& command)
+{
+    Texture2D* texture = command.texture != nullptr ? command.texture : TextureCache::getInstance()->getWhiteTexture();
+    GLuint textureName = texture != nullptr ? texture->getName() : 0;
+    GLProgramState* state = command.state;
+    if (state == nullptr) {
+        state = GLProgramState::getOrCreateWithGLProgram(
+            GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP));
+        if (state == nullptr) {
+            return;
+        }
+    }
+    bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState &&
+                     command.blend == _batchBlend &&
+                     _batchVertices.size() + command.vertexCount <= MAX_COMMAND_VERTICES;
+    if (!sameBatch) {
+        flush();
+        _batchTexture = textureName;
+        _batchState = state;
+        _batchBlend = command.blend;
+    }
+    auto base = static_cast<std::uint16_t>(_batchVertices.size());
+    _batchVertices.insert(_batchVertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(command.first),
+                          _vertices.begin() + static_cast<std::ptrdiff_t>(command.first + command.vertexCount));
+    for (std::size_t i = 0; i < command.indexCount; ++i) {
+        _batchIndices.push_back(static_cast<std::uint16_t>(base + _indices[command.indexStart + i]));
+    }
+}
+
+void Renderer::ensureBuffers()
+{
+    if (_vertexBuffer == 0) {
+        glGenBuffers(1, &_vertexBuffer);
+        glGenBuffers(1, &_indexBuffer);
+    }
+}
+
+void Renderer::flush()
+{
+    if (_batchIndices.empty()) {
+        return;
+    }
+    ensureBuffers();
+    _batchState->apply(_projection);
+    GLStateCache::bindTexture2D(0, _batchTexture);
+    GLStateCache::blendFunc(_batchBlend.src, _batchBlend.dst);
+    GLStateCache::bindArrayBuffer(_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batchVertices.size() * sizeof(Vertex)),
+                 _batchVertices.data(), GL_STREAM_DRAW);
+    GLStateCache::bindElementBuffer(_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batchIndices.size() * sizeof(std::uint16_t)),
+                 _batchIndices.data(), GL_STREAM_DRAW);
+    GLStateCache::enableVertexAttributes((1u << GLProgram::VERTEX_ATTRIB_POSITION) |
+                                         (1u << GLProgram::VERTEX_ATTRIB_COLOR) |
+                                         (1u << GLProgram::VERTEX_ATTRIB_TEX_COORD));
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    _drawnBatches += 1;
+    _drawnVertices += _batchVertices.size();
+    _batchVertices.clear();
+    _batchIndices.clear();
+    _batchState = nullptr;
+}
+
+void Renderer::clearQueues()
+{
+    for (auto& queue : _queues) {
+        for (const Command& command : queue) {
+            releaseIfSet(command.texture);
+            releaseIfSet(command.state);
+        }
+    }
+    _queues.resize(1);
+    _queues.front().clear();
+    _queueStack.assign(1, 0);
+    _customs.clear();
+    _vertices.clear();
+    _indices.clear();
+    _programOverrides.clear();
+}
+
+} // namespace platform

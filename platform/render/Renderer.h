@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/base/AffineTransform.h"
+#include "platform/render/BlendFunc.h"
+#include "platform/render/GL.h"
+#include "platform/render/Mat4.h"
+#include "platform/render/Vertex.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class GLProgramState;
+class Texture2D;
+
+// Collects the frame's render commands during the visit and executes them in
+// render(): within every queue, commands with global z < 0 first, then z 0 in
+// the order they came, then z > 0. Groups (render textures, clipping) open a queue
+// of their own that is ordered on its own and runs where the group was added.
+// Consecutive triangle commands with the same texture, program state and blend
+// are drawn in one call.
+class Renderer {
+public:
+    using CustomCallback = std::function<void(Renderer* renderer, const AffineTransform& transform,
+                                              std::uint32_t flags)>;
+
+    // Most vertices of one command (16-bit indices).
+    static constexpr std::size_t MAX_COMMAND_VERTICES = 65536;
+
+    static Renderer* getInstance();
+    // Frees the GL objects and the queue; for a new GL context.
+    static void destroyInstance();
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Triangles in the node's space; the transform takes them to scene space now.
+    // A null texture draws with the blank white one; a null state with the sprite
+    // program. Commands over MAX_COMMAND_VERTICES vertices are refused.
+    bool addTriangles(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                      const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                      std::size_t indexCount, const AffineTransform& transform);
+    // Quads of four vertices each: bottom-left, bottom-right, top-left, top-right.
+    bool addQuads(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                  const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform);
+    // A callback run at draw time with the node's transform and flags. Afterwards no
+    // cached GL state is trusted.
+    void addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
+                   std::uint32_t flags = 0);
+    // Opens a group at the global z in the current queue; commands go into the group's
+    // queue until the matching popGroup.
+    void pushGroup(float globalZ);
+    void popGroup();
+    // While set, triangle commands queued draw with this state (the clipping stencil).
+    void pushProgramOverride(GLProgramState* state);
+    void popProgramOverride();
+    // Runs once the next render() has executed every command.
+    void addPostRenderTask(std::function<void()> task);
+
+    // Executes and empties the queue, then runs the post-render tasks.
+    void render();
+    bool hasQueuedCommands() const;
+
+    // Projection of the frame: scene units to clip space.
+    void setDefaultProjection(const Mat4& projection) { _defaultProjection = projection; }
+    const Mat4& getDefaultProjection() const { return _defaultProjection; }
+    // The projection batches are drawn with from now on; custom commands (render
+    // textures) change and restore it.
+    void setProjection(const Mat4& projection);
+    const Mat4& getProjection() const { return _projection; }
+
+    // Nesting depth of clipping stencils in the framebuffer being drawn.
+    int getStencilDepth() const { return _stencilDepth; }
+    void setStencilDepth(int depth) { _stencilDepth = depth; }
+
+    // Counters of the last render() (of the current one while it runs).
+    std::size_t getDrawnBatches() const { return _drawnBatches; }
+    std::size_t getDrawnVertices() const { return _drawnVertices; }
+    void addDrawnBatches(std::size_t batches) { _drawnBatches += batches; }
+    void addDrawnVertices(std::size_t vertices) { _drawnVertices += vertices; }
+
+    // Draws and empties the batch being collected.
+    void flush();
+
+private:
+    enum class CommandType { TRIANGLES, CUSTOM, GROUP };
+    struct Command {
+        CommandType type;
+        float globalZ;
+        Texture2D* texture;
+        GLProgramState* state;
+        BlendFunc blend;
+        std::size_t first;   // vertex start, custom index or group queue
+        std::size_t vertexCount;
+        std::size_t indexStart;
+        std::size_t indexCount;
+    };
+    struct CustomEntry {
+        CustomCallback callback;
+        AffineTransform transform;
+        std::uint32_t flags;
+    };
+
+    Renderer();
+
+    std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
+    void executeQueue(std::size_t queueIndex);
+    void appendToBatch(const Command& command);
+    void ensureBuffers();
+    void clearQueues();
+
+    std::vector<std::vector<Command>> _queues;
+    std::vector<std::size_t> _queueStack;
+    std::vector<CustomEntry> _customs;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint16_t> _indices;
+    std::vector<GLProgramState*> _programOverrides;
+    std::vector<std::function<void()>> _postRenderTasks;
+
+    // The batch being collected.
+    std::vector<Vertex> _batchVertices;
+    std::vector<std::uint16_t> _batchIndices;
+    GLuint _batchTexture = 0;
+    GLProgramState* _batchState = nullptr;
+    BlendFunc _batchBlend;
+
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+    Mat4 _defaultProjection;
+    Mat4 _projection;
+    int _stencilDepth = 0;
+    bool _rendering = false;
+    std::size_t _drawnBatches = 0;
+    std::size_t _drawnVertices = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/render/SpriteFrameCache.h"
+
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+#include "platform/storage/FileUtils.h"
+#include "platform/storage/PropertyList.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<SpriteFrameCache>& instanceSlot()
+{
+    static std::unique_ptr<SpriteFrameCache> instance;
+    return instance;
+}
+
+// The numbers of "{{x,y},{w,h}}" or "{x,y}" in order; false unless exactly `count`.
+bool parseNumbers(const std::string& text, float* out, std::size_t count)
+{
+    std::size_t found = 0;
+    const char* cursor = text.c_str();
+    while (*cursor != '\0') {
+        if (*cursor == '{' || *cursor == '}' || *cursor == ',' || *cursor == ' ') {
+            ++cursor;
+            continue;
+        }
+        char* end = nullptr;
+        float value = std::strtof(cursor, &end);
+        if (end == cursor || found == count) {
+            return false;
+        }
+        out[found++] = value;
+        cursor = end;
+    }
+    return found == count;
+}
+
+SpriteFrame* frameFromEntry(Texture2D* texture, const ValueMap& entry)
+{
+    auto field = [&entry](const char* key) {
+        auto found = entry.find(key);
+        return found == entry.end() ? std::string() : found->second.asString();
+    };
+    float rect[4];
+    float offset[2] = {0, 0};
+    float size[2];
+    if (!parseNumbers(field("frame"), rect, 4) || rect[2] < 0 || rect[3] < 0) {
+        return nullptr;
+    }
+    std::string offsetText = field("offset");
+    if (!offsetText.empty() && !parseNumbers(offsetText, offset, 2)) {
+        return nullptr;
+    }
+    std::string sizeText = field("sourceSize");
+    if (sizeText.empty()) {
+        size[0] = rect[2];
+        size[1] = rect[3];
+    } else if (!parseNumbers(sizeText, size, 2)) {
+        return nullptr;
+    }
+    auto rotated = entry.find("rotated");
+    return SpriteFrame::create(texture, Rect(rect[0], rect[1], rect[2], rect[3]),
+                               rotated != entry.end() && rotated->second.asBool(), Vec2(offset[0], offset[1]),
+                               Size(size[0], size[1]));
+}
+
+} // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance()
+{
+    auto& instance = instanceSlot();
+    if (!instance) {
+        instance.reset(new SpriteFrameCache());
+    }
+    return instance.get();
+}
+
+void SpriteFrameCache::destroyInstance()
+{
+    instanceSlot().reset();
+}
+
+SpriteFrameCache::~SpriteFrameCache() = default;
+
+std::string SpriteFrameCache::sheetKey(const std::string& plist) const
+{
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+    return fullPath.empty() ? plist : fullPath;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
+{
+    std::string key = sheetKey(plist);
+    ValueMap sheet = PropertyList::mapFromFile(key);
+    auto frames = sheet.find("frames");
+    auto metadata = sheet.find("metadata");
+    if (frames == sheet.end() || metadata == sheet.end()) {
+        return false;
+    }
+    const ValueMap& meta = metadata->second.asValueMap();
+    auto textureName = meta.find("textureFileName");
+    if (textureName == meta.end() || textureName->second.asString().empty()) {
+        return false;
+    }
+    std::string folder;
+    std::size_t slash = key.find_last_of('/');
+    if (slash != std::string::npos) {
+        folder = key.substr(0, slash + 1);
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(folder + textureName->second.asString());
+    if (texture == nullptr) {
+        return false;
+    }
+    removeSpriteFramesFromFile(plist);
+    Map<std::string, SpriteFrame*>& added = _sheets[key];
+    for (const auto& entry : frames->second.asValueMap()) {
+        if (SpriteFrame* frame = frameFromEntry(texture, entry.second.asValueMap())) {
+            _frames.insert(entry.first, frame);
+            added.insert(entry.first, frame);
+        }
+    }
+    return true;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
+{
+    auto sheet = _sheets.find(sheetKey(plist));
+    if (sheet == _sheets.end()) {
+        return;
+    }
+    // A later sheet may have replaced a frame of the same name; that one stays.
+    for (const auto& entry : sheet->second) {
+        if (_frames.at(entry.first) == entry.second) {
+            _frames.erase(entry.first);
+        }
+    }
+    _sheets.erase(sheet);
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const
+{
+    return _sheets.count(sheetKey(plist)) != 0;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
+{
+    return _frames.at(name);
+}
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/render/Texture2D.h"
+
+#include "platform/render/GLStateCache.h"
+#include "platform/render/Image.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+GLenum glFormat(Texture2D::PixelFormat format)
+{
+    switch (format) {
+    case Texture2D::PixelFormat::RGB888:
+        return GL_RGB;
+    case Texture2D::PixelFormat::A8:
+        return GL_ALPHA;
+    case Texture2D::PixelFormat::RGBA8888:
+        break;
+    }
+    return GL_RGBA;
+}
+
+// Image rows are top row first; GL's are bottom-up, and the sprite UVs expect the
+// file's top row at t = 0, so rows are uploaded in file order.
+std::vector<std::uint8_t> premultipliedPixels(Image* image)
+{
+    std::vector<std::uint8_t> pixels(image->getData(), image->getData() + image->getDataLen());
+    if (image->hasAlpha() && !image->isPremultiplied()) {
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            unsigned alpha = pixels[i + 3];
+            for (std::size_t c = 0; c < 3; ++c) {
+                pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127u) / 255u);
+            }
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+Texture2D::~Texture2D()
+{
+    if (_name != 0) {
+        GLStateCache::forgetTexture(_name);
+        glDeleteTextures(1, &_name);
+    }
+}
+
+std::size_t Texture2D::bytesPerPixel(PixelFormat format)
+{
+    switch (format) {
+    case PixelFormat::RGB888:
+        return 3;
+    case PixelFormat::A8:
+        return 1;
+    case PixelFormat::RGBA8888:
+        break;
+    }
+    return 4;
+}
+
+bool Texture2D::initWithImage(Image* image)
+{
+    if (image == nullptr || image->getDataLen() == 0) {
+        return false;
+    }
+    std::vector<std::uint8_t> pixels = premultipliedPixels(image);
+    Size size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
+    if (!upload(pixels.data(), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(), size)) {
+        return false;
+    }
+    _premultiplied = true;
+    return true;
+}
+
+bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
+                             int pixelsHigh, const Size& contentSize)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        return false;
+    }
+    std::size_t needed = static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) *
+                         bytesPerPixel(format);
+    if (data != nullptr && length < needed) {
+        return false;
+    }
+    if (!upload(data, format, pixelsWide, pixelsHigh, contentSize)) {
+        return false;
+    }
+    _premultiplied = false;
+    return true;
+}
+
+bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                       const Size& contentSize)
+{
+    bool created = _name == 0;
+    if (created) {
+        glGenTextures(1, &_name);
+        if (_name == 0) {
+            return false;
+        }
+    }
+    GLStateCache::bindTexture2D(0, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLenum pixelFormat = glFormat(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(pixelFormat), pixelsWide, pixelsHigh, 0, pixelFormat,
+                 GL_UNSIGNED_BYTE, data);
+    if (created) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    _format = format;
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+    _contentSize = contentSize;
+    _maxS = contentSize.width / static_cast<float>(pixelsWide);
+    _maxT = contentSize.height / static_cast<float>(pixelsHigh);
+    return true;
+}
+
+void Texture2D::setFilter(GLint filter)
+{
+    if (_name == 0) {
+        return;
+    }
+    GLStateCache::bindTexture2D(0, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture2D::setAntiAliasTexParameters()
+{
+    setFilter(GL_LINEAR);
+}
+
+void Texture2D::setAliasTexParameters()
+{
+    setFilter(GL_NEAREST);
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/base/Size.h"
+#include "platform/render/GL.h"
+
+#include <cstddef>
+
+namespace platform {
+
+class Image;
+
+// A GL texture. Pictures are uploaded with premultiplied alpha; sizes need not be
+// powers of two (sampling clamps to the edge).
+class Texture2D : public Ref {
+public:
+    enum class PixelFormat { RGBA8888, RGB888, A8 };
+
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    // Calling it again replaces the pixels of this same GL texture.
+    bool initWithImage(Image* image);
+    // Raw pixels, rows bottom-up as GL stores them; `data` may be null for an empty
+    // texture. `length` must cover width × height pixels of the format.
+    bool initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
+                      const Size& contentSize);
+
+    GLuint getName() const { return _name; }
+    int getPixelsWide() const { return _pixelsWide; }
+    int getPixelsHigh() const { return _pixelsHigh; }
+    // In pixels.
+    const Size& getContentSize() const { return _contentSize; }
+    const Size& getContentSizeInPixels() const { return _contentSize; }
+    float getMaxS() const { return _maxS; }
+    float getMaxT() const { return _maxT; }
+    PixelFormat getPixelFormat() const { return _format; }
+    bool hasPremultipliedAlpha() const { return _premultiplied; }
+
+    // LINEAR filtering, CLAMP_TO_EDGE.
+    void setAntiAliasTexParameters();
+    // NEAREST filtering, CLAMP_TO_EDGE.
+    void setAliasTexParameters();
+
+    static std::size_t bytesPerPixel(PixelFormat format);
+
+private:
+    bool upload(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize);
+    void setFilter(GLint filter);
+
+    GLuint _name = 0;
+    int _pixelsWide = 0;
+    int _pixelsHigh = 0;
+    Size _contentSize;
+    float _maxS = 1.0f;
+    float _maxT = 1.0f;
+    PixelFormat _format = PixelFormat::RGBA8888;
+    bool _premultiplied = false;
+};
+
+} // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
+#include "platform/storage/FileUtils.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<TextureCache>& instanceSlot()
+{
+    static std::unique_ptr<TextureCache> instance;
+    return instance;
+}
+
+} // namespace
+
+TextureCache* TextureCache::getInstance()
+{
+    auto& instance = instanceSlot();
+    if (!instance) {
+        instance.reset(new TextureCache());
+    }
+    return instance.get();
+}
+
+void TextureCache::destroyInstance()
+{
+    instanceSlot().reset();
+}
+
+TextureCache::~TextureCache()
+{
+    safeRelease(_whiteTexture);
+}
+
+std::string TextureCache::keyForPath(const std::string& path) const
+{
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    return fullPath.empty() ? path : fullPath;
+}
+
+Texture2D* TextureCache::handOut(Texture2D* texture) const
+{
+    if (texture != nullptr) {
+        texture->retain();
+        texture->autorelease();
+    }
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    if (path.empty()) {
+        return nullptr;
+    }
+    std::string key = keyForPath(path);
+    if (Texture2D* cached = _textures.at(key)) {
+        return handOut(cached);
+    }
+    auto* image = new Image();
+    Texture2D* texture = nullptr;
+    if (image->initWithImageFile(key)) {
+        texture = new Texture2D();
+        if (texture->initWithImage(image)) {
+            _textures.insert(key, texture);
+        }
+        texture->release();
+        texture = _textures.at(key);
+    }
+    image->release();
+    return handOut(texture);
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key)
+{
+    if (Texture2D* cached = _textures.at(key)) {
+        return handOut(cached);
+    }
+    if (image == nullptr) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D();
+    if (texture->initWithImage(image)) {
+        _textures.insert(key, texture);
+    }
+    texture->release();
+    return handOut(_textures.at(key));
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const
+{
+    Texture2D* texture = _textures.at(key);
+    if (texture == nullptr) {
+        texture = _textures.at(keyForPath(key));
+    }
+    return texture;
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : _textures) {
+        if (entry.second == texture) {
+            keys.push_back(entry.first);
+        }
+    }
+    for (const std::string& key : keys) {
+        _textures.erase(key);
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    if (_textures.contains(key)) {
+        _textures.erase(key);
+    } else {
+        _textures.erase(keyForPath(key));
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    _textures.clear();
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    std::vector<std::string> unused;
+    for (const auto& entry : _textures) {
+        if (entry.second->getReferenceCount() == 1) {
+            unused.push_back(entry.first);
+        }
+    }
+    for (const std::string& key : unused) {
+        _textures.erase(key);
+    }
+}
+
+bool TextureCache::reloadTexture(const std::string& fullPath)
+{
+    std::string key = keyForPath(fullPath);
+    Texture2D* texture = _textures.at(key);
+    if (texture == nullptr) {
+        return addImage(fullPath) != nullptr;
+    }
+    auto* image = new Image();
+    bool reloaded = image->initWithImageFile(key) && texture->initWithImage(image);
+    image->release();
+    return reloaded;
+}
+
+Texture2D* TextureCache::getWhiteTexture()
+{
+    if (_whiteTexture == nullptr) {
+        const std::uint8_t white[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                                255, 255, 255, 255, 255, 255, 255, 255};
+        _whiteTexture = new Texture2D();
+        if (!_whiteTexture->initWithData(white, sizeof(white), Texture2D::PixelFormat::RGBA8888, 2, 2,
+                                         Size(2, 2))) {
+            safeRelease(_whiteTexture);
+        }
+    }
+    return _whiteTexture;
+}
+
+} // namespace platform

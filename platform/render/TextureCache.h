@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/base/Map.h"
+
+#include <string>
+
+namespace platform {
+
+class Image;
+class Texture2D;
+
+// One texture per full path (or per key given with an image). Every texture handed
+// out is also held until the end of the frame, so removeUnusedTextures never frees
+// one that a caller got in the same frame.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    // Drops every texture; for a new GL context.
+    static void destroyInstance();
+    ~TextureCache();
+
+    // Loads the file (found through FileUtils) once; null when it cannot be read.
+    Texture2D* addImage(const std::string& path);
+    // The texture of the image under an arbitrary key; an existing key's texture is
+    // returned as it is.
+    Texture2D* addImage(Image* image, const std::string& key);
+    // By key or by the full path of a file name; null when absent.
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    // Drops the textures nobody but the cache holds.
+    void removeUnusedTextures();
+    // Re-reads an overwritten file into the same texture object, so whatever shows it
+    // updates. A file not in the cache is loaded. False when the file cannot be read.
+    bool reloadTexture(const std::string& fullPath);
+
+    // The engine's blank white texture (not one of the cached ones).
+    Texture2D* getWhiteTexture();
+    std::size_t getTextureCount() const { return _textures.size(); }
+
+private:
+    TextureCache() = default;
+    std::string keyForPath(const std::string& path) const;
+    Texture2D* handOut(Texture2D* texture) const;
+
+    Map<std::string, Texture2D*> _textures;
+    Texture2D* _whiteTexture = nullptr;
+};
+
+} // namespace platform

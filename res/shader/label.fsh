@@ -1,0 +1,12 @@
+// Glyph coverage from an A8 atlas times the premultiplied text colour.
+precision mediump float;
+
+uniform sampler2D u_texture;
+
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+
+void main()
+{
+    gl_FragColor = v_color * texture2D(u_texture, v_texCoord).a;
+}

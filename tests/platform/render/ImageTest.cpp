@@ -1,0 +1,155 @@
+#include "RenderTestSupport.h"
+
+#include "platform/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <csetjmp>
+#include <vector>
+
+#include <jpeglib.h>
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(file)) != EOF) {
+            bytes.push_back(static_cast<std::uint8_t>(c));
+        }
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> encodeJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[x * 3] = r;
+        row[x * 3 + 1] = g;
+        row[x * 3 + 2] = b;
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+} // namespace
+
+TEST(Image, SavesStraightAlphaAndReadsItBack)
+{
+    // Premultiplied half-transparent red becomes straight (255, 0, 0, 128) in the file.
+    const std::uint8_t pixels[2 * 1 * 4] = {128, 0, 0, 128, 10, 20, 30, 255};
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels, 2, 1, true));
+    std::string path = rendertest::outputFolder() + "straight.png";
+    ASSERT_TRUE(image.saveToFile(path));
+
+    Image loaded;
+    ASSERT_TRUE(loaded.initWithImageFile(path));
+    EXPECT_EQ(loaded.getFileFormat(), Image::Format::PNG);
+    EXPECT_TRUE(loaded.hasAlpha());
+    EXPECT_EQ(loaded.getWidth(), 2);
+    EXPECT_EQ(loaded.getHeight(), 1);
+    EXPECT_EQ(loaded.getPixel(0, 0), 0xFF000080u);
+    EXPECT_EQ(loaded.getPixel(1, 0), 0x0A141EFFu);
+
+    // Premultiplying the loaded file gives the original pixels back.
+    loaded.premultiplyAlpha();
+    EXPECT_EQ(loaded.getPixel(0, 0), 0x80000080u);
+}
+
+TEST(Image, SavesRedGreenBlueOnly)
+{
+    const std::uint8_t pixels[4] = {50, 100, 150, 255};
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels, 1, 1, false));
+    std::string path = rendertest::outputFolder() + "rgb.png";
+    ASSERT_TRUE(image.saveToFile(path, true));
+    Image loaded;
+    ASSERT_TRUE(loaded.initWithImageFile(path));
+    EXPECT_FALSE(loaded.hasAlpha());
+    EXPECT_EQ(loaded.getPixel(0, 0), 0x326496FFu);
+}
+
+TEST(Image, DecodesJpegAsOpaque)
+{
+    std::vector<std::uint8_t> jpeg = encodeJpeg(16, 8, 200, 40, 40);
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(jpeg.data(), jpeg.size()));
+    EXPECT_EQ(image.getFileFormat(), Image::Format::JPEG);
+    EXPECT_FALSE(image.hasAlpha());
+    EXPECT_EQ(image.getWidth(), 16);
+    EXPECT_EQ(image.getHeight(), 8);
+    std::uint32_t centre = image.getPixel(8, 4);
+    EXPECT_NEAR(static_cast<int>(centre >> 24), 200, 4);
+    EXPECT_EQ(centre & 0xFFu, 255u);
+}
+
+TEST(Image, RejectsWhatIsNotAWholePicture)
+{
+    Image good;
+    const std::uint8_t pixels[4 * 4 * 4] = {};
+    ASSERT_TRUE(good.initWithRawData(pixels, 4, 4, false));
+    std::string path = rendertest::outputFolder() + "whole.png";
+    ASSERT_TRUE(good.saveToFile(path));
+    std::vector<std::uint8_t> png = readFile(path);
+    std::vector<std::uint8_t> jpeg = encodeJpeg(8, 8, 1, 2, 3);
+
+    std::vector<std::uint8_t> truncatedPng(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    std::vector<std::uint8_t> truncatedJpeg(jpeg.begin(), jpeg.begin() + 40);
+    // IHDR claiming 100000 x 1 pixels.
+    std::vector<std::uint8_t> hugePng = png;
+    hugePng[16] = 0x00;
+    hugePng[17] = 0x01;
+    hugePng[18] = 0x86;
+    hugePng[19] = 0xA0;
+    const std::string html = "<html><body>502 Bad Gateway</body></html>";
+
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"html body", std::vector<std::uint8_t>(html.begin(), html.end())},
+        {"empty", {}},
+        {"png signature only", std::vector<std::uint8_t>(png.begin(), png.begin() + 8)},
+        {"truncated png", truncatedPng},
+        {"oversized png", hugePng},
+        {"truncated jpeg", truncatedJpeg},
+    };
+    for (const Case& c : cases) {
+        Image image;
+        EXPECT_FALSE(image.initWithImageData(c.bytes.data(), c.bytes.size())) << c.name;
+        EXPECT_EQ(image.getDataLen(), 0u) << c.name;
+        EXPECT_EQ(image.getWidth(), 0) << c.name;
+    }
+    Image missing;
+    EXPECT_FALSE(missing.initWithImageFile(rendertest::outputFolder() + "no-such-file.png"));
+}

@@ -1,0 +1,129 @@
+#include "RenderTestSupport.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+#include "platform/storage/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using namespace platform;
+
+namespace rendertest {
+
+namespace {
+
+struct Globals {
+    std::unique_ptr<HeadlessGLContext> context;
+    std::unique_ptr<GLRenderHost> host;
+};
+
+Globals& globals()
+{
+    static Globals instance;
+    if (!instance.context) {
+        std::string error;
+        instance.context = HeadlessGLContext::create(FRAME_WIDTH, FRAME_HEIGHT, &error);
+        if (!instance.context) {
+            std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
+            std::abort();
+        }
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+        std::filesystem::create_directories(std::string(PLINKORA_TEST_OUTPUT_DIR) + "/writable");
+        FileUtils::getInstance()->setWritablePath(std::string(PLINKORA_TEST_OUTPUT_DIR) + "/writable/");
+        instance.host = std::make_unique<GLRenderHost>(instance.context.get());
+        instance.host->setDesignSize(Size(FRAME_WIDTH, FRAME_HEIGHT));
+    }
+    return instance;
+}
+
+Image* finishFrame(const std::string& name)
+{
+    host()->endFrame();
+    Image* frame = host()->captureFrame();
+    frame->saveToFile(outputFolder() + name + ".png");
+    return frame;
+}
+
+} // namespace
+
+HeadlessGLContext* context()
+{
+    return globals().context.get();
+}
+
+GLRenderHost* host()
+{
+    return globals().host.get();
+}
+
+std::string outputFolder()
+{
+    std::string folder = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+Image* renderFrame(const std::string& name, Node* root)
+{
+    Renderer* renderer = host()->beginFrame();
+    root->visit(renderer, AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    return finishFrame(name);
+}
+
+Image* renderCommands(const std::string& name, void (*queue)(Renderer*))
+{
+    Renderer* renderer = host()->beginFrame();
+    queue(renderer);
+    return finishFrame(name);
+}
+
+Color4B pixel(const Image* image, int x, int y)
+{
+    std::uint32_t rgba = image->getPixel(x, image->getHeight() - 1 - y);
+    return Color4B(static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                   static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba));
+}
+
+bool near(const Color4B& actual, const Color4B& expected, int tolerance)
+{
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+}
+
+std::string describe(const Color4B& color)
+{
+    return "(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) + ", " +
+           std::to_string(color.a) + ")";
+}
+
+std::array<Vertex, 4> solidQuad(float x, float y, float w, float h, const Color4B& color)
+{
+    std::array<Vertex, 4> quad;
+    const float xs[4] = {x, x + w, x, x + w};
+    const float ys[4] = {y, y, y + h, y + h};
+    for (int i = 0; i < 4; ++i) {
+        quad[i].x = xs[i];
+        quad[i].y = ys[i];
+        quad[i].r = color.r;
+        quad[i].g = color.g;
+        quad[i].b = color.b;
+        quad[i].a = color.a;
+    }
+    return quad;
+}
+
+void drainPool()
+{
+    AutoreleasePool::getInstance().drain();
+}
+
+} // namespace rendertest

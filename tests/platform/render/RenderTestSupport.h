@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/base/AffineTransform.h"
+#include "platform/base/Color.h"
+#include "platform/render/Vertex.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class GLRenderHost;
+class HeadlessGLContext;
+class Image;
+class Node;
+class Renderer;
+} // namespace platform
+
+// One headless GL context for the whole test program: a 320 x 240 frame showing
+// design units 1:1, resources from the source tree, the writable folder under
+// the test output folder.
+namespace rendertest {
+
+constexpr int FRAME_WIDTH = 320;
+constexpr int FRAME_HEIGHT = 240;
+
+platform::HeadlessGLContext* context();
+platform::GLRenderHost* host();
+// Folder for the pictures a person may look at, ending in "/".
+std::string outputFolder();
+
+// Begins a frame, lets `queue` add commands (or visits `root`), renders, and
+// returns the frame, top row first, saved as <name>.png in the output folder.
+platform::Image* renderFrame(const std::string& name, platform::Node* root);
+platform::Image* renderCommands(const std::string& name, void (*queue)(platform::Renderer*));
+
+// Pixel at (x, y) with y counted from the bottom, as scene units are.
+platform::Color4B pixel(const platform::Image* image, int x, int y);
+// Each channel within `tolerance` of the expected one.
+bool near(const platform::Color4B& actual, const platform::Color4B& expected, int tolerance = 3);
+std::string describe(const platform::Color4B& color);
+
+// A quad of a solid colour (premultiplied) from (x, y) with size w, h.
+std::array<platform::Vertex, 4> solidQuad(float x, float y, float w, float h, const platform::Color4B& color);
+
+// Ends the frame's autoreleases.
+void drainPool();
+
+} // namespace rendertest

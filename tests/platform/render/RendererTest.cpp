@@ -1,0 +1,191 @@
+#include "RenderTestSupport.h"
+
+#include "platform/render/GLProgram.h"
+#include "platform/render/GLProgramCache.h"
+#include "platform/render/GLStateCache.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+using rendertest::near;
+using rendertest::pixel;
+using rendertest::solidQuad;
+
+namespace {
+
+const Color4B RED(255, 0, 0, 255);
+const Color4B GREEN(0, 255, 0, 255);
+const Color4B BLUE(0, 0, 255, 255);
+
+void addSolid(Renderer* renderer, float z, float x, float y, float w, float h, const Color4B& color,
+              Texture2D* texture = nullptr, const BlendFunc& blend = BlendFunc::ALPHA_PREMULTIPLIED)
+{
+    auto quad = solidQuad(x, y, w, h, color);
+    ASSERT_TRUE(renderer->addQuads(z, texture, nullptr, blend, quad.data(), 1, AffineTransform::IDENTITY));
+}
+
+Texture2D* makeTexture(const Color4B& color)
+{
+    std::vector<std::uint8_t> pixels(4 * 4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = color.r;
+        pixels[i + 1] = color.g;
+        pixels[i + 2] = color.b;
+        pixels[i + 3] = color.a;
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4));
+    texture->autorelease();
+    return texture;
+}
+
+} // namespace
+
+TEST(Renderer, OrdersByGlobalZThenArrival)
+{
+    Image* frame = rendertest::renderCommands("order", [](Renderer* renderer) {
+        // Queued top-most first: z decides, not the order of arrival.
+        addSolid(renderer, 1.0f, 10, 10, 40, 40, BLUE);
+        addSolid(renderer, 0.0f, 10, 10, 40, 40, GREEN);
+        addSolid(renderer, -1.0f, 10, 10, 60, 60, RED);
+        // Within z 0 the later command draws on top.
+        addSolid(renderer, 0.0f, 100, 10, 40, 40, RED);
+        addSolid(renderer, 0.0f, 100, 10, 40, 40, GREEN);
+    });
+    EXPECT_TRUE(near(pixel(frame, 20, 20), BLUE)) << rendertest::describe(pixel(frame, 20, 20));
+    EXPECT_TRUE(near(pixel(frame, 60, 60), RED));
+    EXPECT_TRUE(near(pixel(frame, 120, 20), GREEN));
+    // Design units map to frame pixels 1:1 and y points up.
+    EXPECT_TRUE(near(pixel(frame, 9, 9), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(frame, 69, 69), RED));
+    EXPECT_TRUE(near(pixel(frame, 70, 70), Color4B(0, 0, 0, 255)));
+    rendertest::drainPool();
+}
+
+TEST(Renderer, BatchesConsecutiveCommandsWithTheSameState)
+{
+    struct Case {
+        const char* name;
+        void (*queue)(Renderer*);
+        std::size_t batches;
+    };
+    static Texture2D* first = nullptr;
+    static Texture2D* second = nullptr;
+    first = makeTexture(RED);
+    second = makeTexture(GREEN);
+    const Case cases[] = {
+        {"one texture", [](Renderer* r) { for (int i = 0; i < 300; ++i) addSolid(r, 0, float(i % 300), 0, 5, 5, RED, first); }, 1},
+        {"alternating textures", [](Renderer* r) { for (int i = 0; i < 10; ++i) addSolid(r, 0, float(i), 0, 5, 5, RED, i % 2 ? first : second); }, 10},
+        {"blend change", [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 5, 5, RED, first);
+             addSolid(r, 0, 0, 0, 5, 5, RED, first, BlendFunc::ADDITIVE);
+             addSolid(r, 0, 0, 0, 5, 5, RED, first);
+         }, 3},
+        // Sorting by z brings equal states together again.
+        {"z regroups", [](Renderer* r) {
+             addSolid(r, 1, 0, 0, 5, 5, RED, first);
+             addSolid(r, 0, 0, 0, 5, 5, RED, second);
+             addSolid(r, 1, 0, 0, 5, 5, RED, first);
+         }, 2},
+        {"custom command splits and counts", [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 5, 5, RED, first);
+             r->addCustom(0, [](Renderer* renderer, const AffineTransform&, std::uint32_t) {
+                 renderer->addDrawnBatches(1);
+                 renderer->addDrawnVertices(6);
+             }, AffineTransform::IDENTITY);
+             addSolid(r, 0, 0, 0, 5, 5, RED, first);
+         }, 3},
+        {"over 16-bit indices", [](Renderer* r) { for (int i = 0; i < 17000; ++i) addSolid(r, 0, 0, 0, 1, 1, RED, first); }, 2},
+    };
+    for (const Case& c : cases) {
+        rendertest::renderCommands(std::string("batches-") + c.name, c.queue);
+        EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), c.batches) << c.name;
+    }
+    rendertest::drainPool();
+}
+
+TEST(Renderer, CountsVertices)
+{
+    rendertest::renderCommands("vertices", [](Renderer* renderer) {
+        for (int i = 0; i < 7; ++i) {
+            addSolid(renderer, 0, 0, 0, 5, 5, RED);
+        }
+    });
+    EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), 28u);
+}
+
+TEST(Renderer, GroupsOrderTheirOwnCommandsAndRunInPlace)
+{
+    Image* frame = rendertest::renderCommands("groups", [](Renderer* renderer) {
+        addSolid(renderer, 0, 10, 10, 50, 50, RED);
+        renderer->pushGroup(0);
+        // Inside the group z 5 still draws after z 0, but the whole group sits
+        // between the two z 0 commands outside it.
+        addSolid(renderer, 5, 10, 10, 30, 30, BLUE);
+        addSolid(renderer, 0, 10, 10, 40, 40, GREEN);
+        renderer->popGroup();
+        addSolid(renderer, 0, 50, 50, 10, 10, Color4B(255, 255, 255, 255));
+    });
+    EXPECT_TRUE(near(pixel(frame, 15, 15), BLUE));
+    EXPECT_TRUE(near(pixel(frame, 45, 45), GREEN));
+    EXPECT_TRUE(near(pixel(frame, 55, 55), Color4B(255, 255, 255, 255)));
+    EXPECT_TRUE(near(pixel(frame, 55, 15), RED));
+}
+
+TEST(Renderer, DrawsCorrectlyAfterACustomCommandChangesGLState)
+{
+    Image* frame = rendertest::renderCommands("custom-state", [](Renderer* renderer) {
+        addSolid(renderer, 0, 10, 10, 20, 20, GREEN);
+        renderer->addCustom(0, [](Renderer*, const AffineTransform&, std::uint32_t) {
+            // Leave foreign state behind: another program, texture, blend and buffers.
+            GLProgram* other = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR);
+            glUseProgram(other->getProgram());
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glBlendFunc(GL_ZERO, GL_ZERO);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        }, AffineTransform::IDENTITY);
+        addSolid(renderer, 0, 40, 10, 20, 20, GREEN);
+    });
+    EXPECT_TRUE(near(pixel(frame, 20, 20), GREEN));
+    EXPECT_TRUE(near(pixel(frame, 50, 20), GREEN)) << rendertest::describe(pixel(frame, 50, 20));
+}
+
+TEST(Renderer, AppliesTheTransformAndRefusesBadCommands)
+{
+    Image* frame = rendertest::renderCommands("transform", [](Renderer* renderer) {
+        auto quad = solidQuad(0, 0, 10, 10, RED);
+        AffineTransform moveAndScale{2, 0, 0, 3, 100, 50};
+        renderer->addQuads(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1, moveAndScale);
+        const std::uint16_t outOfRange[3] = {0, 1, 4};
+        EXPECT_FALSE(renderer->addTriangles(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 4,
+                                            outOfRange, 3, AffineTransform::IDENTITY));
+        std::vector<Vertex> huge(Renderer::MAX_COMMAND_VERTICES + 4);
+        EXPECT_FALSE(renderer->addQuads(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, huge.data(),
+                                        huge.size() / 4, AffineTransform::IDENTITY));
+    });
+    EXPECT_TRUE(near(pixel(frame, 101, 51), RED));
+    EXPECT_TRUE(near(pixel(frame, 119, 79), RED));
+    EXPECT_TRUE(near(pixel(frame, 121, 79), Color4B(0, 0, 0, 255)));
+    EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), 1u);
+}
+
+TEST(Renderer, RunsPostRenderTasksAfterTheCommands)
+{
+    std::vector<int> order;
+    static std::vector<int>* log = nullptr;
+    log = &order;
+    rendertest::renderCommands("tasks", [](Renderer* renderer) {
+        renderer->addPostRenderTask([] { log->push_back(2); });
+        renderer->addCustom(0, [](Renderer*, const AffineTransform&, std::uint32_t) { log->push_back(1); },
+                            AffineTransform::IDENTITY);
+    });
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Renderer::getInstance()->hasQueuedCommands());
+}
