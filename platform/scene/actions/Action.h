@@ -22,7 +22,10 @@ public:
     // Applies the state at progress t (0 = start, 1 = end).
     virtual void update(float t) = 0;
     virtual bool isDone() const = 0;
+    // A fresh, unstarted copy, autoreleased.
     virtual Action* clone() const = 0;
+    // The action that plays this one backwards, autoreleased; null for actions with an
+    // absolute end (MoveTo, ScaleTo, ...), which have none.
     virtual Action* reverse() const = 0;
 
     Node* getTarget() const { return _target; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Node.h"
 #include "platform/scene/actions/Action.h"
 
 namespace platform {
@@ -48,12 +49,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 
 void ActionManager::finishRemoval(Action* action)
 {
-    // The action being stepped is stopped once its step has returned.
-    if (action == _steppingAction) {
-        _steppingActionRemoved = true;
-    } else {
-        action->stop();
-    }
+    // Stopping at once also ends an action that is being stepped: composites check for it
+    // and run none of their remaining steps.
+    action->stop();
     action->release();
 }
 
@@ -196,25 +194,24 @@ void ActionManager::removeAllActions()
 
 void ActionManager::stepTarget(TargetEntry& entry, float dt)
 {
+    // The target stays alive until its actions have been stepped, even when one of them
+    // removes it from its parent.
+    Node* target = entry.target;
+    target->retain();
     // Indexes, not iterators: actions may be added to or removed from this list while stepping.
     for (std::size_t i = 0; i < entry.actions.size() && entry.target != nullptr && !entry.paused; ++i) {
-        const RunningAction slot = entry.actions[i];
-        if (slot.action == nullptr || slot.addedInUpdate == _updateSerial) {
+        Action* action = entry.actions[i].action;
+        if (action == nullptr || entry.actions[i].addedInUpdate == _updateSerial) {
             continue;
         }
-        Action* action = slot.action;
         action->retain();
-        _steppingAction = action;
-        _steppingActionRemoved = false;
         action->step(dt);
-        _steppingAction = nullptr;
-        if (_steppingActionRemoved) {
-            action->stop();
-        } else if (action->isDone()) {
+        if (entry.actions[i].action == action && action->isDone()) {
             removeSlot(entry, i);
         }
         action->release();
     }
+    target->release();
 }
 
 void ActionManager::update(float dt)
@@ -223,7 +220,10 @@ void ActionManager::update(float dt)
     ++_updateSerial;
     // Entries appended during the loop are visited too; their actions carry this serial and wait.
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        stepTarget(*_entries[i], dt);
+        TargetEntry& entry = *_entries[i];
+        if (entry.target != nullptr && !entry.paused) {
+            stepTarget(entry, dt);
+        }
     }
     _updating = false;
     compact();

@@ -63,8 +63,6 @@ private:
     std::uint64_t _updateSerial = 0;
     bool _updating = false;
     bool _needsCompaction = false;
-    Action* _steppingAction = nullptr;
-    bool _steppingActionRemoved = false;
 };
 
 } // namespace platform

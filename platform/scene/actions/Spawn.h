@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Vector.h"
+#include "platform/scene/actions/ActionInterval.h"
+
+namespace platform {
+
+// Runs actions together; it lasts as long as the longest. A shorter action ends at its
+// own duration with update(1). Eased progress beyond 1 reaches the longest actions.
+class Spawn : public ActionInterval {
+public:
+    // Null arguments are skipped, so a trailing nullptr is harmless.
+    template <typename... Actions>
+    static Spawn* create(Actions... actions)
+    {
+        return createWithActions({static_cast<FiniteTimeAction*>(actions)...});
+    }
+    static Spawn* create(const Vector<FiniteTimeAction*>& actions);
+    static Spawn* createWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    void updateAtTime(double time) override;
+    Spawn* clone() const override;
+    // The reversed actions together; null when one of them has no reverse.
+    Spawn* reverse() const override;
+
+    const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
+
+protected:
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+private:
+    // Returns false when the action stopped this spawn.
+    bool finish(std::size_t index);
+
+    Vector<FiniteTimeAction*> _actions;
+    std::vector<bool> _finished;
+};
+
+} // namespace platform
