@@ -1,0 +1,213 @@
+#include "platform/base/AutoreleasePool.h"
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/FileUtils.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/Label.h"
+#include "platform/text/TextImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+namespace {
+
+constexpr int kFrameWidth = 400;
+constexpr int kFrameHeight = 200;
+
+TEST(LabelTest, CreationFollowsTheFontAndTakesItsTextSize)
+{
+    Label* label = Label::createWithSystemFont("Tap to start", "", 34);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getAnchorPoint(), Vec2::ANCHOR_MIDDLE);
+    EXPECT_EQ(label->getContentSize(), label->getTextLayout().size);
+    EXPECT_GT(label->getContentSize().width, 100.0f);
+
+    EXPECT_NE(Label::createWithTTF("T", "/system/fonts/DroidSans.ttf", 50), nullptr);
+    EXPECT_NE(Label::createWithTTF("T", "NotoSans-Regular.ttf", 50), nullptr);
+    EXPECT_EQ(Label::createWithTTF("T", "missing.ttf", 50), nullptr);
+    EXPECT_EQ(Label::createWithSystemFont("T", "", 0), nullptr);
+    AutoreleasePool::getInstance().drain();
+}
+
+TEST(LabelTest, SettersLayOutAgain)
+{
+    Label* label = Label::createWithSystemFont("one", "", 28);
+    ASSERT_NE(label, nullptr);
+    const Size one = label->getContentSize();
+    label->setString("one two three four");
+    EXPECT_GT(label->getContentSize().width, one.width);
+    EXPECT_EQ(label->getStringNumLines(), 1u);
+
+    label->setMaxLineWidth(one.width * 3.0f);
+    EXPECT_GE(label->getStringNumLines(), 2u);
+    EXPECT_LE(label->getContentSize().width, one.width * 3.0f);
+
+    label->setDimensions(300.0f, 200.0f);
+    EXPECT_EQ(label->getContentSize(), Size(300.0f, 200.0f));
+    label->setAlignment(TextHAlignment::RIGHT, TextVAlignment::BOTTOM);
+    const PositionedGlyph& last = label->getTextLayout().glyphs.back();
+    EXPECT_GT(last.pen.x, 250.0f);
+    EXPECT_LT(last.pen.y, 30.0f);
+
+    label->setDimensions(0.0f, 0.0f);
+    label->setMaxLineWidth(0.0f);
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), Size::ZERO);
+    AutoreleasePool::getInstance().drain();
+}
+
+// One headless GL context for the rendering tests; frames show design units 1:1.
+class LabelRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        context = HeadlessGLContext::create(kFrameWidth, kFrameHeight, &error).release();
+        ASSERT_NE(context, nullptr) << error;
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+        host = new GLRenderHost(context);
+        host->setDesignSize(Size(kFrameWidth, kFrameHeight));
+        std::filesystem::create_directories(PLINKORA_TEST_OUTPUT_DIR);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete host;
+        host = nullptr;
+    }
+
+    void TearDown() override { AutoreleasePool::getInstance().drain(); }
+
+    // Renders the nodes and keeps the frame as <name>.png for a person to look at.
+    static Image* render(const std::string& name, std::initializer_list<Node*> nodes)
+    {
+        Renderer* renderer = host->beginFrame();
+        for (Node* node : nodes) {
+            node->visit(renderer, AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+        }
+        host->endFrame();
+        Image* frame = host->captureFrame();
+        frame->saveToFile(std::string(PLINKORA_TEST_OUTPUT_DIR) + "/" + name + ".png");
+        return frame;
+    }
+
+    static Color4B pixel(const Image* frame, int x, int yFromBottom)
+    {
+        const std::uint32_t rgba = frame->getPixel(x, frame->getHeight() - 1 - yFromBottom);
+        return Color4B(static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                       static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba));
+    }
+
+    static Label* labelAt(const std::string& text, float size, float x, float y)
+    {
+        Label* label = Label::createWithSystemFont(text, "", size);
+        label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        label->setPosition(x, y);
+        return label;
+    }
+
+    // Compares the frame with the label's text drawn on the CPU: full coverage must
+    // show `ink`, no coverage the black background. Returns the full-coverage pixels.
+    static int expectGlyphPixels(const Image* frame, const Label* label, int originX, int originY, const Color4B& ink)
+    {
+        const TextImage reference = TextImage::render(label->getTextLayout(), label->getFontSize());
+        EXPECT_LE(originX + reference.width, frame->getWidth());
+        EXPECT_LE(originY + reference.height, frame->getHeight());
+        int inked = 0;
+        int mismatches = 0;
+        for (int y = 0; y < reference.height; ++y) {
+            for (int x = 0; x < reference.width; ++x) {
+                const std::uint8_t coverage = reference.at(x, y);
+                if (coverage != 0 && coverage != 255) {
+                    continue;
+                }
+                const Color4B expected = coverage == 255 ? ink : Color4B(0, 0, 0, 255);
+                const Color4B actual = pixel(frame, originX + x, originY + reference.height - 1 - y);
+                inked += coverage == 255 ? 1 : 0;
+                const bool same = std::abs(actual.r - expected.r) <= 8 && std::abs(actual.g - expected.g) <= 8
+                    && std::abs(actual.b - expected.b) <= 8;
+                if (!same && ++mismatches <= 5) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " of the text: (" << int(actual.r) << ","
+                                  << int(actual.g) << "," << int(actual.b) << ")";
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        return inked;
+    }
+
+    static HeadlessGLContext* context;
+    static GLRenderHost* host;
+};
+
+HeadlessGLContext* LabelRenderTest::context = nullptr;
+GLRenderHost* LabelRenderTest::host = nullptr;
+
+TEST_F(LabelRenderTest, GlyphsOfEveryScriptLandWhereTheLayoutPutsThem)
+{
+    Label* latin = labelAt("Hg Việt Pусский", 40, 10, 130);
+    latin->setTextColor(Color4B(255, 0, 0, 255));
+    Label* cjk = labelAt("日本語 简体 繁體 한국어", 28, 10, 75);
+    Label* others = labelAt("ไทย हिन्दी العربية", 28, 10, 10);
+    Image* frame = render("label_scripts", {latin, cjk, others});
+    EXPECT_GT(expectGlyphPixels(frame, latin, 10, 130, Color4B(255, 0, 0, 255)), 300);
+    EXPECT_GT(expectGlyphPixels(frame, cjk, 10, 75, Color4B(255, 255, 255, 255)), 300);
+    EXPECT_GT(expectGlyphPixels(frame, others, 10, 10, Color4B(255, 255, 255, 255)), 300);
+}
+
+TEST_F(LabelRenderTest, TintOpacityAndShadowReachThePixels)
+{
+    Label* tinted = labelAt("HHH", 48, 10, 120);
+    tinted->setColor(Color3B(0, 255, 0));
+    tinted->setOpacity(128);
+    Label* hidden = labelAt("HHH", 48, 200, 120);
+    hidden->setOpacity(0);
+    Label* shadowed = labelAt("HHH", 48, 10, 20);
+    shadowed->setTextColor(Color4B(0, 0, 255, 255));
+    shadowed->enableShadow(Color4B::WHITE, Size(3.0f, -3.0f), 0);
+    Image* frame = render("label_effects", {tinted, hidden, shadowed});
+
+    EXPECT_GT(expectGlyphPixels(frame, tinted, 10, 120, Color4B(0, 128, 0, 255)), 300);
+    const TextImage reference = TextImage::render(hidden->getTextLayout(), hidden->getFontSize());
+    for (int y = 0; y < reference.height; ++y) {
+        for (int x = 0; x < reference.width; ++x) {
+            ASSERT_EQ(pixel(frame, 200 + x, 120 + y), Color4B(0, 0, 0, 255));
+        }
+    }
+    // Shadow pixels: covered once moved by (3, -3), not covered by the text itself.
+    const TextImage text = TextImage::render(shadowed->getTextLayout(), shadowed->getFontSize());
+    int shadowPixels = 0;
+    for (int y = 0; y + 3 < text.height; ++y) {
+        for (int x = 3; x < text.width; ++x) {
+            if (text.at(x - 3, y) == 255 && text.at(x, y + 3) == 0 && text.at(x, y) == 0) {
+                ++shadowPixels;
+                const Color4B actual = pixel(frame, 10 + x, 20 + text.height - 1 - (y + 3));
+                EXPECT_GT(actual.r, 240);
+                EXPECT_GT(actual.b, 240);
+            }
+        }
+    }
+    EXPECT_GT(shadowPixels, 20);
+}
+
+TEST_F(LabelRenderTest, LabelsShareOneDrawCall)
+{
+    std::vector<Node*> labels;
+    Node* root = Node::create();
+    for (int i = 0; i < 20; ++i) {
+        Label* label = labelAt("Label " + std::to_string(i), 20, static_cast<float>(10 + (i % 4) * 90),
+                               static_cast<float>(10 + (i / 4) * 35));
+        root->addChild(label);
+    }
+    render("label_batch", {root});
+    EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), 1u);
+}
+
+} // namespace
+} // namespace platform
