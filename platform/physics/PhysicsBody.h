@@ -7,6 +7,7 @@
 #include "platform/scene/NodeBody.h"
 
 #include <cstdint>
+#include <functional>
 
 struct cpBody;
 
@@ -108,33 +109,45 @@ private:
     friend class PhysicsShape;
 
     PhysicsBody();
-    bool init();
-    bool initWithMassAndMoment(float mass, float moment);
-    bool initWithShape(PhysicsShape* shape, bool dynamic);
+    // Factories of one-shape bodies.
+    static PhysicsBody* createWithShape(PhysicsShape* shape, bool dynamic);
 
-    // Chipmunk state; only while the world is not locked.
+    // Queues the call when the body's world is locked; true when it did.
+    bool deferIfLocked(std::function<void()> change, Ref* alsoKeep = nullptr);
     void applyBodyType();
     void applyMassAndMoment();
     void recomputeMassAndMoment();
-    void shapeMassChanged();
-    // World membership follows the node, the enabled flag and the node's scene.
-    void updateWorldMembership();
-    PhysicsWorld* findNodeWorld() const;
+    void shapeMassChanged() { recomputeMassAndMoment(); }
+    void addShapeToSpace(PhysicsShape* shape);
+    void removeShapeFromSpace(PhysicsShape* shape);
 
-    // Node pose in world space, with scale relative to the scale at attach time.
+    // Moves the body into the world it should be in: that of its running node's scene,
+    // or the one it was added to directly, or none while disabled.
+    void updateWorldMembership();
+    PhysicsWorld* targetWorld() const;
+    void enterSpace(PhysicsWorld* world);
+    void leaveSpace();
+    // Set by PhysicsWorld::addBody/removeBody for bodies without a node.
+    void setDirectWorld(PhysicsWorld* world);
+
+    // The node's pose in world space; scale is relative to the scale at attach time.
     struct NodePose {
         Vec2 position;
         float angle = 0.0f;
         Vec2 scale{1.0f, 1.0f};
     };
     NodePose computeNodePose() const;
+    // Non-dynamic bodies take their node's pose with zero velocity; dynamic ones only
+    // when code moved the node.
     void syncFromNode();
     void writeBackToNode();
     void setRelativeScale(const Vec2& scale);
 
     cpBody* _cpBody = nullptr;
     Node* _node = nullptr;
+    // The world whose space holds the body.
     PhysicsWorld* _world = nullptr;
+    PhysicsWorld* _directWorld = nullptr;
     Vector<PhysicsShape*> _shapes;
 
     bool _dynamic = true;
@@ -143,6 +156,7 @@ private:
     bool _gravityEnabled = true;
     bool _massExplicit = false;
     bool _momentExplicit = false;
+    bool _nodeRunning = false;
     bool _nodeMovedByCode = true;
     bool _writingBack = false;
     float _mass = DEFAULT_MASS;

@@ -1,0 +1,611 @@
+#include "platform/physics/PhysicsBody.h"
+
+#include "platform/physics/ChipmunkConversions.h"
+#include "platform/physics/PhysicsShape.h"
+#include "platform/physics/PhysicsShapeBox.h"
+#include "platform/physics/PhysicsShapeCircle.h"
+#include "platform/physics/PhysicsShapeEdgeChain.h"
+#include "platform/physics/PhysicsShapeEdgeSegment.h"
+#include "platform/physics/PhysicsShapePolygon.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <cmath>
+#include <new>
+
+namespace platform {
+namespace {
+
+constexpr float DEGREES_PER_RADIAN = 57.29577951308232f;
+// Shapes never shrink below this fraction of their attach-time size, so a node scaled
+// to 0 keeps well-defined geometry.
+constexpr float MIN_RELATIVE_SCALE = 1e-3f;
+
+float clampRelativeScale(float scale)
+{
+    if (!std::isfinite(scale)) {
+        return 1.0f;
+    }
+    if (std::fabs(scale) < MIN_RELATIVE_SCALE) {
+        return scale < 0.0f ? -MIN_RELATIVE_SCALE : MIN_RELATIVE_SCALE;
+    }
+    return scale;
+}
+
+// A scale that can serve as the reference for later relative scales.
+float usableReferenceScale(float scale)
+{
+    return std::isfinite(scale) && std::fabs(scale) >= MIN_RELATIVE_SCALE ? scale : 1.0f;
+}
+
+void updateVelocityWithoutGravity(cpBody* body, cpVect, cpFloat damping, cpFloat dt)
+{
+    cpBodyUpdateVelocity(body, cpvzero, damping, dt);
+}
+
+struct ChainTotals {
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+};
+
+ChainTotals chainTotals(const Node* node)
+{
+    ChainTotals totals;
+    for (; node != nullptr; node = node->getParent()) {
+        totals.rotation += node->getRotation();
+        totals.scale.x *= node->getScaleX();
+        totals.scale.y *= node->getScaleY();
+    }
+    return totals;
+}
+
+} // namespace
+
+PhysicsBody::PhysicsBody() : _cpBody(cpBodyNew(DEFAULT_MASS, DEFAULT_MOMENT))
+{
+    cpBodySetUserData(_cpBody, this);
+}
+
+PhysicsBody::~PhysicsBody()
+{
+    setDirectWorld(nullptr);
+    for (PhysicsShape* shape : _shapes) {
+        shape->detachFromBody();
+    }
+    cpBodyFree(_cpBody);
+}
+
+PhysicsBody* PhysicsBody::create()
+{
+    auto* body = new (std::nothrow) PhysicsBody();
+    return autoreleaseIfInitialized(body, body != nullptr);
+}
+
+PhysicsBody* PhysicsBody::create(float mass, float moment)
+{
+    PhysicsBody* body = create();
+    if (body != nullptr) {
+        body->setMass(mass);
+        body->setMoment(moment);
+    }
+    return body;
+}
+
+PhysicsBody* PhysicsBody::createWithShape(PhysicsShape* shape, bool dynamic)
+{
+    PhysicsBody* body = create();
+    if (body != nullptr && shape != nullptr) {
+        body->setDynamic(dynamic);
+        body->addShape(shape);
+    }
+    return shape != nullptr ? body : nullptr;
+}
+
+PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset)
+{
+    return createWithShape(PhysicsShapeCircle::create(radius, material, offset), true);
+}
+
+PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset)
+{
+    return createWithShape(PhysicsShapeBox::create(size, material, offset), true);
+}
+
+PhysicsBody* PhysicsBody::createPolygon(const Vec2* points, int count, const PhysicsMaterial& material,
+                                        const Vec2& offset)
+{
+    return createWithShape(PhysicsShapePolygon::create(points, count, material, offset), true);
+}
+
+PhysicsBody* PhysicsBody::createEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,
+                                            float border)
+{
+    return createWithShape(PhysicsShapeEdgeSegment::create(a, b, material, border), false);
+}
+
+PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material,
+                                          float border)
+{
+    return createWithShape(PhysicsShapeEdgeChain::create(points, count, material, border), false);
+}
+
+bool PhysicsBody::deferIfLocked(std::function<void()> change, Ref* alsoKeep)
+{
+    if (_world == nullptr || !_world->isLocked()) {
+        return false;
+    }
+    _world->runWhenUnlocked(alsoKeep != nullptr ? Vector<Ref*>{this, alsoKeep} : Vector<Ref*>{this},
+                            std::move(change));
+    return true;
+}
+
+// Shapes
+
+PhysicsShape* PhysicsBody::addShape(PhysicsShape* shape, bool addMassAndMoment)
+{
+    if (shape == nullptr || shape->getBody() == this) {
+        return shape;
+    }
+    if (deferIfLocked([this, shape, addMassAndMoment] { addShape(shape, addMassAndMoment); }, shape)) {
+        return shape;
+    }
+    shape->retain();
+    if (PhysicsBody* previous = shape->getBody()) {
+        previous->removeShape(shape);
+    }
+    _shapes.pushBack(shape);
+    shape->attachToBody(this, _cpBody, addMassAndMoment);
+    if (_relativeScale != Vec2::ONE) {
+        shape->applyScale(_relativeScale);
+    }
+    if (_world != nullptr) {
+        addShapeToSpace(shape);
+    }
+    if (addMassAndMoment) {
+        recomputeMassAndMoment();
+    }
+    shape->release();
+    return shape;
+}
+
+void PhysicsBody::removeShape(PhysicsShape* shape)
+{
+    if (shape == nullptr || shape->getBody() != this) {
+        return;
+    }
+    if (deferIfLocked([this, shape] { removeShape(shape); }, shape)) {
+        return;
+    }
+    PhysicsWorld* world = _world;
+    retain();
+    shape->retain();
+    if (world != nullptr) {
+        world->lock();
+        removeShapeFromSpace(shape);
+    }
+    bool contributedMass = shape->_contributesMass;
+    shape->detachFromBody();
+    _shapes.eraseObject(shape);
+    if (contributedMass) {
+        recomputeMassAndMoment();
+    }
+    if (world != nullptr) {
+        world->unlock();
+    }
+    shape->release();
+    release();
+}
+
+void PhysicsBody::removeAllShapes()
+{
+    if (deferIfLocked([this] { removeAllShapes(); })) {
+        return;
+    }
+    Vector<PhysicsShape*> shapes = _shapes;
+    for (PhysicsShape* shape : shapes) {
+        removeShape(shape);
+    }
+}
+
+void PhysicsBody::addShapeToSpace(PhysicsShape* shape)
+{
+    cpSpace* space = _world->getCPSpace();
+    for (cpShape* cpShape : shape->getCPShapes()) {
+        if (!cpSpaceContainsShape(space, cpShape)) {
+            cpSpaceAddShape(space, cpShape);
+        }
+    }
+}
+
+void PhysicsBody::removeShapeFromSpace(PhysicsShape* shape)
+{
+    cpSpace* space = _world->getCPSpace();
+    for (cpShape* cpShape : shape->getCPShapes()) {
+        if (cpSpaceContainsShape(space, cpShape)) {
+            cpSpaceRemoveShape(space, cpShape);
+        }
+    }
+}
+
+// Type, membership
+
+void PhysicsBody::setDynamic(bool dynamic)
+{
+    if (deferIfLocked([this, dynamic] { setDynamic(dynamic); })) {
+        return;
+    }
+    if (_dynamic == dynamic) {
+        return;
+    }
+    _dynamic = dynamic;
+    applyBodyType();
+}
+
+void PhysicsBody::applyBodyType()
+{
+    // Kinematic, never static: static bodies are not re-indexed when moved and static
+    // pairs are never tested.
+    cpBodySetType(_cpBody, _dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC);
+    cpBodySetVelocity(_cpBody, cpvzero);
+    cpBodySetAngularVelocity(_cpBody, 0.0);
+    applyMassAndMoment();
+}
+
+void PhysicsBody::setEnabled(bool enabled)
+{
+    if (deferIfLocked([this, enabled] { setEnabled(enabled); })) {
+        return;
+    }
+    _enabled = enabled;
+    updateWorldMembership();
+}
+
+void PhysicsBody::removeFromWorld()
+{
+    if (deferIfLocked([this] { removeFromWorld(); })) {
+        return;
+    }
+    setDirectWorld(nullptr);
+    if (_world != nullptr) {
+        leaveSpace();
+    }
+}
+
+void PhysicsBody::setDirectWorld(PhysicsWorld* world)
+{
+    if (_directWorld == world) {
+        return;
+    }
+    if (_directWorld != nullptr) {
+        _directWorld->forgetDirectBody(this);
+    }
+    _directWorld = world;
+    if (_directWorld != nullptr) {
+        _directWorld->rememberDirectBody(this);
+    }
+}
+
+PhysicsWorld* PhysicsBody::targetWorld() const
+{
+    if (!_enabled) {
+        return nullptr;
+    }
+    if (_node == nullptr) {
+        return _directWorld;
+    }
+    if (!_nodeRunning) {
+        return nullptr;
+    }
+    Scene* scene = _node->getScene();
+    return scene != nullptr ? scene->getPhysicsWorld() : nullptr;
+}
+
+void PhysicsBody::updateWorldMembership()
+{
+    PhysicsWorld* target = targetWorld();
+    if (target == _world) {
+        return;
+    }
+    PhysicsWorld* locked = _world != nullptr && _world->isLocked() ? _world
+                           : target != nullptr && target->isLocked() ? target
+                                                                     : nullptr;
+    if (locked != nullptr) {
+        locked->runWhenUnlocked(Vector<Ref*>{this}, [this] { updateWorldMembership(); });
+        return;
+    }
+    if (_world != nullptr) {
+        leaveSpace();
+    }
+    if (target != nullptr) {
+        enterSpace(target);
+    }
+}
+
+void PhysicsBody::enterSpace(PhysicsWorld* world)
+{
+    _world = world;
+    world->bodyEntered(this);
+    cpSpaceAddBody(world->getCPSpace(), _cpBody);
+    for (PhysicsShape* shape : _shapes) {
+        addShapeToSpace(shape);
+    }
+    _nodeMovedByCode = true;
+    syncFromNode();
+}
+
+void PhysicsBody::leaveSpace()
+{
+    PhysicsWorld* world = _world;
+    cpSpace* space = world->getCPSpace();
+    retain();
+    world->lock();
+    world->removeJointsOf(this);
+    // Shapes one by one first: only shape removal reports the separation of touching pairs.
+    for (PhysicsShape* shape : _shapes) {
+        removeShapeFromSpace(shape);
+    }
+    if (cpSpaceContainsBody(space, _cpBody)) {
+        cpSpaceRemoveBody(space, _cpBody);
+    }
+    _world = nullptr;
+    world->bodyLeft(this);
+    world->unlock();
+    release();
+}
+
+// Mass
+
+void PhysicsBody::setMass(float mass)
+{
+    if (!std::isfinite(mass) || mass <= 0.0f) {
+        return;
+    }
+    _mass = mass;
+    _massExplicit = true;
+    applyMassAndMoment();
+}
+
+void PhysicsBody::setMoment(float moment)
+{
+    if (std::isnan(moment) || moment <= 0.0f) {
+        return;
+    }
+    _moment = moment;
+    _momentExplicit = true;
+    applyMassAndMoment();
+}
+
+void PhysicsBody::recomputeMassAndMoment()
+{
+    double mass = 0.0;
+    double moment = 0.0;
+    for (const PhysicsShape* shape : _shapes) {
+        if (shape->_contributesMass) {
+            mass += shape->getMass();
+            moment += shape->getMoment();
+        }
+    }
+    bool massUsable = std::isfinite(mass) && mass > 0.0;
+    if (!_massExplicit) {
+        _mass = massUsable ? static_cast<float>(mass) : DEFAULT_MASS;
+    }
+    if (!_momentExplicit) {
+        _moment = massUsable && std::isfinite(moment) && moment > 0.0 ? static_cast<float>(moment) : DEFAULT_MOMENT;
+    }
+    applyMassAndMoment();
+}
+
+void PhysicsBody::applyMassAndMoment()
+{
+    if (cpBodyGetType(_cpBody) != CP_BODY_TYPE_DYNAMIC) {
+        return;
+    }
+    cpBodySetMass(_cpBody, _mass);
+    cpBodySetMoment(_cpBody, _rotationEnabled ? static_cast<double>(_moment) : INFINITY);
+    cpBodySetCenterOfGravity(_cpBody, cpvzero);
+}
+
+void PhysicsBody::setRotationEnable(bool enable)
+{
+    _rotationEnabled = enable;
+    if (!enable) {
+        cpBodySetAngularVelocity(_cpBody, 0.0);
+    }
+    applyMassAndMoment();
+}
+
+void PhysicsBody::setGravityEnable(bool enable)
+{
+    _gravityEnabled = enable;
+    cpBodySetVelocityUpdateFunc(_cpBody, enable ? cpBodyUpdateVelocity : updateVelocityWithoutGravity);
+}
+
+// Motion
+
+void PhysicsBody::setVelocity(const Vec2& velocity)
+{
+    cpBodySetVelocity(_cpBody, toCP(finiteOrZero(velocity)));
+}
+
+Vec2 PhysicsBody::getVelocity() const
+{
+    return fromCP(cpBodyGetVelocity(_cpBody));
+}
+
+void PhysicsBody::setAngularVelocity(float velocity)
+{
+    cpBodySetAngularVelocity(_cpBody, finiteOrZero(velocity));
+}
+
+float PhysicsBody::getAngularVelocity() const
+{
+    return static_cast<float>(cpBodyGetAngularVelocity(_cpBody));
+}
+
+Vec2 PhysicsBody::getPosition() const
+{
+    return fromCP(cpBodyGetPosition(_cpBody));
+}
+
+float PhysicsBody::getAngle() const
+{
+    return static_cast<float>(cpBodyGetAngle(_cpBody));
+}
+
+// Masks
+
+void PhysicsBody::setCategoryBitmask(std::uint32_t bitmask)
+{
+    _categoryBitmask = bitmask;
+    for (PhysicsShape* shape : _shapes) {
+        shape->setCategoryBitmask(bitmask);
+    }
+}
+
+void PhysicsBody::setContactTestBitmask(std::uint32_t bitmask)
+{
+    _contactTestBitmask = bitmask;
+    for (PhysicsShape* shape : _shapes) {
+        shape->setContactTestBitmask(bitmask);
+    }
+}
+
+void PhysicsBody::setCollisionBitmask(std::uint32_t bitmask)
+{
+    _collisionBitmask = bitmask;
+    for (PhysicsShape* shape : _shapes) {
+        shape->setCollisionBitmask(bitmask);
+    }
+}
+
+void PhysicsBody::setGroup(int group)
+{
+    _group = group;
+    for (PhysicsShape* shape : _shapes) {
+        shape->setGroup(group);
+    }
+}
+
+// Node
+
+void PhysicsBody::nodeAttached(Node* node)
+{
+    _node = node;
+    _nodeRunning = node->isRunning();
+    ChainTotals totals = chainTotals(node);
+    _attachScale = Vec2(usableReferenceScale(totals.scale.x), usableReferenceScale(totals.scale.y));
+    _nodeMovedByCode = true;
+    updateWorldMembership();
+}
+
+void PhysicsBody::nodeDetached(Node* node)
+{
+    if (_node != node) {
+        return;
+    }
+    _node = nullptr;
+    _nodeRunning = false;
+    updateWorldMembership();
+}
+
+void PhysicsBody::nodeEntered(Node* node)
+{
+    if (_node == node) {
+        _nodeRunning = true;
+        updateWorldMembership();
+    }
+}
+
+void PhysicsBody::nodeExited(Node* node)
+{
+    if (_node == node) {
+        _nodeRunning = false;
+        updateWorldMembership();
+    }
+}
+
+void PhysicsBody::nodeTransformChanged(Node*)
+{
+    if (!_writingBack) {
+        _nodeMovedByCode = true;
+    }
+}
+
+PhysicsBody::NodePose PhysicsBody::computeNodePose() const
+{
+    NodePose pose;
+    pose.position = _node->getNodeToWorldTransform().apply(_node->getAnchorPointInPoints()) + _positionOffset;
+    ChainTotals totals = chainTotals(_node);
+    pose.angle = -totals.rotation / DEGREES_PER_RADIAN + _rotationOffset;
+    pose.scale = Vec2(clampRelativeScale(totals.scale.x / _attachScale.x),
+                      clampRelativeScale(totals.scale.y / _attachScale.y));
+    return pose;
+}
+
+void PhysicsBody::syncFromNode()
+{
+    if (_node == nullptr) {
+        if (!_dynamic) {
+            cpBodySetVelocity(_cpBody, cpvzero);
+            cpBodySetAngularVelocity(_cpBody, 0.0);
+        }
+        return;
+    }
+    NodePose pose = computeNodePose();
+    if (pose.scale != _relativeScale) {
+        setRelativeScale(pose.scale);
+    }
+    if (!_dynamic || _nodeMovedByCode) {
+        if (std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.angle)) {
+            cpBodySetPosition(_cpBody, toCP(pose.position));
+            cpBodySetAngle(_cpBody, pose.angle);
+        }
+    }
+    if (!_dynamic) {
+        cpBodySetVelocity(_cpBody, cpvzero);
+        cpBodySetAngularVelocity(_cpBody, 0.0);
+    }
+    _nodeMovedByCode = false;
+}
+
+void PhysicsBody::setRelativeScale(const Vec2& scale)
+{
+    _relativeScale = scale;
+    for (PhysicsShape* shape : _shapes) {
+        shape->applyScale(scale);
+    }
+    if (_world != nullptr) {
+        cpSpaceReindexShapesForBody(_world->getCPSpace(), _cpBody);
+    }
+    recomputeMassAndMoment();
+}
+
+void PhysicsBody::writeBackToNode()
+{
+    if (_node == nullptr || !_dynamic) {
+        return;
+    }
+    cpVect position = cpBodyGetPosition(_cpBody);
+    double angle = cpBodyGetAngle(_cpBody);
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+        return;
+    }
+    Vec2 world = fromCP(position) - _positionOffset;
+    Node* parent = _node->getParent();
+    Vec2 local = parent != nullptr ? parent->convertToNodeSpace(world) : world;
+    float parentRotation = parent != nullptr ? chainTotals(parent).rotation : 0.0f;
+    float rotation = -(static_cast<float>(angle) - _rotationOffset) * DEGREES_PER_RADIAN - parentRotation;
+    _writingBack = true;
+    if (local != _node->getPosition()) {
+        _node->setPosition(local);
+    }
+    if (rotation != _node->getRotation()) {
+        _node->setRotation(rotation);
+    }
+    _writingBack = false;
+}
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/physics/PhysicsShape.h"
+
+#include "platform/physics/PhysicsBody.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <cmath>
+
+namespace platform {
+
+PhysicsShape::PhysicsShape(Type type, const PhysicsMaterial& material) : _type(type), _material(material) {}
+
+PhysicsShape::~PhysicsShape()
+{
+    for (cpShape* shape : _cpShapes) {
+        cpShapeFree(shape);
+    }
+}
+
+void PhysicsShape::adoptCPShape(cpShape* shape)
+{
+    cpShapeSetUserData(shape, this);
+    cpShapeSetElasticity(shape, _material.restitution);
+    cpShapeSetFriction(shape, _material.friction);
+    _cpShapes.push_back(shape);
+}
+
+void PhysicsShape::setMassProperties(float area, float momentPerMass)
+{
+    _area = std::isfinite(area) && area > 0.0f ? area : 0.0f;
+    _momentPerMass = std::isfinite(momentPerMass) && momentPerMass > 0.0f ? momentPerMass : 0.0f;
+}
+
+void PhysicsShape::setMaterial(const PhysicsMaterial& material)
+{
+    _material = material;
+    materialChanged();
+}
+
+void PhysicsShape::setDensity(float density)
+{
+    _material.density = density;
+    materialChanged();
+}
+
+void PhysicsShape::setRestitution(float restitution)
+{
+    _material.restitution = restitution;
+    materialChanged();
+}
+
+void PhysicsShape::setFriction(float friction)
+{
+    _material.friction = friction;
+    materialChanged();
+}
+
+void PhysicsShape::materialChanged()
+{
+    for (cpShape* shape : _cpShapes) {
+        cpShapeSetElasticity(shape, _material.restitution);
+        cpShapeSetFriction(shape, _material.friction);
+    }
+    if (_body != nullptr && _contributesMass) {
+        _body->shapeMassChanged();
+    }
+}
+
+bool PhysicsShape::shouldCollide(const PhysicsShape& a, const PhysicsShape& b)
+{
+    if (a._group != 0 && a._group == b._group) {
+        return a._group > 0;
+    }
+    return (a._categoryBitmask & b._collisionBitmask) != 0 && (b._categoryBitmask & a._collisionBitmask) != 0;
+}
+
+bool PhysicsShape::shouldReport(const PhysicsShape& a, const PhysicsShape& b)
+{
+    return (a._categoryBitmask & b._contactTestBitmask) != 0 && (b._categoryBitmask & a._contactTestBitmask) != 0;
+}
+
+void PhysicsShape::attachToBody(PhysicsBody* body, cpBody* cpBody, bool contributesMass)
+{
+    _body = body;
+    _contributesMass = contributesMass;
+    for (cpShape* shape : _cpShapes) {
+        cpShapeSetBody(shape, cpBody);
+    }
+}
+
+void PhysicsShape::detachFromBody()
+{
+    _body = nullptr;
+    _contributesMass = false;
+    for (cpShape* shape : _cpShapes) {
+        cpShapeSetBody(shape, nullptr);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/base/Vec2.h"
+#include "platform/physics/PhysicsMaterial.h"
+
+#include <cstdint>
+#include <vector>
+
+struct cpBody;
+struct cpShape;
+
+namespace platform {
+
+class PhysicsBody;
+
+// One collision shape of a body, backed by zero or more massless Chipmunk shapes
+// (degenerate geometry gets none). Geometry is given in body space at the node's scale
+// at attach time; the body rescales it when the node's scale changes. Area, mass and
+// moment are computed here; the moment is about the body origin, offset included.
+class PhysicsShape : public Ref {
+public:
+    enum class Type { CIRCLE, BOX, POLYGON, EDGESEGMENT, EDGECHAIN };
+
+    ~PhysicsShape() override;
+
+    Type getType() const { return _type; }
+    PhysicsBody* getBody() const { return _body; }
+
+    float getArea() const { return _area; }
+    float getMass() const { return _material.density * _area; }
+    float getMoment() const { return getMass() * _momentPerMass; }
+    // The offset from the body origin at the current scale.
+    virtual Vec2 getOffset() const = 0;
+
+    const PhysicsMaterial& getMaterial() const { return _material; }
+    void setMaterial(const PhysicsMaterial& material);
+    float getDensity() const { return _material.density; }
+    void setDensity(float density);
+    float getRestitution() const { return _material.restitution; }
+    void setRestitution(float restitution);
+    float getFriction() const { return _material.friction; }
+    void setFriction(float friction);
+
+    std::uint32_t getCategoryBitmask() const { return _categoryBitmask; }
+    void setCategoryBitmask(std::uint32_t bitmask) { _categoryBitmask = bitmask; }
+    std::uint32_t getContactTestBitmask() const { return _contactTestBitmask; }
+    void setContactTestBitmask(std::uint32_t bitmask) { _contactTestBitmask = bitmask; }
+    std::uint32_t getCollisionBitmask() const { return _collisionBitmask; }
+    void setCollisionBitmask(std::uint32_t bitmask) { _collisionBitmask = bitmask; }
+    // Shapes in the same positive group always collide, in the same negative group never;
+    // 0 is no group. The contact report still follows the masks.
+    int getGroup() const { return _group; }
+    void setGroup(int group) { _group = group; }
+
+    // Whether the two shapes' masks and groups let them collide / be reported.
+    static bool shouldCollide(const PhysicsShape& a, const PhysicsShape& b);
+    static bool shouldReport(const PhysicsShape& a, const PhysicsShape& b);
+
+    const std::vector<cpShape*>& getCPShapes() const { return _cpShapes; }
+
+protected:
+    PhysicsShape(Type type, const PhysicsMaterial& material);
+
+    // Takes ownership of a body-less Chipmunk shape.
+    void adoptCPShape(cpShape* shape);
+    void setMassProperties(float area, float momentPerMass);
+    // Rebuilds the Chipmunk geometry and the mass properties for a relative scale.
+    virtual void applyScale(const Vec2& scale) = 0;
+
+private:
+    friend class PhysicsBody;
+
+    void attachToBody(PhysicsBody* body, cpBody* cpBody, bool contributesMass);
+    void detachFromBody();
+    void materialChanged();
+
+    Type _type;
+    PhysicsMaterial _material;
+    PhysicsBody* _body = nullptr;
+    bool _contributesMass = false;
+    std::vector<cpShape*> _cpShapes;
+    float _area = 0.0f;
+    float _momentPerMass = 0.0f;
+
+    std::uint32_t _categoryBitmask = 0xFFFFFFFFu;
+    std::uint32_t _contactTestBitmask = 0u;
+    std::uint32_t _collisionBitmask = 0xFFFFFFFFu;
+    int _group = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/physics/PhysicsShape.h"
+
+namespace platform {
+
+// A circle. Under unequal scale the radius follows |scale x|.
+class PhysicsShapeCircle : public PhysicsShape {
+public:
+    static PhysicsShapeCircle* create(float radius, const PhysicsMaterial& material = PHYSICSSHAPE_MATERIAL_DEFAULT,
+                                      const Vec2& offset = Vec2::ZERO);
+
+    float getRadius() const { return _radius; }
+    Vec2 getOffset() const override { return _offset; }
+
+protected:
+    void applyScale(const Vec2& scale) override;
+
+private:
+    PhysicsShapeCircle(float radius, const PhysicsMaterial& material, const Vec2& offset);
+    void updateMassProperties();
+
+    float _baseRadius;
+    Vec2 _baseOffset;
+    float _radius;
+    Vec2 _offset;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/physics/PhysicsShape.h"
+
+#include <vector>
+
+namespace platform {
+
+// A convex polygon: the hull of the given points, in any winding. Points that span no
+// area (repeated or collinear) give a shape with no Chipmunk geometry and no mass.
+class PhysicsShapePolygon : public PhysicsShape {
+public:
+    static PhysicsShapePolygon* create(const Vec2* points, int count,
+                                       const PhysicsMaterial& material = PHYSICSSHAPE_MATERIAL_DEFAULT,
+                                       const Vec2& offset = Vec2::ZERO);
+
+    // The hull, counter-clockwise, in body space at the current scale.
+    const std::vector<Vec2>& getPoints() const { return _points; }
+    Vec2 getOffset() const override;
+    bool isDegenerate() const { return getCPShapes().empty(); }
+
+protected:
+    PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material,
+                        const Vec2& offset);
+    void applyScale(const Vec2& scale) override;
+
+private:
+    void updateMassProperties();
+
+    std::vector<Vec2> _basePoints;
+    Vec2 _baseOffset;
+    Vec2 _scale{1.0f, 1.0f};
+    std::vector<Vec2> _points;
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+// The physics part of Scene: a scene made with physics owns a world.
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+
+#include <new>
+
+namespace platform {
+
+Scene* Scene::createWithPhysics()
+{
+    auto* scene = new (std::nothrow) Scene();
+    return autoreleaseIfInitialized(scene, scene != nullptr && scene->initWithPhysics());
+}
+
+bool Scene::initWithPhysics()
+{
+    if (!init()) {
+        return false;
+    }
+    PhysicsWorld* world = PhysicsWorld::create();
+    if (world == nullptr) {
+        return false;
+    }
+    world->setScene(this);
+    setSceneWorld(world);
+    return true;
+}
+
+PhysicsWorld* Scene::getPhysicsWorld() const
+{
+    return dynamic_cast<PhysicsWorld*>(getSceneWorld());
+}
+
+} // namespace platform

@@ -1,0 +1,243 @@
+#include "PhysicsSceneFixture.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/physics/PhysicsShapeBox.h"
+#include "platform/physics/PhysicsShapeCircle.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/actions/ActionManager.h"
+#include "platform/scene/actions/MoveBy.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+using PhysicsBodyTest = PhysicsSceneFixture;
+
+TEST(PhysicsBodyMassTest, MassIsDensityTimesAreaAndMomentIsAboutTheOrigin)
+{
+    struct MassCase {
+        const char* name;
+        PhysicsBody* body;
+        float mass;
+        float moment;
+    };
+    const MassCase cases[] = {
+        {"box", PhysicsBody::createBox(Size(10, 20), PhysicsMaterial(2, 0, 0)), 400.0f, 400.0f * 500.0f / 12.0f},
+        {"offset box", PhysicsBody::createBox(Size(10, 20), PhysicsMaterial(2, 0, 0), Vec2(5, 0)), 400.0f,
+         400.0f * 500.0f / 12.0f + 400.0f * 25.0f},
+        {"offset circle", PhysicsBody::createCircle(10, PhysicsMaterial(1, 0, 0), Vec2(0, 10)), 100.0f * PI,
+         100.0f * PI * (50.0f + 100.0f)},
+        {"no density", PhysicsBody::createBox(Size(10, 20), PhysicsMaterial(0, 0, 0)), PhysicsBody::DEFAULT_MASS,
+         PhysicsBody::DEFAULT_MOMENT},
+        {"empty", PhysicsBody::create(), PhysicsBody::DEFAULT_MASS, PhysicsBody::DEFAULT_MOMENT},
+        {"explicit", PhysicsBody::create(1000, 1e7f), 1000.0f, 1e7f},
+    };
+    for (const MassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.body->getMass(), c.mass, c.mass * 1e-4f);
+        EXPECT_NEAR(c.body->getMoment(), c.moment, c.moment * 1e-4f);
+        EXPECT_NEAR(cpBodyGetMass(c.body->getCPBody()), c.mass, c.mass * 1e-4f);
+        EXPECT_EQ(cpBodyGetCenterOfGravity(c.body->getCPBody()).x, 0.0);
+        EXPECT_EQ(cpBodyGetCenterOfGravity(c.body->getCPBody()).y, 0.0);
+    }
+}
+
+TEST(PhysicsBodyMassTest, ExplicitMassAndRotationLockSurviveTypeChanges)
+{
+    PhysicsBody* disc = PhysicsBody::createCircle(20, PhysicsMaterial(1, 0, 0));
+    disc->setDynamic(false);
+    disc->setMass(5000);
+    disc->setRotationEnable(false);
+    disc->setDynamic(true);
+    EXPECT_EQ(disc->getMass(), 5000.0f);
+    EXPECT_EQ(cpBodyGetMass(disc->getCPBody()), 5000.0);
+    EXPECT_EQ(cpBodyGetMoment(disc->getCPBody()), INFINITY);
+    disc->setRotationEnable(true);
+    EXPECT_NEAR(cpBodyGetMoment(disc->getCPBody()), 400.0 * PI * 200.0, 1.0) << "moment still from the shape";
+
+    PhysicsBody* gear = PhysicsBody::createCircle(20);
+    gear->setMoment(1e8f);
+    gear->setDynamic(false);
+    gear->setDynamic(true);
+    EXPECT_EQ(cpBodyGetMoment(gear->getCPBody()), 1e8);
+    EXPECT_NEAR(gear->getMass(), 0.1f * 400.0f * PI, 0.01f);
+    AutoreleasePool::getInstance().drain();
+}
+
+TEST_F(PhysicsBodyTest, BodyFollowsItsNodeThroughAScaledRotatedOffsetChain)
+{
+    Node* level = Node::create();
+    level->setPosition(Vec2(100, 50));
+    level->setRotation(90);
+    _scene->addChild(level);
+    Node* holder = Node::create();
+    holder->setPosition(Vec2(10, 0));
+    level->addChild(holder);
+
+    PhysicsBody* body = PhysicsBody::createBox(Size(10, 10));
+    body->setDynamic(false);
+    Node* node = Node::create();
+    node->setContentSize(Size(40, 20));
+    node->setAnchorPoint(Vec2(0.5f, 0.5f));
+    node->setPosition(Vec2(0, 0));
+    node->setRotation(30);
+    node->setPhysicsBody(body); // attached at world scale 1
+    holder->addChild(node);
+    holder->setScale(2);
+
+    _world->updateBodies();
+    // (10, 0) turned 90 degrees clockwise about the level's origin.
+    EXPECT_TRUE(body->getPosition().fuzzyEquals(Vec2(100, 40), 1e-3f)) << body->getPosition().x << ","
+                                                                          << body->getPosition().y;
+    EXPECT_NEAR(body->getAngle(), -120.0f * PI / 180.0f, 1e-5f) << "clockwise degrees become counter-clockwise radians";
+    auto* box = static_cast<PhysicsShapeBox*>(body->getShapes().front());
+    EXPECT_EQ(box->getSize(), Size(20, 20));
+
+    holder->setScale(3, 1.5f);
+    _world->updateBodies();
+    EXPECT_EQ(box->getSize(), Size(30, 15));
+}
+
+TEST_F(PhysicsBodyTest, ScaleIsRelativeToTheScaleAtAttachTime)
+{
+    PhysicsBody* floor = PhysicsBody::createBox(Size(400, 20));
+    floor->setDynamic(false);
+    addBodyNode(floor, Vec2(0, 0));
+
+    // A sprite of a 64-pixel texture shown one unit wide gets a body of radius 0.5 and
+    // is then scaled up 30 times: a circle of radius 15.
+    Node* sprite = Node::create();
+    sprite->setScale(1.0f / 64.0f);
+    sprite->setPosition(Vec2(0, 100));
+    sprite->setPhysicsBody(PhysicsBody::createCircle(0.5f));
+    _scene->addChild(sprite);
+    sprite->setScale(30.0f / 64.0f);
+    steps(120);
+    auto* circle = static_cast<PhysicsShapeCircle*>(sprite->getPhysicsBody()->getShapes().front());
+    EXPECT_NEAR(circle->getRadius(), 15.0f, 1e-4f);
+    EXPECT_NEAR(sprite->getPosition().y, 10.0f + 15.0f, 0.5f) << "it rests at its scaled radius";
+
+    PhysicsBody* snow = PhysicsBody::createBox(Size(10, 10));
+    Node* snowNode = Node::create();
+    snowNode->setScale(2, 1);
+    snowNode->setPhysicsBody(snow);
+    snowNode->setScale(4, 1);
+    _scene->addChild(snowNode);
+    _world->updateBodies();
+    EXPECT_EQ(static_cast<PhysicsShapeBox*>(snow->getShapes().front())->getSize(), Size(20, 10));
+}
+
+TEST_F(PhysicsBodyTest, AreaMassFollowsScaleUnlessSetExplicitly)
+{
+    PhysicsBody* computed = PhysicsBody::createBox(Size(10, 10), PhysicsMaterial(1, 0, 0));
+    PhysicsBody* explicitMass = PhysicsBody::createBox(Size(10, 10), PhysicsMaterial(1, 0, 0));
+    explicitMass->setMass(1000);
+    Node* a = addBodyNode(computed, Vec2(0, 0));
+    Node* b = addBodyNode(explicitMass, Vec2(50, 0));
+    a->setScale(2);
+    b->setScale(2);
+    _world->updateBodies();
+    EXPECT_NEAR(computed->getMass(), 400.0f, 1e-3f);
+    EXPECT_EQ(explicitMass->getMass(), 1000.0f);
+}
+
+TEST_F(PhysicsBodyTest, DynamicBodyWritesBackInItsParentsSpaceAndCodeMovesTeleportIt)
+{
+    Node* level = Node::create();
+    level->setPosition(Vec2(200, 300));
+    level->setRotation(180);
+    _scene->addChild(level);
+    PhysicsBody* ball = PhysicsBody::createCircle(5);
+    Node* node = addBodyNode(ball, Vec2(10, 0), level);
+    steps(30);
+    Vec2 world = ball->getPosition();
+    EXPECT_TRUE(level->convertToWorldSpace(node->getPosition()).fuzzyEquals(world, 1e-3f));
+    EXPECT_NEAR(world.x, 190.0f, 1e-3f);
+
+    Vec2 velocity = ball->getVelocity();
+    node->setPosition(node->getPosition() + Vec2(-100, 0)); // 100 to the right in the world
+    steps(1);
+    EXPECT_NEAR(ball->getPosition().x, 290.0f, 1e-3f);
+    EXPECT_NEAR(ball->getVelocity().y, velocity.y - 500.0f * FIXED_STEP, 1e-2f) << "velocity kept";
+}
+
+TEST_F(PhysicsBodyTest, NonDynamicBodyMovedByAnActionCarriesARestingBox)
+{
+    PhysicsBody* lift = PhysicsBody::createBox(Size(200, 20));
+    lift->setDynamic(false);
+    Node* liftNode = addBodyNode(lift, Vec2(0, 0));
+    PhysicsBody* rider = PhysicsBody::createBox(Size(20, 20), PhysicsMaterial(1, 0, 0.5f));
+    Node* riderNode = addBodyNode(rider, Vec2(0, 20));
+    steps(30);
+    ASSERT_NEAR(riderNode->getPosition().y, 20.0f, 0.5f);
+
+    liftNode->runAction(MoveBy::create(1.0f, Vec2(0, 100)));
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    for (int frame = 0; frame < 90; ++frame) {
+        actions->update(FIXED_STEP);
+        _world->step(FIXED_STEP);
+    }
+    EXPECT_NEAR(lift->getPosition().y, 100.0f, 1e-3f);
+    EXPECT_NEAR(riderNode->getPosition().y, 120.0f, 1.0f);
+    EXPECT_EQ(lift->getVelocity(), Vec2::ZERO);
+}
+
+TEST_F(PhysicsBodyTest, BodyJoinsAndLeavesWithItsNodesScene)
+{
+    PhysicsBody* body = PhysicsBody::createCircle(5);
+    Node* level = Node::create();
+    level->retain();
+    Node* node = addBodyNode(body, Vec2(0, 0), level);
+    EXPECT_EQ(body->getWorld(), nullptr) << "built before it is in a scene";
+    _scene->addChild(level);
+    EXPECT_EQ(body->getWorld(), _world);
+    level->removeFromParent();
+    EXPECT_EQ(body->getWorld(), nullptr);
+    _scene->addChild(level);
+    EXPECT_EQ(body->getWorld(), _world);
+
+    body->setEnabled(false);
+    EXPECT_EQ(body->getWorld(), nullptr);
+    EXPECT_EQ(node->getPhysicsBody(), body);
+    body->setEnabled(true);
+    EXPECT_EQ(body->getWorld(), _world);
+
+    PhysicsBody* replacement = PhysicsBody::createCircle(5);
+    node->setPhysicsBody(replacement);
+    EXPECT_EQ(body->getWorld(), nullptr);
+    EXPECT_EQ(replacement->getWorld(), _world);
+
+    Node* loose = Node::create();
+    PhysicsBody* thumbnail = PhysicsBody::createCircle(5);
+    loose->setPhysicsBody(thumbnail);
+    Scene* plain = Scene::create();
+    plain->addChild(loose);
+    plain->onEnter();
+    EXPECT_EQ(thumbnail->getWorld(), nullptr) << "no world outside a physics scene";
+    plain->onExit();
+    level->release();
+}
+
+TEST_F(PhysicsBodyTest, MasksSetOnABodyApplyToItsCurrentShapes)
+{
+    PhysicsBody* body = PhysicsBody::createBox(Size(10, 10));
+    body->setCategoryBitmask(0x4);
+    body->setContactTestBitmask(0x3FB5);
+    body->setCollisionBitmask(0x3EBF);
+    PhysicsShape* later = body->addShape(PhysicsShapeCircle::create(3));
+    const PhysicsShape* first = body->getShapes().front();
+    EXPECT_EQ(first->getCategoryBitmask(), 0x4u);
+    EXPECT_EQ(first->getContactTestBitmask(), 0x3FB5u);
+    EXPECT_EQ(first->getCollisionBitmask(), 0x3EBFu);
+    EXPECT_EQ(later->getCategoryBitmask(), 0xFFFFFFFFu);
+    EXPECT_EQ(later->getContactTestBitmask(), 0u);
+    EXPECT_EQ(later->getCollisionBitmask(), 0xFFFFFFFFu);
+}
+
+} // namespace
+} // namespace platform
