@@ -17,6 +17,8 @@ class EventListener : public Ref {
 public:
     enum class Type { TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD, CUSTOM, PHYSICS_CONTACT };
     using ListenerID = std::string;
+    // The id under which physics contact listeners register; contact events go to it.
+    static const ListenerID PHYSICS_CONTACT_ID;
 
     Type getType() const { return _type; }
     const ListenerID& getListenerID() const { return _listenerID; }

@@ -15,12 +15,15 @@ class EventListenerTouchOneByOne : public EventListener {
 public:
     static const ListenerID LISTENER_ID;
 
+    using BeganCallback = std::function<bool(Touch*, Event*)>;
+    using TouchCallback = std::function<void(Touch*, Event*)>;
+
     static EventListenerTouchOneByOne* create();
 
-    std::function<bool(Touch*, Event*)> onTouchBegan;
-    std::function<void(Touch*, Event*)> onTouchMoved;
-    std::function<void(Touch*, Event*)> onTouchEnded;
-    std::function<void(Touch*, Event*)> onTouchCancelled;
+    BeganCallback onTouchBegan;
+    TouchCallback onTouchMoved;
+    TouchCallback onTouchEnded;
+    TouchCallback onTouchCancelled;
 
     void setSwallowTouches(bool swallow) { _swallowTouches = swallow; }
     bool isSwallowTouches() const { return _swallowTouches; }

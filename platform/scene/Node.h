@@ -18,6 +18,7 @@ namespace platform {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class NodeBody;
 class PhysicsBody;
 class Renderer;
 class Scene;
@@ -200,7 +201,9 @@ public:
     // The node-to-world transform of the last visit.
     const AffineTransform& getModelViewTransform() const { return _modelViewTransform; }
 
-    // Retains the new body and releases the old one; null removes it.
+    // Retains the new body and releases the old one; null removes it. The body hears
+    // nodeAttached/nodeDetached here, nodeEntered/nodeExited from onEnter/onExit and
+    // nodeTransformChanged from the position, rotation and scale setters.
     virtual void setPhysicsBody(PhysicsBody* body);
     virtual PhysicsBody* getPhysicsBody() const;
 
@@ -217,8 +220,13 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder);
-    void detachChild(Node* child, bool cleanup);
+    // Takes the child through onExit and, when asked, cleanup, while it is still attached.
+    void takeChildOffStage(Node* child, bool cleanup);
+    void forgetChild(Node* child);
+    void sortChildrenIfNeeded() const;
     void markTransformDirty();
+    // markTransformDirty plus the body's notice, for position, rotation and scale.
+    void markPlacementChanged();
     void markSceneGraphChanged();
     void renewArrival();
     bool isAncestorOrSelf(const Node* node) const;
@@ -259,12 +267,16 @@ private:
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;
     bool _transformUpdated = true;
+    bool _contentSizeDirty = true;
     AffineTransform _modelViewTransform;
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+    // The same object twice: the body as given, and as the interface the node talks
+    // to, so this module never calls into the physics module's classes.
     PhysicsBody* _physicsBody = nullptr;
+    NodeBody* _body = nullptr;
 };
 
 } // namespace platform

@@ -94,14 +94,14 @@ private:
     void fire(Timer& timer, float dt);
     void drainHandOffQueue();
     void compact();
+    void mergePendingUpdates();
 
     std::vector<std::unique_ptr<Timer>> _timers;
     std::vector<std::unique_ptr<UpdateEntry>> _updates;
     std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
     std::unordered_map<const void*, TargetEntries> _targets;
     std::uint64_t _ticksStarted = 0;
-    std::uint64_t _nextSequence = 0;
-    bool _frameEnded = false;
+    bool _frameEnded = true;
     bool _needsCompaction = false;
 
     std::mutex _handOffMutex;

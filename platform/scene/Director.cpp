@@ -1,0 +1,157 @@
+#include "platform/scene/Director.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/RenderHost.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/actions/ActionManager.h"
+
+namespace platform {
+
+namespace {
+Director* g_director = nullptr;
+constexpr Size DEFAULT_WIN_SIZE{1136.0f, 640.0f};
+} // namespace
+
+Director* Director::getInstance()
+{
+    if (g_director == nullptr) {
+        g_director = new Director();
+    }
+    return g_director;
+}
+
+void Director::destroyInstance()
+{
+    Director* director = g_director;
+    g_director = nullptr;
+    if (director != nullptr) {
+        director->release();
+    }
+}
+
+Director::Director()
+    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher())
+{
+    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+}
+
+Director::~Director()
+{
+    _eventDispatcher->setSceneGraphRoot(nullptr);
+    safeRelease(_nextScene);
+    if (_runningScene != nullptr) {
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        safeRelease(_runningScene);
+    }
+    _scheduler->unscheduleUpdate(_actionManager);
+    safeRelease(_openGLView);
+    safeRelease(_actionManager);
+    safeRelease(_eventDispatcher);
+    safeRelease(_scheduler);
+}
+
+void Director::setOpenGLView(GLView* view)
+{
+    assignRetained(_openGLView, view);
+}
+
+void Director::runWithScene(Scene* scene)
+{
+    if (_runningScene != nullptr) {
+        replaceScene(scene);
+        return;
+    }
+    if (scene != nullptr) {
+        assignRetained(_nextScene, scene);
+    }
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (scene != nullptr && scene != _runningScene) {
+        assignRetained(_nextScene, scene);
+    }
+}
+
+void Director::runFrame(float dt)
+{
+    if (!_animating) {
+        return;
+    }
+    _deltaTime = dt;
+    if (_runningScene == nullptr && _nextScene != nullptr) {
+        switchToNextScene(); // the first scene enters at the start of its first frame
+    }
+    if (!_paused) {
+        _scheduler->update(dt);
+    }
+    if (_nextScene != nullptr) {
+        switchToNextScene();
+    }
+    render();
+    _scheduler->endFrame();
+    AutoreleasePool::getInstance().drain();
+    ++_totalFrames;
+}
+
+void Director::switchToNextScene()
+{
+    Scene* next = _nextScene; // the reference moves to _runningScene
+    _nextScene = nullptr;
+    Scene* previous = _runningScene;
+    bool previousIsTransition = previous != nullptr && previous->isTransition();
+    // A transition takes over the outgoing scene's exit and the incoming scene's
+    // entrance; the director only handles the scenes on the other side of it.
+    if (previous != nullptr && !next->isTransition()) {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        previous->cleanup();
+    }
+    _runningScene = next;
+    _eventDispatcher->setSceneGraphRoot(next);
+    if (!previousIsTransition) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+    safeRelease(previous);
+}
+
+void Director::render()
+{
+    Renderer* renderer = _renderHost != nullptr ? _renderHost->beginFrame() : nullptr;
+    if (_runningScene != nullptr) {
+        _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+    }
+    if (_renderHost != nullptr) {
+        _renderHost->endFrame();
+        _renderHost->present();
+    }
+}
+
+void Director::end()
+{
+    if (_openGLView != nullptr) {
+        _openGLView->end();
+    }
+}
+
+Size Director::getWinSize() const
+{
+    return _openGLView != nullptr ? _openGLView->getDesignResolutionSize() : DEFAULT_WIN_SIZE;
+}
+
+Size Director::getVisibleSize() const
+{
+    return _openGLView != nullptr ? _openGLView->getVisibleSize() : DEFAULT_WIN_SIZE;
+}
+
+Vec2 Director::getVisibleOrigin() const
+{
+    return _openGLView != nullptr ? _openGLView->getVisibleOrigin() : Vec2::ZERO;
+}
+
+} // namespace platform
