@@ -23,6 +23,9 @@ std::size_t readMemory(void* destination, std::size_t size, std::size_t count, v
     }
     std::size_t available = reader->bytes->size() - reader->position;
     std::size_t items = std::min(count, available / size);
+    if (items == 0) {
+        return 0;
+    }
     std::memcpy(destination, reader->bytes->data() + reader->position, items * size);
     reader->position += items * size;
     return items;
