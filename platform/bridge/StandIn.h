@@ -57,6 +57,15 @@ protected:
             });
         }
     }
+    // A ()Ljava/lang/String; query answering a text field of facts guarded by the mutex.
+    template <typename Facts>
+    void defineStringFact(const char* method, std::mutex& mutex, const Facts& facts, std::string Facts::*field)
+    {
+        define(method, "()Ljava/lang/String;", [&mutex, &facts, field](const JavaArguments&) {
+            std::lock_guard<std::mutex> lock(mutex);
+            return JavaValue(facts.*field);
+        });
+    }
     // A copy of state guarded by the mutex.
     template <typename T>
     static T snapshot(std::mutex& mutex, const T& value)

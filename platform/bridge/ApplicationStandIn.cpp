@@ -1,0 +1,28 @@
+#include "platform/bridge/ApplicationStandIn.h"
+
+namespace platform {
+
+ApplicationStandIn::ApplicationStandIn(const Context& context) : StandIn(context, "util/ApplicationUtils")
+{
+    defineStringFact("getCurrentExternalVersion", _mutex, _facts, &Facts::externalVersion);
+    defineStringFact("getCurrentInternalVersion", _mutex, _facts, &Facts::internalVersion);
+    defineStringFact("getApplicationStoreUrl", _mutex, _facts, &Facts::storeUrl);
+    define("isInstalled", "(I)Z", [this](const JavaArguments& arguments) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return JavaValue(_facts.installedApplications.count(std::get<std::int32_t>(arguments[0])) != 0);
+    });
+}
+
+ApplicationStandIn::Facts ApplicationStandIn::getFacts() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _facts;
+}
+
+void ApplicationStandIn::setFacts(const Facts& facts)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _facts = facts;
+}
+
+} // namespace platform
