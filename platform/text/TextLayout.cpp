@@ -224,6 +224,22 @@ void layOutParagraph(const ShapedParagraph& paragraph, float wrapWidth, std::vec
     }
 }
 
+// Tabs draw as spaces; carriage returns and other control characters have no
+// picture and are dropped rather than shown as missing-glyph boxes.
+std::u32string withoutControls(const std::u32string& text)
+{
+    std::u32string result;
+    result.reserve(text.size());
+    for (char32_t c : text) {
+        if (c == U'\t') {
+            result.push_back(U' ');
+        } else if (c == U'\n' || (c >= 0x20 && c != 0x7F)) {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 TextLayout TextLayout::create(const std::string& text, const FontChain& chain, const TextLayoutOptions& options)
@@ -240,7 +256,7 @@ TextLayout TextLayout::create(const std::string& text, const FontChain& chain, c
 
     std::vector<LaidOutLine> lines;
     if (!text.empty()) {
-        const std::u32string characters = decodeUtf8(text);
+        const std::u32string characters = withoutControls(decodeUtf8(text));
         std::size_t start = 0;
         while (start <= characters.size()) {
             std::size_t end = characters.find(U'\n', start);

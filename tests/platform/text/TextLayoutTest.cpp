@@ -90,6 +90,7 @@ TEST_F(TextLayoutTest, BreaksLinesAtSpacesBetweenCharactersOfCjkAndThaiAndWhereI
         {"arabic words", "العربية العربية", "العربية", {7, 7}},
         {"no wrap without a width", "aaa bbb ccc", "", {11}},
         {"forced breaks and an empty line", "ab\n\ncd", "", {2, 0, 2}},
+        {"a carriage return before the break", "ab\r\ncd", "", {2, 2}},
     };
     for (const Case& c : cases) {
         TextLayoutOptions options;
@@ -100,6 +101,12 @@ TEST_F(TextLayoutTest, BreaksLinesAtSpacesBetweenCharactersOfCjkAndThaiAndWhereI
             EXPECT_LE(layout.size.width, options.maxLineWidth) << c.name;
         }
     }
+}
+
+TEST_F(TextLayoutTest, ControlCharactersNeverShowAsMissingGlyphs)
+{
+    const TextLayout layout = layOut("a\tb\x01\x7f");
+    EXPECT_EQ(visualGlyphs(layout), shapedGlyphs("a b"));
 }
 
 TEST_F(TextLayoutTest, OrdersRightToLeftRunsVisually)
