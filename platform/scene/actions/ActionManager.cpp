@@ -206,7 +206,8 @@ void ActionManager::stepTarget(TargetEntry& entry, float dt)
         }
         action->retain();
         action->step(dt);
-        if (entry.actions[i].action == action && action->isDone()) {
+        bool stillListed = i < entry.actions.size() && entry.actions[i].action == action;
+        if (stillListed && action->isDone()) {
             removeSlot(entry, i);
         }
         action->release();
