@@ -191,6 +191,8 @@ void Renderer::render()
     _drawnVertices = 0;
     _stencilDepth = 0;
     _projection = _defaultProjection;
+    _defaultState = GLProgramState::getOrCreateWithGLProgram(
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP));
     GLStateCache::invalidate();
     if (GLExtensions::supportsShareableVAOs()) {
         GLExtensions::bindVertexArray(0);
@@ -241,13 +243,9 @@ void Renderer::appendToBatch(const Command& command)
 {
     Texture2D* texture = command.texture != nullptr ? command.texture : TextureCache::getInstance()->getWhiteTexture();
     GLuint textureName = texture != nullptr ? texture->getName() : 0;
-    GLProgramState* state = command.state;
+    GLProgramState* state = command.state != nullptr ? command.state : _defaultState;
     if (state == nullptr) {
-        state = GLProgramState::getOrCreateWithGLProgram(
-            GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP));
-        if (state == nullptr) {
-            return;
-        }
+        return;
     }
     bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState &&
                      command.blend == _batchBlend &&

@@ -127,6 +127,7 @@ private:
     GLuint _batchTexture = 0;
     GLProgramState* _batchState = nullptr;
     BlendFunc _batchBlend;
+    GLProgramState* _defaultState = nullptr;
 
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

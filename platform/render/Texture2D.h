@@ -36,6 +36,8 @@ public:
     float getMaxT() const { return _maxT; }
     PixelFormat getPixelFormat() const { return _format; }
     bool hasPremultipliedAlpha() const { return _premultiplied; }
+    // For textures drawn into (render textures hold premultiplied colour).
+    void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
     // LINEAR filtering, CLAMP_TO_EDGE.
     void setAntiAliasTexParameters();

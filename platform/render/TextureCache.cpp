@@ -163,6 +163,8 @@ Texture2D* TextureCache::getWhiteTexture()
         if (!_whiteTexture->initWithData(white, sizeof(white), Texture2D::PixelFormat::RGBA8888, 2, 2,
                                          Size(2, 2))) {
             safeRelease(_whiteTexture);
+        } else {
+            _whiteTexture->setPremultipliedAlpha(true);
         }
     }
     return _whiteTexture;

@@ -127,3 +127,16 @@ void drainPool()
 }
 
 } // namespace rendertest
+
+namespace {
+
+// The context exists before the first test, so textures made outside a frame work.
+class ContextEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { rendertest::context(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const contextEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ContextEnvironment());
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "platform/render/ClippingNode.h"
+
+#include "platform/render/GL.h"
+#include "platform/render/GLProgram.h"
+#include "platform/render/GLProgramCache.h"
+#include "platform/render/GLProgramState.h"
+#include "platform/render/Renderer.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace platform {
+
+ClippingNode* ClippingNode::create()
+{
+    return createWithInit<ClippingNode>(&ClippingNode::init);
+}
+
+ClippingNode* ClippingNode::create(Node* stencil)
+{
+    return createWithInit<ClippingNode, Node*>(&ClippingNode::init, stencil);
+}
+
+ClippingNode::ClippingNode() = default;
+
+ClippingNode::~ClippingNode()
+{
+    if (_stencil != nullptr) {
+        _stencil->cleanup();
+    }
+    safeRelease(_stencil);
+    safeRelease(_alphaTestState);
+}
+
+bool ClippingNode::init()
+{
+    return init(nullptr);
+}
+
+bool ClippingNode::init(Node* stencil)
+{
+    if (!Node::init()) {
+        return false;
+    }
+    setStencil(stencil);
+    return true;
+}
+
+void ClippingNode::setStencil(Node* stencil)
+{
+    if (stencil == _stencil) {
+        return;
+    }
+    if (_stencil != nullptr && isRunning()) {
+        _stencil->onExitTransitionDidStart();
+        _stencil->onExit();
+    }
+    assignRetained(_stencil, stencil);
+    if (_stencil != nullptr && isRunning()) {
+        _stencil->onEnter();
+        _stencil->onEnterTransitionDidFinish();
+    }
+}
+
+void ClippingNode::setAlphaThreshold(float threshold)
+{
+    _alphaThreshold = threshold;
+    if (threshold < 1.0f && _alphaTestState == nullptr) {
+        GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_ALPHA_TEST);
+        if (program != nullptr) {
+            assignRetained(_alphaTestState, GLProgramState::create(program));
+        }
+    }
+    if (_alphaTestState != nullptr) {
+        _alphaTestState->setUniformFloat(GLProgram::UNIFORM_NAME_ALPHA_THRESHOLD, threshold);
+    }
+}
+
+void ClippingNode::setInverted(bool inverted)
+{
+    _inverted = inverted;
+}
+
+void ClippingNode::onEnter()
+{
+    Node::onEnter();
+    if (_stencil != nullptr) {
+        _stencil->onEnter();
+    }
+}
+
+void ClippingNode::onEnterTransitionDidFinish()
+{
+    Node::onEnterTransitionDidFinish();
+    if (_stencil != nullptr) {
+        _stencil->onEnterTransitionDidFinish();
+    }
+}
+
+void ClippingNode::onExitTransitionDidStart()
+{
+    if (_stencil != nullptr) {
+        _stencil->onExitTransitionDidStart();
+    }
+    Node::onExitTransitionDidStart();
+}
+
+void ClippingNode::onExit()
+{
+    if (_stencil != nullptr) {
+        _stencil->onExit();
+    }
+    Node::onExit();
+}
+
+void ClippingNode::cleanup()
+{
+    if (_stencil != nullptr) {
+        _stencil->cleanup();
+    }
+    Node::cleanup();
+}
+
+void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags)
+{
+    if (!isVisible()) {
+        return;
+    }
+    if (renderer == nullptr || _stencil == nullptr) {
+        Node::visit(renderer, parentTransform, parentFlags);
+        if (_stencil != nullptr) {
+            _stencil->visit(nullptr, getModelViewTransform(), FLAGS_TRANSFORM_DIRTY);
+        }
+        return;
+    }
+    std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    float z = getGlobalZOrder();
+    // Shared by the three commands of this visit.
+    auto saved = std::make_shared<SavedStencil>();
+    auto clipping = std::make_shared<bool>(false);
+    retain();
+    auto self = std::shared_ptr<ClippingNode>(this, [](ClippingNode* node) { node->release(); });
+
+    renderer->pushGroup(z);
+    renderer->addCustom(z, [self, saved, clipping](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->beginStencil(r, saved.get(), clipping.get());
+    }, getModelViewTransform());
+    bool alphaTest = _alphaThreshold < 1.0f && _alphaTestState != nullptr;
+    if (alphaTest) {
+        renderer->pushProgramOverride(_alphaTestState);
+    }
+    _stencil->visit(renderer, getModelViewTransform(), flags | FLAGS_TRANSFORM_DIRTY);
+    if (alphaTest) {
+        renderer->popProgramOverride();
+    }
+    renderer->addCustom(z, [self, clipping](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->endStencil(r, *clipping);
+    }, getModelViewTransform());
+    Node::visit(renderer, parentTransform, flags);
+    renderer->addCustom(z, [self, saved, clipping](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->restoreStencil(r, *saved, *clipping);
+    }, getModelViewTransform());
+    renderer->popGroup();
+}
+
+void ClippingNode::beginStencil(Renderer* renderer, SavedStencil* saved, bool* clipping)
+{
+    int layer = renderer->getStencilDepth();
+    if (layer >= MAX_STENCIL_DEPTH) {
+        std::fprintf(stderr, "clipping nested deeper than %d levels is not clipped\n", MAX_STENCIL_DEPTH);
+        *clipping = false;
+        return;
+    }
+    *clipping = true;
+    saved->enabled = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &saved->writeMask);
+    glGetIntegerv(GL_STENCIL_FUNC, &saved->function);
+    glGetIntegerv(GL_STENCIL_REF, &saved->reference);
+    glGetIntegerv(GL_STENCIL_VALUE_MASK, &saved->valueMask);
+    glGetIntegerv(GL_STENCIL_FAIL, &saved->fail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &saved->depthFail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &saved->pass);
+
+    auto bit = static_cast<GLuint>(1u << layer);
+    glEnable(GL_STENCIL_TEST);
+    // Start this layer's bit as "outside" (set for inverted clipping).
+    glStencilMask(bit);
+    glClearStencil(_inverted ? 0xFF : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    // The stencil's fragments only flip the bit; no colour is written.
+    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+    glStencilOp(_inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    renderer->setStencilDepth(layer + 1);
+}
+
+void ClippingNode::endStencil(Renderer* renderer, bool clipping)
+{
+    if (!clipping) {
+        return;
+    }
+    int layer = renderer->getStencilDepth() - 1;
+    auto bits = static_cast<GLuint>((1u << (layer + 1)) - 1u);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Children draw where this bit and every enclosing clipping's bit are set.
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(bits), bits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void ClippingNode::restoreStencil(Renderer* renderer, const SavedStencil& saved, bool clipping)
+{
+    if (!clipping) {
+        return;
+    }
+    renderer->setStencilDepth(renderer->getStencilDepth() - 1);
+    glStencilFunc(static_cast<GLenum>(saved.function), saved.reference, static_cast<GLuint>(saved.valueMask));
+    glStencilOp(static_cast<GLenum>(saved.fail), static_cast<GLenum>(saved.depthFail),
+                static_cast<GLenum>(saved.pass));
+    glStencilMask(static_cast<GLuint>(saved.writeMask));
+    if (!saved.enabled) {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+} // namespace platform

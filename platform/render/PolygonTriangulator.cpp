@@ -1,0 +1,86 @@
+#include "platform/render/PolygonTriangulator.h"
+
+namespace platform {
+
+namespace {
+
+float cross(const Vec2& a, const Vec2& b, const Vec2& c)
+{
+    return (b - a).cross(c - a);
+}
+
+bool insideTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c)
+{
+    return cross(a, b, p) >= 0.0f && cross(b, c, p) >= 0.0f && cross(c, a, p) >= 0.0f;
+}
+
+} // namespace
+
+float PolygonTriangulator::signedArea2(const Vec2* points, std::size_t count)
+{
+    float area = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        area += points[i].cross(points[(i + 1) % count]);
+    }
+    return area;
+}
+
+std::vector<std::uint32_t> PolygonTriangulator::triangulate(const Vec2* points, std::size_t count)
+{
+    std::vector<std::uint32_t> triangles;
+    if (count < 3) {
+        return triangles;
+    }
+    // Work counter-clockwise.
+    std::vector<std::uint32_t> remaining(count);
+    bool clockwise = signedArea2(points, count) < 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        remaining[i] = static_cast<std::uint32_t>(clockwise ? count - 1 - i : i);
+    }
+    triangles.reserve((count - 2) * 3);
+    std::size_t index = 0;
+    std::size_t sinceLastEar = 0;
+    while (remaining.size() > 3) {
+        std::size_t n = remaining.size();
+        std::size_t prev = (index + n - 1) % n;
+        std::size_t next = (index + 1) % n;
+        const Vec2& a = points[remaining[prev]];
+        const Vec2& b = points[remaining[index]];
+        const Vec2& c = points[remaining[next]];
+        bool ear = cross(a, b, c) > 0.0f;
+        for (std::size_t k = 0; ear && k < n; ++k) {
+            if (k == prev || k == index || k == next) {
+                continue;
+            }
+            const Vec2& p = points[remaining[k]];
+            // Points shared with the candidate (duplicates) do not block it.
+            if (p == a || p == b || p == c) {
+                continue;
+            }
+            ear = !insideTriangle(p, a, b, c);
+        }
+        if (!ear && cross(a, b, c) == 0.0f && sinceLastEar >= n) {
+            ear = true; // collinear leftovers: drop the middle point
+        }
+        if (ear || sinceLastEar > 2 * n) {
+            // After a full fruitless round (bad input) clip anyway, so the loop ends.
+            if (cross(a, b, c) != 0.0f) {
+                triangles.push_back(remaining[prev]);
+                triangles.push_back(remaining[index]);
+                triangles.push_back(remaining[next]);
+            }
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(index));
+            index = index % remaining.size();
+            sinceLastEar = 0;
+        } else {
+            index = next;
+            ++sinceLastEar;
+        }
+    }
+    if (cross(points[remaining[0]], points[remaining[1]], points[remaining[2]]) != 0.0f) {
+        triangles.insert(triangles.end(), remaining.begin(), remaining.end());
+    }
+    return triangles;
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/Vec2.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Splits a simple polygon, convex or not, in either winding, into triangles by ear
+// clipping. Self-intersecting input still gets a covering, without a guarantee.
+class PolygonTriangulator {
+public:
+    // Indices into `points`, three per triangle.
+    static std::vector<std::uint32_t> triangulate(const Vec2* points, std::size_t count);
+    // Twice the signed area: positive for counter-clockwise points.
+    static float signedArea2(const Vec2* points, std::size_t count);
+};
+
+} // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/render/RenderTexture.h"
+
+#include "platform/render/FramebufferReader.h"
+#include "platform/render/GLStateCache.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
+#include "platform/storage/FileUtils.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// Keeps a node alive for as long as a queued callback may run.
+template <typename T>
+std::shared_ptr<T> keepAlive(T* node)
+{
+    node->retain();
+    return std::shared_ptr<T>(node, [](T* held) { held->release(); });
+}
+
+} // namespace
+
+RenderTexture* RenderTexture::create(int width, int height)
+{
+    return create(width, height, Texture2D::PixelFormat::RGBA8888, DEPTH24_STENCIL8);
+}
+
+RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format, GLuint depthStencilFormat)
+{
+    auto* renderTexture = new RenderTexture();
+    return autoreleaseIfInitialized(renderTexture, renderTexture->initWithWidthAndHeight(width, height, format,
+                                                                                          depthStencilFormat));
+}
+
+RenderTexture::RenderTexture() = default;
+
+RenderTexture::~RenderTexture()
+{
+    if (_sprite != nullptr) {
+        _sprite->cleanup();
+    }
+    safeRelease(_sprite);
+    safeRelease(_texture);
+    if (_framebuffer != 0) {
+        glDeleteFramebuffers(1, &_framebuffer);
+    }
+    if (_depthStencil != 0) {
+        glDeleteRenderbuffers(1, &_depthStencil);
+    }
+}
+
+bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat, GLuint)
+{
+    if (!Node::init() || width <= 0 || height <= 0) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _texture = new Texture2D();
+    if (!_texture->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, width, height,
+                                Size(static_cast<float>(width), static_cast<float>(height)))) {
+        return false;
+    }
+    _texture->setPremultipliedAlpha(true);
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->getName(), 0);
+    glGenRenderbuffers(1, &_depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        GLboolean colorMask[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        std::fprintf(stderr, "render texture %d x %d: framebuffer incomplete\n", width, height);
+        return false;
+    }
+
+    _sprite = Sprite::createWithTexture(_texture);
+    _sprite->retain();
+    _sprite->setFlippedY(true);
+    setContentSize(_texture->getContentSize());
+    return true;
+}
+
+void RenderTexture::begin()
+{
+    Renderer* renderer = Renderer::getInstance();
+    auto self = keepAlive(this);
+    renderer->pushGroup(getGlobalZOrder());
+    renderer->addCustom(getGlobalZOrder(), [self](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->onBegin(r);
+    }, AffineTransform::IDENTITY);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a)
+{
+    begin();
+    Renderer::getInstance()->addCustom(getGlobalZOrder(), [r, g, b, a](Renderer*, const AffineTransform&,
+                                                                        std::uint32_t) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(r, g, b, a);
+        glClearDepthf(1.0f);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }, AffineTransform::IDENTITY);
+}
+
+void RenderTexture::end()
+{
+    Renderer* renderer = Renderer::getInstance();
+    auto self = keepAlive(this);
+    renderer->addCustom(getGlobalZOrder(), [self](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->onEnd(r);
+    }, AffineTransform::IDENTITY);
+    renderer->popGroup();
+}
+
+void RenderTexture::clear(float r, float g, float b, float a)
+{
+    beginWithClear(r, g, b, a);
+    end();
+}
+
+void RenderTexture::onBegin(Renderer* renderer)
+{
+    SavedTarget saved;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved.framebuffer);
+    glGetIntegerv(GL_VIEWPORT, saved.viewport);
+    saved.projection = renderer->getProjection();
+    saved.stencilDepth = renderer->getStencilDepth();
+    saved.stencilTest = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
+    _savedTargets.push_back(saved);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_STENCIL_TEST);
+    renderer->setProjection(Mat4::orthographic(0.0f, static_cast<float>(_width), 0.0f, static_cast<float>(_height)));
+    renderer->setStencilDepth(0);
+}
+
+void RenderTexture::onEnd(Renderer* renderer)
+{
+    if (_savedTargets.empty()) {
+        return;
+    }
+    SavedTarget saved = _savedTargets.back();
+    _savedTargets.pop_back();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+    glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
+    if (saved.stencilTest) {
+        glEnable(GL_STENCIL_TEST);
+    }
+    renderer->setProjection(saved.projection);
+    renderer->setStencilDepth(saved.stencilDepth);
+}
+
+Image* RenderTexture::readPixels()
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    Image* image = FramebufferReader::readPixels(0, 0, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return image;
+}
+
+Image* RenderTexture::newImage()
+{
+    Renderer::getInstance()->render();
+    return readPixels();
+}
+
+void RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA, SaveCallback callback)
+{
+    std::string fullPath = FileUtils::isAbsolutePath(fileName) ? fileName
+                                                                : FileUtils::getInstance()->getWritablePath() + fileName;
+    auto self = keepAlive(this);
+    auto captured = std::make_shared<Image*>(nullptr);
+    Renderer* renderer = Renderer::getInstance();
+    renderer->addCustom(getGlobalZOrder(), [self, captured](Renderer*, const AffineTransform&, std::uint32_t) {
+        Image* image = self->readPixels();
+        if (image != nullptr) {
+            image->retain();
+        }
+        *captured = image;
+    }, AffineTransform::IDENTITY);
+    renderer->addPostRenderTask([self, captured, fullPath, format, isRGBA, callback]() {
+        Image* image = *captured;
+        bool saved = image != nullptr && format == Image::Format::PNG && !FileUtils::hasParentSegment(fullPath) &&
+                     image->saveToFile(fullPath, !isRGBA);
+        safeRelease(image);
+        if (!saved) {
+            std::fprintf(stderr, "render texture: saving %s failed\n", fullPath.c_str());
+        } else if (TextureCache::getInstance()->getTextureForKey(fullPath) != nullptr) {
+            TextureCache::getInstance()->reloadTexture(fullPath);
+        }
+        if (callback) {
+            callback(self.get(), fullPath);
+        }
+    });
+}
+
+void RenderTexture::onEnter()
+{
+    Node::onEnter();
+    _sprite->onEnter();
+}
+
+void RenderTexture::onExit()
+{
+    _sprite->onExit();
+    Node::onExit();
+}
+
+void RenderTexture::visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags)
+{
+    if (!isVisible()) {
+        return;
+    }
+    std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    // The sprite is centred on the node's content like a child anchored in the middle.
+    _sprite->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+    _sprite->visit(renderer, getModelViewTransform(), flags);
+    Node::visit(renderer, parentTransform, flags);
+}
+
+} // namespace platform

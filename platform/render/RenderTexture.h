@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/render/GL.h"
+#include "platform/render/Image.h"
+#include "platform/render/Mat4.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/Node.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Sprite;
+
+// An offscreen RGBA8888 texture with a depth24/stencil8 buffer (clipping works
+// inside). Between begin() and end(), visiting a node draws it into the texture
+// with scene units mapped 1:1 to texture pixels. The texture is stored bottom-up:
+// sprites made over it use setFlippedY(true); getSprite() already shows it upright.
+class RenderTexture : public Node {
+public:
+    using SaveCallback = std::function<void(RenderTexture* renderTexture, const std::string& fullPath)>;
+
+    static constexpr GLuint DEPTH24_STENCIL8 = 0x88F0;
+
+    static RenderTexture* create(int width, int height);
+    // Every render texture gets a depth24/stencil8 buffer whatever the format asked.
+    static RenderTexture* create(int width, int height, Texture2D::PixelFormat format,
+                                 GLuint depthStencilFormat = DEPTH24_STENCIL8);
+
+    RenderTexture();
+    ~RenderTexture() override;
+    virtual bool initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format,
+                                        GLuint depthStencilFormat);
+
+    // Starts drawing into the texture, keeping what is there.
+    virtual void begin();
+    // Starts drawing after clearing colour, depth and stencil.
+    virtual void beginWithClear(float r, float g, float b, float a);
+    virtual void end();
+    // A begin with clear and an end.
+    void clear(float r, float g, float b, float a);
+
+    Sprite* getSprite() const { return _sprite; }
+    Texture2D* getTexture() const { return _texture; }
+
+    // Writes the texture's content as it is once the queued drawing before this call
+    // has run (the renderer's next frame) to the writable folder + fileName, upright
+    // and with straight alpha; then reloads the cached texture of that path, then
+    // calls back, also when writing failed. Only PNG is written. The render texture
+    // is kept alive until the callback returned.
+    void saveToFile(const std::string& fileName, Image::Format format = Image::Format::PNG, bool isRGBA = true,
+                    SaveCallback callback = nullptr);
+    // The content now, top row first (it runs the renderer's queue first).
+    Image* newImage();
+
+    void onEnter() override;
+    void onExit() override;
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
+
+private:
+    struct SavedTarget {
+        GLint framebuffer = 0;
+        GLint viewport[4] = {0, 0, 0, 0};
+        Mat4 projection;
+        int stencilDepth = 0;
+        bool stencilTest = false;
+    };
+
+    void onBegin(Renderer* renderer);
+    void onEnd(Renderer* renderer);
+    Image* readPixels();
+
+    int _width = 0;
+    int _height = 0;
+    GLuint _framebuffer = 0;
+    GLuint _depthStencil = 0;
+    Texture2D* _texture = nullptr;
+    Sprite* _sprite = nullptr;
+    // One entry per begin() being drawn (a render texture may be drawn into itself
+    // only through another one, but begins may nest).
+    std::vector<SavedTarget> _savedTargets;
+};
+
+} // namespace platform
