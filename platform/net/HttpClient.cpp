@@ -2,6 +2,8 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/storage/FileUtils.h"
 
 #include <curl/curl.h>
@@ -62,6 +64,14 @@ const char* methodName(HttpRequest::Type type)
 }
 
 } // namespace
+
+HttpClient* HttpClient::getInstance()
+{
+    static HttpClient shared([](std::function<void()> function) {
+        Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(function));
+    });
+    return &shared;
+}
 
 HttpClient::HttpClient(Delivery delivery) : _delivery(std::move(delivery))
 {

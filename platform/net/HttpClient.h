@@ -29,6 +29,9 @@ public:
 
     static constexpr int kDefaultTimeoutSeconds = 20;
 
+    // The shared client; it delivers through the director's scheduler hand-off queue.
+    static HttpClient* getInstance();
+
     explicit HttpClient(Delivery delivery);
     // Stops the worker, cutting short a transfer in progress; responses not yet delivered are dropped.
     ~HttpClient();

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/scene/Director.h"
 #include "platform/storage/FileUtils.h"
 
 #include "EngineQueue.h"
@@ -239,6 +240,42 @@ TEST_F(HttpClientTest, StoppingTheClientCutsATransferShortAndDeliversNothing)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(engine.run(1, std::chrono::seconds(0)), 0);
     EXPECT_FALSE(called);
+}
+
+TEST_F(HttpClientTest, SharedClientAnswersInsideADirectorFrame)
+{
+    HttpClient* shared = HttpClient::getInstance();
+    EXPECT_EQ(HttpClient::getInstance(), shared);
+    shared->setSSLVerification(kCertificates + "a.crt");
+    auto* request = new HttpRequest();
+    request->setUrl(serverA.url("/echo?shared"));
+    int calls = 0;
+    bool insideFrame = false;
+    bool answeredInsideFrame = false;
+    request->setResponseCallback([&](HttpClient* from, HttpResponse* response) {
+        EXPECT_EQ(from, shared);
+        EXPECT_EQ(response->getResponseCode(), 200);
+        answeredInsideFrame = insideFrame;
+        ++calls;
+    });
+    shared->send(request);
+    request->release();
+
+    platform::Director* director = platform::Director::getInstance();
+    director->startAnimation();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
+        insideFrame = true;
+        director->runFrame(1.0f / 60);
+        insideFrame = false;
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        director->runFrame(1.0f / 60);
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(answeredInsideFrame);
+    shared->setSSLVerification("");
+    platform::Director::destroyInstance();
 }
 
 TEST(HttpClientDefaults, TimeoutsStartAtTwentySeconds)
