@@ -333,7 +333,8 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
         addShapeToSpace(shape);
     }
     _nodeMovedByCode = true;
-    syncFromNode();
+    ParentFrame frame;
+    syncFromNode(frame);
 }
 
 void PhysicsBody::leaveSpace()
@@ -534,18 +535,42 @@ void PhysicsBody::nodeTransformChanged(Node*)
     }
 }
 
-PhysicsBody::NodePose PhysicsBody::computeNodePose() const
+void PhysicsBody::ParentFrame::select(const Node* parent)
 {
+    if (_valid && parent == _parent) {
+        return;
+    }
+    _parent = parent;
+    _valid = true;
+    _hasInverse = false;
+    _toWorld = parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY;
+    ChainTotals totals = chainTotals(parent);
+    _rotation = totals.rotation;
+    _scale = totals.scale;
+}
+
+const AffineTransform& PhysicsBody::ParentFrame::toParent()
+{
+    if (!_hasInverse) {
+        _toParent = _toWorld.inverse();
+        _hasInverse = true;
+    }
+    return _toParent;
+}
+
+PhysicsBody::NodePose PhysicsBody::computeNodePose(ParentFrame& frame) const
+{
+    frame.select(_node->getParent());
     NodePose pose;
-    pose.position = _node->getNodeToWorldTransform().apply(_node->getAnchorPointInPoints()) + _positionOffset;
-    ChainTotals totals = chainTotals(_node);
-    pose.angle = -totals.rotation / DEGREES_PER_RADIAN + _rotationOffset;
-    pose.scale = Vec2(clampRelativeScale(totals.scale.x / _attachScale.x),
-                      clampRelativeScale(totals.scale.y / _attachScale.y));
+    Vec2 inParent = _node->getNodeToParentTransform().apply(_node->getAnchorPointInPoints());
+    pose.position = frame.toWorld().apply(inParent) + _positionOffset;
+    pose.angle = -(frame.rotation() + _node->getRotation()) / DEGREES_PER_RADIAN + _rotationOffset;
+    pose.scale = Vec2(clampRelativeScale(frame.scale().x * _node->getScaleX() / _attachScale.x),
+                      clampRelativeScale(frame.scale().y * _node->getScaleY() / _attachScale.y));
     return pose;
 }
 
-void PhysicsBody::syncFromNode()
+void PhysicsBody::syncFromNode(ParentFrame& frame)
 {
     if (_node == nullptr) {
         if (!_dynamic) {
@@ -554,7 +579,7 @@ void PhysicsBody::syncFromNode()
         }
         return;
     }
-    NodePose pose = computeNodePose();
+    NodePose pose = computeNodePose(frame);
     if (pose.scale != _relativeScale) {
         setRelativeScale(pose.scale);
     }
@@ -583,7 +608,7 @@ void PhysicsBody::setRelativeScale(const Vec2& scale)
     recomputeMassAndMoment();
 }
 
-void PhysicsBody::writeBackToNode()
+void PhysicsBody::writeBackToNode(ParentFrame& frame)
 {
     if (_node == nullptr || !_dynamic) {
         return;
@@ -594,10 +619,9 @@ void PhysicsBody::writeBackToNode()
         return;
     }
     Vec2 world = fromCP(position) - _positionOffset;
-    Node* parent = _node->getParent();
-    Vec2 local = parent != nullptr ? parent->convertToNodeSpace(world) : world;
-    float parentRotation = parent != nullptr ? chainTotals(parent).rotation : 0.0f;
-    float rotation = -(static_cast<float>(angle) - _rotationOffset) * DEGREES_PER_RADIAN - parentRotation;
+    frame.select(_node->getParent());
+    Vec2 local = frame.toParent().apply(world);
+    float rotation = -(static_cast<float>(angle) - _rotationOffset) * DEGREES_PER_RADIAN - frame.rotation();
     _writingBack = true;
     if (local != _node->getPosition()) {
         _node->setPosition(local);
@@ -606,6 +630,9 @@ void PhysicsBody::writeBackToNode()
         _node->setRotation(rotation);
     }
     _writingBack = false;
+    if (_node->getChildrenCount() > 0) {
+        frame.invalidate(); // the node may be the parent of later bodies' nodes
+    }
 }
 
 } // namespace platform

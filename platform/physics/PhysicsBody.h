@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/AffineTransform.h"
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 #include "platform/base/Vector.h"
@@ -130,17 +131,38 @@ private:
     // Set by PhysicsWorld::addBody/removeBody for bodies without a node.
     void setDirectWorld(PhysicsWorld* world);
 
+    // The world transform, rotation and scale of the last parent asked for, shared by the
+    // bodies of one pass over the world (their nodes mostly have the same parent).
+    class ParentFrame {
+    public:
+        void select(const Node* parent);
+        void invalidate() { _valid = false; }
+        const AffineTransform& toWorld() const { return _toWorld; }
+        const AffineTransform& toParent();
+        float rotation() const { return _rotation; }
+        const Vec2& scale() const { return _scale; }
+
+    private:
+        const Node* _parent = nullptr;
+        bool _valid = false;
+        bool _hasInverse = false;
+        AffineTransform _toWorld;
+        AffineTransform _toParent;
+        float _rotation = 0.0f;
+        Vec2 _scale{1.0f, 1.0f};
+    };
+
     // The node's pose in world space; scale is relative to the scale at attach time.
     struct NodePose {
         Vec2 position;
         float angle = 0.0f;
         Vec2 scale{1.0f, 1.0f};
     };
-    NodePose computeNodePose() const;
+    NodePose computeNodePose(ParentFrame& frame) const;
     // Non-dynamic bodies take their node's pose with zero velocity; dynamic ones only
     // when code moved the node.
-    void syncFromNode();
-    void writeBackToNode();
+    void syncFromNode(ParentFrame& frame);
+    void writeBackToNode(ParentFrame& frame);
     void setRelativeScale(const Vec2& scale);
 
     cpBody* _cpBody = nullptr;

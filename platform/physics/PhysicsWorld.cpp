@@ -137,9 +137,10 @@ void PhysicsWorld::step(float dt)
     cpSpaceStep(_space, dt);
     unlock();
     Vector<PhysicsBody*> bodies = _bodies;
+    PhysicsBody::ParentFrame frame;
     for (PhysicsBody* body : bodies) {
         if (body->_world == this) {
-            body->writeBackToNode();
+            body->writeBackToNode(frame);
         }
     }
     release();
@@ -151,8 +152,9 @@ void PhysicsWorld::updateBodies()
         return;
     }
     drainPending();
+    PhysicsBody::ParentFrame frame;
     for (PhysicsBody* body : _bodies) {
-        body->syncFromNode();
+        body->syncFromNode(frame);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/physics/PhysicsJointDistance.h"
 #include "platform/physics/PhysicsShapePolygon.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -147,6 +149,38 @@ TEST_F(PhysicsWorldTest, DegenerateGeometryNeverGivesNaN)
     }
     EXPECT_EQ(onlyDegenerate->getMass(), PhysicsBody::DEFAULT_MASS);
     EXPECT_GT(bodies[0]->getPosition().y, 10.0f) << "the tip rests on the floor";
+}
+
+TEST_F(PhysicsWorldTest, ABoldLineOfSevenHundredEightyFourShapesLandsWithItsFullMass)
+{
+    PhysicsBody* floor = PhysicsBody::createBox(Size(4000, 20));
+    floor->setDynamic(false);
+    addBodyNode(floor, Vec2(0, 0));
+    PhysicsBody* line = PhysicsBody::create();
+    for (int i = 0; i < 784; ++i) {
+        float x = static_cast<float>(i) * 2.0f - 784.0f;
+        line->addShape(PhysicsShapePolygon::create(square(Vec2(x, 0), 1).data(), 4, PhysicsMaterial(0.5f, 0, 0.5f)));
+    }
+    EXPECT_NEAR(line->getMass(), 784.0f * 4.0f * 0.5f, 0.01f);
+    addBodyNode(line, Vec2(0, 40));
+    steps(120);
+    EXPECT_NEAR(line->getPosition().y, 11.0f, 0.5f);
+}
+
+TEST_F(PhysicsWorldTest, AutoStepStepsByTheFrameTimeWhileOn)
+{
+    PhysicsBody* ball = PhysicsBody::createCircle(10);
+    addBodyNode(ball, Vec2(0, 100));
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->update(0.5f);
+    EXPECT_EQ(ball->getPosition().y, 100.0f) << "off by default";
+    _world->setAutoStep(true);
+    scheduler->update(0.5f);
+    scheduler->update(0.5f);
+    EXPECT_NEAR(ball->getPosition().y, 100.0f - 500.0f * 0.25f, 1e-3f);
+    _world->setAutoStep(false);
+    scheduler->update(0.5f);
+    EXPECT_NEAR(ball->getPosition().y, 100.0f - 500.0f * 0.25f, 1e-3f);
 }
 
 TEST_F(PhysicsWorldTest, AStepInsideACallbackIsIgnored)
