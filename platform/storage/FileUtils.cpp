@@ -216,11 +216,6 @@ bool FileUtils::createDirectory(const std::string& path) const
     return isDirectoryExist(path);
 }
 
-bool FileUtils::removeFile(const std::string& path) const
-{
-    return !hasParentSegment(path) && unlink(path.c_str()) == 0;
-}
-
 std::string FileUtils::getStringFromFile(const std::string& filename) const
 {
     std::string path = fullPathForFilename(filename);

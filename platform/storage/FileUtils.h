@@ -41,7 +41,6 @@ public:
     bool isDirectoryExist(const std::string& path) const;
     // Creates every missing folder on the way; true when the folder exists afterwards.
     bool createDirectory(const std::string& path) const;
-    bool removeFile(const std::string& path) const;
 
     // Whole file, byte-exact; empty when missing or unreadable.
     std::string getStringFromFile(const std::string& filename) const;
