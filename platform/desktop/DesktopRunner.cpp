@@ -1,0 +1,308 @@
+#include "platform/desktop/DesktopRunner.h"
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/bridge/JavaStandIns.h"
+#include "platform/desktop/HeadlessView.h"
+#include "platform/desktop/RunnerRenderHost.h"
+#include "platform/desktop/TreeDumper.h"
+#include "platform/desktop/WindowView.h"
+#include "platform/render/FramebufferReader.h"
+#include "platform/render/GLProgramCache.h"
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/EventKeyboard.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/storage/Clock.h"
+#include "platform/storage/FileUtils.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+constexpr float kDesignWidth = 1136.0f;
+constexpr float kDesignHeight = 640.0f;
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Makes the folder of an output file, so "out/shot.png" works in a fresh folder.
+void createParentFolder(const std::string& path)
+{
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(parent, ignored);
+    }
+}
+
+} // namespace
+
+DesktopRunner::DesktopRunner(const RunnerOptions& options) : _options(options) {}
+
+DesktopRunner::~DesktopRunner()
+{
+    tearDown();
+}
+
+void DesktopRunner::reportFailure(const std::string& message)
+{
+    std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+    _failed = true;
+}
+
+int DesktopRunner::run()
+{
+    std::string error;
+    if (!setUp(&error)) {
+        reportFailure(error);
+        tearDown();
+        return 1;
+    }
+    runFrames();
+    tearDown();
+    if (_options.stats) {
+        std::fputs(_stats.summary().c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return _failed ? 1 : 0;
+}
+
+bool DesktopRunner::setUp(std::string* error)
+{
+    Application* application = Application::getInstance();
+    if (application == nullptr) {
+        *error = "no application object";
+        return false;
+    }
+    if (!_options.dataDir.empty()) {
+        FileUtils::getInstance()->setWritablePath(_options.dataDir);
+    }
+    if (!_options.inputFile.empty() && !_script.loadFile(_options.inputFile, error)) {
+        return false;
+    }
+
+    application->initGLContextAttrs();
+    if (_options.headless) {
+        auto* view = HeadlessView::create(_options.width, _options.height, error);
+        _view = view;
+        _surface = view != nullptr ? view->getSurface() : nullptr;
+    } else {
+        auto* view = WindowView::create(_options.width, _options.height, &_lifecycle, error);
+        if (view == nullptr) {
+            *error += " (--headless runs without a display)";
+        }
+        _view = view;
+        _surface = view;
+    }
+    if (_view == nullptr) {
+        return false;
+    }
+    _view->retain();
+    _view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::FIXED_WIDTH);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(_view);
+    _glHost = std::make_unique<GLRenderHost>(_surface);
+    _renderHost = std::make_unique<RunnerRenderHost>(_glHost.get());
+    _renderHost->setBeforePresent([this] {
+        writeScreenshots(_frame);
+        fillThumbnails();
+    });
+    director->setRenderHost(_renderHost.get());
+
+    if (_options.headless) {
+        auto silent = std::make_unique<SilentAudioDevice>();
+        _silentAudio = silent.get();
+        AudioEngine::getInstance()->setDevice(std::move(silent));
+        if (!Clock::isStopped()) {
+            Clock::setMicroseconds(Clock::microseconds());
+        }
+        _clockStart = Clock::microseconds();
+    } else {
+        AudioEngine::getInstance()->setDevice(std::make_unique<SdlAudioDevice>());
+    }
+
+    setUpStandIns();
+    if (!application->applicationDidFinishLaunching()) {
+        *error = "the application did not finish launching";
+        return false;
+    }
+    return true;
+}
+
+void DesktopRunner::setUpStandIns()
+{
+    _standIns = std::make_unique<JavaStandIns>();
+    StandInHooks& hooks = _standIns->hooks();
+    hooks.runOnEngineThread = [](std::function<void()> work) {
+        Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(work));
+    };
+    // Leaving for another app and coming back happens after the call that left.
+    hooks.backgroundCycle = [this] { ++_pendingBackgroundCycles; };
+    hooks.exitApplication = [] { Director::getInstance()->end(); };
+    // The frame is copied once it is drawn, before it is presented.
+    hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
+        _thumbnailRequests.push_back({texture, width, height});
+    };
+    _standIns->install();
+}
+
+void DesktopRunner::fillThumbnails()
+{
+    if (_thumbnailRequests.empty()) {
+        return;
+    }
+    for (const ThumbnailRequest& request : _thumbnailRequests) {
+        _surface->bindDefaultFramebuffer();
+        if (!FramebufferReader::copyIntoTexture(static_cast<GLuint>(request.texture), request.width, request.height,
+                                                0, 0, _surface->getFramebufferWidth(),
+                                                _surface->getFramebufferHeight())) {
+            std::fprintf(stderr, "plinkora: cannot fill the thumbnail texture %d\n", request.texture);
+        }
+    }
+    _thumbnailRequests.clear();
+}
+
+void DesktopRunner::runFrames()
+{
+    Director* director = Director::getInstance();
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (!_view->isEnded() && (_options.frames == 0 || _frame < _options.frames)) {
+        ++_frame;
+        _screenshotsTaken = false;
+        auto inputStart = std::chrono::steady_clock::now();
+        _view->pollEvents();
+        for (; _pendingBackgroundCycles > 0; --_pendingBackgroundCycles) {
+            _lifecycle.enterBackground();
+            _lifecycle.enterForeground();
+        }
+        deliverScriptEvents(_view, _frame);
+        auto frameStart = std::chrono::steady_clock::now();
+        double dt = _options.headless ? HEADLESS_FRAME_SECONDS
+                                      : std::chrono::duration<double>(frameStart - lastFrame).count();
+        lastFrame = frameStart;
+
+        director->runFrame(static_cast<float>(dt));
+
+        double frameSeconds = secondsSince(frameStart);
+        double renderSeconds = _renderHost->takeRenderSeconds();
+        FrameStats::Sample sample;
+        sample.inputSeconds = std::chrono::duration<double>(frameStart - inputStart).count();
+        sample.renderSeconds = renderSeconds;
+        sample.updateSeconds = std::max(0.0, frameSeconds - renderSeconds);
+        sample.drawCalls = _renderHost->takeDrawCalls();
+        if (_renderHost->takePresented()) {
+            _stats.add(sample);
+        }
+        if (!_screenshotsTaken) {
+            // No frame was drawn (the director is stopped): capture what is shown.
+            writeScreenshots(_frame);
+        }
+        writeTreeDumps(_frame);
+        _standIns->advanceTime(static_cast<float>(dt));
+        if (_options.headless) {
+            advanceHeadlessTime(_frame);
+            _standIns->waitForJavaThread();
+        } else if (!director->isAnimating()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+}
+
+void DesktopRunner::deliverScriptEvents(GLView* view, unsigned int frame)
+{
+    using Kind = InputScript::Event::Kind;
+    const int back = static_cast<int>(EventKeyboard::KeyCode::KEY_BACK);
+    for (const InputScript::Event& event : _script.takeEventsUpTo(frame)) {
+        switch (event.kind) {
+        case Kind::TOUCH:
+            view->handleTouch(event.phase, event.touchId, event.point);
+            break;
+        case Kind::KEY_BACK:
+            view->handleKey(back, true);
+            view->handleKey(back, false);
+            break;
+        case Kind::BACKGROUND:
+            _lifecycle.enterBackground();
+            break;
+        case Kind::FOREGROUND:
+            _lifecycle.enterForeground();
+            break;
+        }
+    }
+}
+
+void DesktopRunner::writeScreenshots(unsigned int frame)
+{
+    _screenshotsTaken = true;
+    for (const RunnerOptions::FrameOutput& output : _options.screenshots) {
+        if (output.frame != frame) {
+            continue;
+        }
+        Image* image = _glHost->captureFrame();
+        createParentFolder(output.path);
+        if (image == nullptr || !image->saveToFile(output.path)) {
+            reportFailure("cannot write the screenshot \"" + output.path + "\"");
+        }
+    }
+}
+
+void DesktopRunner::writeTreeDumps(unsigned int frame)
+{
+    Director* director = Director::getInstance();
+    for (const RunnerOptions::FrameOutput& output : _options.treeDumps) {
+        if (output.frame != frame) {
+            continue;
+        }
+        createParentFolder(output.path);
+        if (!TreeDumper::writeFile(output.path, director->getRunningScene(), frame, director->getWinSize())) {
+            reportFailure("cannot write the tree dump \"" + output.path + "\"");
+        }
+    }
+}
+
+void DesktopRunner::advanceHeadlessTime(unsigned int frame)
+{
+    // From the start, not by steps, so that rounding never drifts.
+    Clock::setMicroseconds(_clockStart + std::llround(frame * HEADLESS_FRAME_SECONDS * 1e6));
+    _silentAudio->advance(HEADLESS_FRAME_SECONDS);
+}
+
+void DesktopRunner::tearDown()
+{
+    AudioEngine::getInstance()->setDevice(nullptr);
+    _silentAudio = nullptr;
+    if (_view == nullptr) {
+        return;
+    }
+    Director::getInstance()->setRenderHost(nullptr);
+    _standIns.reset();
+    _renderHost.reset();
+    _glHost.reset();
+    // Scenes and every GL object go while the context still exists.
+    Director::destroyInstance();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+    Renderer::destroyInstance();
+    safeRelease(_view);
+    _surface = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/desktop/AppLifecycle.h"
+#include "platform/desktop/FrameStats.h"
+#include "platform/desktop/InputScript.h"
+#include "platform/desktop/RunnerOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class GLRenderHost;
+class GLSurface;
+class GLView;
+class JavaStandIns;
+class RunnerRenderHost;
+class SilentAudioDevice;
+
+// Runs the application object that exists when run() is called, in a window or
+// headless, frame by frame through the director:
+//   input (window events, then the script's events of the frame), runFrame(dt),
+//   then the frame's screenshots and tree dumps.
+// Headless frames are exactly 1/60 s apart, and the game's wall clock, the silent
+// audio output and the stand-ins' answer clock advance by that much after every
+// frame; the answers due are fired before the next frame starts.
+class DesktopRunner {
+public:
+    static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+
+    explicit DesktopRunner(const RunnerOptions& options);
+    ~DesktopRunner();
+
+    // 0 when the run ended normally; 1 when something could not be set up or an
+    // output could not be written (the reasons go to stderr).
+    int run();
+
+    const FrameStats& getStats() const { return _stats; }
+    // The Java side's stand-ins, from set-up on; tests script them here.
+    JavaStandIns* getStandIns() const { return _standIns.get(); }
+
+private:
+    bool setUp(std::string* error);
+    void setUpStandIns();
+    void runFrames();
+    void deliverScriptEvents(GLView* view, unsigned int frame);
+    void writeScreenshots(unsigned int frame);
+    void fillThumbnails();
+    void writeTreeDumps(unsigned int frame);
+    void advanceHeadlessTime(unsigned int frame);
+    void tearDown();
+    void reportFailure(const std::string& message);
+
+    RunnerOptions _options;
+    InputScript _script;
+    AppLifecycle _lifecycle;
+    FrameStats _stats;
+    GLView* _view = nullptr;
+    GLSurface* _surface = nullptr;
+    std::unique_ptr<GLRenderHost> _glHost;
+    std::unique_ptr<RunnerRenderHost> _renderHost;
+    std::unique_ptr<JavaStandIns> _standIns;
+    SilentAudioDevice* _silentAudio = nullptr;
+    std::int64_t _clockStart = 0;
+    struct ThumbnailRequest {
+        int texture;
+        int width;
+        int height;
+    };
+    std::vector<ThumbnailRequest> _thumbnailRequests;
+    int _pendingBackgroundCycles = 0;
+    unsigned int _frame = 0;
+    bool _screenshotsTaken = false;
+    bool _failed = false;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/desktop/EngineDemoApplication.h"
+
+#include "platform/desktop/EngineDemoScene.h"
+#include "platform/scene/Director.h"
+
+namespace platform {
+
+bool EngineDemoApplication::applicationDidFinishLaunching()
+{
+    Scene* scene = EngineDemoScene::create();
+    if (scene == nullptr) {
+        return false;
+    }
+    Director::getInstance()->runWithScene(scene);
+    return true;
+}
+
+void EngineDemoApplication::applicationDidEnterBackground()
+{
+    Director::getInstance()->stopAnimation();
+}
+
+void EngineDemoApplication::applicationWillEnterForeground()
+{
+    Director::getInstance()->startAnimation();
+}
+
+} // namespace platform

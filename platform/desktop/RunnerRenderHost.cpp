@@ -1,0 +1,63 @@
+#include "platform/desktop/RunnerRenderHost.h"
+
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+Renderer* RunnerRenderHost::beginFrame()
+{
+    _frameStart = std::chrono::steady_clock::now();
+    return _host->beginFrame();
+}
+
+void RunnerRenderHost::endFrame()
+{
+    _host->endFrame();
+    _renderSeconds += secondsSince(_frameStart);
+    _drawCalls += static_cast<unsigned int>(Renderer::getInstance()->getDrawnBatches());
+}
+
+void RunnerRenderHost::present()
+{
+    // The read-back belongs to the runner, not to the frame's rendering.
+    if (_beforePresent) {
+        _beforePresent();
+    }
+    auto presentStart = std::chrono::steady_clock::now();
+    _host->present();
+    _renderSeconds += secondsSince(presentStart);
+    _presented = true;
+}
+
+double RunnerRenderHost::takeRenderSeconds()
+{
+    double seconds = _renderSeconds;
+    _renderSeconds = 0.0;
+    return seconds;
+}
+
+unsigned int RunnerRenderHost::takeDrawCalls()
+{
+    unsigned int calls = _drawCalls;
+    _drawCalls = 0;
+    return calls;
+}
+
+bool RunnerRenderHost::takePresented()
+{
+    bool presented = _presented;
+    _presented = false;
+    return presented;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/RenderHost.h"
+
+#include <chrono>
+#include <functional>
+
+namespace platform {
+
+class GLRenderHost;
+
+// Wraps the GL render host for the runner: measures the time spent rendering and
+// presenting, keeps the draw calls, and lets the runner read the finished frame
+// before it is presented.
+class RunnerRenderHost : public RenderHost {
+public:
+    explicit RunnerRenderHost(GLRenderHost* host) : _host(host) {}
+
+    Renderer* beginFrame() override;
+    void endFrame() override;
+    void present() override;
+
+    // Runs with the finished frame still in the framebuffer.
+    void setBeforePresent(std::function<void()> callback) { _beforePresent = std::move(callback); }
+
+    // Of the frames since the last call; resets them.
+    double takeRenderSeconds();
+    unsigned int takeDrawCalls();
+    bool takePresented();
+
+    GLRenderHost* getHost() const { return _host; }
+
+private:
+    GLRenderHost* _host;
+    std::function<void()> _beforePresent;
+    std::chrono::steady_clock::time_point _frameStart;
+    double _renderSeconds = 0.0;
+    unsigned int _drawCalls = 0;
+    bool _presented = false;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/bridge/StartHook.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/EngineDemoApplication.h"
+#include "platform/desktop/RunnerOptions.h"
+#include "platform/storage/FileUtils.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Defined by the game when it is linked in; the engine demo runs without it.
+#pragma weak platform_application_start
+
+int main(int argc, char** argv)
+{
+    platform::RunnerOptions options;
+    std::string error;
+    if (!platform::RunnerOptions::parse(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "plinkora: %s\n%s", error.c_str(), platform::RunnerOptions::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(platform::RunnerOptions::usage(), stdout);
+        return 0;
+    }
+    // Generated resources live in the build folder, hand-written ones (shaders) in the sources.
+    platform::FileUtils* files = platform::FileUtils::getInstance();
+    files->setResourceRoot(PLINKORA_BINARY_DIR);
+    files->setSearchPaths({PLINKORA_BINARY_DIR, PLINKORA_SOURCE_DIR});
+
+    std::unique_ptr<platform::EngineDemoApplication> demo;
+    if (platform_application_start != nullptr) {
+        platform_application_start(nullptr, nullptr);
+    } else {
+        demo = std::make_unique<platform::EngineDemoApplication>();
+    }
+    platform::DesktopRunner runner(options);
+    return runner.run();
+}

@@ -1,0 +1,342 @@
+#include "platform/desktop/DesktopRunner.h"
+
+#include "platform/desktop/EngineDemoApplication.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/EventListenerKeyboard.h"
+#include "platform/scene/EventListenerTouchOneByOne.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Clock.h"
+#include "platform/storage/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+using namespace platform;
+
+namespace desktop_test {
+
+// A node subclass, so the dump must name the most-derived class.
+class ProbeNode : public Node {
+public:
+    static ProbeNode* create()
+    {
+        auto* node = new ProbeNode();
+        return autoreleaseIfInitialized(node, node->init());
+    }
+};
+
+// Records what reaches the game, each with the number of the director's frame it
+// came in (the director counts only the frames it runs): ticks with the game's
+// clock, touches, keys and the background and foreground hooks.
+class RecordingApplication : public Application {
+public:
+    struct Touched {
+        unsigned int frame;
+        TouchPhase phase;
+        int id;
+        Vec2 location;
+    };
+
+    bool applicationDidFinishLaunching() override
+    {
+        Scene* scene = Scene::create();
+        auto* probe = ProbeNode::create();
+        probe->setTag(7);
+        probe->setName("probe \"one\"");
+        probe->setPosition(0.1f, 50.0f);
+        probe->setAnchorPoint(Vec2(0.5f, 0.5f));
+        probe->setContentSize(Size(40.0f, 20.0f));
+        probe->setScale(2.0f, 3.0f);
+        probe->setRotation(30.0f);
+        probe->setLocalZOrder(4);
+        probe->setOpacity(128);
+        probe->setColor(Color3B(1, 2, 3));
+        probe->setPhysicsBody(PhysicsBody::createCircle(10.0f, PhysicsMaterial(2.0f, 0.5f, 0.25f)));
+        probe->addChild(Node::create());
+        scene->addChild(probe);
+
+        auto* touches = EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](Touch* touch, Event*) {
+            record(TouchPhase::BEGAN, touch);
+            return true;
+        };
+        touches->onTouchMoved = [this](Touch* touch, Event*) { record(TouchPhase::MOVED, touch); };
+        touches->onTouchEnded = [this](Touch* touch, Event*) { record(TouchPhase::ENDED, touch); };
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) {
+            keyReleases.push_back({frame(), static_cast<int>(code)});
+        };
+        EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+        dispatcher->addEventListenerWithSceneGraphPriority(touches, scene);
+        dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
+        scene->schedule([this](float dt) { ticks.push_back({frame(), dt, Clock::microseconds()}); }, "ticks");
+        Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+
+    void applicationDidEnterBackground() override
+    {
+        hooks.push_back({frame(), "background"});
+        Director::getInstance()->stopAnimation();
+    }
+
+    void applicationWillEnterForeground() override
+    {
+        hooks.push_back({frame(), "foreground"});
+        Director::getInstance()->startAnimation();
+    }
+
+    struct Tick {
+        unsigned int frame;
+        float dt;
+        std::int64_t clock;
+    };
+
+    // The frame being run, or about to run while input is delivered.
+    static unsigned int frame() { return Director::getInstance()->getTotalFrames() + 1; }
+
+    void record(TouchPhase phase, Touch* touch) { touched.push_back({frame(), phase, touch->getId(), touch->getLocation()}); }
+
+    std::vector<Tick> ticks;
+    std::vector<Touched> touched;
+    std::vector<std::pair<unsigned int, int>> keyReleases;
+    std::vector<std::pair<unsigned int, std::string>> hooks;
+};
+
+} // namespace desktop_test
+
+namespace {
+
+using desktop_test::RecordingApplication;
+
+class DesktopRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / info->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+        Clock::setTime(1700000000);
+        options.headless = true;
+        options.dataDir = (folder / "data").string();
+    }
+
+    void TearDown() override { Clock::useSystemClock(); }
+
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+
+    std::string writeScript(const std::string& text) const
+    {
+        std::ofstream(file("input.txt")) << text;
+        return file("input.txt");
+    }
+
+    static std::string read(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    std::filesystem::path folder;
+    RunnerOptions options;
+};
+
+} // namespace
+
+TEST_F(DesktopRunnerTest, ScriptedInputReachesListenersInItsFrameInDesignUnits)
+{
+    RecordingApplication app;
+    options.frames = 6;
+    options.width = 1920;
+    options.height = 1080;
+    options.inputFile = writeScript("3 down 0 100.5 200\n"
+                                    "3 down 1 5 6\n"
+                                    "4 move 0 110 210\n"
+                                    "5 up 0 120 220\n"
+                                    "5 key back\n");
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+
+    ASSERT_EQ(app.touched.size(), 4u);
+    struct Expected {
+        unsigned int frame;
+        TouchPhase phase;
+        int id;
+        Vec2 location;
+    };
+    const Expected expected[] = {{3, TouchPhase::BEGAN, 0, Vec2(100.5f, 200.0f)},
+                                 {3, TouchPhase::BEGAN, 1, Vec2(5.0f, 6.0f)},
+                                 {4, TouchPhase::MOVED, 0, Vec2(110.0f, 210.0f)},
+                                 {5, TouchPhase::ENDED, 0, Vec2(120.0f, 220.0f)}};
+    for (std::size_t i = 0; i < app.touched.size(); ++i) {
+        EXPECT_EQ(app.touched[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(app.touched[i].phase, expected[i].phase) << i;
+        EXPECT_EQ(app.touched[i].id, expected[i].id) << i;
+        EXPECT_EQ(app.touched[i].location, expected[i].location) << i;
+    }
+    ASSERT_EQ(app.keyReleases.size(), 1u);
+    EXPECT_EQ(app.keyReleases[0], std::make_pair(5u, 6));
+}
+
+TEST_F(DesktopRunnerTest, HeadlessFramesAreOneSixtiethApartOnTheGameClock)
+{
+    RecordingApplication app;
+    options.frames = 61;
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+    ASSERT_GE(app.ticks.size(), 58u);
+    const std::int64_t start = 1700000000LL * 1000000;
+    for (const auto& tick : app.ticks) {
+        EXPECT_FLOAT_EQ(tick.dt, 1.0f / 60);
+        // Frame k runs at k - 1 sixtieths of a second after the start, without drift.
+        EXPECT_EQ(tick.clock, start + std::llround((tick.frame - 1) * 1e6 / 60)) << tick.frame;
+    }
+    EXPECT_EQ(app.ticks.back().frame, 61u);
+    EXPECT_EQ(app.ticks.back().clock, start + 1000000) << "frame 61 is exactly one second on";
+    EXPECT_EQ(Clock::microseconds(), start + 1016667);
+}
+
+TEST_F(DesktopRunnerTest, BackgroundStopsTheFramesUntilForegroundWhileTimeGoesOn)
+{
+    RecordingApplication app;
+    options.frames = 20;
+    options.inputFile = writeScript("5 background\n6 background\n10 foreground\n11 foreground\n");
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+    const std::vector<std::pair<unsigned int, std::string>> expected = {{5, "background"}, {5, "foreground"}};
+    EXPECT_EQ(app.hooks, expected) << "repeated notices reach the application once, and frames 5 to 9 never run";
+    ASSERT_FALSE(app.ticks.empty());
+    EXPECT_EQ(app.ticks.back().frame, 15u);
+    auto resumed = std::find_if(app.ticks.begin(), app.ticks.end(), [](const auto& tick) { return tick.frame == 5; });
+    ASSERT_TRUE(resumed != app.ticks.end() && resumed != app.ticks.begin());
+    EXPECT_EQ(resumed->clock - (resumed - 1)->clock, 100000) << "six frames of time passed in between";
+}
+
+TEST_F(DesktopRunnerTest, TreeDumpParsesBackWithEveryField)
+{
+    RecordingApplication app;
+    options.frames = 3;
+    options.treeDumps = {{2, file("dumps/tree.json")}, {3, file("last.json")}};
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+
+    std::string text = read(file("dumps/tree.json"));
+    rapidjson::Document tree;
+    ASSERT_FALSE(tree.Parse(text.c_str()).HasParseError()) << text;
+    EXPECT_EQ(tree["frame"].GetInt(), 2);
+    EXPECT_EQ(tree["window"][0].GetDouble(), 1136);
+    EXPECT_EQ(tree["window"][1].GetDouble(), 640);
+    const auto& scene = tree["scene"];
+    EXPECT_STREQ(scene["class"].GetString(), "platform::Scene");
+    ASSERT_EQ(scene["children"].Size(), 1u);
+    const auto& probe = scene["children"][0];
+    EXPECT_STREQ(probe["class"].GetString(), "desktop_test::ProbeNode");
+    EXPECT_EQ(probe["tag"].GetInt(), 7);
+    EXPECT_STREQ(probe["name"].GetString(), "probe \"one\"");
+    EXPECT_EQ(probe["position"][0].GetFloat(), 0.1f);
+    EXPECT_NE(text.find("\"position\":[0.1,50]"), std::string::npos) << "shortest decimals";
+    EXPECT_NEAR(probe["world"][0].GetFloat(), 0.1f, 1e-4);
+    EXPECT_NEAR(probe["world"][1].GetFloat(), 50.0f, 1e-4);
+    EXPECT_EQ(probe["anchor"][0].GetFloat(), 0.5f);
+    EXPECT_EQ(probe["size"][0].GetFloat(), 40.0f);
+    EXPECT_EQ(probe["size"][1].GetFloat(), 20.0f);
+    EXPECT_EQ(probe["scale"][0].GetFloat(), 2.0f);
+    EXPECT_EQ(probe["scale"][1].GetFloat(), 3.0f);
+    EXPECT_EQ(probe["rotation"].GetFloat(), 30.0f);
+    EXPECT_EQ(probe["z"].GetInt(), 4);
+    EXPECT_TRUE(probe["visible"].GetBool());
+    EXPECT_EQ(probe["opacity"].GetInt(), 128);
+    EXPECT_EQ(probe["color"][2].GetInt(), 3);
+    ASSERT_EQ(probe["children"].Size(), 1u);
+    EXPECT_TRUE(probe["children"][0]["body"].IsNull());
+
+    const auto& body = probe["body"];
+    ASSERT_TRUE(body.IsObject());
+    EXPECT_STREQ(body["type"].GetString(), "dynamic");
+    EXPECT_EQ(body["category"].GetUint(), 0xFFFFFFFFu);
+    EXPECT_EQ(body["contact"].GetUint(), 0u);
+    EXPECT_TRUE(body["mass"].IsNumber());
+    ASSERT_EQ(body["shapes"].Size(), 1u);
+    const auto& shape = body["shapes"][0];
+    EXPECT_STREQ(shape["kind"].GetString(), "circle");
+    EXPECT_EQ(shape["radius"].GetFloat(), 10.0f);
+    EXPECT_EQ(shape["density"].GetFloat(), 2.0f);
+    EXPECT_EQ(shape["restitution"].GetFloat(), 0.5f);
+    EXPECT_EQ(shape["friction"].GetFloat(), 0.25f);
+    EXPECT_EQ(shape["points"].Size(), 0u);
+
+    rapidjson::Document last;
+    ASSERT_FALSE(last.Parse(read(file("last.json")).c_str()).HasParseError());
+    EXPECT_EQ(last["frame"].GetInt(), 3);
+}
+
+TEST_F(DesktopRunnerTest, DemoScreenshotShowsTheScriptedTouchWhereItWasMade)
+{
+    EngineDemoApplication app;
+    options.frames = 4;
+    options.inputFile = writeScript("2 down 0 300 100\n");
+    options.screenshots = {{1, file("first.png")}, {4, file("shots/pressed.png")}};
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+
+    auto* first = new Image();
+    auto* pressed = new Image();
+    ASSERT_TRUE(first->initWithImageFile(file("first.png")));
+    ASSERT_TRUE(pressed->initWithImageFile(file("shots/pressed.png")));
+    EXPECT_EQ(pressed->getWidth(), 1136);
+    EXPECT_EQ(pressed->getHeight(), 640);
+    // Image rows run from the top; design y runs from the bottom.
+    const std::uint32_t pink = 0xEE87B4FFu;
+    EXPECT_NE(first->getPixel(300, 640 - 100), pink);
+    EXPECT_EQ(pressed->getPixel(300, 640 - 100), pink);
+    EXPECT_EQ(pressed->getPixel(2, 2), 0x181C30FFu) << "the backdrop";
+    first->release();
+    pressed->release();
+}
+
+TEST_F(DesktopRunnerTest, StatsSummaryCoversTheDrawnFrames)
+{
+    EngineDemoApplication app;
+    options.frames = 5;
+    options.stats = true;
+    DesktopRunner runner(options);
+    ::testing::internal::CaptureStdout();
+    int result = runner.run();
+    std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result, 0);
+    EXPECT_NE(printed.find("frames: 5\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("render  median "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("draw calls per frame: median 1, p95 1\n"), std::string::npos) << printed;
+    EXPECT_GT(runner.getStats().render().median, 0.0);
+}
+
+TEST_F(DesktopRunnerTest, UnwritableOutputFailsTheRun)
+{
+    EngineDemoApplication app;
+    options.frames = 2;
+    std::ofstream(file("blocker")) << "a file, not a folder";
+    options.screenshots = {{1, file("blocker/shot.png")}};
+    options.treeDumps = {{2, file("blocker/tree.json")}};
+    DesktopRunner runner(options);
+    ::testing::internal::CaptureStderr();
+    int result = runner.run();
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(printed.find("cannot write the screenshot"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("cannot write the tree dump"), std::string::npos) << printed;
+}
