@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace assets {
 
@@ -49,7 +51,7 @@ PackedSheet SheetPacker::pack(std::vector<PackedFrame> frames)
 
     PackedSheet best;
     long long bestArea = std::numeric_limits<long long>::max();
-    for (int width = 64; width <= kMaxWidth; width *= 2) {
+    for (int width = 64; width <= kMaxSide; width *= 2) {
         if (width < widest) {
             continue;
         }
@@ -62,6 +64,10 @@ PackedSheet SheetPacker::pack(std::vector<PackedFrame> frames)
             best.height = std::max(height, 1);
             best.frames = std::move(placed);
         }
+    }
+    if (best.width == 0 || best.height > kMaxSide) {
+        throw std::runtime_error("the frames do not fit in a sheet of " + std::to_string(kMaxSide) + " x "
+                                 + std::to_string(kMaxSide) + "; split the sheet");
     }
     std::sort(best.frames.begin(), best.frames.end(),
               [](const PackedFrame& a, const PackedFrame& b) { return a.name < b.name; });

@@ -20,13 +20,14 @@ struct PackedSheet {
 };
 
 // Packs frames into rows, tallest first, trying power-of-two widths and keeping the
-// smallest sheet. Every frame gets a border of `border` pixels of its own, so the
-// same input always gives the same sheet.
+// smallest sheet. Every frame gets a border of kBorder pixels of its own. The same
+// input always gives the same sheet.
 class SheetPacker {
 public:
     static constexpr int kBorder = 2;
-    static constexpr int kMaxWidth = 4096;
+    static constexpr int kMaxSide = 4096;
 
+    // Throws std::runtime_error when the frames need a sheet side above kMaxSide.
     static PackedSheet pack(std::vector<PackedFrame> frames);
 };
 
