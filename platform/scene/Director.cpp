@@ -103,9 +103,10 @@ void Director::switchToNextScene()
     Scene* next = _nextScene; // the reference moves to _runningScene
     _nextScene = nullptr;
     Scene* previous = _runningScene;
-    bool previousIsTransition = previous != nullptr && previous->isTransition();
     // A transition takes over the outgoing scene's exit and the incoming scene's
-    // entrance; the director only handles the scenes on the other side of it.
+    // entrance (it entered the incoming scene when it started); the director handles
+    // only the scenes on the other side of it.
+    bool enteredByTransition = previous != nullptr && previous->isTransition() && next->isRunning();
     if (previous != nullptr && !next->isTransition()) {
         previous->onExitTransitionDidStart();
         previous->onExit();
@@ -113,7 +114,7 @@ void Director::switchToNextScene()
     }
     _runningScene = next;
     _eventDispatcher->setSceneGraphRoot(next);
-    if (!previousIsTransition) {
+    if (!enteredByTransition) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
     }

@@ -171,6 +171,66 @@ TEST_F(DirectorTest, ATransitionSceneTakesOverTheHooksOfBothScenes)
         << "the incoming scene is not entered a second time";
     EXPECT_EQ(director->getRunningScene(), incoming);
     EXPECT_TRUE(director->getEventDispatcher()->isInputEnabled());
+
+    // A scene that replaces a transition other than by its incoming scene is entered
+    // by the director.
+    director->replaceScene(HandOverScene::create(RecordingScene::create("skipped", &log)));
+    director->runFrame(FRAME_DT);
+    log.clear();
+    director->replaceScene(RecordingScene::create("other", &log));
+    director->runFrame(FRAME_DT);
+    EXPECT_EQ(log, (std::vector<std::string>{"in.onExit", "in.cleanup", "skipped.enterDone", "other.onEnter",
+                                             "other.enterDone"}));
+}
+
+TEST_F(DirectorTest, ATimerRegisteredInAnyPhaseOfAFrameStartsItsClockInTheNextFrame)
+{
+    enum class Phase { INPUT_BEFORE_TICK, UPDATE, TIMER, HAND_OFF, SCENE_SWITCH };
+    const std::pair<Phase, const char*> phases[] = {
+        {Phase::INPUT_BEFORE_TICK, "input handler before the tick"},
+        {Phase::UPDATE, "update callback"},
+        {Phase::TIMER, "timer callback"},
+        {Phase::HAND_OFF, "hand-off queue"},
+        {Phase::SCENE_SWITCH, "hook of the scene switched to after the tick"},
+    };
+    for (const auto& [phase, name] : phases) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        startScene();
+        Scheduler* scheduler = director->getScheduler();
+        int target = 0;
+        unsigned int registeredIn = 0;
+        std::vector<unsigned int> firedIn;
+        auto registerTimer = [&] {
+            registeredIn = director->getTotalFrames();
+            scheduler->schedule([&](float) { firedIn.push_back(director->getTotalFrames()); }, &target, 0.0f, 0,
+                                0.0f, false, "probe");
+        };
+        switch (phase) {
+        case Phase::INPUT_BEFORE_TICK:
+            registerTimer();
+            break;
+        case Phase::UPDATE:
+            duringNextTick(registerTimer);
+            break;
+        case Phase::TIMER:
+            scheduler->schedule([&](float) { registerTimer(); }, &target, 0.0f, 0, 0.0f, false, "starter");
+            break;
+        case Phase::HAND_OFF:
+            scheduler->performFunctionInEngineThread(registerTimer);
+            break;
+        case Phase::SCENE_SWITCH: {
+            Scene* next = Scene::create();
+            next->setOnEnterTransitionDidFinishCallback(registerTimer);
+            duringNextTick([this, next] { director->replaceScene(next); });
+            break;
+        }
+        }
+        runFrames(6);
+        // The next frame's tick only starts the clock; interval 0 fires in the one after.
+        EXPECT_EQ(firedIn, (std::vector<unsigned int>{registeredIn + 2}));
+    }
 }
 
 class Probe : public Ref {
