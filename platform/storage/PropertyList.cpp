@@ -101,17 +101,18 @@ pugi::xml_node parseRoot(pugi::xml_document& document, const std::string& xml, c
     return std::strcmp(root.name(), expected) == 0 ? root : pugi::xml_node();
 }
 
-// Shortest text that reads back as the same number.
-std::string realText(double number, int maxDigits)
+// Shortest text that reads back as the same number, at float or double precision.
+std::string realText(double number, bool singlePrecision)
 {
     if (!std::isfinite(number)) {
         return std::isnan(number) ? "nan" : (number > 0 ? "inf" : "-inf");
     }
     char buffer[40];
+    const int maxDigits = singlePrecision ? 9 : 17;
     for (int digits = 1; digits <= maxDigits; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
         double parsed = std::strtod(buffer, nullptr);
-        if (maxDigits == 9 ? static_cast<float>(parsed) == static_cast<float>(number) : parsed == number) {
+        if (singlePrecision ? static_cast<float>(parsed) == static_cast<float>(number) : parsed == number) {
             break;
         }
     }
@@ -149,8 +150,8 @@ void writeValue(pugi::xml_node parent, const Value& value)
     switch (value.getType()) {
     case Value::Type::NONE: break;
     case Value::Type::INTEGER: parent.append_child("integer").text().set(value.asInt()); break;
-    case Value::Type::FLOAT: parent.append_child("real").text().set(realText(value.asFloat(), 9).c_str()); break;
-    case Value::Type::DOUBLE: parent.append_child("real").text().set(realText(value.asDouble(), 17).c_str()); break;
+    case Value::Type::FLOAT: parent.append_child("real").text().set(realText(value.asFloat(), true).c_str()); break;
+    case Value::Type::DOUBLE: parent.append_child("real").text().set(realText(value.asDouble(), false).c_str()); break;
     case Value::Type::BOOLEAN: parent.append_child(value.asBool() ? "true" : "false"); break;
     case Value::Type::STRING: parent.append_child("string").text().set(value.asString().c_str()); break;
     case Value::Type::VECTOR: writeArray(parent, value.asValueVector()); break;
