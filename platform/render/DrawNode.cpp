@@ -120,8 +120,9 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
         Vec2 edge = (points[(i + 1) % n] - points[i]).getNormalized();
         normals[i] = edge.getRPerp() * orientation;
     }
-    // Where each edge's outer side starts and ends: a miter at reflex corners, the
-    // vertex's own offsets (joined by a wedge) at convex ones.
+    // Where each edge's outer side starts and ends: the miter point where the two
+    // offset edges meet, or at very sharp corners the vertex's own offsets, joined
+    // by a wedge when the corner is convex.
     std::vector<Vec2> outerStart(n);
     std::vector<Vec2> outerEnd(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -130,13 +131,12 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
         const Vec2& after = normals[i];
         Vec2 startOfNext = points[i] + after * borderWidth;
         Vec2 endOfPrevious = points[i] + before * borderWidth;
-        float turn = before.cross(after) * orientation;
         float cosine = before.dot(after);
-        if (turn < 0.0f && cosine > -0.9f) {
+        if (cosine > -0.5f) {
             Vec2 miter = points[i] + (before + after) * (borderWidth / (1.0f + cosine));
             startOfNext = miter;
             endOfPrevious = miter;
-        } else if (turn > 0.0f) {
+        } else if (before.cross(after) * orientation > 0.0f) {
             const Vec2 wedge[2] = {endOfPrevious, startOfNext};
             addFan(points[i], wedge, 2, borderColor);
         }

@@ -1,0 +1,140 @@
+#include "RenderTestSupport.h"
+
+#include "platform/render/ClippingNode.h"
+#include "platform/render/DrawNode.h"
+#include "platform/render/Image.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+using rendertest::describe;
+using rendertest::near;
+using rendertest::pixel;
+
+namespace {
+
+const Color4B BLACK(0, 0, 0, 255);
+const Color4B RED(255, 0, 0, 255);
+
+DrawNode* rectStencil(float x, float y, float w, float h)
+{
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawSolidRect({x, y}, {x + w, y + h}, Color4F(1, 1, 1, 1));
+    return stencil;
+}
+
+ClippingNode* clipOver(Node* stencil, const Color4B& fill)
+{
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->addChild(LayerColor::create(fill, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT));
+    return clip;
+}
+
+// 4 x 1 texels of alpha 0, 1/255, 128/255 and 1 (white, straight alpha).
+Sprite* alphaStencil()
+{
+    const std::uint8_t pixels[4 * 4] = {255, 255, 255, 0, 255, 255, 255, 1, 255, 255, 255, 128, 255, 255, 255, 255};
+    Image image;
+    image.initWithRawData(pixels, 4, 1, false);
+    auto* texture = new Texture2D();
+    texture->initWithImage(&image);
+    texture->setAliasTexParameters();
+    texture->autorelease();
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    sprite->setScale(20.0f);
+    return sprite;
+}
+
+} // namespace
+
+TEST(ClippingNode, AlphaThresholdDecidesWhatMasks)
+{
+    struct Case {
+        float threshold;
+        bool shown[4];
+    };
+    const Case cases[] = {{0.01f, {false, false, true, true}}, {1.0f, {true, true, true, true}}};
+    for (const Case& c : cases) {
+        Node* root = Node::create();
+        ClippingNode* clip = clipOver(alphaStencil(), RED);
+        clip->setAlphaThreshold(c.threshold);
+        root->addChild(clip);
+        Image* frame = rendertest::renderFrame("clip-threshold", root);
+        for (int texel = 0; texel < 4; ++texel) {
+            Color4B actual = pixel(frame, texel * 20 + 10, 10);
+            EXPECT_TRUE(near(actual, c.shown[texel] ? RED : BLACK))
+                << "threshold " << c.threshold << " texel " << texel << ": " << describe(actual);
+        }
+        EXPECT_TRUE(near(pixel(frame, 10, 30), BLACK)) << "above the stencil";
+        rendertest::drainPool();
+    }
+}
+
+TEST(ClippingNode, NestsInvertsAndRestoresTheStencil)
+{
+    Node* root = Node::create();
+    ClippingNode* inverted = clipOver(rectStencil(200, 0, 50, 50), Color4B(0, 0, 255, 255));
+    inverted->setInverted(true);
+    root->addChild(inverted);
+    ClippingNode* outer = clipOver(rectStencil(0, 0, 100, 100), RED);
+    ClippingNode* inner = clipOver(rectStencil(50, 50, 100, 100), Color4B(0, 255, 0, 255));
+    outer->addChild(inner);
+    root->addChild(outer);
+    // Drawn after both: nothing clips it any more.
+    root->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 10, 10));
+    Image* frame = rendertest::renderFrame("clip-nested", root);
+
+    struct Probe {
+        int x, y;
+        Color4B expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {25, 25, RED, "outer only"},
+        {75, 75, {0, 255, 0, 255}, "inside both"},
+        {125, 125, {0, 0, 255, 255}, "inner stencil outside the outer one"},
+        {225, 25, BLACK, "inside the inverted stencil"},
+        {300, 200, {0, 0, 255, 255}, "outside the inverted stencil"},
+        {5, 5, {255, 255, 255, 255}, "unclipped after the clipping nodes"},
+    };
+    for (const Probe& probe : probes) {
+        Color4B actual = pixel(frame, probe.x, probe.y);
+        EXPECT_TRUE(near(actual, probe.expected)) << probe.what << ": " << describe(actual);
+    }
+    rendertest::drainPool();
+}
+
+TEST(ClippingNode, WorksInsideARenderTexture)
+{
+    RenderTexture* target = RenderTexture::create(64, 64);
+    ASSERT_NE(target, nullptr);
+    Node* card = Node::create();
+    ClippingNode* outer = clipOver(rectStencil(0, 0, 40, 40), RED);
+    outer->addChild(clipOver(rectStencil(20, 20, 40, 40), Color4B(0, 255, 0, 255)));
+    card->addChild(outer);
+    target->beginWithClear(0, 0, 0, 1);
+    card->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    target->end();
+
+    Node* root = Node::create();
+    Sprite* shown = Sprite::createWithTexture(target->getTexture());
+    shown->setFlippedY(true);
+    shown->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    shown->setPosition(100, 100);
+    root->addChild(shown);
+    Image* frame = rendertest::renderFrame("clip-in-render-texture", root);
+    EXPECT_TRUE(near(pixel(frame, 110, 110), RED)) << describe(pixel(frame, 110, 110));
+    EXPECT_TRUE(near(pixel(frame, 130, 130), Color4B(0, 255, 0, 255))) << describe(pixel(frame, 130, 130));
+    EXPECT_TRUE(near(pixel(frame, 150, 150), BLACK));
+    EXPECT_TRUE(near(pixel(frame, 150, 110), BLACK));
+    rendertest::drainPool();
+}

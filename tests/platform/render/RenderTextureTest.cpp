@@ -1,0 +1,163 @@
+#include "RenderTestSupport.h"
+
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/Image.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Node.h"
+#include "platform/storage/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace platform;
+using rendertest::describe;
+using rendertest::near;
+using rendertest::pixel;
+
+namespace {
+
+const Color4B BLACK(0, 0, 0, 255);
+const Color4B RED(255, 0, 0, 255);
+
+void visitAlone(Node* node)
+{
+    node->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+}
+
+// Red bottom strip and a half-transparent white top strip, drawn into a 40 x 20
+// render texture from a node that sits far away inside its parent.
+RenderTexture* stripedTexture()
+{
+    RenderTexture* target = RenderTexture::create(40, 20);
+    Node* parent = Node::create();
+    parent->setPosition(500, 500);
+    Node* content = Node::create();
+    parent->addChild(content);
+    content->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 40, 10));
+    LayerColor* top = LayerColor::create(Color4B(255, 255, 255, 128), 40, 10);
+    top->setPosition(0, 10);
+    content->addChild(top);
+    target->beginWithClear(0, 0, 0, 0);
+    // Only the node's own transform applies, not its parent's.
+    visitAlone(content);
+    target->end();
+    return target;
+}
+
+} // namespace
+
+TEST(RenderTexture, DrawsWithTheNodesOwnTransformAndShowsUpright)
+{
+    RenderTexture* target = stripedTexture();
+    ASSERT_NE(target, nullptr);
+    Node* root = Node::create();
+    target->setPosition(100, 100);
+    root->addChild(target);
+    // A sub-rectangle sprite over the bottom-up texture, flipped by its maker.
+    Sprite* strip = Sprite::createWithTexture(target->getTexture(), Rect(0, 0, 40, 10));
+    strip->setFlippedY(true);
+    strip->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    strip->setPosition(200, 100);
+    root->addChild(strip);
+    Image* frame = rendertest::renderFrame("render-texture", root);
+    EXPECT_TRUE(near(pixel(frame, 110, 103), RED)) << describe(pixel(frame, 110, 103));
+    EXPECT_TRUE(near(pixel(frame, 110, 115), Color4B(128, 128, 128, 255))) << describe(pixel(frame, 110, 115));
+    EXPECT_TRUE(near(pixel(frame, 110, 121), BLACK));
+    // The texture's first rows are the bottom of what was drawn: the red strip.
+    EXPECT_TRUE(near(pixel(frame, 210, 105), RED)) << describe(pixel(frame, 210, 105));
+    EXPECT_TRUE(near(pixel(frame, 210, 111), BLACK));
+    rendertest::drainPool();
+}
+
+TEST(RenderTexture, SavesAfterTheNextRenderThenReloadsThenCallsBack)
+{
+    std::string name = "render-texture-save.png";
+    std::string fullPath = FileUtils::getInstance()->getWritablePath() + name;
+    // An older file of the same name is already on screen through the cache.
+    const std::uint8_t blue[4] = {0, 0, 255, 255};
+    Image old;
+    old.initWithRawData(blue, 1, 1, false);
+    ASSERT_TRUE(old.saveToFile(fullPath));
+    Texture2D* shown = TextureCache::getInstance()->addImage(fullPath);
+    ASSERT_NE(shown, nullptr);
+    shown->retain();
+
+    RenderTexture* target = stripedTexture();
+    std::vector<std::string> calls;
+    bool textureUpdatedBeforeCallback = false;
+    target->saveToFile(name, Image::Format::PNG, true, [&](RenderTexture* saved, const std::string& path) {
+        EXPECT_EQ(saved, target);
+        calls.push_back(path);
+        textureUpdatedBeforeCallback = shown->getPixelsWide() == 40;
+    });
+    // Nothing is written until the renderer runs; the render texture stays alive.
+    rendertest::drainPool();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_GE(target->getReferenceCount(), 1u);
+
+    Node* root = Node::create();
+    rendertest::renderFrame("render-texture-save-frame", root);
+    ASSERT_EQ(calls, std::vector<std::string>{fullPath});
+    EXPECT_TRUE(textureUpdatedBeforeCallback);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(fullPath), shown);
+
+    Image written;
+    ASSERT_TRUE(written.initWithImageFile(fullPath));
+    ASSERT_EQ(written.getWidth(), 40);
+    ASSERT_EQ(written.getHeight(), 20);
+    // Upright: the top row is the white strip, with straight alpha.
+    std::uint32_t top = written.getPixel(5, 2);
+    EXPECT_NEAR(int(top >> 24), 255, 3);
+    EXPECT_NEAR(int(top & 0xFF), 128, 3);
+    EXPECT_EQ(written.getPixel(5, 17), 0xFF0000FFu);
+    shown->release();
+    rendertest::drainPool();
+}
+
+TEST(RenderTexture, AFailedSaveStillCallsBack)
+{
+    RenderTexture* target = stripedTexture();
+    int calls = 0;
+    target->saveToFile("no/such/folder/image.png", Image::Format::PNG, true,
+                       [&](RenderTexture*, const std::string&) { ++calls; });
+    target->saveToFile("../escape.png", Image::Format::PNG, true, [&](RenderTexture*, const std::string&) { ++calls; });
+    rendertest::drainPool();
+    rendertest::renderFrame("render-texture-failed-save", Node::create());
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(std::filesystem::exists(FileUtils::getInstance()->getWritablePath() + "../escape.png"));
+    rendertest::drainPool();
+}
+
+TEST(TextureCache, KeepsHandedOutTexturesThroughTheFrameAndDropsUnusedOnes)
+{
+    const std::uint8_t green[4] = {0, 255, 0, 255};
+    Image image;
+    image.initWithRawData(green, 1, 1, false);
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* byUrl = cache->addImage(&image, "https://example.invalid/picture.png");
+    ASSERT_NE(byUrl, nullptr);
+    // The same key gives the same texture.
+    EXPECT_EQ(cache->addImage(&image, "https://example.invalid/picture.png"), byUrl);
+    // Handed out this frame: not "unused" yet.
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("https://example.invalid/picture.png"), byUrl);
+    rendertest::drainPool();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("https://example.invalid/picture.png"), nullptr);
+
+    Texture2D* kept = cache->addImage(&image, "kept");
+    kept->retain();
+    rendertest::drainPool();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("kept"), kept);
+    cache->removeTextureForKey("kept");
+    EXPECT_EQ(cache->getTextureForKey("kept"), nullptr);
+    kept->release();
+}
