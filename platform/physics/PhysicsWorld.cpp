@@ -3,6 +3,7 @@
 #include "platform/physics/ChipmunkConversions.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsContact.h"
+#include "platform/physics/PhysicsDebugNode.h"
 #include "platform/physics/PhysicsJointDistance.h"
 #include "platform/physics/PhysicsShape.h"
 #include "platform/scene/Director.h"
@@ -13,6 +14,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 namespace platform {
@@ -68,6 +70,11 @@ PhysicsWorld::~PhysicsWorld()
         Director::getInstance()->getScheduler()->unscheduleUpdate(this);
     }
     _pending.clear();
+    if (_debugNode != nullptr) {
+        _debugNode->detachWorld();
+        _debugNode->removeFromParent();
+        safeRelease(_debugNode);
+    }
     // Tearing down reports nothing: the scene and its listeners are going away.
     _reportingContacts = false;
     lock();
@@ -96,6 +103,31 @@ Vec2 PhysicsWorld::getGravity() const
     return fromCP(cpSpaceGetGravity(_space));
 }
 
+void PhysicsWorld::setScene(Scene* scene)
+{
+    _scene = scene;
+    updateDebugNode();
+}
+
+void PhysicsWorld::setDebugDrawMask(int mask)
+{
+    _debugDrawMask = mask;
+    updateDebugNode();
+}
+
+void PhysicsWorld::updateDebugNode()
+{
+    bool wanted = _debugDrawMask != DEBUGDRAW_NONE && _scene != nullptr;
+    if (wanted && _debugNode == nullptr) {
+        _debugNode = PhysicsDebugNode::create(this);
+        _debugNode->retain();
+        _scene->addChild(_debugNode, std::numeric_limits<int>::max());
+    } else if (!wanted && _debugNode != nullptr) {
+        _debugNode->removeFromParent();
+        safeRelease(_debugNode);
+    }
+}
+
 void PhysicsWorld::setAutoStep(bool autoStep)
 {
     _autoStep = autoStep;
@@ -112,7 +144,7 @@ void PhysicsWorld::setAutoStep(bool autoStep)
 
 void PhysicsWorld::sceneEntered(Scene* scene)
 {
-    _scene = scene;
+    setScene(scene);
     setAutoStep(_autoStep);
 }
 

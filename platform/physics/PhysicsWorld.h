@@ -16,6 +16,7 @@ namespace platform {
 
 class PhysicsBody;
 class PhysicsContact;
+class PhysicsDebugNode;
 class PhysicsJointDistance;
 class PhysicsShape;
 class Scene;
@@ -28,7 +29,9 @@ class Scene;
 class PhysicsWorld : public SceneWorld {
 public:
     static constexpr int DEBUGDRAW_NONE = 0;
-    static constexpr int DEBUGDRAW_ALL = 0x3;
+    static constexpr int DEBUGDRAW_SHAPE = 1 << 0;
+    static constexpr int DEBUGDRAW_JOINT = 1 << 1;
+    static constexpr int DEBUGDRAW_ALL = DEBUGDRAW_SHAPE | DEBUGDRAW_JOINT;
 
     using ShapeQueryFunc = void (*)(cpShape* shape, cpContactPointSet* points, void* data);
 
@@ -67,11 +70,13 @@ public:
     // Runs the change now, or after the lock is released; keep stays alive until then.
     void runWhenUnlocked(Vector<Ref*> keep, std::function<void()> change);
 
-    void setDebugDrawMask(int mask) { _debugDrawMask = mask; }
+    // While the mask is not DEBUGDRAW_NONE, an outline drawing of the world sits on top of its scene.
+    void setDebugDrawMask(int mask);
     int getDebugDrawMask() const { return _debugDrawMask; }
+    PhysicsDebugNode* getDebugNode() const { return _debugNode; }
 
     Scene* getScene() const { return _scene; }
-    void setScene(Scene* scene) { _scene = scene; }
+    void setScene(Scene* scene);
     cpSpace* getCPSpace() const { return _space; }
 
     void sceneEntered(Scene* scene) override;
@@ -99,6 +104,7 @@ private:
     void lock() { ++_lockDepth; }
     void unlock();
     void drainPending();
+    void updateDebugNode();
     void dispatchContact(PhysicsContact& contact);
     bool handleBegin(cpArbiter* arbiter);
     void handleSeparate(cpArbiter* arbiter);
@@ -120,6 +126,7 @@ private:
     bool _autoStepScheduled = false;
     bool _reportingContacts = true;
     int _debugDrawMask = DEBUGDRAW_NONE;
+    PhysicsDebugNode* _debugNode = nullptr;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "PhysicsSceneFixture.h"
 
+#include "platform/physics/PhysicsDebugNode.h"
 #include "platform/physics/PhysicsJointDistance.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/scene/Director.h"
@@ -181,6 +182,24 @@ TEST_F(PhysicsWorldTest, AutoStepStepsByTheFrameTimeWhileOn)
     _world->setAutoStep(false);
     scheduler->update(0.5f);
     EXPECT_NEAR(ball->getPosition().y, 100.0f - 500.0f * 0.25f, 1e-3f);
+}
+
+TEST_F(PhysicsWorldTest, DebugDrawingSitsOnTopOfTheSceneWhileItsMaskIsOn)
+{
+    EXPECT_EQ(_world->getDebugNode(), nullptr);
+    const Vec2 chain[3] = {{0, 0}, {10, 0}, {10, 10}};
+    addBodyNode(PhysicsBody::createEdgeChain(chain, 3), Vec2(0, 0));
+    addBodyNode(PhysicsBody::createCircle(5), Vec2(50, 50));
+    addBodyNode(PhysicsBody::createBox(Size(5, 5)), Vec2(80, 50));
+    _world->setDebugDrawMask(PhysicsWorld::DEBUGDRAW_ALL);
+    PhysicsDebugNode* node = _world->getDebugNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getParent(), _scene);
+    node->redraw();
+    EXPECT_GT(node->getVertexCount(), 0u);
+    _world->setDebugDrawMask(PhysicsWorld::DEBUGDRAW_NONE);
+    EXPECT_EQ(_world->getDebugNode(), nullptr);
+    EXPECT_EQ(_scene->getChildrenCount(), 3u);
 }
 
 TEST_F(PhysicsWorldTest, AStepInsideACallbackIsIgnored)
