@@ -4,6 +4,8 @@
 #include <new>
 
 #include "platform/scene/actions/ActionList.h"
+#include "platform/scene/actions/DelayTime.h"
+#include "platform/scene/actions/Sequence.h"
 
 namespace platform {
 
@@ -117,7 +119,16 @@ Spawn* Spawn::reverse() const
 {
     bool ok = false;
     std::vector<FiniteTimeAction*> reversed = action_list::reverses(_actions, false, ok);
-    return ok ? createWithActions(reversed) : nullptr;
+    if (!ok) {
+        return nullptr;
+    }
+    // A shorter action ran at the start, so backwards it runs at the end.
+    for (FiniteTimeAction*& action : reversed) {
+        if (action->getDuration() < _duration) {
+            action = Sequence::create(DelayTime::create(_duration - action->getDuration()), action);
+        }
+    }
+    return createWithActions(reversed);
 }
 
 } // namespace platform

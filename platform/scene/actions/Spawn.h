@@ -25,7 +25,8 @@ public:
     void update(float t) override;
     void updateAtTime(double time) override;
     Spawn* clone() const override;
-    // The reversed actions together; null when one of them has no reverse.
+    // The reversed actions together, each shorter one delayed to end with the spawn;
+    // null when one of them has no reverse.
     Spawn* reverse() const override;
 
     const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
