@@ -120,7 +120,6 @@ private:
     std::vector<PhysicsBody*> _directBodies;
     std::vector<PendingChange> _pending;
     int _lockDepth = 0;
-    bool _stepping = false;
     bool _draining = false;
     bool _autoStep = false;
     bool _autoStepScheduled = false;

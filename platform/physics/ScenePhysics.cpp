@@ -12,9 +12,10 @@ Scene* Scene::createWithPhysics()
     return autoreleaseIfInitialized(scene, scene != nullptr && scene->initWithPhysics());
 }
 
+// Subclasses call this from their own init, so the base init is called non-virtually.
 bool Scene::initWithPhysics()
 {
-    if (!init()) {
+    if (!Scene::init()) {
         return false;
     }
     PhysicsWorld* world = PhysicsWorld::create();

@@ -1,5 +1,6 @@
 #include "PhysicsSceneFixture.h"
 
+#include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsDebugNode.h"
 #include "platform/physics/PhysicsJointDistance.h"
 #include "platform/physics/PhysicsShapePolygon.h"
@@ -15,6 +16,27 @@ namespace platform {
 namespace {
 
 using PhysicsWorldTest = PhysicsSceneFixture;
+
+class PlayScene : public Scene {
+public:
+    static PlayScene* create()
+    {
+        auto* scene = new PlayScene();
+        return autoreleaseIfInitialized(scene, scene->init());
+    }
+    bool init() override { return initWithPhysics(); }
+};
+
+TEST(ScenePhysicsTest, SubclassInitMayBuildOnInitWithPhysics)
+{
+    PlayScene* scene = PlayScene::create();
+    ASSERT_NE(scene, nullptr);
+    PhysicsWorld* world = scene->getPhysicsWorld();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getScene(), scene);
+    EXPECT_EQ(Scene::create()->getPhysicsWorld(), nullptr);
+    AutoreleasePool::getInstance().drain();
+}
 
 TEST_F(PhysicsWorldTest, FreeFallOfSixtyFixedStepsFromRest)
 {
