@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -7,7 +9,8 @@
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
-        : _path(std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name)
+        : _path(std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())
     {
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
