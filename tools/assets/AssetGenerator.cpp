@@ -16,6 +16,7 @@ namespace assets {
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::StringUtils;
 using platform::Value;
 using platform::ValueMap;
@@ -105,6 +106,15 @@ void writeSheet(const std::string& sheet, const std::vector<const PictureEntry*>
 
 void AssetGenerator::generate(const Manifest& manifest, const std::string& outputDirectory)
 {
+    // The sheet and sound folders hold generated files only; start them afresh so
+    // nothing dropped from the manifest lingers.
+    for (const char* folder : {"texture", "sound"}) {
+        std::error_code error;
+        fs::remove_all(fs::path(outputDirectory) / folder, error);
+        if (error) {
+            throw std::runtime_error("cannot clear " + outputDirectory + "/" + folder + ": " + error.message());
+        }
+    }
     std::map<std::string, std::vector<const PictureEntry*>> sheets;
     for (const PictureEntry& picture : manifest.pictures) {
         if (picture.sheet.empty()) {
@@ -120,7 +130,9 @@ void AssetGenerator::generate(const Manifest& manifest, const std::string& outpu
     for (const SoundEntry& sound : manifest.sounds) {
         const std::string path = outputDirectory + "/sound/" + sound.file;
         ensureParentFolder(path);
-        if (!SoundSynth::writeWav(path, SoundSynth::synthesize(sound))) {
+        const std::vector<std::int16_t> samples = SoundSynth::synthesize(sound);
+        const bool ogg = fs::path(sound.file).extension() == ".ogg";
+        if (!(ogg ? SoundSynth::writeOggVorbis(path, samples) : SoundSynth::writeWav(path, samples))) {
             throw std::runtime_error("cannot write " + path);
         }
     }

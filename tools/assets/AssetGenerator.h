@@ -6,9 +6,11 @@
 
 namespace assets {
 
-// Draws and writes everything a manifest lists under an output folder:
+// Draws and writes everything a manifest lists under an output folder, replacing
+// its texture/ and sound/ folders, which hold generated files only:
 //   texture/<sheet>.png and texture/<sheet>.plist for each sheet,
-//   <path> for each file picture, sound/<name> for each sound.
+//   <path> for each file picture, sound/<name> for each sound (Ogg Vorbis when the
+//   name ends in ".ogg", else PCM WAV).
 // A sheet's plist is an XML property list:
 //   frames:   <frame name> -> {frame "{{x,y},{w,h}}", offset "{0,0}", rotated false,
 //             sourceColorRect "{{0,0},{w,h}}", sourceSize "{w,h}"}

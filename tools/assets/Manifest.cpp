@@ -132,6 +132,11 @@ Manifest Manifest::parse(const std::string& text)
             sound.notes.assign(tokens.begin() + 4, tokens.end());
             sound.line = lineNumber;
             checkStaysInside(sound.file, lineNumber);
+            const std::size_t dot = sound.file.rfind('.');
+            const std::string extension = dot == std::string::npos ? std::string() : sound.file.substr(dot);
+            if (extension != ".ogg" && extension != ".wav") {
+                throw ManifestError(lineNumber, "a sound file ends in .ogg or .wav: " + sound.file);
+            }
             if (!names.insert("sound/" + sound.file).second) {
                 throw ManifestError(lineNumber, "sound " + sound.file + " listed twice");
             }

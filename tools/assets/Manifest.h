@@ -36,7 +36,7 @@ struct PictureEntry {
 };
 
 struct SoundEntry {
-    std::string file; // under the resource folder's "sound/"
+    std::string file; // under the resource folder's "sound/", ending in .ogg or .wav
     std::string wave; // sine, square, triangle or noise
     float volume = 0.0f;
     std::vector<std::string> notes; // "<hz>[-<hz>]:<seconds>"
@@ -46,7 +46,7 @@ struct SoundEntry {
 // The asset list, one entry a line; '#' starts a comment.
 //   <sheet> <frame.png> <w>x<h> <step> [| <step> ...]
 //   file <path.png> <w>x<h> <step> [| <step> ...]
-//   sound <name.wav> <wave> <volume> <note> [<note> ...]
+//   sound <name.ogg|name.wav> <wave> <volume> <note> [<note> ...]
 // A step is a name, arguments and key=value options; "quoted text" is one token.
 struct Manifest {
     std::vector<PictureEntry> pictures;

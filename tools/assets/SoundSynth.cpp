@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <vorbis/vorbisenc.h>
+
 namespace assets {
 
 namespace {
@@ -85,6 +87,99 @@ void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
     }
 }
 
+bool writeAll(std::FILE* file, const unsigned char* data, long size)
+{
+    return size <= 0 || std::fwrite(data, 1, static_cast<std::size_t>(size), file) == static_cast<std::size_t>(size);
+}
+
+// The Vorbis encoder's state, freed in the reverse order of its set-up.
+class VorbisEncoder {
+public:
+    VorbisEncoder()
+    {
+        vorbis_info_init(&_info);
+        _ready = vorbis_encode_init_vbr(&_info, 1, SoundSynth::kSampleRate, 0.5f) == 0;
+        if (_ready) {
+            vorbis_comment_init(&_comment);
+            vorbis_analysis_init(&_dsp, &_info);
+            vorbis_block_init(&_dsp, &_block);
+            ogg_stream_init(&_stream, 0x504C4B41);
+        }
+    }
+    ~VorbisEncoder()
+    {
+        if (_ready) {
+            ogg_stream_clear(&_stream);
+            vorbis_block_clear(&_block);
+            vorbis_dsp_clear(&_dsp);
+            vorbis_comment_clear(&_comment);
+        }
+        vorbis_info_clear(&_info);
+    }
+    VorbisEncoder(const VorbisEncoder&) = delete;
+    VorbisEncoder& operator=(const VorbisEncoder&) = delete;
+
+    bool encode(const std::vector<std::int16_t>& samples, std::FILE* file)
+    {
+        if (!_ready) {
+            return false;
+        }
+        ogg_packet header;
+        ogg_packet comments;
+        ogg_packet codebooks;
+        vorbis_analysis_headerout(&_dsp, &_comment, &header, &comments, &codebooks);
+        ogg_stream_packetin(&_stream, &header);
+        ogg_stream_packetin(&_stream, &comments);
+        ogg_stream_packetin(&_stream, &codebooks);
+        ogg_page page;
+        bool written = true;
+        while (written && ogg_stream_flush(&_stream, &page) != 0) {
+            written = writeAll(file, page.header, page.header_len) && writeAll(file, page.body, page.body_len);
+        }
+        constexpr std::size_t chunk = 4096;
+        for (std::size_t start = 0; written && start < samples.size(); start += chunk) {
+            const std::size_t count = std::min(chunk, samples.size() - start);
+            float** buffer = vorbis_analysis_buffer(&_dsp, static_cast<int>(count));
+            for (std::size_t i = 0; i < count; ++i) {
+                buffer[0][i] = static_cast<float>(samples[start + i]) / 32768.0f;
+            }
+            vorbis_analysis_wrote(&_dsp, static_cast<int>(count));
+            written = drain(file);
+        }
+        // No more samples: the encoder ends the stream and the last page goes out.
+        vorbis_analysis_wrote(&_dsp, 0);
+        written = written && drain(file);
+        return written;
+    }
+
+private:
+    bool drain(std::FILE* file)
+    {
+        while (vorbis_analysis_blockout(&_dsp, &_block) == 1) {
+            vorbis_analysis(&_block, nullptr);
+            vorbis_bitrate_addblock(&_block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&_dsp, &packet) == 1) {
+                ogg_stream_packetin(&_stream, &packet);
+                ogg_page page;
+                while (ogg_stream_pageout(&_stream, &page) != 0) {
+                    if (!writeAll(file, page.header, page.header_len) || !writeAll(file, page.body, page.body_len)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    vorbis_info _info{};
+    vorbis_comment _comment{};
+    vorbis_dsp_state _dsp{};
+    vorbis_block _block{};
+    ogg_stream_state _stream{};
+    bool _ready = false;
+};
+
 } // namespace
 
 std::vector<std::int16_t> SoundSynth::synthesize(const SoundEntry& sound)
@@ -136,6 +231,17 @@ bool SoundSynth::writeWav(const std::string& path, const std::vector<std::int16_
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+bool SoundSynth::writeOggVorbis(const std::string& path, const std::vector<std::int16_t>& samples)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    VorbisEncoder encoder;
+    const bool written = encoder.encode(samples, file);
     return std::fclose(file) == 0 && written;
 }
 

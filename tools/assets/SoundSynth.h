@@ -19,6 +19,9 @@ public:
     static std::vector<std::int16_t> synthesize(const SoundEntry& sound);
     // A PCM WAV file; false when it cannot be written.
     static bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples);
+    // An Ogg Vorbis file (quality 0.5, fixed stream serial, so equal samples give equal
+    // bytes); false when it cannot be encoded or written.
+    static bool writeOggVorbis(const std::string& path, const std::vector<std::int16_t>& samples);
 };
 
 } // namespace assets

@@ -53,6 +53,7 @@ TEST(ManifestTest, ReportsTheLineOfAFault)
         {"absolute path", "file /tmp/a.png 10x10 rect 0 0 1 1 fill=#ffffff"},
         {"sound escapes the folder", "sound ../x.wav sine 0.5 440:0.1"},
         {"sound without notes", "sound x.wav sine 0.5"},
+        {"sound in another format", "sound x.mp3 sine 0.5 440:0.1"},
         {"bad volume", "sound x.wav sine loud 440:0.1"},
         {"frame listed twice", "ui b.png 10x10 rect 0 0 1 1 fill=#ffffff"},
     };

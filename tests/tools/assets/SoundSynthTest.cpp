@@ -1,5 +1,7 @@
 #include "tools/assets/SoundSynth.h"
 
+#include "platform/audio/AudioClip.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +64,29 @@ TEST(SoundSynthTest, WritesAPcmWave)
     EXPECT_EQ(u32(40), 10u);
     EXPECT_EQ(bytes[44 + 6], 0xFF); // 32767, little endian
     EXPECT_EQ(bytes[44 + 7], 0x7F);
+}
+
+TEST(SoundSynthTest, WritesOggVorbisTheAudioEngineDecodes)
+{
+    const std::vector<std::int16_t> samples = SoundSynth::synthesize(sound("sound a.ogg sine 0.5 440:0.25"));
+    std::filesystem::create_directories(PLINKORA_TEST_OUTPUT_DIR);
+    const std::string path = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/tone.ogg";
+    ASSERT_TRUE(SoundSynth::writeOggVorbis(path, samples));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto clip = platform::AudioClip::fromOggVorbis(bytes);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getSampleRate(), SoundSynth::kSampleRate);
+    ASSERT_EQ(clip->getFrameCount(), samples.size());
+    // Lossy, but the tone survives: the decoded wave follows the synthesised one.
+    double error = 0.0;
+    double energy = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double difference = static_cast<double>(clip->left(i)) - samples[i];
+        error += difference * difference;
+        energy += static_cast<double>(samples[i]) * samples[i];
+    }
+    EXPECT_LT(error, energy * 0.01);
 }
 
 } // namespace
