@@ -1,16 +1,11 @@
 #include "platform/desktop/DesktopRunner.h"
 
 #include "platform/desktop/EngineDemoApplication.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Image.h"
-#include "platform/scene/Application.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/EventDispatcher.h"
-#include "platform/scene/EventListenerKeyboard.h"
-#include "platform/scene/EventListenerTouchOneByOne.h"
-#include "platform/scene/Scene.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
+
+#include "RecordingApplication.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -23,98 +18,6 @@
 #include <vector>
 
 using namespace platform;
-
-namespace desktop_test {
-
-// A node subclass, so the dump must name the most-derived class.
-class ProbeNode : public Node {
-public:
-    static ProbeNode* create()
-    {
-        auto* node = new ProbeNode();
-        return autoreleaseIfInitialized(node, node->init());
-    }
-};
-
-// Records what reaches the game, each with the number of the director's frame it
-// came in (the director counts only the frames it runs): ticks with the game's
-// clock, touches, keys and the background and foreground hooks.
-class RecordingApplication : public Application {
-public:
-    struct Touched {
-        unsigned int frame;
-        TouchPhase phase;
-        int id;
-        Vec2 location;
-    };
-
-    bool applicationDidFinishLaunching() override
-    {
-        Scene* scene = Scene::create();
-        auto* probe = ProbeNode::create();
-        probe->setTag(7);
-        probe->setName("probe \"one\"");
-        probe->setPosition(0.1f, 50.0f);
-        probe->setAnchorPoint(Vec2(0.5f, 0.5f));
-        probe->setContentSize(Size(40.0f, 20.0f));
-        probe->setScale(2.0f, 3.0f);
-        probe->setRotation(30.0f);
-        probe->setLocalZOrder(4);
-        probe->setOpacity(128);
-        probe->setColor(Color3B(1, 2, 3));
-        probe->setPhysicsBody(PhysicsBody::createCircle(10.0f, PhysicsMaterial(2.0f, 0.5f, 0.25f)));
-        probe->addChild(Node::create());
-        scene->addChild(probe);
-
-        auto* touches = EventListenerTouchOneByOne::create();
-        touches->onTouchBegan = [this](Touch* touch, Event*) {
-            record(TouchPhase::BEGAN, touch);
-            return true;
-        };
-        touches->onTouchMoved = [this](Touch* touch, Event*) { record(TouchPhase::MOVED, touch); };
-        touches->onTouchEnded = [this](Touch* touch, Event*) { record(TouchPhase::ENDED, touch); };
-        auto* keys = EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) {
-            keyReleases.push_back({frame(), static_cast<int>(code)});
-        };
-        EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-        dispatcher->addEventListenerWithSceneGraphPriority(touches, scene);
-        dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
-        scene->schedule([this](float dt) { ticks.push_back({frame(), dt, Clock::microseconds()}); }, "ticks");
-        Director::getInstance()->runWithScene(scene);
-        return true;
-    }
-
-    void applicationDidEnterBackground() override
-    {
-        hooks.push_back({frame(), "background"});
-        Director::getInstance()->stopAnimation();
-    }
-
-    void applicationWillEnterForeground() override
-    {
-        hooks.push_back({frame(), "foreground"});
-        Director::getInstance()->startAnimation();
-    }
-
-    struct Tick {
-        unsigned int frame;
-        float dt;
-        std::int64_t clock;
-    };
-
-    // The frame being run, or about to run while input is delivered.
-    static unsigned int frame() { return Director::getInstance()->getTotalFrames() + 1; }
-
-    void record(TouchPhase phase, Touch* touch) { touched.push_back({frame(), phase, touch->getId(), touch->getLocation()}); }
-
-    std::vector<Tick> ticks;
-    std::vector<Touched> touched;
-    std::vector<std::pair<unsigned int, int>> keyReleases;
-    std::vector<std::pair<unsigned int, std::string>> hooks;
-};
-
-} // namespace desktop_test
 
 namespace {
 

@@ -1,0 +1,159 @@
+// Runs under Xvfb (see CMakeLists.txt): a real SDL window, fed with SDL events.
+#include "platform/desktop/DesktopRunner.h"
+
+#include "platform/render/Image.h"
+#include "platform/render/LayerColor.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/EventKeyboard.h"
+#include "platform/storage/FileUtils.h"
+
+#include "RecordingApplication.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace platform;
+using desktop_test::RecordingApplication;
+
+namespace {
+
+void pushMouseButton(Uint32 type, int x, int y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.which = 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushMouseMotion(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = 0;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode key)
+{
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+}
+
+void pushWindowEvent(Uint8 which)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = which;
+    SDL_PushEvent(&event);
+}
+
+void pushQuit()
+{
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+// Events pushed during frame k are polled at the start of frame k + 1.
+TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
+{
+    std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "window";
+    std::filesystem::remove_all(folder);
+    FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+    RecordingApplication app;
+    app.onTick = [](unsigned int frame) {
+        switch (frame) {
+        case 3:
+            Director::getInstance()->getRunningScene()->addChild(LayerColor::create(Color4B(10, 20, 30, 255)), -1);
+            pushMouseButton(SDL_MOUSEBUTTONDOWN, 480, 270);
+            pushMouseMotion(96, 54);
+            pushMouseButton(SDL_MOUSEBUTTONUP, 96, 54);
+            break;
+        case 5:
+            SDL_SetModState(KMOD_LCTRL);
+            pushMouseButton(SDL_MOUSEBUTTONDOWN, 240, 135);
+            break;
+        case 6:
+            SDL_SetModState(KMOD_NONE);
+            pushMouseButton(SDL_MOUSEBUTTONUP, 240, 135);
+            break;
+        case 8:
+            pushKey(SDLK_ESCAPE);
+            pushKey(SDLK_BACKSPACE);
+            pushKey(SDLK_AC_BACK);
+            pushKey(SDLK_a);
+            break;
+        case 9:
+            pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+            pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case 11:
+            pushQuit();
+            break;
+        default:
+            break;
+        }
+    };
+    RunnerOptions options;
+    options.width = 960;
+    options.height = 540;
+    options.frames = 30;
+    options.dataDir = (folder / "data").string();
+    options.screenshots = {{4, (folder / "window.png").string()}};
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+
+    // 960x540 pixels show 1136x639 design units.
+    struct Expected {
+        unsigned int frame;
+        TouchPhase phase;
+        int id;
+        float x, y;
+    };
+    const Expected expected[] = {
+        {4, TouchPhase::BEGAN, 0, 568.0f, 319.5f},   {4, TouchPhase::MOVED, 0, 113.6f, 575.1f},
+        {4, TouchPhase::ENDED, 0, 113.6f, 575.1f},   {6, TouchPhase::BEGAN, 0, 284.0f, 479.25f},
+        {6, TouchPhase::BEGAN, 1, 852.0f, 159.75f},  {7, TouchPhase::ENDED, 0, 284.0f, 479.25f},
+        {7, TouchPhase::ENDED, 1, 852.0f, 159.75f},
+    };
+    ASSERT_EQ(app.touched.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(app.touched[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(app.touched[i].phase, expected[i].phase) << i;
+        EXPECT_EQ(app.touched[i].id, expected[i].id) << i;
+        EXPECT_NEAR(app.touched[i].location.x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(app.touched[i].location.y, expected[i].y, 1e-3) << i;
+    }
+
+    const std::vector<std::pair<unsigned int, int>> keys = {{9, 6}, {9, 7}, {9, 6}};
+    EXPECT_EQ(app.keyReleases, keys) << "Escape and AC Back are the back key, Backspace is 7, others are dropped";
+    const std::vector<std::pair<unsigned int, std::string>> hooks = {{10, "background"}, {10, "foreground"}};
+    EXPECT_EQ(app.hooks, hooks);
+    ASSERT_FALSE(app.ticks.empty());
+    EXPECT_EQ(app.ticks.back().frame, 12u) << "closing the window ends the run";
+
+    auto* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile((folder / "window.png").string()));
+    EXPECT_EQ(shot->getWidth(), 960);
+    EXPECT_EQ(shot->getHeight(), 540);
+    EXPECT_EQ(shot->getPixel(0, 0), 0x0A141EFFu);
+    EXPECT_EQ(shot->getPixel(959, 539), 0x0A141EFFu) << "the layer fills the resized design window";
+    shot->release();
+}
