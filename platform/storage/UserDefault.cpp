@@ -111,11 +111,12 @@ std::mutex& sharedStoreMutex()
 
 UserDefault* UserDefault::getInstance()
 {
-    std::string directory = FileUtils::getInstance()->getWritablePath();
+    // FileUtils must exist before the store's slot, so it outlives the flush at exit.
+    FileUtils* files = FileUtils::getInstance();
     std::lock_guard<std::mutex> lock(sharedStoreMutex());
     std::unique_ptr<UserDefault>& store = sharedStore();
     if (!store) {
-        store = std::make_unique<UserDefault>(directory + kFileName);
+        store = std::make_unique<UserDefault>(files->getWritablePath() + kFileName);
     }
     return store.get();
 }
