@@ -1,6 +1,7 @@
 // Runs under Xvfb (see CMakeLists.txt): a real SDL window, fed with SDL events.
 #include "platform/desktop/DesktopRunner.h"
 
+#include "platform/desktop/TextInput.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
@@ -60,6 +61,14 @@ void pushWindowEvent(Uint8 which)
     SDL_PushEvent(&event);
 }
 
+void pushText(const char* utf8)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    SDL_PushEvent(&event);
+}
+
 void pushQuit()
 {
     SDL_Event event{};
@@ -76,7 +85,9 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     std::filesystem::remove_all(folder);
     FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
     RecordingApplication app;
-    app.onTick = [](unsigned int frame) {
+    std::vector<std::string> typed;
+    Size resizedWindow;
+    app.onTick = [&](unsigned int frame) {
         switch (frame) {
         case 3:
             Director::getInstance()->getRunningScene()->addChild(LayerColor::create(Color4B(10, 20, 30, 255)), -1);
@@ -105,16 +116,28 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
             pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         case 11:
-            pushQuit();
+            TextInput::getInstance()->start([&](const std::string& text) { typed.push_back(text); });
+            pushText("h\xC3\xA9");
+            break;
+        case 12:
+            TextInput::getInstance()->stop();
+            pushText("dropped");
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1136, 852);
             break;
         default:
+            // The X server reports the new size when it has applied it.
+            if (frame >= 14 && resizedWindow.height == 0.0f
+                && (Director::getInstance()->getWinSize().height != 639.0f || frame == 250)) {
+                resizedWindow = Director::getInstance()->getWinSize();
+                pushQuit();
+            }
             break;
         }
     };
     RunnerOptions options;
     options.width = 960;
     options.height = 540;
-    options.frames = 30;
+    options.frames = 300;
     options.dataDir = (folder / "data").string();
     options.screenshots = {{4, (folder / "window.png").string()}};
     DesktopRunner runner(options);
@@ -147,7 +170,10 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     const std::vector<std::pair<unsigned int, std::string>> hooks = {{10, "background"}, {10, "foreground"}};
     EXPECT_EQ(app.hooks, hooks);
     ASSERT_FALSE(app.ticks.empty());
-    EXPECT_EQ(app.ticks.back().frame, 12u) << "closing the window ends the run";
+    EXPECT_LT(app.ticks.back().frame, 300u) << "closing the window ends the run";
+    EXPECT_EQ(typed, std::vector<std::string>{"h\xC3\xA9"}) << "text reaches the edit box only while it takes input";
+    EXPECT_EQ(resizedWindow.width, 1136.0f);
+    EXPECT_EQ(resizedWindow.height, 852.0f) << "a resized window resizes the design window";
 
     auto* shot = new Image();
     ASSERT_TRUE(shot->initWithImageFile((folder / "window.png").string()));
