@@ -62,13 +62,12 @@ public:
     const BlendFunc& getBlendFunc() const { return _blend; }
 
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
+    // The quad in the sprite's space with the displayed colour: bottom-left,
+    // bottom-right, top-left, top-right.
+    std::array<Vertex, 4> makeQuad() const;
 
     Sprite();
     ~Sprite() override;
-
-protected:
-    // The quad in the sprite's space with the displayed colour.
-    std::array<Vertex, 4> makeQuad() const;
 
 private:
     void updateBlendFromTexture();
