@@ -328,13 +328,14 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
 {
     _world = world;
     world->bodyEntered(this);
+    // Pose and scale first, so the shapes are indexed where they are.
+    _nodeMovedByCode = true;
+    ParentFrame frame;
+    syncFromNode(frame);
     cpSpaceAddBody(world->getCPSpace(), _cpBody);
     for (PhysicsShape* shape : _shapes) {
         addShapeToSpace(shape);
     }
-    _nodeMovedByCode = true;
-    ParentFrame frame;
-    syncFromNode(frame);
 }
 
 void PhysicsBody::leaveSpace()
@@ -602,7 +603,7 @@ void PhysicsBody::setRelativeScale(const Vec2& scale)
     for (PhysicsShape* shape : _shapes) {
         shape->applyScale(scale);
     }
-    if (_world != nullptr) {
+    if (_world != nullptr && cpSpaceContainsBody(_world->getCPSpace(), _cpBody)) {
         cpSpaceReindexShapesForBody(_world->getCPSpace(), _cpBody);
     }
     recomputeMassAndMoment();

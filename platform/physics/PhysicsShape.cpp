@@ -19,6 +19,9 @@ PhysicsShape::~PhysicsShape()
 
 void PhysicsShape::adoptCPShape(cpShape* shape)
 {
+    // A shape without a body lies in world coordinates; its bounding box is set here so a
+    // raw Chipmunk query with it sees the right area.
+    cpShapeUpdate(shape, cpTransformIdentity);
     cpShapeSetUserData(shape, this);
     cpShapeSetElasticity(shape, _material.restitution);
     cpShapeSetFriction(shape, _material.friction);
@@ -94,6 +97,7 @@ void PhysicsShape::detachFromBody()
     _contributesMass = false;
     for (cpShape* shape : _cpShapes) {
         cpShapeSetBody(shape, nullptr);
+        cpShapeUpdate(shape, cpTransformIdentity);
     }
 }
 

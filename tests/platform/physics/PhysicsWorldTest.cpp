@@ -10,6 +10,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -112,6 +113,33 @@ TEST_F(PhysicsWorldTest, ShapeQueryCallsTheCallbackForEachOverlap)
     EXPECT_TRUE(_world->shapeQuery([](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); },
                                    probe, &calls));
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(PhysicsWorldTest, ARawChipmunkQueryWithABodylessShapeSeesItsArea)
+{
+    PhysicsBody* box = PhysicsBody::createBox(Size(10, 10));
+    box->setDynamic(false);
+    addBodyNode(box, Vec2(100, 100));
+    for (const auto& [centre, expected] : {std::pair{Vec2(100, 100), true}, std::pair{Vec2(0, 0), false}}) {
+        std::vector<Vec2> points = square(centre, 2);
+        PhysicsShapePolygon* probe = PhysicsShapePolygon::create(points.data(), 4);
+        int overlaps = 0;
+        cpSpaceShapeQuery(_world->getCPSpace(), probe->getCPShapes().front(),
+                          [](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); }, &overlaps);
+        EXPECT_EQ(overlaps > 0, expected);
+    }
+}
+
+TEST_F(PhysicsWorldTest, ShapesAddedToABodyInTheWorldCollide)
+{
+    PhysicsBody* shelf = PhysicsBody::createBox(Size(20, 20));
+    shelf->setDynamic(false);
+    addBodyNode(shelf, Vec2(0, 0));
+    shelf->addShape(PhysicsShapePolygon::create(square(Vec2(200, 0), 10).data(), 4));
+    PhysicsBody* ball = PhysicsBody::createCircle(5, PhysicsMaterial(1, 0, 0));
+    addBodyNode(ball, Vec2(200, 30));
+    steps(90);
+    EXPECT_NEAR(ball->getPosition().y, 15.0f, 0.5f);
 }
 
 TEST_F(PhysicsWorldTest, PinJointHoldsABoardOnItsPivotUntilAPartLeaves)
