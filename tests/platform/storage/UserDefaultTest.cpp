@@ -136,6 +136,21 @@ TEST_F(UserDefaultTest, SharedInstanceLivesInTheWritablePathAndFlushesWhenDestro
     files->setWritablePath(savedWritablePath);
 }
 
+TEST_F(UserDefaultTest, SharedInstanceFlushesAtOrderlyExit)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileUtils::getInstance()->setWritablePath(folder.path());
+        UserDefault::getInstance()->setIntegerForKey("total_play_count", 12);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(UserDefault(path).getIntegerForKey("total_play_count"), 12);
+}
+
 TEST_F(UserDefaultTest, WritesFromAnotherThreadAreSeenAtOnceAndFlushedWhole)
 {
     UserDefault store(path);
