@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 namespace platform {
 
@@ -607,12 +608,13 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         }
     }
     // Children added by the hooks above stay.
+    std::unordered_set<const Node*> left(leaving.begin(), leaving.end());
     Vector<Node*> staying;
     for (Node* child : _children) {
         if (child->_parent != this) {
             continue;
         }
-        if (leaving.contains(child)) {
+        if (left.count(child) != 0) {
             forgetChild(child);
         } else {
             staying.pushBack(child);

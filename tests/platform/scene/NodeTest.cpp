@@ -291,6 +291,34 @@ TEST_F(NodeTest, SchedulesAndActionsRunOnlyWhileTheNodeIsRunning)
     child->release();
 }
 
+TEST_F(NodeTest, RemovingChildrenTakesThemOffStageAndLeavesThemParentless)
+{
+    std::vector<std::string> log;
+    Scene* scene = startScene();
+    auto* first = RecordingNode::create("first", &log);
+    auto* second = RecordingNode::create("second", &log);
+    auto* named = RecordingNode::create("named", &log);
+    first->retain();
+    second->retain();
+    scene->addChild(first);
+    scene->addChild(second);
+    scene->addChild(named, 0, "named");
+    log.clear();
+
+    scene->removeChildByName("named", false);
+    EXPECT_EQ(log, (std::vector<std::string>{"named.exitStart", "named.onExit"}));
+    log.clear();
+    scene->removeAllChildren();
+    EXPECT_EQ(log, (std::vector<std::string>{"first.exitStart", "first.onExit", "first.cleanup", "second.exitStart",
+                                             "second.onExit", "second.cleanup"}));
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_FALSE(first->isRunning());
+    first->release();
+    second->release();
+}
+
 TEST_F(NodeTest, NodeActionHelpersForwardToTheActionManager)
 {
     Scene* scene = startScene();
