@@ -196,6 +196,24 @@ TEST_F(LabelRenderTest, TintOpacityAndShadowReachThePixels)
     EXPECT_GT(shadowPixels, 20);
 }
 
+TEST_F(LabelRenderTest, ChangesAfterAFrameShowInTheNext)
+{
+    Label* label = labelAt("HHH", 40, 10, 60);
+    Node* parent = Node::create();
+    parent->setCascadeColorEnabled(true);
+    parent->addChild(label);
+    render("label_before_change", {parent});
+
+    label->setString("Hello 世界");
+    label->setTextColor(Color4B(255, 255, 0, 255));
+    Image* frame = render("label_after_change", {parent});
+    EXPECT_GT(expectGlyphPixels(frame, label, 10, 60, Color4B(255, 255, 0, 255)), 300);
+
+    parent->setColor(Color3B(255, 0, 255)); // cascades: yellow x magenta = red
+    frame = render("label_after_tint", {parent});
+    EXPECT_GT(expectGlyphPixels(frame, label, 10, 60, Color4B(255, 0, 0, 255)), 300);
+}
+
 TEST_F(LabelRenderTest, LabelsShareOneDrawCall)
 {
     std::vector<Node*> labels;
