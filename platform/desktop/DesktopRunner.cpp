@@ -92,7 +92,7 @@ bool DesktopRunner::setUp(std::string* error)
         return false;
     }
     if (!_options.dataDir.empty()) {
-        FileUtils::getInstance()->setWritablePath(_options.dataDir);
+        FileUtils::getInstance()->setWritablePath(std::filesystem::absolute(_options.dataDir).string());
     }
     if (!_options.inputFile.empty() && !_script.loadFile(_options.inputFile, error)) {
         return false;
