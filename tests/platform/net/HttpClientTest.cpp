@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <map>
 #include <thread>
@@ -219,6 +224,40 @@ TEST_F(HttpClientTest, NoAnswerGivesCodeZero)
         EXPECT_EQ(answer.code, 0) << name;
         EXPECT_EQ(answer.data, "") << name;
     }
+}
+
+// A loopback port whose connections the kernel accepts but nobody answers, so
+// the TLS handshake never completes. Returns the socket; the port goes to `port`.
+int silentListener(int& port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 8) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+TEST_F(HttpClientTest, ConnectTimeoutCoversTheHandshake)
+{
+    int port = 0;
+    int listener = silentListener(port);
+    ASSERT_GE(listener, 0);
+    client.setSSLVerification(kCertificates + "a.crt");
+    client.setTimeoutForConnect(1);
+    client.setTimeoutForRead(20);
+    const auto start = std::chrono::steady_clock::now();
+    send("silent", "https://127.0.0.1:" + std::to_string(port) + "/echo");
+    deliver(1);
+    close(listener);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(answers["silent"].code, 0);
 }
 
 TEST_F(HttpClientTest, StoppingTheClientCutsATransferShortAndDeliversNothing)
