@@ -4,6 +4,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/bridge/JavaStandIns.h"
+#include "platform/bridge/PlatformSettings.h"
 #include "platform/desktop/HeadlessView.h"
 #include "platform/desktop/RunnerRenderHost.h"
 #include "platform/desktop/TreeDumper.h"
@@ -138,7 +139,9 @@ bool DesktopRunner::setUp(std::string* error)
         AudioEngine::getInstance()->setDevice(std::make_unique<SdlAudioDevice>());
     }
 
-    setUpStandIns();
+    if (!setUpStandIns(error)) {
+        return false;
+    }
     if (!application->applicationDidFinishLaunching()) {
         *error = "the application did not finish launching";
         return false;
@@ -146,7 +149,7 @@ bool DesktopRunner::setUp(std::string* error)
     return true;
 }
 
-void DesktopRunner::setUpStandIns()
+bool DesktopRunner::setUpStandIns(std::string* error)
 {
     _standIns = std::make_unique<JavaStandIns>();
     StandInHooks& hooks = _standIns->hooks();
@@ -160,7 +163,14 @@ void DesktopRunner::setUpStandIns()
     hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
         _thumbnailRequests.push_back({texture, width, height});
     };
+    if (!_options.platformFile.empty()) {
+        *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);
+        if (!error->empty()) {
+            return false;
+        }
+    }
     _standIns->install();
+    return true;
 }
 
 void DesktopRunner::fillThumbnails()

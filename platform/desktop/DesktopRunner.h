@@ -43,7 +43,7 @@ public:
 
 private:
     bool setUp(std::string* error);
-    void setUpStandIns();
+    bool setUpStandIns(std::string* error);
     void runFrames();
     void deliverScriptEvents(GLView* view, unsigned int frame);
     void writeScreenshots(unsigned int frame);

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopRunner.h"
 
+#include "platform/bridge/JavaBridge.h"
 #include "platform/desktop/EngineDemoApplication.h"
 #include "platform/render/Image.h"
 #include "platform/storage/Clock.h"
@@ -242,4 +243,51 @@ TEST_F(DesktopRunnerTest, UnwritableOutputFailsTheRun)
     EXPECT_EQ(result, 1);
     EXPECT_NE(printed.find("cannot write the screenshot"), std::string::npos) << printed;
     EXPECT_NE(printed.find("cannot write the tree dump"), std::string::npos) << printed;
+}
+
+TEST_F(DesktopRunnerTest, PlatformFileScriptsTheStandInsAndTheirExitEndsTheRun)
+{
+    RecordingApplication app;
+    std::string language;
+    app.onTick = [&](unsigned int frame) {
+        if (frame == 4) {
+            language = JavaBridge::callStaticStringMethod("jp/co/zofarin/libzfcore/util/DeviceUtils", "getLanguageCode",
+                                                          "()Ljava/lang/String;");
+            JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/util/DeviceUtils", "exitApplication", "()V");
+        }
+    };
+    std::ofstream(file("platform.json")) << R"({"device": {"language": "ja"}})";
+    options.platformFile = file("platform.json");
+    options.frames = 100;
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(language, "ja");
+    EXPECT_EQ(app.ticks.back().frame, 4u) << "exitApplication ends the run after its frame";
+}
+
+TEST_F(DesktopRunnerTest, BadSetUpFilesStopTheRunBeforeItStarts)
+{
+    std::ofstream(file("platform.json")) << R"({"device": {"language": 5}})";
+    std::ofstream(file("input.txt")) << "1 tap 0 0 0\n";
+    struct Case {
+        std::string platformFile, inputFile, message;
+    };
+    const Case cases[] = {
+        {file("platform.json"), "", "device.language"},
+        {file("missing.json"), "", "missing.json"},
+        {"", file("input.txt"), "input.txt: line 1: unknown event \"tap\""},
+    };
+    for (const Case& c : cases) {
+        RecordingApplication app;
+        options.platformFile = c.platformFile;
+        options.inputFile = c.inputFile;
+        options.frames = 3;
+        DesktopRunner runner(options);
+        ::testing::internal::CaptureStderr();
+        int result = runner.run();
+        std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 1) << c.message;
+        EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+        EXPECT_TRUE(app.ticks.empty()) << c.message;
+    }
 }
