@@ -321,10 +321,12 @@ bool PhysicsWorld::shapeQuery(ShapeQueryFunc func, PhysicsShape* shape, void* da
     if (shape == nullptr) {
         return false;
     }
-    updateBodies();
-    // Bounding boxes of bodies moved since the last step are stale until re-indexed.
-    for (PhysicsBody* body : _bodies) {
-        cpSpaceReindexShapesForBody(_space, body->getCPBody());
+    if (!isLocked()) {
+        updateBodies();
+        // Bounding boxes of bodies moved since the last step are stale until re-indexed.
+        for (PhysicsBody* body : _bodies) {
+            cpSpaceReindexShapesForBody(_space, body->getCPBody());
+        }
     }
     QueryContext context{func, data, 0};
     retain();

@@ -62,8 +62,9 @@ public:
     const Vector<PhysicsJointDistance*>& getAllJoints() const { return _joints; }
 
     // Calls func for every shape of the world overlapping the query shape, whatever its
-    // masks, after bringing bodies up to date. A body-less query shape is in world
-    // coordinates. True when at least one overlap was seen. func must not change the world.
+    // masks, after bringing bodies up to date (inside a step, against the poses of the
+    // step). A body-less query shape is in world coordinates. True when at least one
+    // overlap was seen. Changes func makes to the world wait until the query is over.
     bool shapeQuery(ShapeQueryFunc func, PhysicsShape* shape, void* data);
 
     bool isLocked() const;

@@ -100,6 +100,27 @@ TEST_F(PhysicsWorldTest, ShapeQuerySeesEveryShapeWithUpToDatePoses)
     EXPECT_FALSE(overlapsAt(_world, Vec2(500, 0)));
 }
 
+TEST_F(PhysicsWorldTest, ShapeQueryInsideAContactCallbackSeesThePosesOfTheStep)
+{
+    PhysicsBody* floor = PhysicsBody::createBox(Size(100, 20));
+    floor->setDynamic(false);
+    floor->setContactTestBitmask(1);
+    Node* floorNode = addBodyNode(floor, Vec2(0, 0));
+    PhysicsBody* ball = PhysicsBody::createCircle(5);
+    ball->setContactTestBitmask(1);
+    addBodyNode(ball, Vec2(0, 16));
+    int queries = 0;
+    listen([&](PhysicsContact&) {
+        floorNode->setPosition(Vec2(500, 0));
+        EXPECT_TRUE(overlapsAt(_world, Vec2(0, 0)));
+        EXPECT_FALSE(overlapsAt(_world, Vec2(500, 0)));
+        ++queries;
+        return true;
+    });
+    steps(30);
+    EXPECT_EQ(queries, 1);
+}
+
 TEST_F(PhysicsWorldTest, ShapeQueryCallsTheCallbackForEachOverlap)
 {
     for (float x : {0.0f, 3.0f}) {
