@@ -53,7 +53,8 @@ void JavaRegistry::defineMethod(const std::string& classPath, const std::string&
         throw std::invalid_argument("unsupported JNI signature \"" + signature + "\" for " + classPath + "." + method);
     }
     std::lock_guard<std::mutex> lock(_mutex);
-    _methods[{slashed(classPath), method, signature}] = Method{std::move(*type), std::move(handler)};
+    _methods[{slashed(classPath), method, signature}] =
+        std::make_shared<const Method>(Method{std::move(*type), std::move(handler)});
 }
 
 bool JavaRegistry::hasMethod(const std::string& classPath, const std::string& method,
@@ -66,7 +67,7 @@ bool JavaRegistry::hasMethod(const std::string& classPath, const std::string& me
 JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std::string& method,
                                          const std::string& signature, const JavaArguments& arguments)
 {
-    Method found;
+    std::shared_ptr<const Method> found;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         const auto it = _methods.find({slashed(classPath), method, signature});
@@ -75,10 +76,10 @@ JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std
         }
         found = it->second;
     }
-    const std::string name = classPath + "." + method + signature;
-    if (!found.type.acceptsArguments(arguments)) {
+    auto name = [&] { return classPath + "." + method + signature; };
+    if (!found->type.acceptsArguments(arguments)) {
         AndroidLog::getInstance().write(AndroidLog::PRIORITY_ERROR, LOG_TAG,
-                                        "arguments do not match the signature of " + name + "; not called");
+                                        "arguments do not match the signature of " + name() + "; not called");
         return std::monostate{};
     }
     JavaArguments converted = arguments;
@@ -87,7 +88,7 @@ JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std
             JavaString javaString = JavaString::fromNative(*text);
             if (javaString.repaired) {
                 AndroidLog::getInstance().write(AndroidLog::PRIORITY_WARN, LOG_TAG,
-                                                "invalid UTF-8 replaced in an argument of " + name);
+                                                "invalid UTF-8 replaced in an argument of " + name());
             }
             *text = std::move(javaString.text);
         }
@@ -101,10 +102,10 @@ JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std
     }
     append(std::move(entry));
 
-    JavaValue result = found.handler ? found.handler(converted) : JavaValue{};
-    if (!found.type.acceptsResult(result)) {
+    JavaValue result = found->handler ? found->handler(converted) : JavaValue{};
+    if (!found->type.acceptsResult(result)) {
         AndroidLog::getInstance().write(AndroidLog::PRIORITY_ERROR, LOG_TAG,
-                                        "stand-in of " + name + " answered the wrong type");
+                                        "stand-in of " + name() + " answered the wrong type");
         return std::monostate{};
     }
     return result;

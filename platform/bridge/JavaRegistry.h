@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -66,7 +67,8 @@ private:
     void fireNow(const std::string& classPath, const std::string& method, const NativeArguments& arguments);
 
     mutable std::mutex _mutex;
-    std::map<MethodKey, Method> _methods;
+    // Shared so a call holds its method without copying the handler.
+    std::map<MethodKey, std::shared_ptr<const Method>> _methods;
     std::map<NativeKey, NativeCallback> _natives;
     std::vector<JavaLogEntry> _log;
     // Declared last: joined first, while the tables still exist.
