@@ -61,7 +61,8 @@ public:
     // The world the body is simulated in, or null.
     PhysicsWorld* getWorld() const { return _world; }
 
-    // Explicit values survive type and scale changes.
+    // Explicit values survive type and scale changes. A mass must be positive and finite,
+    // a moment positive (infinite locks rotation); other values are ignored.
     void setMass(float mass);
     float getMass() const { return _mass; }
     void setMoment(float moment);
