@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using platform::AudioClip;
@@ -37,3 +40,22 @@ TEST(AudioClip, RefusesBytesThatAreNoVorbisStream)
         EXPECT_EQ(AudioClip::fromOggVorbis(bytes), nullptr) << bytes.size() << " bytes";
     }
 }
+
+#ifdef PLINKORA_SOUND_DIR
+TEST(AudioClip, DecodesEverySoundTheAssetPipelineMakes)
+{
+    int decoded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(PLINKORA_SOUND_DIR)) {
+        if (entry.path().extension() != ".ogg") {
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto clip = AudioClip::fromOggVorbis(bytes);
+        ASSERT_NE(clip, nullptr) << entry.path();
+        EXPECT_GT(clip->getDuration(), 0.0) << entry.path();
+        ++decoded;
+    }
+    EXPECT_GT(decoded, 0);
+}
+#endif
