@@ -54,6 +54,10 @@ TEST(PhysicsBodyMassTest, ExplicitMassAndRotationLockSurviveTypeChanges)
     disc->setMass(5000);
     disc->setRotationEnable(false);
     disc->setDynamic(true);
+    for (float invalid : {0.0f, -1.0f, NAN, INFINITY}) {
+        disc->setMass(invalid);
+    }
+    disc->setMoment(NAN);
     EXPECT_EQ(disc->getMass(), 5000.0f);
     EXPECT_EQ(cpBodyGetMass(disc->getCPBody()), 5000.0);
     EXPECT_EQ(cpBodyGetMoment(disc->getCPBody()), INFINITY);
