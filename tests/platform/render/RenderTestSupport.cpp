@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+static_assert(platform::Node::FLAGS_TRANSFORM_DIRTY == 1, "renderFrame's default flags");
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,10 +74,10 @@ std::string outputFolder()
     return folder;
 }
 
-Image* renderFrame(const std::string& name, Node* root)
+Image* renderFrame(const std::string& name, Node* root, std::uint32_t flags)
 {
     Renderer* renderer = host()->beginFrame();
-    root->visit(renderer, AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    root->visit(renderer, AffineTransform::IDENTITY, flags);
     return finishFrame(name);
 }
 

@@ -29,9 +29,10 @@ platform::GLRenderHost* host();
 // Folder for the pictures a person may look at, ending in "/".
 std::string outputFolder();
 
-// Begins a frame, lets `queue` add commands (or visits `root`), renders, and
-// returns the frame, top row first, saved as <name>.png in the output folder.
-platform::Image* renderFrame(const std::string& name, platform::Node* root);
+// Begins a frame, lets `queue` add commands (or visits `root` with the flags),
+// renders, and returns the frame, top row first, saved as <name>.png in the output
+// folder. Flags 0 visit like the director does: only changed transforms update.
+platform::Image* renderFrame(const std::string& name, platform::Node* root, std::uint32_t flags = 1);
 platform::Image* renderCommands(const std::string& name, void (*queue)(platform::Renderer*));
 
 // Pixel at (x, y) with y counted from the bottom, as scene units are.
