@@ -5,6 +5,8 @@
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/GlyphAtlasTextures.h"
 
@@ -15,9 +17,20 @@ namespace platform {
 
 namespace {
 
+// Glyph bitmaps beyond this scale would only fill the atlas.
+constexpr float kMaxRasterScale = 4.0f;
+
 std::uint8_t scaleByte(std::uint8_t value, std::uint8_t factor)
 {
     return static_cast<std::uint8_t>((value * factor + 127) / 255);
+}
+
+// Frame-buffer pixels per design unit of the director's view; 1 without a view.
+float viewRasterScale()
+{
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    const float scale = view != nullptr ? std::max(view->getScaleX(), view->getScaleY()) : 1.0f;
+    return std::isfinite(scale) && scale > 0.0f ? std::min(scale, kMaxRasterScale) : 1.0f;
 }
 
 } // namespace
@@ -70,14 +83,20 @@ void Label::relayout()
     options.hAlignment = _hAlignment;
     options.vAlignment = _vAlignment;
     _layout = TextLayout::create(_text, *_chain, options);
+    _rasterScale = viewRasterScale();
+    rasterizeGlyphs();
+    Node::setContentSize(_layout.size);
+}
+
+void Label::rasterizeGlyphs()
+{
     GlyphAtlas& atlas = GlyphAtlas::getInstance();
     _atlasGlyphs.clear();
     _atlasGlyphs.reserve(_layout.glyphs.size());
     for (const PositionedGlyph& glyph : _layout.glyphs) {
-        _atlasGlyphs.push_back(atlas.getGlyph(glyph.face, glyph.glyphIndex, _fontSize));
+        _atlasGlyphs.push_back(atlas.getGlyph(glyph.face, glyph.glyphIndex, _fontSize * _rasterScale));
     }
     _quadsDirty = true;
-    Node::setContentSize(_layout.size);
 }
 
 void Label::setString(const std::string& text)
@@ -164,11 +183,13 @@ void Label::appendQuads(const Color4B& color, const Vec2& offset)
             pageQuads = _quads.end() - 1;
         }
         const AtlasPage& page = atlas.getPages()[glyph.page];
+        // Pen positions snap to whole frame-buffer pixels; bitmaps are in those pixels.
         const Vec2& pen = _layout.glyphs[i].pen;
-        const float left = std::round(pen.x) + static_cast<float>(glyph.left) + offset.x;
-        const float top = std::round(pen.y) + static_cast<float>(glyph.top) + offset.y;
-        const float right = left + static_cast<float>(glyph.width);
-        const float bottom = top - static_cast<float>(glyph.height);
+        const float unit = 1.0f / _rasterScale;
+        const float left = (std::round(pen.x * _rasterScale) + static_cast<float>(glyph.left)) * unit + offset.x;
+        const float top = (std::round(pen.y * _rasterScale) + static_cast<float>(glyph.top)) * unit + offset.y;
+        const float right = left + static_cast<float>(glyph.width) * unit;
+        const float bottom = top - static_cast<float>(glyph.height) * unit;
         const float u0 = static_cast<float>(glyph.x) / static_cast<float>(page.width);
         const float u1 = static_cast<float>(glyph.x + glyph.width) / static_cast<float>(page.width);
         const float vTop = static_cast<float>(glyph.y) / static_cast<float>(page.height);
@@ -215,6 +236,11 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, std::uint
 {
     if (renderer == nullptr || _layout.glyphs.empty() || getDisplayedOpacity() == 0) {
         return;
+    }
+    const float rasterScale = viewRasterScale();
+    if (rasterScale != _rasterScale) {
+        _rasterScale = rasterScale;
+        rasterizeGlyphs();
     }
     if (_quadsDirty) {
         rebuildQuads();

@@ -17,6 +17,8 @@ namespace platform {
 // aligned in its box, drawn from the glyph atlas by the label program. The content
 // size is the box: the dimensions, or the text's own extent where they are 0.
 // Vertex colour = text colour × displayed colour, alpha = text alpha × displayed opacity.
+// Glyphs are rasterised at the view's design-to-pixel scale, so text stays sharp on
+// frames larger than the design window; metrics stay in design units.
 class Label : public Node {
 public:
     // Null when the font file cannot be loaded or the size is not positive.
@@ -72,6 +74,7 @@ private:
     static Label* createWithChain(const FontChain* chain, const std::string& text, float fontSize,
                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
     void relayout();
+    void rasterizeGlyphs();
     void rebuildQuads();
     void appendQuads(const Color4B& color, const Vec2& offset);
 
@@ -93,7 +96,8 @@ private:
     Vec2 _shadowOffset;
 
     TextLayout _layout;
-    std::vector<AtlasGlyph> _atlasGlyphs; // one per laid-out glyph
+    std::vector<AtlasGlyph> _atlasGlyphs; // one per laid-out glyph, at the raster scale
+    float _rasterScale = 1.0f;            // frame-buffer pixels per design unit
     std::vector<PageQuads> _quads;
     bool _quadsDirty = true;
 };

@@ -3,6 +3,8 @@
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/Label.h"
@@ -112,11 +114,18 @@ protected:
         return label;
     }
 
-    // Compares the frame with the label's text drawn on the CPU: full coverage must
-    // show `ink`, no coverage the black background. Returns the full-coverage pixels.
-    static int expectGlyphPixels(const Image* frame, const Label* label, int originX, int originY, const Color4B& ink)
+    // Compares the frame with the label's text drawn on the CPU (at `scale` frame pixels
+    // per design unit): full coverage must show `ink`, no coverage the black background.
+    // The origin is in frame pixels. Returns the full-coverage pixels.
+    static int expectGlyphPixels(const Image* frame, const Label* label, int originX, int originY, const Color4B& ink,
+                                 float scale = 1.0f)
     {
-        const TextImage reference = TextImage::render(label->getTextLayout(), label->getFontSize());
+        TextLayout layout = label->getTextLayout();
+        layout.size = layout.size * scale;
+        for (PositionedGlyph& glyph : layout.glyphs) {
+            glyph.pen *= scale;
+        }
+        const TextImage reference = TextImage::render(layout, label->getFontSize() * scale);
         EXPECT_LE(originX + reference.width, frame->getWidth());
         EXPECT_LE(originY + reference.height, frame->getHeight());
         int inked = 0;
@@ -212,6 +221,32 @@ TEST_F(LabelRenderTest, ChangesAfterAFrameShowInTheNext)
     parent->setColor(Color3B(255, 0, 255)); // cascades: yellow x magenta = red
     frame = render("label_after_tint", {parent});
     EXPECT_GT(expectGlyphPixels(frame, label, 10, 60, Color4B(255, 0, 0, 255)), 300);
+}
+
+// A view whose frame is twice the design window.
+class DoubleScaleView : public GLView {
+public:
+    DoubleScaleView()
+    {
+        setFrameSize(kFrameWidth, kFrameHeight);
+        setDesignResolutionSize(kFrameWidth / 2.0f, kFrameHeight / 2.0f, ResolutionPolicy::FIXED_WIDTH);
+    }
+};
+
+TEST_F(LabelRenderTest, GlyphsAreRasterisedAtTheFramePixelScale)
+{
+    auto* view = new DoubleScaleView();
+    ASSERT_FLOAT_EQ(view->getScaleX(), 2.0f);
+    Director::getInstance()->setOpenGLView(view);
+    view->release();
+    host->setDesignSize(Size(kFrameWidth / 2.0f, kFrameHeight / 2.0f));
+
+    Label* label = labelAt("Sharp 文字", 24, 10, 30);
+    Image* frame = render("label_double_scale", {label});
+    EXPECT_GT(expectGlyphPixels(frame, label, 20, 60, Color4B::WHITE, 2.0f), 300);
+
+    host->setDesignSize(Size(kFrameWidth, kFrameHeight));
+    Director::destroyInstance();
 }
 
 TEST_F(LabelRenderTest, LabelsShareOneDrawCall)
