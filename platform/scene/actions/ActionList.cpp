@@ -4,7 +4,7 @@
 
 namespace platform::action_list {
 
-std::vector<FiniteTimeAction*> clones(const Vector<FiniteTimeAction*>& actions)
+std::vector<FiniteTimeAction*> clones(const std::vector<FiniteTimeAction*>& actions)
 {
     std::vector<FiniteTimeAction*> result;
     result.reserve(actions.size());
@@ -14,7 +14,7 @@ std::vector<FiniteTimeAction*> clones(const Vector<FiniteTimeAction*>& actions)
     return result;
 }
 
-std::vector<FiniteTimeAction*> reverses(const Vector<FiniteTimeAction*>& actions, bool backToFront, bool& ok)
+std::vector<FiniteTimeAction*> reverses(const std::vector<FiniteTimeAction*>& actions, bool backToFront, bool& ok)
 {
     std::vector<FiniteTimeAction*> result;
     result.reserve(actions.size());

@@ -78,10 +78,9 @@ void ActionManager::dropEntry(TargetEntry& entry)
     std::vector<RunningAction> actions;
     actions.swap(entry.actions);
     entry.liveCount = 0;
+    // The emptied entry leaves the list at the end of the next update, so dropping many
+    // targets costs one pass over the list, not one per target.
     _needsCompaction = true;
-    if (!_updating) {
-        compact();
-    }
     for (const RunningAction& slot : actions) {
         if (slot.action != nullptr) {
             finishRemoval(slot.action);

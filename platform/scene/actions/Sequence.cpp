@@ -18,17 +18,35 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions)
     return createWithActions(std::vector<FiniteTimeAction*>(actions.begin(), actions.end()));
 }
 
+Sequence::~Sequence()
+{
+    for (const Step& step : _steps) {
+        step.action->release();
+    }
+}
+
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
     double end = 0.0;
     for (FiniteTimeAction* action : actions) {
         if (action != nullptr) {
-            _actions.pushBack(action);
+            action->retain();
+            double begin = end;
             end += action->getDuration();
-            _ends.push_back(end);
+            _steps.push_back({action, begin, end});
         }
     }
     return initWithDuration(static_cast<float>(end));
+}
+
+std::vector<FiniteTimeAction*> Sequence::actions() const
+{
+    std::vector<FiniteTimeAction*> result;
+    result.reserve(_steps.size());
+    for (const Step& step : _steps) {
+        result.push_back(step.action);
+    }
+    return result;
 }
 
 void Sequence::startWithTarget(Node* target)
@@ -40,8 +58,8 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::stop()
 {
-    if (_currentStarted && _current < _actions.size()) {
-        _actions[_current]->stop();
+    if (_currentStarted && _current < _steps.size()) {
+        _steps[_current].action->stop();
     }
     _currentStarted = false;
     ActionInterval::stop();
@@ -52,21 +70,21 @@ void Sequence::update(float t)
     if (t >= 1.0f) {
         updateAtTime(std::numeric_limits<double>::infinity());
     } else {
-        updateAtTime(t * (_ends.empty() ? 0.0 : _ends.back()));
+        updateAtTime(t * (_steps.empty() ? 0.0 : _steps.back().end));
     }
 }
 
 void Sequence::updateAtTime(double time)
 {
-    while (_current < _actions.size()) {
-        FiniteTimeAction* action = _actions[_current];
+    while (_current < _steps.size()) {
+        const Step& step = _steps[_current];
+        FiniteTimeAction* action = step.action;
         if (!_currentStarted) {
             action->startWithTarget(_target);
             _currentStarted = true;
         }
-        if (time < _ends[_current]) {
-            double begin = _current == 0 ? 0.0 : _ends[_current - 1];
-            action->updateAtTime(time - begin);
+        if (time < step.end) {
+            action->updateAtTime(time - step.begin);
             return;
         }
         action->update(1.0f);
@@ -81,13 +99,13 @@ void Sequence::updateAtTime(double time)
 
 Sequence* Sequence::clone() const
 {
-    return createWithActions(action_list::clones(_actions));
+    return createWithActions(action_list::clones(actions()));
 }
 
 Sequence* Sequence::reverse() const
 {
     bool ok = false;
-    std::vector<FiniteTimeAction*> reversed = action_list::reverses(_actions, true, ok);
+    std::vector<FiniteTimeAction*> reversed = action_list::reverses(actions(), true, ok);
     return ok ? createWithActions(reversed) : nullptr;
 }
 

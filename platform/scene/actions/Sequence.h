@@ -30,15 +30,23 @@ public:
     // The reversed actions in reverse order; null when one of them has no reverse.
     Sequence* reverse() const override;
 
-    const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
+    ~Sequence() override;
 
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
 private:
-    Vector<FiniteTimeAction*> _actions;
-    // Each action's end time from the start of the sequence.
-    std::vector<double> _ends;
+    // One retained action and its times from the start of the sequence, kept together so
+    // a step touches one block of memory.
+    struct Step {
+        FiniteTimeAction* action;
+        double begin;
+        double end;
+    };
+
+    std::vector<FiniteTimeAction*> actions() const;
+
+    std::vector<Step> _steps;
     std::size_t _current = 0;
     bool _currentStarted = false;
 };

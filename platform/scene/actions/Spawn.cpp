@@ -20,64 +20,79 @@ Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions)
     return createWithActions(std::vector<FiniteTimeAction*>(actions.begin(), actions.end()));
 }
 
+Spawn::~Spawn()
+{
+    for (const Member& member : _members) {
+        member.action->release();
+    }
+}
+
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
     float longest = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (action != nullptr) {
-            _actions.pushBack(action);
+            action->retain();
+            _members.push_back({action, false});
             longest = std::max(longest, action->getDuration());
         }
     }
-    _finished.assign(_actions.size(), false);
     return initWithDuration(longest);
+}
+
+std::vector<FiniteTimeAction*> Spawn::actions() const
+{
+    std::vector<FiniteTimeAction*> result;
+    result.reserve(_members.size());
+    for (const Member& member : _members) {
+        result.push_back(member.action);
+    }
+    return result;
 }
 
 void Spawn::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    _finished.assign(_actions.size(), false);
-    for (FiniteTimeAction* action : _actions) {
-        action->startWithTarget(target);
+    for (Member& member : _members) {
+        member.finished = false;
+        member.action->startWithTarget(target);
     }
 }
 
 void Spawn::stop()
 {
-    for (std::size_t i = 0; i < _actions.size(); ++i) {
-        if (!_finished[i]) {
-            _actions[i]->stop();
-            _finished[i] = true;
+    for (Member& member : _members) {
+        if (!member.finished) {
+            member.action->stop();
+            member.finished = true;
         }
     }
     ActionInterval::stop();
 }
 
-bool Spawn::finish(std::size_t index)
+bool Spawn::finish(Member& member)
 {
-    FiniteTimeAction* action = _actions[index];
-    action->update(1.0f);
+    member.action->update(1.0f);
     if (_target == nullptr) {
         return false;
     }
-    action->stop();
-    _finished[index] = true;
+    member.action->stop();
+    member.finished = true;
     return true;
 }
 
 void Spawn::updateAtTime(double time)
 {
-    for (std::size_t i = 0; i < _actions.size(); ++i) {
-        if (_finished[i]) {
+    for (Member& member : _members) {
+        if (member.finished) {
             continue;
         }
-        FiniteTimeAction* action = _actions[i];
-        if (time >= action->getDuration()) {
-            if (!finish(i)) {
+        if (time >= member.action->getDuration()) {
+            if (!finish(member)) {
                 return;
             }
         } else {
-            action->updateAtTime(time);
+            member.action->updateAtTime(time);
             if (_target == nullptr) {
                 return;
             }
@@ -91,18 +106,17 @@ void Spawn::update(float t)
         updateAtTime(t * static_cast<double>(_duration));
         return;
     }
-    for (std::size_t i = 0; i < _actions.size(); ++i) {
-        if (_finished[i]) {
+    for (Member& member : _members) {
+        if (member.finished) {
             continue;
         }
-        FiniteTimeAction* action = _actions[i];
-        if (action->getDuration() < _duration) {
-            if (!finish(i)) {
+        if (member.action->getDuration() < _duration) {
+            if (!finish(member)) {
                 return;
             }
         } else {
             // The longest actions stay open, so eased progress may overshoot and come back.
-            action->update(t);
+            member.action->update(t);
             if (_target == nullptr) {
                 return;
             }
@@ -112,13 +126,13 @@ void Spawn::update(float t)
 
 Spawn* Spawn::clone() const
 {
-    return createWithActions(action_list::clones(_actions));
+    return createWithActions(action_list::clones(actions()));
 }
 
 Spawn* Spawn::reverse() const
 {
     bool ok = false;
-    std::vector<FiniteTimeAction*> reversed = action_list::reverses(_actions, false, ok);
+    std::vector<FiniteTimeAction*> reversed = action_list::reverses(actions(), false, ok);
     if (!ok) {
         return nullptr;
     }

@@ -29,17 +29,23 @@ public:
     // null when one of them has no reverse.
     Spawn* reverse() const override;
 
-    const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
+    ~Spawn() override;
 
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
 private:
-    // Returns false when the action stopped this spawn.
-    bool finish(std::size_t index);
+    // One retained action and whether it has ended in this run.
+    struct Member {
+        FiniteTimeAction* action;
+        bool finished;
+    };
 
-    Vector<FiniteTimeAction*> _actions;
-    std::vector<bool> _finished;
+    // Returns false when the action stopped this spawn.
+    bool finish(Member& member);
+    std::vector<FiniteTimeAction*> actions() const;
+
+    std::vector<Member> _members;
 };
 
 } // namespace platform
