@@ -3,7 +3,6 @@
 #include "platform/bridge/JavaRegistry.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 
@@ -29,17 +28,6 @@ void AnswerScheduler::advance(float seconds)
         until = _now;
     }
     releaseDue(until);
-}
-
-void AnswerScheduler::releaseAll()
-{
-    releaseDue(std::numeric_limits<double>::infinity());
-}
-
-std::size_t AnswerScheduler::getHeldCount() const
-{
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _held.size();
 }
 
 void AnswerScheduler::releaseDue(double until)

@@ -18,9 +18,6 @@ public:
     // A delay of 0 or less posts the answer to the Java thread at once.
     void schedule(float delaySeconds, std::function<void()> answer);
     void advance(float seconds);
-    // Posts every held answer now, in due order.
-    void releaseAll();
-    std::size_t getHeldCount() const;
 
 private:
     struct Held {

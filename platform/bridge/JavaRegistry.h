@@ -47,7 +47,6 @@ public:
     void postToJavaThread(std::function<void()> work);
     // Blocks until the Java thread has nothing left to do.
     void waitForJavaThread();
-    bool isJavaThread() const { return _javaThread.isCurrentThread(); }
 
     std::vector<JavaLogEntry> getLog() const;
     // The CALL entries of the log, optionally of one class only.

@@ -47,7 +47,6 @@ public:
     void openStageLink(const std::string& stageId);
 
     JavaRegistry& registry() { return _registry; }
-    AnswerScheduler& answers() { return _answers; }
     GameServicesStandIn& gameServices() { return _gameServices; }
     AdStandIn& ads() { return _ads; }
     NetworkStandIn& network() { return _network; }

@@ -29,11 +29,6 @@ void JavaThread::waitUntilIdle()
     _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
 }
 
-bool JavaThread::isCurrentThread() const
-{
-    return std::this_thread::get_id() == _thread.get_id();
-}
-
 void JavaThread::run()
 {
     std::unique_lock<std::mutex> lock(_mutex);

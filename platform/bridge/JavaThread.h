@@ -21,7 +21,6 @@ public:
     // Blocks until everything posted so far, and what that posted in turn, has run.
     // Must not be called from the thread itself.
     void waitUntilIdle();
-    bool isCurrentThread() const;
 
 private:
     void run();

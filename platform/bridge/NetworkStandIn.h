@@ -17,7 +17,6 @@ public:
 
     // 0 is no network. Without a notice the game sees the change only when it asks.
     void setStatus(int status);
-    int getStatus() const { return _status; }
     // Sets the status and fires onReceiveNetworkStatus(status) from the Java thread.
     void notifyStatus(int status);
 

@@ -23,7 +23,6 @@ public:
     const std::map<std::string, std::string>& getCues() const { return _cues; }
     // The cue of the music playing or paused; "" when stopped.
     const std::string& getMusicCue() const { return _musicCue; }
-    AudioEngine& getAudio() const { return *_audio; }
 
 private:
     bool loadBank(const std::string& path);

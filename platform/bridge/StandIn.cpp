@@ -24,11 +24,6 @@ void StandIn::fire(const std::string& native, NativeArguments arguments)
     _context.registry.fireNative(_classPath, native, std::move(arguments));
 }
 
-void StandIn::fireNow(const std::string& native, const NativeArguments& arguments)
-{
-    _context.registry.fireNative(_classPath, native, arguments);
-}
-
 void StandIn::runOnEngineThread(std::function<void()> work) const
 {
     if (_context.hooks.runOnEngineThread) {

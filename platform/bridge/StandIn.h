@@ -53,7 +53,7 @@ protected:
                 if (beforeFire) {
                     beforeFire(value);
                 }
-                fireNow(native, arguments);
+                fire(native, arguments);
             });
         }
     }
@@ -80,9 +80,6 @@ protected:
     JavaRegistry& registry() const { return _context.registry; }
 
 private:
-    // On the Java thread already: fires through the registry's queue, which keeps order.
-    void fireNow(const std::string& native, const NativeArguments& arguments);
-
     Context _context;
     std::string _classPath;
 };
