@@ -178,12 +178,6 @@ void ActionManager::resumeTarget(Node* target)
     }
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const
-{
-    const TargetEntry* entry = findEntry(target);
-    return entry != nullptr && entry->paused;
-}
-
 void ActionManager::removeAllActions()
 {
     while (!_entryByTarget.empty()) {

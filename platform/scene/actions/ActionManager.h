@@ -33,7 +33,6 @@ public:
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    bool isTargetPaused(const Node* target) const;
     void removeAllActions();
 
     // Steps every running action of every unpaused target by dt.

@@ -21,8 +21,6 @@ public:
     EaseAction* reverse() const override;
 
     ActionInterval* getInnerAction() const { return _inner; }
-    EaseCurve getCurve() const { return _curve; }
-    bool isMirrored() const { return _mirrored; }
 
 protected:
     bool initWithAction(ActionInterval* action, EaseCurve curve, bool mirrored);

@@ -13,11 +13,12 @@ namespace platform {
 // Stopping the sequence cancels the steps not yet run.
 class Sequence : public ActionInterval {
 public:
-    // Null arguments are skipped, so a trailing nullptr is harmless.
+    // Takes finite actions (not RepeatForever). Null arguments are skipped, so a
+    // trailing nullptr is harmless.
     template <typename... Actions>
     static Sequence* create(Actions... actions)
     {
-        return createWithActions({static_cast<FiniteTimeAction*>(actions)...});
+        return createWithActions(std::vector<FiniteTimeAction*>{actions...});
     }
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
     static Sequence* createWithActions(const std::vector<FiniteTimeAction*>& actions);

@@ -11,11 +11,12 @@ namespace platform {
 // own duration with update(1). Eased progress beyond 1 reaches the longest actions.
 class Spawn : public ActionInterval {
 public:
-    // Null arguments are skipped, so a trailing nullptr is harmless.
+    // Takes finite actions (not RepeatForever). Null arguments are skipped, so a
+    // trailing nullptr is harmless.
     template <typename... Actions>
     static Spawn* create(Actions... actions)
     {
-        return createWithActions({static_cast<FiniteTimeAction*>(actions)...});
+        return createWithActions(std::vector<FiniteTimeAction*>{actions...});
     }
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
     static Spawn* createWithActions(const std::vector<FiniteTimeAction*>& actions);
