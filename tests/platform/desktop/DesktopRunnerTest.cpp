@@ -2,7 +2,12 @@
 
 #include "platform/bridge/JavaBridge.h"
 #include "platform/desktop/EngineDemoApplication.h"
+#include "platform/render/GL.h"
 #include "platform/render/Image.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/Texture2D.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 
@@ -290,4 +295,54 @@ TEST_F(DesktopRunnerTest, BadSetUpFilesStopTheRunBeforeItStarts)
         EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
         EXPECT_TRUE(app.ticks.empty()) << c.message;
     }
+}
+
+namespace {
+
+// The pixel at the bottom-left of an RGBA texture, as 0xRRGGBBAA.
+std::uint32_t firstTexel(GLuint texture)
+{
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::uint8_t rgba[4] = {0, 0, 0, 0};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return (std::uint32_t(rgba[0]) << 24) | (std::uint32_t(rgba[1]) << 16) | (std::uint32_t(rgba[2]) << 8) | rgba[3];
+}
+
+} // namespace
+
+TEST_F(DesktopRunnerTest, StandInsFillThumbnailsWithTheDrawnFrameAndCycleTheAppAfterAShare)
+{
+    const char* video = "jp/co/zofarin/libzfcore/video/EveryplayManager";
+    RecordingApplication app;
+    Texture2D* thumbnail = nullptr;
+    std::uint32_t filled = 0;
+    app.onTick = [&](unsigned int frame) {
+        if (frame == 4) {
+            Director::getInstance()->getRunningScene()->addChild(LayerColor::create(Color4B(10, 20, 30, 255)), -1);
+            thumbnail = new Texture2D();
+            ASSERT_TRUE(thumbnail->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, 8, 4, Size(8, 4)));
+            JavaBridge::callStaticVoidMethod(video, "setThumbnailSize", "(II)V", std::int32_t{8}, std::int32_t{4});
+            JavaBridge::callStaticVoidMethod(video, "takeThumbnail", "(I)V",
+                                             static_cast<std::int32_t>(thumbnail->getName()));
+            JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/social/request/SocialRequest", "share",
+                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                                             "Ljava/lang/String;I)V",
+                                             "text", "link", "", "", std::int32_t{1});
+        }
+        if (frame == 6) {
+            filled = firstTexel(thumbnail->getName());
+            thumbnail->release();
+        }
+    };
+    options.frames = 7;
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(filled, 0x0A141EFFu) << "the thumbnail holds the frame drawn with the layer";
+    const std::vector<std::pair<unsigned int, std::string>> expected = {{5, "background"}, {5, "foreground"}};
+    EXPECT_EQ(app.hooks, expected) << "leaving for the share target happens after the call, before the next frame";
 }
