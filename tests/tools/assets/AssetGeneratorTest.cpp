@@ -100,7 +100,7 @@ TEST(AssetGeneratorTest, TheGameManifestGivesTheSameBytesEveryTime)
     const auto firstFiles = readTree(first);
     EXPECT_EQ(firstFiles, readTree(second));
     // The sheets the game loads at start-up are among them.
-    for (const char* sheet : {"common", "ui", "picture", "festival_common"}) {
+    for (const char* sheet : {"common", "festival_common", "popup", "ui", "picture"}) {
         EXPECT_EQ(firstFiles.count(std::string("texture/") + sheet + ".png"), 1u) << sheet;
         EXPECT_EQ(firstFiles.count(std::string("texture/") + sheet + ".plist"), 1u) << sheet;
     }
