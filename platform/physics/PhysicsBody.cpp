@@ -571,30 +571,31 @@ PhysicsBody::NodePose PhysicsBody::computeNodePose(ParentFrame& frame) const
     return pose;
 }
 
-void PhysicsBody::syncFromNode(ParentFrame& frame)
+bool PhysicsBody::syncFromNode(ParentFrame& frame)
 {
+    if (!_dynamic) {
+        cpBodySetVelocity(_cpBody, cpvzero);
+        cpBodySetAngularVelocity(_cpBody, 0.0);
+    }
     if (_node == nullptr) {
-        if (!_dynamic) {
-            cpBodySetVelocity(_cpBody, cpvzero);
-            cpBodySetAngularVelocity(_cpBody, 0.0);
-        }
-        return;
+        return false;
     }
     NodePose pose = computeNodePose(frame);
     if (pose.scale != _relativeScale) {
         setRelativeScale(pose.scale);
     }
-    if (!_dynamic || _nodeMovedByCode) {
-        if (std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.angle)) {
-            cpBodySetPosition(_cpBody, toCP(pose.position));
-            cpBodySetAngle(_cpBody, pose.angle);
-        }
-    }
-    if (!_dynamic) {
-        cpBodySetVelocity(_cpBody, cpvzero);
-        cpBodySetAngularVelocity(_cpBody, 0.0);
-    }
+    bool follow = !_dynamic || _nodeMovedByCode;
     _nodeMovedByCode = false;
+    if (!follow || !std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) {
+        return false;
+    }
+    cpVect position = toCP(pose.position);
+    if (cpveql(position, cpBodyGetPosition(_cpBody)) && cpBodyGetAngle(_cpBody) == pose.angle) {
+        return false;
+    }
+    cpBodySetPosition(_cpBody, position);
+    cpBodySetAngle(_cpBody, pose.angle);
+    return true;
 }
 
 void PhysicsBody::setRelativeScale(const Vec2& scale)

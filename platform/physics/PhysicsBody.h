@@ -161,8 +161,8 @@ private:
     };
     NodePose computeNodePose(ParentFrame& frame) const;
     // Non-dynamic bodies take their node's pose with zero velocity; dynamic ones only
-    // when code moved the node.
-    void syncFromNode(ParentFrame& frame);
+    // when code moved the node. True when the body moved.
+    bool syncFromNode(ParentFrame& frame);
     void writeBackToNode(ParentFrame& frame);
     void setRelativeScale(const Vec2& scale);
 

@@ -164,7 +164,7 @@ void PhysicsWorld::step(float dt)
         return;
     }
     retain();
-    updateBodies();
+    syncBodies(false);
     lock();
     cpSpaceStep(_space, dt);
     unlock();
@@ -180,13 +180,20 @@ void PhysicsWorld::step(float dt)
 
 void PhysicsWorld::updateBodies()
 {
-    if (isLocked()) {
-        return;
+    if (!isLocked()) {
+        syncBodies(true);
     }
+}
+
+void PhysicsWorld::syncBodies(bool reindexMoved)
+{
     drainPending();
     PhysicsBody::ParentFrame frame;
     for (PhysicsBody* body : _bodies) {
-        body->syncFromNode(frame);
+        if (body->syncFromNode(frame) && reindexMoved) {
+            // The step re-indexes by itself; queries between steps need fresh bounding boxes.
+            cpSpaceReindexShapesForBody(_space, body->getCPBody());
+        }
     }
 }
 
@@ -321,13 +328,7 @@ bool PhysicsWorld::shapeQuery(ShapeQueryFunc func, PhysicsShape* shape, void* da
     if (shape == nullptr) {
         return false;
     }
-    if (!isLocked()) {
-        updateBodies();
-        // Bounding boxes of bodies moved since the last step are stale until re-indexed.
-        for (PhysicsBody* body : _bodies) {
-            cpSpaceReindexShapesForBody(_space, body->getCPBody());
-        }
-    }
+    updateBodies();
     QueryContext context{func, data, 0};
     retain();
     lock();

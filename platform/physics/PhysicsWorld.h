@@ -48,7 +48,8 @@ public:
     // Applies pending changes, pushes node poses to bodies, steps the space, applies the
     // changes queued meanwhile and writes dynamic bodies back to their nodes.
     void step(float dt);
-    // The first two parts of a step, without stepping; does nothing while locked.
+    // The first two parts of a step, without stepping, leaving the space's index up to
+    // date for queries; does nothing while locked.
     void updateBodies();
 
     // Bodies attached to running nodes join by themselves; these are for bodies without a node.
@@ -105,6 +106,7 @@ private:
     void lock() { ++_lockDepth; }
     void unlock();
     void drainPending();
+    void syncBodies(bool reindexMoved);
     void updateDebugNode();
     void dispatchContact(PhysicsContact& contact);
     bool handleBegin(cpArbiter* arbiter);

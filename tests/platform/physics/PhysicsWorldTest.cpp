@@ -10,7 +10,6 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -136,19 +135,27 @@ TEST_F(PhysicsWorldTest, ShapeQueryCallsTheCallbackForEachOverlap)
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(PhysicsWorldTest, ARawChipmunkQueryWithABodylessShapeSeesItsArea)
+bool rawOverlapsAt(PhysicsWorld* world, const Vec2& centre)
+{
+    std::vector<Vec2> points = square(centre, 2);
+    PhysicsShapePolygon* probe = PhysicsShapePolygon::create(points.data(), 4);
+    int overlaps = 0;
+    cpSpaceShapeQuery(world->getCPSpace(), probe->getCPShapes().front(),
+                      [](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); }, &overlaps);
+    return overlaps > 0;
+}
+
+TEST_F(PhysicsWorldTest, ARawChipmunkQueryWithABodylessShapeSeesTheUpdatedWorld)
 {
     PhysicsBody* box = PhysicsBody::createBox(Size(10, 10));
     box->setDynamic(false);
-    addBodyNode(box, Vec2(100, 100));
-    for (const auto& [centre, expected] : {std::pair{Vec2(100, 100), true}, std::pair{Vec2(0, 0), false}}) {
-        std::vector<Vec2> points = square(centre, 2);
-        PhysicsShapePolygon* probe = PhysicsShapePolygon::create(points.data(), 4);
-        int overlaps = 0;
-        cpSpaceShapeQuery(_world->getCPSpace(), probe->getCPShapes().front(),
-                          [](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); }, &overlaps);
-        EXPECT_EQ(overlaps > 0, expected);
-    }
+    Node* node = addBodyNode(box, Vec2(100, 100));
+    EXPECT_TRUE(rawOverlapsAt(_world, Vec2(100, 100)));
+    EXPECT_FALSE(rawOverlapsAt(_world, Vec2(0, 0)));
+    node->setPosition(Vec2(0, 0));
+    _world->updateBodies();
+    EXPECT_FALSE(rawOverlapsAt(_world, Vec2(100, 100)));
+    EXPECT_TRUE(rawOverlapsAt(_world, Vec2(0, 0)));
 }
 
 TEST_F(PhysicsWorldTest, ShapesAddedToABodyInTheWorldCollide)
