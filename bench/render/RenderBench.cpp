@@ -1,0 +1,69 @@
+#include "BenchmarkScene.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+struct Frame {
+    std::unique_ptr<HeadlessGLContext> context;
+    std::unique_ptr<GLRenderHost> host;
+};
+
+Frame& frame()
+{
+    static Frame instance;
+    if (!instance.context) {
+        instance.context = HeadlessGLContext::create(renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT);
+        if (!instance.context) {
+            std::abort();
+        }
+        instance.host = std::make_unique<GLRenderHost>(instance.context.get());
+        instance.host->setDesignSize(Size(renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT));
+    }
+    return instance;
+}
+
+// One whole headless frame: clear, visit, render, and wait until the GPU is done.
+void renderScene(benchmark::State& state, Node* root)
+{
+    root->retain();
+    AutoreleasePool::getInstance().drain();
+    Renderer* renderer = Renderer::getInstance();
+    for (auto _ : state) {
+        Renderer* queue = frame().host->beginFrame();
+        root->visit(queue, AffineTransform::IDENTITY, 0);
+        frame().host->endFrame();
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(renderer->getDrawnBatches());
+    state.counters["vertices"] = static_cast<double>(renderer->getDrawnVertices());
+    root->release();
+}
+
+void BM_AtlasSprites2000(benchmark::State& state)
+{
+    frame();
+    renderScene(state, renderbench::makeAtlasSprites(2000));
+}
+
+void BM_MixedScene(benchmark::State& state)
+{
+    frame();
+    renderScene(state, renderbench::makeMixedScene());
+}
+
+} // namespace
+
+BENCHMARK(BM_AtlasSprites2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixedScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
