@@ -1,4 +1,6 @@
 #include "platform/base/AutoreleasePool.h"
+#include "platform/render/GLProgramCache.h"
+#include "platform/render/GLProgramState.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/GLView.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphAtlasTextures.h"
 #include "platform/text/Label.h"
 #include "platform/text/TextImage.h"
 
@@ -70,18 +73,24 @@ protected:
     static void SetUpTestSuite()
     {
         std::string error;
-        context = HeadlessGLContext::create(kFrameWidth, kFrameHeight, &error).release();
+        context = HeadlessGLContext::create(kFrameWidth, kFrameHeight, &error);
         ASSERT_NE(context, nullptr) << error;
         FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
-        host = new GLRenderHost(context);
+        host = new GLRenderHost(context.get());
         host->setDesignSize(Size(kFrameWidth, kFrameHeight));
         std::filesystem::create_directories(PLINKORA_TEST_OUTPUT_DIR);
     }
 
+    // Everything made in the context goes before the context does.
     static void TearDownTestSuite()
     {
         delete host;
         host = nullptr;
+        GlyphAtlasTextures::getInstance().purge();
+        GLProgramState::purgeSharedStates();
+        GLProgramCache::destroyInstance();
+        Renderer::destroyInstance();
+        context.reset();
     }
 
     void TearDown() override { AutoreleasePool::getInstance().drain(); }
@@ -151,11 +160,11 @@ protected:
         return inked;
     }
 
-    static HeadlessGLContext* context;
+    static std::unique_ptr<HeadlessGLContext> context;
     static GLRenderHost* host;
 };
 
-HeadlessGLContext* LabelRenderTest::context = nullptr;
+std::unique_ptr<HeadlessGLContext> LabelRenderTest::context;
 GLRenderHost* LabelRenderTest::host = nullptr;
 
 TEST_F(LabelRenderTest, GlyphsOfEveryScriptLandWhereTheLayoutPutsThem)
