@@ -139,6 +139,23 @@ TEST_F(ActionManagerTest, StoppingCancelsTheRestOfASequenceAtOnce)
     tick(30);
     EXPECT_EQ(calls, std::vector<std::string>{"stop"});
 
+    // An action started right after the stop belongs to the target's new list and takes
+    // its first step in the next update.
+    std::vector<float> restarted;
+    start(Sequence::create(CallFunc::create([&] {
+                               manager->removeAllActionsFromTarget(node);
+                               start(ProgressLog::create(1.0f, &restarted), node);
+                           }),
+                           CallFunc::create([&] { calls.push_back("cancelled"); })),
+          node);
+    tick();
+    EXPECT_TRUE(restarted.empty());
+    tick(2);
+    EXPECT_EQ(restarted.size(), 2u);
+    EXPECT_EQ(restarted.front(), 0.0f);
+    EXPECT_EQ(calls, std::vector<std::string>{"stop"});
+    manager->removeAllActionsFromTarget(node);
+
     // A wait that is cancelled before it ends never runs what follows it.
     bool fired = false;
     start(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { fired = true; })), node);
