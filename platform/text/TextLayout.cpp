@@ -61,7 +61,7 @@ bool canBreakBefore(const std::u32string& text, std::size_t index)
     if (isBreakingSpace(after)) {
         return false;
     }
-    if (isBreakingSpace(before)) {
+    if (isBreakingSpace(before) || before == 0x200B) { // zero-width space marks a word boundary
         return true;
     }
     return (isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after)) && !mustNotStartLine(after)

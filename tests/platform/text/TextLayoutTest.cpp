@@ -83,6 +83,7 @@ TEST_F(TextLayoutTest, BreaksLinesAtSpacesBetweenCharactersOfCjkAndThaiAndWhereI
         {"at the last space that fits", "aaa bbb ccc", "aaa bbb", {7, 3}},
         {"spaces hang past the edge", "aaa      aaa", "aaa", {3, 3}},
         {"a word longer than the line", "aaaaaaaa", "aaaa", {4, 4}},
+        {"after a zero-width space", "aaaaa\u200Baaa", "aaaaaa", {6, 3}},
         {"japanese between characters", "日本語の文章です", "日本語の", {4, 4}},
         {"no line starts with a full stop", "あいう。えお", "あいう", {2, 3, 1}},
         {"hangul between syllables", "한국어 한국어", "한국어 한", {5, 2}},
