@@ -15,15 +15,17 @@ class Node;
 
 // Runs actions on their targets. Each target's actions are stepped in the order they were
 // added; an action added while the manager is updating takes its first step in the next
-// update. Actions are retained while they run; targets are not, so a node must remove its
-// actions (removeAllActionsFromTarget) at clean-up and when it is destroyed.
+// update. Removing actions, even from inside a step, stops them at once. Actions are
+// retained while they run; a target is retained only while its actions are stepped, so a
+// node must remove its actions (removeAllActionsFromTarget) when it is destroyed.
 class ActionManager : public Ref {
 public:
     ActionManager();
     ~ActionManager() override;
 
     // Starts the action on the target. `paused` applies when the target has no running
-    // actions yet; otherwise the target keeps its current paused state.
+    // actions yet; otherwise the target keeps its current paused state. An action that is
+    // already running is not added again.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
@@ -31,6 +33,7 @@ public:
     void removeActionByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Pausing applies to the target's running actions; a target without any is ignored.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     void removeAllActions();
