@@ -26,6 +26,9 @@ void AndroidLog::write(int priority, const std::string& tag, const std::string& 
 {
     const std::string formatted = std::string(1, priorityLetter(priority)) + "/" + tag + ": " + text + "\n";
     std::lock_guard<std::mutex> lock(_mutex);
+    if (_lines.size() == LINE_CAPACITY) {
+        _lines.pop_front();
+    }
     _lines.push_back({priority, tag, text});
     if (_stderrEnabled) {
         std::fputs(formatted.c_str(), stderr);
@@ -54,7 +57,7 @@ void AndroidLog::print(int priority, const char* tag, const char* format, ...)
 std::vector<AndroidLog::Line> AndroidLog::getLines() const
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _lines;
+    return std::vector<Line>(_lines.begin(), _lines.end());
 }
 
 void AndroidLog::clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ public:
         std::string tag;
         std::string text;
     };
+
+    // The test log keeps the newest lines only; stderr and the file get every line.
+    static constexpr std::size_t LINE_CAPACITY = 100000;
 
     static AndroidLog& getInstance();
 
@@ -39,7 +43,7 @@ private:
     AndroidLog() = default;
 
     mutable std::mutex _mutex;
-    std::vector<Line> _lines;
+    std::deque<Line> _lines;
     std::string _filePath;
     bool _stderrEnabled = true;
 };

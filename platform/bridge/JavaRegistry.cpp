@@ -127,7 +127,7 @@ void JavaRegistry::registerNativeMethod(const std::string& classPath, const std:
     entry.signature = nativeMethodSignatureText(kind);
     std::lock_guard<std::mutex> lock(_mutex);
     _natives[{slashed(classPath), method}] = std::move(callback);
-    _log.push_back(std::move(entry));
+    appendLocked(std::move(entry));
 }
 
 bool JavaRegistry::isNativeRegistered(const std::string& classPath, const std::string& method) const
@@ -159,7 +159,7 @@ void JavaRegistry::fireNow(const std::string& classPath, const std::string& meth
         if (bound) {
             callback = it->second;
         }
-        _log.push_back(entry);
+        appendLocked(entry);
     }
     if (entry.kind == JavaLogEntry::Kind::NATIVE_DROPPED) {
         AndroidLog::getInstance().write(AndroidLog::PRIORITY_WARN, LOG_TAG,
@@ -182,7 +182,7 @@ void JavaRegistry::waitForJavaThread()
 std::vector<JavaLogEntry> JavaRegistry::getLog() const
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _log;
+    return std::vector<JavaLogEntry>(_log.begin(), _log.end());
 }
 
 std::vector<JavaLogEntry> JavaRegistry::getCalls(const std::string& classPath) const
@@ -206,6 +206,14 @@ void JavaRegistry::clearLog()
 void JavaRegistry::append(JavaLogEntry entry)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    appendLocked(std::move(entry));
+}
+
+void JavaRegistry::appendLocked(JavaLogEntry entry)
+{
+    if (_log.size() == LOG_CAPACITY) {
+        _log.pop_front();
+    }
     _log.push_back(std::move(entry));
 }
 

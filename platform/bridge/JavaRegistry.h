@@ -5,6 +5,7 @@
 #include "platform/bridge/JavaMethodType.h"
 #include "platform/bridge/JavaThread.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,9 @@ namespace platform {
 // whatever they hand to the engine must go through the engine's hand-off queue.
 class JavaRegistry : public JavaBridge {
 public:
+    // The log keeps the newest entries only, so a long run does not grow without bound.
+    static constexpr std::size_t LOG_CAPACITY = 100000;
+
     // Gets the call's arguments, already converted as the Java side would see them.
     using Handler = std::function<JavaValue(const JavaArguments& arguments)>;
 
@@ -63,13 +67,14 @@ private:
     };
 
     void append(JavaLogEntry entry);
+    void appendLocked(JavaLogEntry entry);
     void fireNow(const std::string& classPath, const std::string& method, const NativeArguments& arguments);
 
     mutable std::mutex _mutex;
     // Shared so a call holds its method without copying the handler.
     std::map<MethodKey, std::shared_ptr<const Method>> _methods;
     std::map<NativeKey, NativeCallback> _natives;
-    std::vector<JavaLogEntry> _log;
+    std::deque<JavaLogEntry> _log;
     // Declared last: joined first, while the tables still exist.
     JavaThread _javaThread;
 };

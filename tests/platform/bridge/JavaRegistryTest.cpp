@@ -136,6 +136,19 @@ TEST_F(JavaRegistryTest, ByteBufferArgumentIsLoggedAsACopy)
     EXPECT_EQ(std::get<JavaLogEntry::Bytes>(calls[0].arguments[1]).data, "payload");
 }
 
+TEST_F(JavaRegistryTest, LogKeepsTheNewestEntriesOfALongRun)
+{
+    registry.defineMethod(CLASS, "tick", "(I)V", nullptr);
+    const int calls = static_cast<int>(JavaRegistry::LOG_CAPACITY) + 3;
+    for (int i = 0; i < calls; ++i) {
+        JavaBridge::callStaticVoidMethod(CLASS, "tick", "(I)V", i);
+    }
+    const auto log = registry.getLog();
+    ASSERT_EQ(log.size(), JavaRegistry::LOG_CAPACITY);
+    EXPECT_EQ(log.front().intAt(0), 3);
+    EXPECT_EQ(log.back().intAt(0), calls - 1);
+}
+
 TEST_F(JavaRegistryTest, ArgumentsThatDoNotFitTheSignatureAreRefused)
 {
     define("score", "(Ljava/lang/String;I)V", std::monostate{});
