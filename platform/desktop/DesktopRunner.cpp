@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/bridge/PlatformSettings.h"
@@ -311,6 +312,8 @@ void DesktopRunner::tearDown()
     TextureCache::destroyInstance();
     GLProgramCache::destroyInstance();
     Renderer::destroyInstance();
+    // What set-up autoreleased (the view, when no frame ran) goes now, with its context.
+    AutoreleasePool::getInstance().drain();
     safeRelease(_view);
     _surface = nullptr;
 }
