@@ -43,6 +43,16 @@ void pushMouseMotion(int x, int y)
     SDL_PushEvent(&event);
 }
 
+void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+}
+
 void pushKey(SDL_Keycode key)
 {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -103,7 +113,15 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
             SDL_SetModState(KMOD_NONE);
             pushMouseButton(SDL_MOUSEBUTTONUP, 240, 135);
             break;
+        case 7:
+            pushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
+            pushFinger(SDL_FINGERDOWN, 78, 0.25f, 0.75f);
+            pushFinger(SDL_FINGERMOTION, 99, 0.1f, 0.1f);
+            break;
         case 8:
+            pushFinger(SDL_FINGERUP, 77, 0.5f, 0.5f);
+            pushFinger(SDL_FINGERMOTION, 78, 0.5f, 0.0f);
+            pushFinger(SDL_FINGERUP, 78, 0.5f, 0.0f);
             pushKey(SDLK_ESCAPE);
             pushKey(SDLK_BACKSPACE);
             pushKey(SDLK_AC_BACK);
@@ -143,7 +161,8 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     DesktopRunner runner(options);
     ASSERT_EQ(runner.run(), 0);
 
-    // 960x540 pixels show 1136x639 design units.
+    // 960x540 pixels show 1136x639 design units. Fingers take the lowest free ids; an
+    // unknown finger is ignored.
     struct Expected {
         unsigned int frame;
         TouchPhase phase;
@@ -154,7 +173,9 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
         {4, TouchPhase::BEGAN, 0, 568.0f, 319.5f},   {4, TouchPhase::MOVED, 0, 113.6f, 575.1f},
         {4, TouchPhase::ENDED, 0, 113.6f, 575.1f},   {6, TouchPhase::BEGAN, 0, 284.0f, 479.25f},
         {6, TouchPhase::BEGAN, 1, 852.0f, 159.75f},  {7, TouchPhase::ENDED, 0, 284.0f, 479.25f},
-        {7, TouchPhase::ENDED, 1, 852.0f, 159.75f},
+        {7, TouchPhase::ENDED, 1, 852.0f, 159.75f},  {8, TouchPhase::BEGAN, 0, 568.0f, 319.5f},
+        {8, TouchPhase::BEGAN, 1, 284.0f, 159.75f},  {9, TouchPhase::ENDED, 0, 568.0f, 319.5f},
+        {9, TouchPhase::MOVED, 1, 568.0f, 639.0f},   {9, TouchPhase::ENDED, 1, 568.0f, 639.0f},
     };
     ASSERT_EQ(app.touched.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
