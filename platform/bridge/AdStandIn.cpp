@@ -2,15 +2,6 @@
 
 namespace platform {
 
-namespace {
-
-NativeArguments intArguments(int value)
-{
-    return std::tuple<std::int32_t>{value};
-}
-
-} // namespace
-
 AdStandIn::AdStandIn(const Context& context) : StandIn(context, "ad/AdManager")
 {
     defineLogged("setupBanner", "(Ljava/lang/String;)V");

@@ -2,11 +2,17 @@
 
 namespace platform {
 
+namespace {
+
+constexpr const char* STRING_RESULT = "()Ljava/lang/String;";
+
+} // namespace
+
 ApplicationStandIn::ApplicationStandIn(const Context& context) : StandIn(context, "util/ApplicationUtils")
 {
-    defineStringFact("getCurrentExternalVersion", _mutex, _facts, &Facts::externalVersion);
-    defineStringFact("getCurrentInternalVersion", _mutex, _facts, &Facts::internalVersion);
-    defineStringFact("getApplicationStoreUrl", _mutex, _facts, &Facts::storeUrl);
+    defineFact("getCurrentExternalVersion", STRING_RESULT, _mutex, _facts, &Facts::externalVersion);
+    defineFact("getCurrentInternalVersion", STRING_RESULT, _mutex, _facts, &Facts::internalVersion);
+    defineFact("getApplicationStoreUrl", STRING_RESULT, _mutex, _facts, &Facts::storeUrl);
     define("isInstalled", "(I)Z", [this](const JavaArguments& arguments) {
         std::lock_guard<std::mutex> lock(_mutex);
         return JavaValue(_facts.installedApplications.count(std::get<std::int32_t>(arguments[0])) != 0);

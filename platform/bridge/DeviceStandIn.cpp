@@ -4,15 +4,21 @@
 
 namespace platform {
 
+namespace {
+
+constexpr const char* STRING_RESULT = "()Ljava/lang/String;";
+
+} // namespace
+
 DeviceStandIn::DeviceStandIn(const Context& context) : StandIn(context, "util/DeviceUtils")
 {
-    defineStringFact("getLanguageCode", _mutex, _facts, &Facts::languageCode);
-    defineStringFact("getCountryCode", _mutex, _facts, &Facts::countryCode);
-    defineStringFact("getModel", _mutex, _facts, &Facts::model);
-    defineStringFact("getManufacturer", _mutex, _facts, &Facts::manufacturer);
-    defineStringFact("getOSVersion", _mutex, _facts, &Facts::osVersion);
-    defineStringFact("getUUID", _mutex, _facts, &Facts::uuid);
-    defineStringFact("getDeviceToken", _mutex, _facts, &Facts::deviceToken);
+    defineFact("getLanguageCode", STRING_RESULT, _mutex, _facts, &Facts::languageCode);
+    defineFact("getCountryCode", STRING_RESULT, _mutex, _facts, &Facts::countryCode);
+    defineFact("getModel", STRING_RESULT, _mutex, _facts, &Facts::model);
+    defineFact("getManufacturer", STRING_RESULT, _mutex, _facts, &Facts::manufacturer);
+    defineFact("getOSVersion", STRING_RESULT, _mutex, _facts, &Facts::osVersion);
+    defineFact("getUUID", STRING_RESULT, _mutex, _facts, &Facts::uuid);
+    defineFact("getDeviceToken", STRING_RESULT, _mutex, _facts, &Facts::deviceToken);
     define("getUtcOffsetInMilliseconds", "()I", [this](const JavaArguments&) {
         const std::optional<int> scripted = snapshot(_mutex, _facts.utcOffsetMilliseconds);
         if (scripted) {

@@ -6,11 +6,6 @@ namespace {
 
 constexpr const char* STRING_RESULT = "()Ljava/lang/String;";
 
-NativeArguments flagArguments(bool flag)
-{
-    return std::tuple<bool>{flag};
-}
-
 } // namespace
 
 GameServicesStandIn::GameServicesStandIn(const Context& context)

@@ -30,8 +30,7 @@ ImagePickerStandIn::ImagePickerStandIn(const Context& context) : StandIn(context
                 scripted.value = 0;
             }
         }
-        answer("executePickCallback", scripted,
-               [](int result) { return NativeArguments(std::tuple<std::int32_t>{result}); });
+        answer("executePickCallback", scripted, intArguments);
         return JavaValue{};
     });
 }

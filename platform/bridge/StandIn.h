@@ -57,15 +57,19 @@ protected:
             });
         }
     }
-    // A ()Ljava/lang/String; query answering a text field of facts guarded by the mutex.
-    template <typename Facts>
-    void defineStringFact(const char* method, std::mutex& mutex, const Facts& facts, std::string Facts::*field)
+    // A query without arguments answering a field of facts guarded by the mutex.
+    template <typename Facts, typename Field>
+    void defineFact(const char* method, const char* signature, std::mutex& mutex, const Facts& facts,
+                    Field Facts::*field)
     {
-        define(method, "()Ljava/lang/String;", [&mutex, &facts, field](const JavaArguments&) {
+        define(method, signature, [&mutex, &facts, field](const JavaArguments&) {
             std::lock_guard<std::mutex> lock(mutex);
             return JavaValue(facts.*field);
         });
     }
+    // Argument makers for answer().
+    static NativeArguments intArguments(int value) { return std::tuple<std::int32_t>{value}; }
+    static NativeArguments flagArguments(bool value) { return std::tuple<bool>{value}; }
     // A copy of state guarded by the mutex.
     template <typename T>
     static T snapshot(std::mutex& mutex, const T& value)

@@ -4,11 +4,6 @@ namespace platform {
 
 namespace {
 
-NativeArguments intArguments(int value)
-{
-    return std::tuple<std::int32_t>{value};
-}
-
 NativeArguments noArguments(int)
 {
     return std::tuple<>{};
@@ -19,9 +14,9 @@ NativeArguments noArguments(int)
 VideoRecordingStandIn::VideoRecordingStandIn(const Context& context) : StandIn(context, "video/EveryplayManager")
 {
     defineLogged("setup", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    defineFlag("isSupported", &Script::supported);
-    defineFlag("isReadyForRecording", &Script::readyForRecording);
-    defineFlag("canRecording", &Script::canRecord);
+    defineFact("isSupported", "()Z", _mutex, _script, &Script::supported);
+    defineFact("isReadyForRecording", "()Z", _mutex, _script, &Script::readyForRecording);
+    defineFact("canRecording", "()Z", _mutex, _script, &Script::canRecord);
     define("isRecording", "()Z", [this](const JavaArguments&) { return JavaValue(isRecording()); });
     define("isPaused", "()Z", [this](const JavaArguments&) { return JavaValue(isPaused()); });
     define("startRecording", "()V", [this](const JavaArguments&) {
@@ -63,14 +58,6 @@ VideoRecordingStandIn::VideoRecordingStandIn(const Context& context) : StandIn(c
     define("takeThumbnail", "(I)V", [this](const JavaArguments& arguments) {
         takeThumbnail(std::get<std::int32_t>(arguments[0]));
         return JavaValue{};
-    });
-}
-
-void VideoRecordingStandIn::defineFlag(const char* method, bool Script::*flag)
-{
-    define(method, "()Z", [this, flag](const JavaArguments&) {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return JavaValue(_script.*flag);
     });
 }
 

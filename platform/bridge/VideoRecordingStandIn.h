@@ -35,7 +35,6 @@ public:
     std::vector<std::string> getMetadata() const;
 
 private:
-    void defineFlag(const char* method, bool Script::*flag);
     void startRecording();
     void stopRecording();
     void takeThumbnail(int texture);
