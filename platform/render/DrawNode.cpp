@@ -212,7 +212,7 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::u
             }
             vertices = &_scratch;
         }
-        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), _blend, vertices->data(),
+        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices->data(),
                                vertices->size(), chunk.indices.data(), chunk.indices.size(), transform);
     }
 }

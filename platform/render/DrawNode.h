@@ -2,7 +2,6 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
-#include "platform/render/BlendFunc.h"
 #include "platform/render/GLProgramHolder.h"
 #include "platform/render/Vertex.h"
 #include "platform/scene/Node.h"
@@ -37,8 +36,6 @@ public:
     void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
     void clear();
 
-    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
-    const BlendFunc& getBlendFunc() const { return _blend; }
     std::size_t getVertexCount() const;
 
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
@@ -58,7 +55,6 @@ private:
     void addFan(const Vec2& centre, const Vec2* rim, std::size_t count, const Color4F& color);
 
     std::vector<Chunk> _chunks;
-    BlendFunc _blend = BlendFunc::ALPHA_PREMULTIPLIED;
     std::vector<Vertex> _scratch;
 };
 

@@ -153,44 +153,4 @@ void GLProgram::setUniformsForBuiltins(const Mat4& projection, const AffineTrans
     }
 }
 
-void GLProgram::setUniformLocationWith1i(GLint location, GLint value)
-{
-    if (location >= 0) {
-        use();
-        glUniform1i(location, value);
-    }
-}
-
-void GLProgram::setUniformLocationWith1f(GLint location, GLfloat value)
-{
-    if (location >= 0) {
-        use();
-        glUniform1f(location, value);
-    }
-}
-
-void GLProgram::setUniformLocationWith2f(GLint location, GLfloat x, GLfloat y)
-{
-    if (location >= 0) {
-        use();
-        glUniform2f(location, x, y);
-    }
-}
-
-void GLProgram::setUniformLocationWith4f(GLint location, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
-{
-    if (location >= 0) {
-        use();
-        glUniform4f(location, x, y, z, w);
-    }
-}
-
-void GLProgram::setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrix)
-{
-    if (location >= 0) {
-        use();
-        glUniformMatrix4fv(location, 1, GL_FALSE, matrix);
-    }
-}
-
 } // namespace platform

@@ -65,12 +65,6 @@ public:
     GLint getUniformLocation(const std::string& name);
     const std::string& getLog() const { return _log; }
 
-    void setUniformLocationWith1i(GLint location, GLint value);
-    void setUniformLocationWith1f(GLint location, GLfloat value);
-    void setUniformLocationWith2f(GLint location, GLfloat x, GLfloat y);
-    void setUniformLocationWith4f(GLint location, GLfloat x, GLfloat y, GLfloat z, GLfloat w);
-    void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrix);
-
 private:
     GLuint compile(GLenum type, const std::string& source);
 

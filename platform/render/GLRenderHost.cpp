@@ -24,6 +24,7 @@ GLRenderHost::~GLRenderHost()
 
 Renderer* GLRenderHost::beginFrame()
 {
+    Director::getInstance()->setTextureCache(TextureCache::getInstance());
     _surface->bindDefaultFramebuffer();
     int width = _surface->getFramebufferWidth();
     int height = _surface->getFramebufferHeight();
@@ -32,7 +33,7 @@ Renderer* GLRenderHost::beginFrame()
     glStencilMask(0xFF);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepthf(1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Color.h"
 #include "platform/base/Size.h"
 #include "platform/scene/RenderHost.h"
 
@@ -24,7 +23,6 @@ public:
 
     // The design window the projection covers; the director's window size when unset.
     void setDesignSize(const Size& size) { _designSize = size; }
-    void setClearColor(const Color4F& color) { _clearColor = color; }
 
     // The frame as drawn so far (after endFrame: the finished frame), top row first.
     Image* captureFrame() const;
@@ -32,7 +30,6 @@ public:
 private:
     GLSurface* _surface;
     Size _designSize;
-    Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 } // namespace platform

@@ -26,7 +26,6 @@ public:
     int getFramebufferHeight() const override { return _height; }
     // No window: finishes the frame's GL work.
     void swapBuffers() override;
-    GLuint getFramebufferName() const { return _framebuffer; }
 
 private:
     HeadlessGLContext(int width, int height) : _width(width), _height(height) {}

@@ -54,16 +54,6 @@ void LayerColor::changeWidthAndHeight(float width, float height)
     setContentSize(Size(width, height));
 }
 
-void LayerColor::changeWidth(float width)
-{
-    setContentSize(Size(width, getContentSize().height));
-}
-
-void LayerColor::changeHeight(float height)
-{
-    setContentSize(Size(getContentSize().width, height));
-}
-
 void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags)
 {
     const Size& size = getContentSize();

@@ -22,8 +22,6 @@ public:
     virtual bool initWithColor(const Color4B& color, float width, float height);
 
     void changeWidthAndHeight(float width, float height);
-    void changeWidth(float width);
-    void changeHeight(float height);
 
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 };

@@ -37,9 +37,6 @@ public:
     // The frame's own size.
     Size getOriginalSize() const;
 
-    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
-    const BlendFunc& getBlendFunc() const { return _blend; }
-
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
 private:

@@ -120,14 +120,6 @@ void ParticleSystem::stopSystem()
     _emitCounter = 0.0f;
 }
 
-void ParticleSystem::resetSystem()
-{
-    _active = true;
-    _elapsed = 0.0f;
-    _emitCounter = 0.0f;
-    _particles.clear();
-}
-
 float ParticleSystem::random(const Range& range)
 {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);

@@ -46,14 +46,9 @@ public:
 
     // Stops emitting; live particles finish their lives.
     void stopSystem();
-    void resetSystem();
     bool isActive() const { return _active; }
     std::size_t getParticleCount() const { return _particles.size(); }
-    std::size_t getTotalParticles() const { return _maxParticles; }
     Texture2D* getTexture() const { return _texture; }
-    void setTexture(Texture2D* texture);
-    const BlendFunc& getBlendFunc() const { return _blend; }
-    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
 
 private:
     struct Particle {
@@ -70,6 +65,7 @@ private:
         float variance = 0.0f;
     };
 
+    void setTexture(Texture2D* texture);
     float random(const Range& range);
     void emitParticle();
 

@@ -1,6 +1,7 @@
 #include "platform/render/RenderTexture.h"
 
 #include "platform/render/FramebufferReader.h"
+#include "platform/render/GLExtensions.h"
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -56,6 +57,10 @@ RenderTexture::~RenderTexture()
 bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat, GLuint)
 {
     if (!Node::init() || width <= 0 || height <= 0) {
+        return false;
+    }
+    if (!GLExtensions::supportsPackedDepthStencil()) {
+        std::fprintf(stderr, "render texture: GL_OES_packed_depth_stencil is missing\n");
         return false;
     }
     _width = width;

@@ -83,9 +83,6 @@ public:
     void addDrawnBatches(std::size_t batches) { _drawnBatches += batches; }
     void addDrawnVertices(std::size_t vertices) { _drawnVertices += vertices; }
 
-    // Draws and empties the batch being collected.
-    void flush();
-
 private:
     enum class CommandType { TRIANGLES, CUSTOM, GROUP };
     struct Command {
@@ -109,6 +106,8 @@ private:
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
     void executeQueue(std::size_t queueIndex);
+    // Draws and empties the batch being collected.
+    void flush();
     void appendToBatch(const Command& command);
     void ensureBuffers();
     void clearQueues();

@@ -144,17 +144,6 @@ void Sprite::setSpriteFrame(const std::string& frameName)
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
 }
 
-SpriteFrame* Sprite::getSpriteFrame() const
-{
-    return SpriteFrame::create(_texture, _rect, _rectRotated, _unflippedOffset, getContentSize());
-}
-
-bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
-{
-    return frame != nullptr && frame->getTexture() == _texture && frame->getRect() == _rect &&
-           frame->isRotated() == _rectRotated;
-}
-
 void Sprite::setFlippedX(bool flipped)
 {
     _flippedX = flipped;

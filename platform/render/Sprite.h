@@ -48,9 +48,6 @@ public:
     virtual void setSpriteFrame(SpriteFrame* frame);
     // Ignored when the frame is not loaded.
     virtual void setSpriteFrame(const std::string& frameName);
-    // A new autoreleased frame of what the sprite shows.
-    SpriteFrame* getSpriteFrame() const;
-    bool isFrameDisplayed(SpriteFrame* frame) const;
 
     virtual void setFlippedX(bool flipped);
     virtual void setFlippedY(bool flipped);

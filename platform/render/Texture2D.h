@@ -31,7 +31,6 @@ public:
     int getPixelsHigh() const { return _pixelsHigh; }
     // In pixels.
     const Size& getContentSize() const { return _contentSize; }
-    const Size& getContentSizeInPixels() const { return _contentSize; }
     float getMaxS() const { return _maxS; }
     float getMaxT() const { return _maxT; }
     PixelFormat getPixelFormat() const { return _format; }

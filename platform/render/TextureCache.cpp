@@ -123,11 +123,6 @@ void TextureCache::removeTextureForKey(const std::string& key)
     }
 }
 
-void TextureCache::removeAllTextures()
-{
-    _textures.clear();
-}
-
 void TextureCache::removeUnusedTextures()
 {
     std::vector<std::string> unused;

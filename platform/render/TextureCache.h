@@ -28,7 +28,6 @@ public:
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
-    void removeAllTextures();
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
     // Re-reads an overwritten file into the same texture object, so whatever shows it
@@ -37,7 +36,6 @@ public:
 
     // The engine's blank white texture (not one of the cached ones).
     Texture2D* getWhiteTexture();
-    std::size_t getTextureCount() const { return _textures.size(); }
 
 private:
     TextureCache() = default;
