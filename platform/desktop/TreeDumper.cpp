@@ -13,6 +13,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -27,6 +28,11 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
 void writeNumber(Writer& writer, float value)
 {
+    // JSON has no NaN or infinity.
+    if (!std::isfinite(value)) {
+        writer.Null();
+        return;
+    }
     char text[32];
     auto result = std::to_chars(text, text + sizeof text, value);
     writer.RawValue(text, static_cast<std::size_t>(result.ptr - text), rapidjson::kNumberType);
