@@ -1,6 +1,7 @@
 #include "platform/scene/actions/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/Node.h"
 #include "platform/scene/actions/Action.h"
@@ -35,7 +36,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     TargetEntry* entry = findEntry(target);
     if (entry == nullptr) {
-        _entries.push_back(std::make_unique<TargetEntry>());
+        if (_spareEntries.empty()) {
+            _entries.push_back(std::make_unique<TargetEntry>());
+        } else {
+            _entries.push_back(std::move(_spareEntries.back()));
+            _spareEntries.pop_back();
+        }
         entry = _entries.back().get();
         entry->target = target;
         entry->paused = paused;
@@ -75,17 +81,18 @@ void ActionManager::dropEntry(TargetEntry& entry)
 {
     _entryByTarget.erase(entry.target);
     entry.target = nullptr;
-    std::vector<RunningAction> actions;
-    actions.swap(entry.actions);
     entry.liveCount = 0;
     // The emptied entry leaves the list at the end of the next update, so dropping many
     // targets costs one pass over the list, not one per target.
     _needsCompaction = true;
-    for (const RunningAction& slot : actions) {
-        if (slot.action != nullptr) {
-            finishRemoval(slot.action);
+    // Unlisted first: nothing a stop or release runs can reach this entry any more.
+    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
+        if (Action* action = entry.actions[i].action) {
+            entry.actions[i].action = nullptr;
+            finishRemoval(action);
         }
     }
+    entry.actions.clear();
 }
 
 void ActionManager::compact()
@@ -102,9 +109,16 @@ void ActionManager::compact()
                           actions.end());
         }
     }
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
-                                  [](const std::unique_ptr<TargetEntry>& entry) { return entry->target == nullptr; }),
-                   _entries.end());
+    // Emptied entries are kept, with their lists' storage, for the next targets.
+    std::size_t kept = 0;
+    for (auto& entry : _entries) {
+        if (entry->target != nullptr) {
+            std::swap(_entries[kept++], entry);
+        } else {
+            _spareEntries.push_back(std::move(entry));
+        }
+    }
+    _entries.resize(kept);
 }
 
 void ActionManager::removeAction(Action* action)

@@ -61,6 +61,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<TargetEntry>> _entries;
+    std::vector<std::unique_ptr<TargetEntry>> _spareEntries;
     std::unordered_map<const Node*, TargetEntry*> _entryByTarget;
     std::uint64_t _updateSerial = 0;
     bool _updating = false;
