@@ -6,6 +6,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
 
 #include <cstdio>
@@ -138,6 +140,11 @@ void RenderTexture::end()
         self->onEnd(r);
     }, AffineTransform::IDENTITY);
     renderer->popGroup();
+    // Nodes visited into the texture took world transforms without their ancestors;
+    // give the shown tree its own back before the next frame draws it.
+    if (Scene* running = Director::getInstance()->getRunningScene()) {
+        running->visit(nullptr, AffineTransform::IDENTITY, FLAGS_TRANSFORM_DIRTY);
+    }
 }
 
 void RenderTexture::clear(float r, float g, float b, float a)

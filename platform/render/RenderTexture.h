@@ -15,8 +15,9 @@ namespace platform {
 class Sprite;
 
 // An offscreen RGBA8888 texture with a depth24/stencil8 buffer (clipping works
-// inside). Between begin() and end(), visiting a node draws it into the texture
-// with scene units mapped 1:1 to texture pixels. The texture is stored bottom-up:
+// inside). Between begin() and end(), visiting a node with an identity parent
+// transform draws it into the texture with its own transform only, scene units
+// mapped 1:1 to texture pixels; end() restores the running scene's transforms. The texture is stored bottom-up:
 // sprites made over it use setFlippedY(true); getSprite() already shows it upright.
 class RenderTexture : public Node {
 public:

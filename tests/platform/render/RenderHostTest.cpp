@@ -69,3 +69,30 @@ TEST(GLRenderHost, RendersDirectorFramesAndCompletesSavesWithinTheFrame)
     director->setRenderHost(nullptr);
     Director::destroyInstance();
 }
+
+TEST(GLRenderHost, NodesDrawnIntoARenderTextureKeepTheirPlaceOnScreen)
+{
+    Director* director = Director::getInstance();
+    director->setRenderHost(rendertest::host());
+    Scene* scene = Scene::create();
+    Node* parent = Node::create();
+    parent->setPosition(150, 100);
+    scene->addChild(parent);
+    LayerColor* card = LayerColor::create(Color4B(255, 255, 0, 255), 20, 20);
+    parent->addChild(card);
+    director->runWithScene(scene);
+    director->runFrame(1.0f / 60.0f);
+
+    RenderTexture* capture = RenderTexture::create(20, 20);
+    capture->begin();
+    card->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    capture->end();
+    director->runFrame(1.0f / 60.0f);
+
+    Image* frame = rendertest::host()->captureFrame();
+    frame->saveToFile(rendertest::outputFolder() + "render-texture-leaves-screen.png");
+    EXPECT_TRUE(near(pixel(frame, 160, 110), Color4B(255, 255, 0, 255))) << describe(pixel(frame, 160, 110));
+    EXPECT_TRUE(near(pixel(frame, 10, 10), Color4B(0, 0, 0, 255))) << describe(pixel(frame, 10, 10));
+    director->setRenderHost(nullptr);
+    Director::destroyInstance();
+}
