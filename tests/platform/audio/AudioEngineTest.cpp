@@ -22,7 +22,9 @@ class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "audio-resources";
+        // One folder per test: CTest runs the tests of this fixture side by side.
+        root = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR)
+            / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "sounds");
         for (const char* name : {"short", "music"}) {
             std::vector<std::uint8_t> bytes = encodeOggTone(name[0] == 's' ? 0.2 : 0.5, 44100, 2);
