@@ -6,11 +6,13 @@ PFNGLGENVERTEXARRAYSOESPROC GLExtensions::genVertexArrays = nullptr;
 PFNGLBINDVERTEXARRAYOESPROC GLExtensions::bindVertexArray = nullptr;
 PFNGLDELETEVERTEXARRAYSOESPROC GLExtensions::deleteVertexArrays = nullptr;
 std::string GLExtensions::_extensions;
+bool GLExtensions::_loaded = false;
 
 void GLExtensions::load(ProcLoader loader)
 {
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     _extensions = text != nullptr ? std::string(" ") + text + " " : std::string();
+    _loaded = text != nullptr;
     genVertexArrays = nullptr;
     bindVertexArray = nullptr;
     deleteVertexArrays = nullptr;
@@ -23,6 +25,9 @@ void GLExtensions::load(ProcLoader loader)
 
 bool GLExtensions::hasExtension(const std::string& name)
 {
+    if (!_loaded) {
+        load(nullptr);
+    }
     return _extensions.find(" " + name + " ") != std::string::npos;
 }
 

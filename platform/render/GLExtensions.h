@@ -13,7 +13,9 @@ public:
     using ProcLoader = void* (*)(const char* name);
 
     // Reads the extension string of the current context and resolves the entry
-    // points through the loader of the window system (eglGetProcAddress, ...).
+    // points through the loader of the window system (eglGetProcAddress,
+    // SDL_GL_GetProcAddress). Without a call the first query reads the string
+    // alone, and no vertex arrays are offered.
     static void load(ProcLoader loader);
 
     static bool hasExtension(const std::string& name);
@@ -27,6 +29,7 @@ public:
 
 private:
     static std::string _extensions;
+    static bool _loaded;
 };
 
 } // namespace platform
