@@ -1,5 +1,6 @@
 #include "StandInFixture.h"
 
+#include "tests/support/ScratchPath.h"
 #include "platform/bridge/JavaBridge.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +38,7 @@ protected:
                                          "public-read", (folder / "picture.png").string());
     }
 
-    const std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "cloud";
+    const std::filesystem::path folder = scratchPathForTest("cloud");
     std::vector<std::string> putAnswers;
 };
 

@@ -1,5 +1,6 @@
 #include "StandInFixture.h"
 
+#include "tests/support/ScratchPath.h"
 #include "platform/bridge/JavaBridge.h"
 
 #include <gmock/gmock.h>
@@ -43,7 +44,7 @@ protected:
         settle();
     }
 
-    const std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "picker";
+    const std::filesystem::path folder = scratchPathForTest("picker");
     std::vector<int> results;
 };
 

@@ -1,6 +1,7 @@
 #include "StandInFixture.h"
 
 #include "OggTone.h"
+#include "tests/support/ScratchPath.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/storage/FileUtils.h"
@@ -38,7 +39,7 @@ protected:
     }
     ~SoundBankStandInTest() override { FileUtils::getInstance()->setResourceRoot(previousRoot); }
 
-    const std::filesystem::path root = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "soundbank";
+    const std::filesystem::path root = scratchPathForTest("soundbank");
     const std::string previousRoot;
 };
 

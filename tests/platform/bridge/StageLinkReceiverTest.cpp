@@ -1,3 +1,4 @@
+#include "tests/support/ScratchPath.h"
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/bridge/StageLinkReceiver.h"
 #include "platform/storage/FileUtils.h"
@@ -26,7 +27,7 @@ protected:
         FileUtils::getInstance()->setWritablePath(previousWritablePath);
     }
 
-    const std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "stage-link";
+    const std::filesystem::path folder = scratchPathForTest("stage-link");
     const std::string previousWritablePath;
 };
 

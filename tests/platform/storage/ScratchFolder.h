@@ -1,6 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tests/support/ScratchPath.h"
 
 #include <filesystem>
 #include <string>
@@ -9,8 +9,7 @@
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
-        : _path(std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())
+        : _path(scratchPathForTest(name))
     {
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+// A path under the test output folder that belongs to the running test alone, so
+// test cases running in parallel processes never share files.
+inline std::filesystem::path scratchPathForTest(const std::string& name)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name / (test != nullptr ? test->name() : "shared");
+}
