@@ -78,6 +78,7 @@ int DesktopRunner::run()
         return 1;
     }
     runFrames();
+    reportUnreachedOutputs();
     tearDown();
     if (_options.stats) {
         std::fputs(_stats.summary().c_str(), stdout);
@@ -284,6 +285,18 @@ void DesktopRunner::writeTreeDumps(unsigned int frame)
         createParentFolder(output.path);
         if (!TreeDumper::writeFile(output.path, director->getRunningScene(), frame, director->getWinSize())) {
             reportFailure("cannot write the tree dump \"" + output.path + "\"");
+        }
+    }
+}
+
+void DesktopRunner::reportUnreachedOutputs()
+{
+    for (const auto* outputs : {&_options.screenshots, &_options.treeDumps}) {
+        for (const RunnerOptions::FrameOutput& output : *outputs) {
+            if (output.frame > _frame) {
+                reportFailure("the run ended at frame " + std::to_string(_frame) + ", before frame "
+                              + std::to_string(output.frame) + " of \"" + output.path + "\"");
+            }
         }
     }
 }

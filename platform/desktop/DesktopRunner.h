@@ -49,6 +49,8 @@ private:
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();
     void writeTreeDumps(unsigned int frame);
+    // An output asked for a frame the run never reached is a failure.
+    void reportUnreachedOutputs();
     void advanceHeadlessTime(unsigned int frame);
     void tearDown();
     void reportFailure(const std::string& message);

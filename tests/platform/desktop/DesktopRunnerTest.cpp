@@ -270,6 +270,26 @@ TEST_F(DesktopRunnerTest, PlatformFileScriptsTheStandInsAndTheirExitEndsTheRun)
     EXPECT_EQ(app.ticks.back().frame, 4u) << "exitApplication ends the run after its frame";
 }
 
+TEST_F(DesktopRunnerTest, OutputsOfFramesNeverReachedFailTheRun)
+{
+    RecordingApplication app;
+    app.onTick = [](unsigned int frame) {
+        if (frame == 3) {
+            Director::getInstance()->end();
+        }
+    };
+    options.screenshots = {{2, file("early.png")}, {10, file("late.png")}};
+    DesktopRunner runner(options);
+    ::testing::internal::CaptureStderr();
+    int result = runner.run();
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(printed.find("the run ended at frame 3, before frame 10 of \"" + file("late.png") + "\""),
+              std::string::npos)
+        << printed;
+    EXPECT_TRUE(std::filesystem::exists(file("early.png")));
+}
+
 TEST_F(DesktopRunnerTest, BadSetUpFilesStopTheRunBeforeItStarts)
 {
     std::ofstream(file("platform.json")) << R"({"device": {"language": 5}})";
