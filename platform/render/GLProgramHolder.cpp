@@ -6,6 +6,12 @@
 
 namespace platform {
 
+GLProgramHolder::GLProgramHolder(const char* defaultProgramKey)
+    : _defaultProgramKey(defaultProgramKey),
+      _defaultIsRendererDefault(std::string(defaultProgramKey) == GLProgram::SHADER_SPRITE_NO_MVP)
+{
+}
+
 GLProgramHolder::~GLProgramHolder()
 {
     safeRelease(_state);
@@ -40,7 +46,7 @@ GLProgramState* GLProgramHolder::getStateForCommand() const
     if (_state != nullptr) {
         return _state;
     }
-    if (std::string(_defaultProgramKey) == GLProgram::SHADER_SPRITE_NO_MVP) {
+    if (_defaultIsRendererDefault) {
         return nullptr;
     }
     return getGLProgramState();

@@ -11,7 +11,7 @@ class GLProgramState;
 // engine program; setting null reverts to it.
 class GLProgramHolder {
 public:
-    explicit GLProgramHolder(const char* defaultProgramKey) : _defaultProgramKey(defaultProgramKey) {}
+    explicit GLProgramHolder(const char* defaultProgramKey);
     virtual ~GLProgramHolder();
     GLProgramHolder(const GLProgramHolder&) = delete;
     GLProgramHolder& operator=(const GLProgramHolder&) = delete;
@@ -30,6 +30,8 @@ protected:
 
 private:
     const char* _defaultProgramKey;
+    // The renderer's own default: commands can leave the state out.
+    bool _defaultIsRendererDefault;
     GLProgramState* _state = nullptr;
 };
 
