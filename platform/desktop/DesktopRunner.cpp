@@ -44,14 +44,20 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Makes the folder of an output file, so "out/shot.png" works in a fresh folder.
-void createParentFolder(const std::string& path)
+// A path from the command line as an absolute one without "." or ".." segments, which
+// the file writers refuse in relative names.
+std::string commandLinePath(const std::string& path)
 {
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(parent, ignored);
-    }
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+// The output's full path, with its folder made, so "out/shot.png" works in a fresh folder.
+std::string prepareOutput(const std::string& path)
+{
+    std::string fullPath = commandLinePath(path);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(fullPath).parent_path(), ignored);
+    return fullPath;
 }
 
 } // namespace
@@ -95,7 +101,7 @@ bool DesktopRunner::setUp(std::string* error)
         return false;
     }
     if (!_options.dataDir.empty()) {
-        FileUtils::getInstance()->setWritablePath(std::filesystem::absolute(_options.dataDir).string());
+        FileUtils::getInstance()->setWritablePath(commandLinePath(_options.dataDir));
     }
     if (!_options.inputFile.empty() && !_script.loadFile(_options.inputFile, error)) {
         return false;
@@ -268,8 +274,7 @@ void DesktopRunner::writeScreenshots(unsigned int frame)
             continue;
         }
         Image* image = _glHost->captureFrame();
-        createParentFolder(output.path);
-        if (image == nullptr || !image->saveToFile(output.path)) {
+        if (image == nullptr || !image->saveToFile(prepareOutput(output.path))) {
             reportFailure("cannot write the screenshot \"" + output.path + "\"");
         }
     }
@@ -282,8 +287,8 @@ void DesktopRunner::writeTreeDumps(unsigned int frame)
         if (output.frame != frame) {
             continue;
         }
-        createParentFolder(output.path);
-        if (!TreeDumper::writeFile(output.path, director->getRunningScene(), frame, director->getWinSize())) {
+        if (!TreeDumper::writeFile(prepareOutput(output.path), director->getRunningScene(), frame,
+                                   director->getWinSize())) {
             reportFailure("cannot write the tree dump \"" + output.path + "\"");
         }
     }

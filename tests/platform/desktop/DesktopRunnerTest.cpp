@@ -199,7 +199,8 @@ TEST_F(DesktopRunnerTest, DemoScreenshotShowsTheScriptedTouchWhereItWasMade)
     EngineDemoApplication app;
     options.frames = 4;
     options.inputFile = writeScript("2 down 0 300 100\n");
-    options.screenshots = {{1, file("first.png")}, {4, file("shots/pressed.png")}};
+    // ".." in a command-line path is the user's own choice, not a refused name.
+    options.screenshots = {{1, file("shots/../first.png")}, {4, file("shots/pressed.png")}};
     DesktopRunner runner(options);
     ASSERT_EQ(runner.run(), 0);
 
