@@ -17,6 +17,23 @@ namespace assets {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The bank's cue file: one "<cue> <file>" line per sound, the cue being the file's stem.
+void writeSoundBank(const std::vector<SoundEntry>& sounds, const std::string& path)
+{
+    if (sounds.empty()) {
+        return;
+    }
+    std::ofstream bank(path, std::ios::binary | std::ios::trunc);
+    bank << "# cue file\n";
+    for (const SoundEntry& sound : sounds) {
+        bank << fs::path(sound.file).stem().string() << ' ' << sound.file << '\n';
+    }
+    if (!bank.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
 using platform::StringUtils;
 using platform::Value;
 using platform::ValueMap;
@@ -136,6 +153,7 @@ void AssetGenerator::generate(const Manifest& manifest, const std::string& outpu
             throw std::runtime_error("cannot write " + path);
         }
     }
+    writeSoundBank(manifest.sounds, outputDirectory + "/sound/sound.ckb");
 }
 
 } // namespace assets

@@ -104,6 +104,13 @@ TEST(AssetGeneratorTest, TheGameManifestGivesTheSameBytesEveryTime)
         EXPECT_EQ(firstFiles.count(std::string("texture/") + sheet + ".png"), 1u) << sheet;
         EXPECT_EQ(firstFiles.count(std::string("texture/") + sheet + ".plist"), 1u) << sheet;
     }
+    // The sound bank names every sound by its stem.
+    const std::string bank = firstFiles.at("sound/sound.ckb");
+    EXPECT_NE(bank.find("\nmain main.ogg\n"), std::string::npos);
+    for (const SoundEntry& sound : manifest.sounds) {
+        EXPECT_EQ(firstFiles.count("sound/" + sound.file), 1u) << sound.file;
+        EXPECT_NE(bank.find(fs::path(sound.file).stem().string() + " " + sound.file + "\n"), std::string::npos);
+    }
 }
 
 TEST(AssetGeneratorTest, SheetsHoldEveryFrameWhereTheirPlistSays)
