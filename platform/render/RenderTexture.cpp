@@ -196,7 +196,7 @@ Image* RenderTexture::readPixels()
     return image;
 }
 
-Image* RenderTexture::newImage()
+Image* RenderTexture::captureImage()
 {
     Renderer::getInstance()->render();
     return readPixels();

@@ -54,7 +54,7 @@ public:
     void saveToFile(const std::string& fileName, Image::Format format = Image::Format::PNG, bool isRGBA = true,
                     SaveCallback callback = nullptr);
     // The content now, top row first (it runs the renderer's queue first).
-    Image* newImage();
+    Image* captureImage();
 
     void onEnter() override;
     void onExit() override;

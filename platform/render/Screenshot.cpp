@@ -44,7 +44,7 @@ Image* Screenshot::captureNode(Node* node)
     target->end();
     // Put the world transforms of the subtree back for the next on-screen frame.
     node->visit(nullptr, parentToWorld, Node::FLAGS_TRANSFORM_DIRTY);
-    return target->newImage();
+    return target->captureImage();
 }
 
 bool Screenshot::saveNode(Node* node, const std::string& path)
