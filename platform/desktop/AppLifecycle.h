@@ -9,7 +9,6 @@ class AppLifecycle {
 public:
     void enterBackground();
     void enterForeground();
-    bool isInBackground() const { return _inBackground; }
 
 private:
     bool _inBackground = false;

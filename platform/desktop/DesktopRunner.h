@@ -38,8 +38,6 @@ public:
     int run();
 
     const FrameStats& getStats() const { return _stats; }
-    // The Java side's stand-ins, from set-up on; tests script them here.
-    JavaStandIns* getStandIns() const { return _standIns.get(); }
 
 private:
     bool setUp(std::string* error);

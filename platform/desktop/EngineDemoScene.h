@@ -16,9 +16,6 @@ public:
     void update(float dt) override;
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
-    const Vec2& getMarkerPosition() const { return _marker; }
-    bool isPressed() const { return _pressed; }
-
 private:
     EngineDemoScene() = default;
 

@@ -23,7 +23,6 @@ public:
     };
 
     void add(const Sample& sample) { _samples.push_back(sample); }
-    std::size_t getFrameCount() const { return _samples.size(); }
 
     Spread input() const;
     Spread update() const;
