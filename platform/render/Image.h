@@ -16,7 +16,7 @@ public:
     enum class Format { UNKNOWN, PNG, JPEG };
 
     // Largest width or height accepted from a file.
-    static constexpr int MAX_DIMENSION = 8192;
+    static constexpr int MAX_DIMENSION = 4096;
 
     Image() = default;
 

@@ -21,8 +21,9 @@ public:
 
     // Calling it again replaces the pixels of this same GL texture.
     bool initWithImage(Image* image);
-    // Raw pixels, rows bottom-up as GL stores them; `data` may be null for an empty
-    // texture. `length` must cover width × height pixels of the format.
+    // Raw pixels in the order of an image's rows (the first row is the top of a
+    // sprite showing the whole texture); `data` may be null for an empty texture.
+    // `length` must cover width × height pixels of the format.
     bool initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
 

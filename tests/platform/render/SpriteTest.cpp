@@ -266,3 +266,45 @@ TEST(LayerColor, HonoursItsAnchorOnceIgnoreAnchorIsOff)
     EXPECT_TRUE(near(pixel(frame, 200, 100), Color4B(0, 128, 0, 255)));
     rendertest::drainPool();
 }
+
+TEST(Sprite, RotatedAtlasFrameShowsUpright)
+{
+    // The 4 x 2 picture (top row blue, blue, green, green; bottom row red, red,
+    // green, green) stored turned 90° clockwise as 2 x 4.
+    const std::uint8_t B[4] = {0, 0, 255, 255};
+    const std::uint8_t R[4] = {255, 0, 0, 255};
+    const std::uint8_t G[4] = {0, 255, 0, 255};
+    const std::uint8_t* rows[4][2] = {{R, B}, {R, B}, {G, G}, {G, G}};
+    std::vector<std::uint8_t> pixels;
+    for (auto& row : rows) {
+        for (const std::uint8_t* texel : row) {
+            pixels.insert(pixels.end(), texel, texel + 4);
+        }
+    }
+    Image image;
+    image.initWithRawData(pixels.data(), 2, 4, false);
+    auto* texture = new Texture2D();
+    texture->initWithImage(&image);
+    texture->setAliasTexParameters();
+    texture->autorelease();
+
+    Node* root = makeRoot();
+    const bool flips[2] = {false, true};
+    for (bool flipX : flips) {
+        Sprite* sprite = Sprite::createWithSpriteFrame(
+            SpriteFrame::create(texture, Rect(0, 0, 4, 2), true, Vec2::ZERO, Size(4, 2)));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(4, 2));
+        sprite->setScale(10.0f);
+        sprite->setFlippedX(flipX);
+        sprite->setPosition(flipX ? 200.0f : 100.0f, 120);
+        root->addChild(sprite);
+    }
+    Image* frame = rendertest::renderFrame("rotated-frame", root);
+    EXPECT_TRUE(near(pixel(frame, 85, 113), Color4B(255, 0, 0, 255))) << describe(pixel(frame, 85, 113));
+    EXPECT_TRUE(near(pixel(frame, 85, 127), Color4B(0, 0, 255, 255))) << describe(pixel(frame, 85, 127));
+    EXPECT_TRUE(near(pixel(frame, 115, 113), Color4B(0, 255, 0, 255))) << describe(pixel(frame, 115, 113));
+    EXPECT_TRUE(near(pixel(frame, 215, 113), Color4B(255, 0, 0, 255))) << "flipped: " << describe(pixel(frame, 215, 113));
+    EXPECT_TRUE(near(pixel(frame, 185, 127), Color4B(0, 255, 0, 255))) << "flipped: " << describe(pixel(frame, 185, 127));
+    rendertest::drainPool();
+}
