@@ -1,0 +1,48 @@
+#include "core/SpriteFrameManager.h"
+
+#include "platform/render/SpriteFrameCache.h"
+
+namespace zf {
+namespace core {
+
+std::string SpriteFrameManager::basePath;
+
+SpriteFrameManager* SpriteFrameManager::getInstance()
+{
+    static SpriteFrameManager instance;
+    return &instance;
+}
+
+void SpriteFrameManager::setBasePath(const std::string& path)
+{
+    basePath = path;
+}
+
+SpriteFrameManager::~SpriteFrameManager() = default;
+
+void SpriteFrameManager::addSpriteFrames(const std::string& name)
+{
+    if (name.empty()) {
+        return;
+    }
+    std::uint32_t& count = _counts[name];
+    if (count == 0) {
+        // A sheet the cache cannot read is the cache's affair; the count still rises.
+        platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(basePath + name);
+    }
+    ++count;
+}
+
+void SpriteFrameManager::removeSpriteFrames(const std::string& name)
+{
+    auto entry = _counts.find(name);
+    if (entry == _counts.end() || entry->second == 0) {
+        return;
+    }
+    if (--entry->second == 0) {
+        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(basePath + name);
+    }
+}
+
+} // namespace core
+} // namespace zf

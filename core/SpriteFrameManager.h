@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Uncopyable.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace zf {
+namespace core {
+
+// Counts references per sprite sheet in front of the engine's sprite-frame cache: a
+// sheet's frames enter the cache with its first reference and leave with its last.
+// Surplus removes are ignored. Engine thread only.
+class SpriteFrameManager : public Uncopyable {
+public:
+    static SpriteFrameManager* getInstance();
+    // Prefixed to every sheet name on its way to the cache, from the next call on.
+    static void setBasePath(const std::string& path);
+
+    virtual ~SpriteFrameManager();
+    virtual void addSpriteFrames(const std::string& name);
+    virtual void removeSpriteFrames(const std::string& name);
+
+protected:
+    SpriteFrameManager() = default;
+
+private:
+    static std::string basePath;
+
+    // By name without the base path; 0 means not in the cache.
+    std::unordered_map<std::string, std::uint32_t> _counts;
+};
+
+} // namespace core
+} // namespace zf
