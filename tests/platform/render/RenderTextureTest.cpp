@@ -160,4 +160,17 @@ TEST(TextureCache, KeepsHandedOutTexturesThroughTheFrameAndDropsUnusedOnes)
     cache->removeTextureForKey("kept");
     EXPECT_EQ(cache->getTextureForKey("kept"), nullptr);
     kept->release();
+
+    // A name found through the search paths and its full path are one texture.
+    std::string folder = rendertest::outputFolder() + "search/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(image.saveToFile(folder + "searched.png"));
+    std::vector<std::string> searchPaths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->addSearchPath(folder);
+    Texture2D* byName = cache->addImage("searched.png");
+    EXPECT_NE(byName, nullptr);
+    EXPECT_EQ(cache->addImage(folder + "searched.png"), byName);
+    EXPECT_EQ(cache->getTextureForKey("searched.png"), byName);
+    FileUtils::getInstance()->setSearchPaths(searchPaths);
+    rendertest::drainPool();
 }
