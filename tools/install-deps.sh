@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
   rapidjson-dev picojson-dev libpugixml-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  iso-codes
   xvfb xauth
 )
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace stage {
+
+// A story area number, 0 to 42.
+using Area = int;
+
+// The identity of a story stage, until the stage-select tables are built.
+struct Information {
+    static constexpr Area NO_AREA = 44;
+
+    Information() = default;
+    Information(Area areaNumber, int stageNumber) : area(areaNumber), stage(stageNumber) {}
+
+    Area area = NO_AREA;
+    int stage = 0;
+};
+
+} // namespace stage
