@@ -5,6 +5,8 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 
+#include <string>
+
 namespace zf {
 namespace core {
 
@@ -46,12 +48,18 @@ void Service::request(ServiceRequest* request, const DataCallback& onData, const
     });
 
     // The client copies its settings into the request as it queues it, so these
-    // belong to this request alone, whatever is sent after it.
+    // belong to this request alone; the shared client is left as it was.
     platform::HttpClient* client = platform::HttpClient::getInstance();
+    const std::string sharedCertificate = client->getSSLVerification();
+    const int sharedConnectTimeout = client->getTimeoutForConnect();
+    const int sharedReadTimeout = client->getTimeoutForRead();
     client->setSSLVerification(request->getServerCertificatePath());
     client->setTimeoutForConnect(request->getTimeoutForConnect());
     client->setTimeoutForRead(request->getTimeoutForRead());
     client->send(httpRequest);
+    client->setSSLVerification(sharedCertificate);
+    client->setTimeoutForConnect(sharedConnectTimeout);
+    client->setTimeoutForRead(sharedReadTimeout);
     // The client holds its own reference until the answer has been handled.
     httpRequest->release();
 }

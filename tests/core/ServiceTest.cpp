@@ -2,6 +2,7 @@
 
 #include "core/ServiceRequest.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/net/HttpClient.h"
 
 #include "WebServiceFixture.h"
 
@@ -189,14 +190,20 @@ TEST_F(ServiceTest, AnOverriddenBodyIsSentWhole)
 TEST_F(ServiceTest, EachRequestKeepsItsOwnCertificate)
 {
     server.answer("/pin", 200, "secret");
+    platform::HttpClient* client = platform::HttpClient::getInstance();
+    const std::string sharedCertificate = client->getSSLVerification();
+    const int sharedConnectTimeout = client->getTimeoutForConnect();
     // Sent in one frame: settings of a later request never reach an earlier one.
     const std::string pins[] = {certificate("b"), certificate("a"), "", certificate("missing"), certificate("a")};
     std::vector<std::shared_ptr<Outcome>> outcomes;
     for (const std::string& pin : pins) {
         ServiceRequest* sent = request("/pin");
         sent->setServerCertificatePath(pin);
+        sent->setTimeoutForConnect(7);
         outcomes.push_back(send(sent));
     }
+    EXPECT_EQ(client->getSSLVerification(), sharedCertificate);
+    EXPECT_EQ(client->getTimeoutForConnect(), sharedConnectTimeout);
     deliver(outcomes);
     const bool accepted[] = {false, true, false, false, true};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
