@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,7 @@ public:
     }
 
     platform::LayerColor* background() const { return bgLayer; }
+    void keyReleased(platform::EventKeyboard::KeyCode code) { onKeyReleased(code, nullptr); }
     bool hasSceneData() const { return sceneData != nullptr; }
 
     int backKeys = 0;
@@ -162,37 +164,47 @@ TEST_F(SceneTest, BackgroundLayerCoversTheSceneInTheDefaultColour)
 
 TEST_F(SceneTest, BackKeyWorksOnlyBetweenTheTransitions)
 {
-    TestScene* scene = TestScene::create();
-    director->runWithScene(scene);
-    // Entered but its enter transition not finished.
-    scene->onEnter();
-    release(EventKeyboard::KeyCode::KEY_BACK);
-    EXPECT_EQ(scene->backKeys, 0);
-    scene->onExit();
-
-    runFrames(1); // the director enters it without a transition
     struct Case {
         EventKeyboard::KeyCode code;
         int handled;
     };
-    const Case cases[] = {
+    const Case keys[] = {
         {EventKeyboard::KeyCode::KEY_ESCAPE, 1},
         {EventKeyboard::KeyCode::KEY_BACKSPACE, 1},
         {EventKeyboard::KeyCode::KEY_NONE, 0},
         {static_cast<EventKeyboard::KeyCode>(8), 0},
     };
-    for (const Case& c : cases) {
-        scene->backKeys = 0;
-        release(c.code);
-        EXPECT_EQ(scene->backKeys, c.handled) << "key " << static_cast<int>(c.code);
+    TestScene* scene = TestScene::create();
+    struct Phase {
+        const char* name;
+        std::function<void()> begin;
+        bool backKeyWorks;
+    };
+    const Phase phases[] = {
+        {"set up", [] {}, false},
+        {"entering", [scene] { scene->onEnter(); }, false},
+        {"entered", [scene] { scene->onEnterTransitionDidFinish(); }, true},
+        {"leaving", [scene] { scene->onExitTransitionDidStart(); }, false},
+    };
+    for (const Phase& phase : phases) {
+        phase.begin();
+        for (const Case& c : keys) {
+            scene->backKeys = 0;
+            scene->keyReleased(c.code);
+            EXPECT_EQ(scene->backKeys, phase.backKeyWorks ? c.handled : 0)
+                << phase.name << " key " << static_cast<int>(c.code);
+        }
     }
-    scene->backKeys = 0;
+    scene->onExit();
+}
+
+TEST_F(SceneTest, KeyReleasesOfTheRunningSceneReachTheFilter)
+{
+    TestScene* scene = run(TestScene::create());
     press(EventKeyboard::KeyCode::KEY_BACK);
     EXPECT_EQ(scene->backKeys, 0) << "only the release counts";
-
-    scene->onExitTransitionDidStart();
     release(EventKeyboard::KeyCode::KEY_BACK);
-    EXPECT_EQ(scene->backKeys, 0);
+    EXPECT_EQ(scene->backKeys, 1);
 }
 
 TEST_F(SceneTest, BaseBackKeyQuitsTheApplication)
