@@ -16,7 +16,8 @@ constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/util/LocalNotificati
 
 void LocalNotificationUtils::setLocalNotification(const std::string& text, long delay)
 {
-    const long seconds = std::clamp(delay, 0L, static_cast<long>(std::numeric_limits<int>::max()));
+    const long seconds = std::clamp(delay, static_cast<long>(std::numeric_limits<int>::min()),
+                                    static_cast<long>(std::numeric_limits<int>::max()));
     JNIUtils::callStaticVoidMethod(CLASS_NAME, "setLocalNotification", text, static_cast<int>(seconds));
 }
 

@@ -11,7 +11,7 @@ public:
     LocalNotificationUtils() = delete;
 
     // Shows `text` `delay` seconds from now. The Java side takes the delay as a
-    // 32-bit int: a longer one is cut to the largest such delay, a negative one to 0.
+    // 32-bit int: a delay outside that range is cut to its nearest end, never wrapped.
     static void setLocalNotification(const std::string& text, long delay);
     static void clearAllLocalNotifications();
     // Nothing to register on this platform.

@@ -22,7 +22,7 @@ protected:
     ~JavaSideFixture() override { platform::AndroidLog::getInstance().setStderrEnabled(true); }
 
     // The calls that reached a class, e.g. "openUrl(\"https://a\")" for "util/DeviceUtils".
-    std::vector<std::string> callsTo(const std::string& className) const
+    std::vector<std::string> callsTo(const std::string& className)
     {
         std::vector<std::string> described;
         for (const auto& entry : standIns.registry().getCalls(LIB + className)) {
@@ -36,6 +36,6 @@ protected:
     void removeJavaSide() { platform::JavaBridge::setInstance(&emptyRegistry); }
 
     platform::AudioEngine audio;
-    mutable platform::JavaStandIns standIns{&audio};
+    platform::JavaStandIns standIns{&audio};
     platform::JavaRegistry emptyRegistry;
 };

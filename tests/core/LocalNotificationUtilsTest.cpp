@@ -11,15 +11,17 @@ namespace {
 
 using LocalNotificationUtilsTest = JavaSideFixture;
 
-TEST_F(LocalNotificationUtilsTest, DelaysReachJavaAsIntsWithinRange)
+TEST_F(LocalNotificationUtilsTest, DelaysReachJavaAsIntsCutToTheIntRange)
 {
     LocalNotificationUtils::setLocalNotification("day 3", 259200L);
     LocalNotificationUtils::setLocalNotification("far", 5000000000L);
     LocalNotificationUtils::setLocalNotification("past", -5L);
+    LocalNotificationUtils::setLocalNotification("far past", -5000000000L);
 
     EXPECT_THAT(callsTo("util/LocalNotificationUtils"),
                 ElementsAre("setLocalNotification(\"day 3\", 259200)",
-                            "setLocalNotification(\"far\", 2147483647)", "setLocalNotification(\"past\", 0)"));
+                            "setLocalNotification(\"far\", 2147483647)", "setLocalNotification(\"past\", -5)",
+                            "setLocalNotification(\"far past\", -2147483648)"));
 }
 
 TEST_F(LocalNotificationUtilsTest, ClearingEmptiesTheSchedule)

@@ -57,7 +57,7 @@ protected:
         platform::FileUtils::getInstance()->setResourceRoot(previousRoot);
     }
 
-    std::vector<std::string> soundCalls() const { return callsTo(SOUND_CLASS); }
+    std::vector<std::string> soundCalls() { return callsTo(SOUND_CLASS); }
     void clearCalls() { standIns.registry().clearLog(); }
     // Frees what the frame autoreleased, as the end of a frame does.
     static void endFrame() { platform::AutoreleasePool::getInstance().drain(); }
