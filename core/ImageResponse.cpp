@@ -127,7 +127,9 @@ bool ImageResponse::init(const std::vector<char>& body)
     if (image == nullptr) {
         return false;
     }
-    if (!image->initWithImageData(bytes, body.size()) || !fitsLimit(static_cast<std::uint32_t>(image->getWidth()), static_cast<std::uint32_t>(image->getHeight()))) {
+    const bool decoded = image->initWithImageData(bytes, body.size());
+    if (!decoded || !fitsLimit(static_cast<std::uint32_t>(image->getWidth()),
+                               static_cast<std::uint32_t>(image->getHeight()))) {
         image->release();
         return false;
     }

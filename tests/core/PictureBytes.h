@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,7 +23,8 @@ inline std::vector<char> png(int width, int height)
     image.initWithRawData(rgba.data(), width, height, false);
     const std::filesystem::path folder = PLINKORA_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / ("picture_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string();
+    const std::string name = "picture_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    const std::string path = (folder / name).string();
     image.saveToFile(path);
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -24,7 +24,8 @@ public:
         std::string body;
     };
 
-    explicit ScriptedHttpServer(const std::string& certificateName) : _scheme(certificateName.empty() ? "http" : "https")
+    explicit ScriptedHttpServer(const std::string& certificateName)
+        : _scheme(certificateName.empty() ? "http" : "https")
     {
         if (certificateName.empty()) {
             _server = std::make_unique<httplib::Server>();
@@ -35,7 +36,9 @@ public:
         if (!_server->is_valid()) {
             throw std::runtime_error("cannot load the certificate " + certificateName);
         }
-        auto handler = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
+        auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response);
+        };
         _server->Get(".*", handler);
         _server->Post(".*", handler);
         _server->Put(".*", handler);

@@ -162,7 +162,10 @@ TEST_F(ServiceTest, OtherMethodsSendTheParametersAsTheBody)
 {
     server.answer("/form", 201, "made");
     const std::pair<ServiceRequest::Type, std::string> methods[] = {
-        {ServiceRequest::Type::POST, "POST"}, {ServiceRequest::Type::PUT, "PUT"}, {ServiceRequest::Type::DELETE, "DELETE"}};
+        {ServiceRequest::Type::POST, "POST"},
+        {ServiceRequest::Type::PUT, "PUT"},
+        {ServiceRequest::Type::DELETE, "DELETE"},
+    };
     for (const auto& [type, name] : methods) {
         ServiceRequest* sent = request("/form", type);
         sent->addParam("b", "x y&c=3");
