@@ -1,0 +1,27 @@
+#include "app/LocalizeManager.h"
+
+#include "app/UserDefaultUtil.h"
+
+LocalizeManager* LocalizeManager::getInstance()
+{
+    static LocalizeManager instance;
+    return &instance;
+}
+
+LocalizeManager::LocalizeManager()
+{
+    setBasePath(BASE_PATH);
+    loadLocalLocalizedStrings();
+}
+
+zf::core::Language::Type LocalizeManager::getLanguageType() const
+{
+    const int chosen = UserDefaultUtil::getIntegerForKey(user_default::Key::LANGUAGE_IN_APP,
+                                                         user_default::LANGUAGE_NOT_CHOSEN);
+    if (chosen == user_default::LANGUAGE_NOT_CHOSEN) {
+        return zf::core::LocalizeManager::getLanguageType();
+    }
+    return static_cast<zf::core::Language::Type>(chosen);
+}
+
+void LocalizeManager::reloadLocalLocalizedStrings() { loadLocalLocalizedStrings(); }
