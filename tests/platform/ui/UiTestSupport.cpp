@@ -1,0 +1,77 @@
+#include "UiTestSupport.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/EventListenerTouchOneByOne.h"
+#include "platform/scene/Scene.h"
+
+#include <new>
+
+namespace platform::uitest {
+
+InputView* InputView::create()
+{
+    auto* view = new (std::nothrow) InputView();
+    return autoreleaseIfInitialized(view, view != nullptr);
+}
+
+void UiFixture::SetUp()
+{
+    Director::destroyInstance();
+    AutoreleasePool::getInstance().drain();
+    director = Director::getInstance();
+    view = InputView::create();
+    view->setFrameSize(1136, 640);
+    view->setDesignResolutionSize(1136, 640, ResolutionPolicy::FIXED_WIDTH);
+    director->setOpenGLView(view);
+    scene = Scene::create();
+    director->runWithScene(scene);
+    director->runFrame(FRAME_DT);
+}
+
+void UiFixture::TearDown()
+{
+    Director::destroyInstance();
+    AutoreleasePool::getInstance().drain();
+}
+
+void UiFixture::runFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        director->runFrame(FRAME_DT);
+    }
+}
+
+void UiFixture::touch(TouchPhase phase, int id, const Vec2& point)
+{
+    view->handleTouch(phase, id, point);
+}
+
+void UiFixture::tap(const Vec2& point, int id)
+{
+    touch(TouchPhase::BEGAN, id, point);
+    touch(TouchPhase::ENDED, id, point);
+}
+
+void UiFixture::drag(const Vec2& from, const Vec2& to, int steps, int id)
+{
+    touch(TouchPhase::BEGAN, id, from);
+    for (int step = 1; step <= steps; ++step) {
+        touch(TouchPhase::MOVED, id, from.lerp(to, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    touch(TouchPhase::ENDED, id, to);
+}
+
+void UiFixture::listenUnderneath(std::vector<std::string>* log)
+{
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [log](Touch*, Event*) {
+        log->push_back("under.began");
+        return true;
+    };
+    listener->onTouchEnded = [log](Touch*, Event*) { log->push_back("under.ended"); };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+}
+
+} // namespace platform::uitest
