@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using zf::core::ImageRequest;
@@ -32,21 +33,22 @@ protected:
     {
         ImageRequest* request = ImageRequest::create(server.url(target));
         request->setServerCertificatePath(certificate("a"));
-        Outcome outcome;
+        // Shared, so an answer that comes after a failed wait has somewhere to go.
+        auto outcome = std::make_shared<Outcome>();
         ImageService::fetch(
             request,
-            [&outcome](ImageResponse* response) {
-                ++outcome.successes;
-                outcome.width = response->getImage()->getWidth();
+            [outcome](ImageResponse* response) {
+                ++outcome->successes;
+                outcome->width = response->getImage()->getWidth();
             },
-            [&outcome](ServiceFailureResponse* failure) {
-                ++outcome.failures;
-                outcome.statusCode = failure->getStatusCode();
+            [outcome](ServiceFailureResponse* failure) {
+                ++outcome->failures;
+                outcome->statusCode = failure->getStatusCode();
             });
-        EXPECT_TRUE(runFramesUntil([&] { return outcome.successes + outcome.failures > 0; }));
+        EXPECT_TRUE(runFramesUntil([&] { return outcome->successes + outcome->failures > 0; }));
         runFrames(2);
-        EXPECT_EQ(outcome.successes + outcome.failures, 1);
-        return outcome;
+        EXPECT_EQ(outcome->successes + outcome->failures, 1);
+        return *outcome;
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -60,36 +61,40 @@ protected:
         int calls() const { return successes + failures; }
     };
 
-    void download(Outcome& outcome, bool withSuccessHandler = true)
+    // Shared with the callbacks, so an answer that comes after a failed wait has somewhere to go.
+    std::shared_ptr<Outcome> download(bool withSuccessHandler = true)
     {
+        auto outcome = std::make_shared<Outcome>();
         std::function<void(StatusData*)> onSuccess;
         if (withSuccessHandler) {
-            onSuccess = [&outcome](StatusData* data) {
-                ++outcome.successes;
+            onSuccess = [outcome](StatusData* data) {
+                ++outcome->successes;
                 if (data != nullptr) {
-                    outcome.memberCount = static_cast<GameStatusData*>(data)->memberCount;
+                    outcome->memberCount = static_cast<GameStatusData*>(data)->memberCount;
                 }
             };
         }
         StatusManager::getInstance()->downloadResource(
-            [&outcome](const rapidjson::Document& document) -> StatusData* {
-                ++outcome.parses;
-                outcome.parseError = document.HasParseError();
+            [outcome](const rapidjson::Document& document) -> StatusData* {
+                ++outcome->parses;
+                outcome->parseError = document.HasParseError();
                 return GameStatusData::create(document);
             },
             onSuccess,
-            [&outcome](int statusCode) {
-                ++outcome.failures;
-                outcome.statusCode = statusCode;
+            [outcome](int statusCode) {
+                ++outcome->failures;
+                outcome->statusCode = statusCode;
             });
+        return outcome;
     }
 
-    void downloadAndWait(Outcome& outcome)
+    std::shared_ptr<Outcome> downloadAndWait()
     {
-        download(outcome);
-        ASSERT_TRUE(runFramesUntil([&] { return outcome.calls() > 0; }));
+        auto outcome = download();
+        EXPECT_TRUE(runFramesUntil([&] { return outcome->calls() > 0; }));
         runFrames(2);
-        EXPECT_EQ(outcome.calls(), 1);
+        EXPECT_EQ(outcome->calls(), 1);
+        return outcome;
     }
 
     // The status file is a plain GET with no pinned certificate; served over
@@ -117,13 +122,12 @@ TEST_F(StatusManagerTest, TheParserSeesTheDocumentAndOnSuccessItsResult)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         storage.answer("/resources/status.json", 200, c.body);
-        Outcome outcome;
-        downloadAndWait(outcome);
-        EXPECT_EQ(outcome.parses, 1);
-        EXPECT_EQ(outcome.parseError, c.parseError);
-        EXPECT_EQ(outcome.successes, 1);
-        EXPECT_EQ(outcome.memberCount, c.memberCount);
-        EXPECT_EQ(outcome.failures, 0);
+        const auto outcome = downloadAndWait();
+        EXPECT_EQ(outcome->parses, 1);
+        EXPECT_EQ(outcome->parseError, c.parseError);
+        EXPECT_EQ(outcome->successes, 1);
+        EXPECT_EQ(outcome->memberCount, c.memberCount);
+        EXPECT_EQ(outcome->failures, 0);
     }
     EXPECT_EQ(storage.received().back().method, "GET");
     EXPECT_EQ(storage.received().back().target, "/resources/status.json");
@@ -132,40 +136,36 @@ TEST_F(StatusManagerTest, TheParserSeesTheDocumentAndOnSuccessItsResult)
 TEST_F(StatusManagerTest, AFailedDownloadReachesOnErrorWithItsCode)
 {
     storage.answer("/resources/status.json", 404, "NoSuchKey");
-    Outcome outcome;
-    downloadAndWait(outcome);
-    EXPECT_EQ(outcome.failures, 1);
-    EXPECT_EQ(outcome.statusCode, 404);
-    EXPECT_EQ(outcome.parses, 0);
-    EXPECT_EQ(outcome.successes, 0);
+    const auto outcome = downloadAndWait();
+    EXPECT_EQ(outcome->failures, 1);
+    EXPECT_EQ(outcome->statusCode, 404);
+    EXPECT_EQ(outcome->parses, 0);
+    EXPECT_EQ(outcome->successes, 0);
 }
 
 TEST_F(StatusManagerTest, WithoutOnSuccessNothingIsParsed)
 {
     storage.answer("/resources/status.json", 200, "{}");
-    Outcome unhandled;
-    download(unhandled, false);
+    const auto unhandled = download(false);
     // The client answers in order, so this one comes back after the first.
-    Outcome marker;
-    downloadAndWait(marker);
+    downloadAndWait();
     EXPECT_EQ(storage.received().size(), 2u);
-    EXPECT_EQ(unhandled.parses, 0);
-    EXPECT_EQ(unhandled.calls(), 0);
+    EXPECT_EQ(unhandled->parses, 0);
+    EXPECT_EQ(unhandled->calls(), 0);
 }
 
 TEST_F(StatusManagerTest, WithoutAnAddressNothingHappens)
 {
     StatusManager::RESOURCE_URL.clear();
-    Outcome outcome;
-    download(outcome);
+    const auto unsent = download();
     runFrames(5);
-    EXPECT_EQ(outcome.parses + outcome.calls(), 0);
-    // A download sent afterwards is answered first: the empty one sent nothing.
+    EXPECT_EQ(unsent->parses + unsent->calls(), 0);
+    // Once the address is set, one request reaches the server: the empty one sent nothing.
     StatusManager::RESOURCE_URL = storage.url("/resources/status.json");
     storage.answer("/resources/status.json", 200, "{}");
-    downloadAndWait(outcome);
+    EXPECT_EQ(downloadAndWait()->successes, 1);
     EXPECT_EQ(storage.received().size(), 1u);
-    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(unsent->calls(), 0);
 }
 
 TEST_F(StatusManagerTest, WithoutAParserOnSuccessGetsNull)
