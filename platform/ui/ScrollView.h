@@ -3,13 +3,13 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Layer.h"
+#include "platform/scene/Touch.h"
 
 namespace platform {
 
 class Event;
 class EventListenerTouchOneByOne;
 class ScrollViewDelegate;
-class Touch;
 
 // A view of a larger container, moved by dragging. Its children are clipped to the
 // view rectangle.
