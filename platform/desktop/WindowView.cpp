@@ -3,6 +3,7 @@
 #include "platform/desktop/AppLifecycle.h"
 #include "platform/desktop/TextInput.h"
 #include "platform/render/GL.h"
+#include "platform/render/GLExtensions.h"
 #include "platform/scene/EventKeyboard.h"
 
 #include <SDL.h>
@@ -63,6 +64,7 @@ WindowView* WindowView::create(int width, int height, AppLifecycle* lifecycle, s
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    GLExtensions::load(SDL_GL_GetProcAddress);
     SDL_StopTextInput();
     auto* view = new WindowView(window, context, lifecycle);
     view->setFrameSize(static_cast<float>(view->getFramebufferWidth()),
