@@ -5,6 +5,7 @@
 #include "platform/render/GLProgramHolder.h"
 #include "platform/render/Vertex.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/actions/Flippable.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ class Texture2D;
 // displayed colour and opacity, flippable, with its own blend and program.
 // The anchor point defaults to the middle; the content size is the frame's
 // original size.
-class Sprite : public Node, public GLProgramHolder {
+class Sprite : public Node, public GLProgramHolder, public Flippable {
 public:
     // The blank white texture with an empty rect; size it with setTextureRect.
     static Sprite* create();
@@ -49,8 +50,8 @@ public:
     // Ignored when the frame is not loaded.
     virtual void setSpriteFrame(const std::string& frameName);
 
-    virtual void setFlippedX(bool flipped);
-    virtual void setFlippedY(bool flipped);
+    void setFlippedX(bool flipped) override;
+    void setFlippedY(bool flipped) override;
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 
