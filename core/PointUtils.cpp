@@ -2,6 +2,7 @@
 
 #include "platform/base/Size.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScrollView.h"
 
 namespace zf {
 namespace core {
@@ -12,13 +13,22 @@ using platform::Vec2;
 
 namespace {
 
+// A scroll view counts with the part it shows, not with its scrolled content.
+const Size& unscaledSize(const Node* node)
+{
+    if (const auto* scrollView = dynamic_cast<const platform::ScrollView*>(node)) {
+        return scrollView->getViewSize();
+    }
+    return node->getContentSize();
+}
+
 // What the placement rules read of a node: position, effective anchor and scaled size.
 struct Placement {
     explicit Placement(const Node* node)
         : position(node->getPosition()),
           anchor(node->isIgnoreAnchorPointForPosition() ? Vec2::ZERO : node->getAnchorPoint()),
-          width(node->getContentSize().width * node->getScaleX()),
-          height(node->getContentSize().height * node->getScaleY())
+          width(unscaledSize(node).width * node->getScaleX()),
+          height(unscaledSize(node).height * node->getScaleY())
     {
     }
     Vec2 position;

@@ -2,6 +2,7 @@
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,23 @@ TEST_F(PointUtilsTest, MarginsMoveInsideKindsInwardsAndOutsideKindsOutwards)
     EXPECT_EQ(PointUtils::calcMargin(Vec2(1, 2), HPos::RIGHT, VPos::OUTSIDE_TOP, Margin(3, 4)), Vec2(-2, 6));
     EXPECT_EQ(PointUtils::calcMargin(Vec2(1, 2), HPos::LEFT, Margin(3, 4)), Vec2(4, 2));
     EXPECT_EQ(PointUtils::calcMargin(Vec2(1, 2), VPos::TOP, Margin(3, 4)), Vec2(1, -2));
+}
+
+TEST_F(PointUtilsTest, ScrollViewsCountWithTheirViewSize)
+{
+    auto* scrollView = platform::ScrollView::create(Size(300, 200));
+    scrollView->setContentSize(Size(300, 2000));
+    scrollView->setScale(2.0f);
+    Node* subject = node(Size(100, 50), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(PointUtils::pointToParent(subject, scrollView, HPos::RIGHT, VPos::TOP), Vec2(550, 375))
+        << "measured from the scaled view, 600 x 400, not from the content";
+
+    // As the placed node and as a sibling, anchored at its bottom-left.
+    scrollView->setPosition(Vec2(10, 20));
+    Node* parent = node(Size(1000, 1000), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(PointUtils::pointToParent(scrollView, parent, HPos::RIGHT, VPos::TOP), Vec2(400, 600));
+    EXPECT_EQ(PointUtils::pointToSibling(subject, scrollView, HPos::OUTSIDE_RIGHT, VPos::OUTSIDE_TOP),
+              Vec2(660, 445));
 }
 
 TEST_F(PointUtilsTest, SingleKindFormsKeepTheOtherCoordinate)
