@@ -1,0 +1,3 @@
+#include "game/system/IObjectInfo.h"
+
+void IObjectInfo::setType(object::Type) {}

@@ -1,0 +1,153 @@
+#include "game/system/StageJson.h"
+
+#include "core/JsonUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using zf::core::JsonUtils;
+
+namespace {
+
+// A finite number clamped to the stage limits, or the default.
+float clampedNumber(const rapidjson::Value& value, float defaultValue)
+{
+    if (!value.IsNumber()) {
+        return defaultValue;
+    }
+    const double number = value.GetDouble();
+    if (!std::isfinite(number)) {
+        return defaultValue;
+    }
+    const double limit = StageJson::MAX_MAGNITUDE;
+    return static_cast<float>(std::clamp(number, -limit, limit));
+}
+
+const rapidjson::Value* findMember(const rapidjson::Value& entry, const char* key)
+{
+    if (!entry.IsObject()) {
+        return nullptr;
+    }
+    const auto member = entry.FindMember(key);
+    return member == entry.MemberEnd() ? nullptr : &member->value;
+}
+
+} // namespace
+
+float StageJson::ceilTenth(float value)
+{
+    return std::ceil(value * 10.0f) / 10.0f;
+}
+
+float StageJson::ceilHundredth(float value)
+{
+    return std::ceil(value * 100.0f) / 100.0f;
+}
+
+void StageJson::writeReal(Writer& writer, float value)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%g", std::isfinite(value) ? static_cast<double>(value) : 0.0);
+    writer.RawValue(text, static_cast<std::size_t>(length), rapidjson::kNumberType);
+}
+
+void StageJson::writeRealMember(Writer& writer, const char* key, float value)
+{
+    writer.Key(key);
+    writeReal(writer, value);
+}
+
+void StageJson::writeIntMember(Writer& writer, const char* key, int value)
+{
+    writer.Key(key);
+    writer.Int(value);
+}
+
+void StageJson::writeBoolMember(Writer& writer, const char* key, bool value)
+{
+    writer.Key(key);
+    writer.Bool(value);
+}
+
+void StageJson::writeStringMember(Writer& writer, const char* key, const std::string& value)
+{
+    writer.Key(key);
+    writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
+void StageJson::writePointMember(Writer& writer, const char* key, const platform::Vec2& point)
+{
+    writer.Key(key);
+    writer.StartArray();
+    writeReal(writer, point.x);
+    writeReal(writer, point.y);
+    writer.EndArray();
+}
+
+void StageJson::writeSizeMember(Writer& writer, const platform::Size& size)
+{
+    writer.Key("size");
+    writer.StartArray();
+    writeReal(writer, ceilTenth(size.width));
+    writeReal(writer, ceilTenth(size.height));
+    writer.EndArray();
+}
+
+int StageJson::readInt(const rapidjson::Value& entry, const char* key, int defaultValue)
+{
+    return JsonUtils::getIntValue(entry, key, defaultValue);
+}
+
+bool StageJson::readBool(const rapidjson::Value& entry, const char* key, bool defaultValue)
+{
+    return JsonUtils::getBoolValue(entry, key, defaultValue);
+}
+
+std::string StageJson::readString(const rapidjson::Value& entry, const char* key)
+{
+    return JsonUtils::getStringValue(entry, key, std::string());
+}
+
+float StageJson::readReal(const rapidjson::Value& entry, const char* key, float defaultValue)
+{
+    const rapidjson::Value* value = findMember(entry, key);
+    return value == nullptr ? defaultValue : clampedNumber(*value, defaultValue);
+}
+
+float StageJson::readArrayReal(const rapidjson::Value& entry, const char* key, unsigned int index,
+                               float defaultValue)
+{
+    const rapidjson::Value* array = findMember(entry, key);
+    if (array == nullptr || !array->IsArray() || index >= array->Size()) {
+        return defaultValue;
+    }
+    return clampedNumber((*array)[index], defaultValue);
+}
+
+platform::Vec2 StageJson::readPoint(const rapidjson::Value& entry, const char* key)
+{
+    return {readArrayReal(entry, key, 0, 0.0f), readArrayReal(entry, key, 1, 0.0f)};
+}
+
+platform::Size StageJson::readSize(const rapidjson::Value& entry, const char* key)
+{
+    return {readArrayReal(entry, key, 0, 0.0f), readArrayReal(entry, key, 1, 0.0f)};
+}
+
+StageJson::ScaleState StageJson::readScale(const rapidjson::Value& entry, const char* key, float* scale)
+{
+    const rapidjson::Value* value = findMember(entry, key);
+    if (value == nullptr) {
+        return ScaleState::MISSING;
+    }
+    if (!value->IsNumber() || !std::isfinite(value->GetDouble()) || value->GetDouble() <= 0.0) {
+        return ScaleState::INVALID;
+    }
+    const auto accepted = static_cast<float>(std::min(value->GetDouble(), static_cast<double>(MAX_SCALE)));
+    if (accepted <= 0.0f) {
+        return ScaleState::INVALID;
+    }
+    *scale = accepted;
+    return ScaleState::VALID;
+}
