@@ -38,7 +38,8 @@ void TextureTiles::draw(Renderer* renderer, Texture2D* texture, const Size& pict
         if (current.opacity == 0) {
             continue;
         }
-        Vec2 origin(tileWidth * static_cast<float>(index % _columns), tileHeight * static_cast<float>(index / _columns));
+        Vec2 origin(tileWidth * static_cast<float>(index % _columns),
+                    tileHeight * static_cast<float>(index / _columns));
         Color4B color = vertexColor(Color3B::WHITE, current.opacity);
         // Bottom-left, bottom-right, top-left, top-right.
         for (const Vec2& corner : {Vec2(0, 0), Vec2(tileWidth, 0), Vec2(0, tileHeight), Vec2(tileWidth, tileHeight)}) {

@@ -29,8 +29,6 @@ public:
     // At least one column and one row.
     TextureTiles(int columns, int rows);
 
-    int getColumns() const { return _columns; }
-    int getRows() const { return _rows; }
     int getTileCount() const { return _columns * _rows; }
     // Row by row from the bottom left.
     Tile& tile(int index) { return _tiles[static_cast<std::size_t>(index)]; }

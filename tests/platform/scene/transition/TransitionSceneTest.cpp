@@ -3,7 +3,6 @@
 #include "platform/scene/transition/TransitionTiles.h"
 #include "tests/platform/scene/SceneTestSupport.h"
 
-#include <cmath>
 #include <limits>
 
 using namespace platform;
@@ -27,7 +26,7 @@ protected:
     std::vector<std::string> log; // outlives the scenes the director still runs
 };
 
-TEST_F(TransitionSceneTest, InputStaysOffUntilTheIncomingSceneRunsOneTickAfterFinish)
+TEST_F(TransitionSceneTest, InputStaysOffUntilTheHandOverTicksAfterFinishRunTheIncomingScene)
 {
     auto* outgoing = RecordingScene::create("out", &log);
     director->runWithScene(outgoing);
@@ -126,10 +125,10 @@ TEST_F(TransitionSceneTest, ASceneThatReplacesAnUnfinishedTransitionTakesBothSce
         EXPECT_EQ(director->getRunningScene(), next) << "the abandoned transition never hands over";
         std::vector<std::string> expected =
             replacement.replacedByTransition
-                ? std::vector<std::string>{"abandoned.exitStart", "next.onEnter", "out.onExit", "out.cleanup", "abandoned.onExit",
-                                           "abandoned.cleanup", "next.enterDone"}
-                : std::vector<std::string>{"abandoned.exitStart", "out.onExit", "out.cleanup", "abandoned.onExit", "abandoned.cleanup",
-                                           "next.onEnter", "next.enterDone"};
+                ? std::vector<std::string>{"abandoned.exitStart", "next.onEnter", "out.onExit", "out.cleanup",
+                                           "abandoned.onExit", "abandoned.cleanup", "next.enterDone"}
+                : std::vector<std::string>{"abandoned.exitStart", "out.onExit", "out.cleanup", "abandoned.onExit",
+                                           "abandoned.cleanup", "next.onEnter", "next.enterDone"};
         EXPECT_EQ(log, expected);
     }
 }
