@@ -7,6 +7,7 @@
 #include "platform/scene/transition/TransitionCrossFade.h"
 #include "platform/scene/transition/TransitionFlip.h"
 #include "platform/scene/transition/TransitionMoveIn.h"
+#include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,10 @@ TransitionScene* flip(Scene* incoming)
 
 GLRenderHost* glHost()
 {
-    static std::unique_ptr<HeadlessGLContext> context = HeadlessGLContext::create(1136, 640);
+    static std::unique_ptr<HeadlessGLContext> context = [] {
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+        return HeadlessGLContext::create(1136, 640);
+    }();
     if (!context) {
         std::abort();
     }

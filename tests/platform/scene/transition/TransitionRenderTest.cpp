@@ -14,6 +14,7 @@
 #include "platform/scene/transition/TransitionShrinkGrow.h"
 #include "platform/scene/transition/TransitionSlideIn.h"
 #include "platform/scene/transition/TransitionTiles.h"
+#include "platform/storage/FileUtils.h"
 #include "tests/platform/scene/SceneTestSupport.h"
 
 #include <cstdlib>
@@ -33,9 +34,13 @@ const Color4B RED(255, 0, 0, 255);
 const Color4B BLUE(0, 0, 255, 255);
 const Color4B GREEN(0, 255, 0, 255);
 
+// One context for the program, with the engine's shaders read from the source tree.
 HeadlessGLContext* sharedContext()
 {
-    static std::unique_ptr<HeadlessGLContext> context = HeadlessGLContext::create(FRAME_WIDTH, FRAME_HEIGHT);
+    static std::unique_ptr<HeadlessGLContext> context = [] {
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+        return HeadlessGLContext::create(FRAME_WIDTH, FRAME_HEIGHT);
+    }();
     return context.get();
 }
 
