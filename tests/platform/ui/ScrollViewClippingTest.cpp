@@ -6,6 +6,7 @@
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/FileUtils.h"
 
 #include "UiTestSupport.h"
 
@@ -44,6 +45,8 @@ protected:
     {
         UiFixture::SetUp();
         ASSERT_NE(glContext(), nullptr);
+        // The engine's shaders live in the source tree.
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
         view->setFrameSize(kFrameWidth, kFrameHeight);
         view->setDesignResolutionSize(1136, 640, ResolutionPolicy::FIXED_WIDTH);
         host = std::make_unique<GLRenderHost>(glContext());
