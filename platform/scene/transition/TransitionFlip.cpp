@@ -14,8 +14,8 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 constexpr int GRID_COLUMNS = 16;
 constexpr int GRID_ROWS = 12;
-// The nearest the zooming kinds come to the eye, as a scale.
-constexpr float ZOOM_DEPTH = 0.5f;
+// The scale the zooming kinds shrink to half way through.
+constexpr float ZOOMED_OUT_SCALE = 0.5f;
 
 Vec2 axisDirection(TransitionFlip::Axis axis)
 {
@@ -73,7 +73,7 @@ void TransitionFlip::drawScenes(Renderer* renderer, const AffineTransform& trans
     float turned = firstHalf ? PI * _progress : PI * (_progress - 1.0f);
     turn.setAngle(direction * turned);
     if (_zoom) {
-        turn.setZoom(1.0f - (1.0f - ZOOM_DEPTH) * std::sin(PI * _progress));
+        turn.setZoom(1.0f - (1.0f - ZOOMED_OUT_SCALE) * std::sin(PI * _progress));
     }
     _grid.draw(renderer, texture, size, transform, [&turn](const Vec2& point) { return turn.apply(point); });
 }

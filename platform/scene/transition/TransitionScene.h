@@ -10,11 +10,12 @@ class FiniteTimeAction;
 //
 // On enter it switches input off, tells the outgoing scene its exit starts and enters
 // the incoming scene. A kind animates from there and calls finish(): both scenes are
-// reset and the incoming one is shown; one scheduler tick later the director is asked
-// to run the incoming scene and input comes back. On exit the outgoing scene leaves and
+// reset and the incoming one is shown; an interval-0 one-shot timer then asks the
+// director to run the incoming scene and turns input back on (with the scheduler's
+// timing: its first tick starts the timer's clock, the second fires it). On exit the outgoing scene leaves and
 // the incoming one hears that its entrance has finished. A transition replaced before
-// it hands over takes both scenes off with it. Kinds derive from it and
-// build through initialized().
+// it hands over takes both scenes off with it. Kinds derive from it and build through
+// initialized().
 //
 // The scenes are drawn in the order the scene-order hook chose; the transition's own
 // children are drawn above both.
@@ -30,14 +31,13 @@ public:
 
     bool isTransition() const override { return true; }
 
-    // Ends the animation; the incoming scene becomes the running one a tick later.
+    // Ends the animation; the hand-over timer makes the incoming scene the running one.
     void finish();
     void hideOutShowIn();
 
     Scene* getInScene() const { return _inScene; }
     Scene* getOutScene() const { return _outScene; }
     float getDuration() const { return _duration; }
-    bool isInSceneOnTop() const { return _isInSceneOnTop; }
 
     void onEnter() override;
     void onExitTransitionDidStart() override;
