@@ -1,4 +1,8 @@
 #include "platform/scene/EventDispatcher.h"
+#include "platform/scene/EventListenerKeyboard.h"
+#include "platform/scene/EventListenerTouchOneByOne.h"
+#include "platform/scene/EventTouch.h"
+#include "platform/scene/GLView.h"
 #include "platform/scene/transition/TransitionMoveIn.h"
 #include "platform/scene/transition/TransitionTiles.h"
 #include "tests/platform/scene/SceneTestSupport.h"
@@ -9,6 +13,17 @@ using namespace platform;
 using namespace platform::test;
 
 namespace {
+
+// The view's input entry without a window.
+class InputView : public GLView {
+public:
+    static InputView* create()
+    {
+        auto* view = new InputView();
+        view->autorelease();
+        return view;
+    }
+};
 
 class TransitionSceneTest : public DirectorFixture {
 protected:
@@ -131,6 +146,46 @@ TEST_F(TransitionSceneTest, ASceneThatReplacesAnUnfinishedTransitionTakesBothSce
                                            "abandoned.cleanup", "next.onEnter", "next.enterDone"};
         EXPECT_EQ(log, expected);
     }
+}
+
+TEST_F(TransitionSceneTest, NoTouchOrKeyReachesEitherSceneWhileTheTransitionRuns)
+{
+    InputView* view = InputView::create();
+    director->setOpenGLView(view);
+    // Each scene logs the touches and keys it hears, as "<scene>: touch" and "<scene>: key".
+    auto listening = [this](const std::string& name) {
+        Scene* scene = Scene::create();
+        auto* touches = EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this, name](Touch*, Event*) {
+            log.push_back(name + ": touch");
+            return true;
+        };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, scene);
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [this, name](EventKeyboard::KeyCode, Event*) { log.push_back(name + ": key"); };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+        return scene;
+    };
+    director->runWithScene(listening("out"));
+    director->runFrame(FRAME_DT);
+    Scene* incoming = listening("in");
+    director->replaceScene(TransitionMoveIn::create(0.2f, incoming, TransitionEdge::BOTTOM));
+    int touchId = 0;
+    auto tapAndPressBack = [&] {
+        view->handleTouch(TouchPhase::BEGAN, touchId, Vec2(100, 100));
+        view->handleTouch(TouchPhase::ENDED, touchId, Vec2(100, 100));
+        ++touchId;
+        view->handleKey(static_cast<int>(EventKeyboard::KeyCode::KEY_ESCAPE), true);
+        view->handleKey(static_cast<int>(EventKeyboard::KeyCode::KEY_ESCAPE), false);
+    };
+    director->runFrame(FRAME_DT);
+    while (director->getRunningScene() != incoming) {
+        tapAndPressBack();
+        director->runFrame(FRAME_DT);
+    }
+    EXPECT_EQ(log, std::vector<std::string>{});
+    tapAndPressBack();
+    EXPECT_EQ(log, (std::vector<std::string>{"in: touch", "in: key"}));
 }
 
 TEST_F(TransitionSceneTest, RefusesScenesAndDurationsItCannotPlay)
