@@ -106,7 +106,7 @@ bool Menu::onTouchBegan(Touch* touch, Event*)
 
 void Menu::onTouchMoved(Touch* touch, Event*)
 {
-    if (!_tracking) {
+    if (!_tracking || !_enabled) {
         return;
     }
     MenuItem* current = getItemForTouch(touch);
@@ -125,6 +125,10 @@ void Menu::onTouchMoved(Touch* touch, Event*)
 
 void Menu::onTouchEnded(Touch*, Event*)
 {
+    if (!_enabled) {
+        dropPress();
+        return;
+    }
     if (!_tracking) {
         return;
     }
@@ -145,6 +149,11 @@ void Menu::onTouchEnded(Touch*, Event*)
 
 void Menu::onTouchCancelled(Touch*, Event*)
 {
+    dropPress();
+}
+
+void Menu::dropPress()
+{
     if (!_tracking) {
         return;
     }
@@ -159,9 +168,7 @@ void Menu::onTouchCancelled(Touch*, Event*)
 
 void Menu::onExit()
 {
-    if (_tracking) {
-        onTouchCancelled(nullptr, nullptr);
-    }
+    dropPress();
     Layer::onExit();
 }
 

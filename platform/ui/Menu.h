@@ -18,7 +18,7 @@ class Touch;
 // top-most item wins. The pressed item hears selected(); as the finger slides, the
 // item under it takes over (the old one hears unselected(), the new one selected());
 // on release the item under the finger hears unselected() and then activate().
-// A cancelled touch only unselects.
+// A cancelled touch only unselects, and so does a release after the menu was disabled.
 class Menu : public Layer {
 public:
     static Menu* create();
@@ -51,6 +51,8 @@ private:
     // The pressed item while it is still one of this menu's items.
     MenuItem* takeTrackedItem();
     void setSelectedItem(MenuItem* item);
+    // Ends the press in progress with unselected() and no activation.
+    void dropPress();
 
     EventListenerTouchOneByOne* _touchListener = nullptr;
     MenuItem* _selectedItem = nullptr;

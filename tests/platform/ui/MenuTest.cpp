@@ -145,6 +145,19 @@ TEST_F(MenuTest, RefusedTouchesFallThroughToListenersBelow)
     EXPECT_EQ(log, (Log{"A.selected", "A.unselected", "A.activate", "A.callback"})) << "claimed and swallowed";
 }
 
+TEST_F(MenuTest, DisablingTheMenuDuringAPressActivatesNothing)
+{
+    touch(TouchPhase::BEGAN, 0, Vec2(200, 100));
+    menu->setEnabled(false);
+    touch(TouchPhase::MOVED, 0, Vec2(400, 100));
+    touch(TouchPhase::ENDED, 0, Vec2(400, 100));
+    EXPECT_EQ(log, (Log{"A.selected", "A.unselected"}));
+    menu->setEnabled(true);
+    log.clear();
+    tap(Vec2(400, 100));
+    EXPECT_EQ(log, (Log{"B.selected", "B.unselected", "B.activate", "B.callback"}));
+}
+
 TEST_F(MenuTest, OneTouchAtATime)
 {
     touch(TouchPhase::BEGAN, 0, Vec2(200, 100));
