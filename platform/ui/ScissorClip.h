@@ -5,12 +5,15 @@
 
 namespace platform {
 
-// Limits drawing to a frame-buffer rectangle, within any scissor already set, and
-// puts the previous scissor back afterwards. Runs at draw time, from render commands.
+class Renderer;
+
+// Limits drawing to a rectangle of scene space, within any scissor already set, and
+// puts the previous scissor back afterwards. Runs at draw time, from render commands:
+// the rectangle goes through the renderer's projection and the viewport in force, so
+// it lands on the right pixels of any frame size and of render textures.
 class ScissorClip {
 public:
-    // The rectangle in frame-buffer pixels, origin bottom-left.
-    void begin(const Rect& pixels);
+    void begin(const Renderer* renderer, const Rect& sceneRect);
     void end();
 
 private:

@@ -1,10 +1,8 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/render/Renderer.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/actions/Action.h"
 #include "platform/ui/ContentOffsetTo.h"
@@ -359,15 +357,10 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransfor
     }
     std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     Rect world = getModelViewTransform().applyToRect(Rect(Vec2::ZERO, _viewSize));
-    const GLView* view = Director::getInstance()->getOpenGLView();
-    float scaleX = view != nullptr ? view->getScaleX() : 1.0f;
-    float scaleY = view != nullptr ? view->getScaleY() : 1.0f;
-    Rect pixels(world.origin.x * scaleX, world.origin.y * scaleY, world.size.width * scaleX,
-                world.size.height * scaleY);
     auto clip = std::make_shared<ScissorClip>();
     float z = getGlobalZOrder();
     renderer->pushGroup(z);
-    renderer->addCustom(z, [clip, pixels](Renderer*, const AffineTransform&, std::uint32_t) { clip->begin(pixels); },
+    renderer->addCustom(z, [clip, world](Renderer* r, const AffineTransform&, std::uint32_t) { clip->begin(r, world); },
                         getModelViewTransform());
     Layer::visit(renderer, parentTransform, flags);
     renderer->addCustom(z, [clip](Renderer*, const AffineTransform&, std::uint32_t) { clip->end(); },

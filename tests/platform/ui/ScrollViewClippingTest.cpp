@@ -4,6 +4,8 @@
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
@@ -114,6 +116,30 @@ TEST_F(ScrollViewClippingTest, ChildrenDrawOnlyInsideTheViewWhereverItsParentMov
     frame = renderedFrame();
     EXPECT_TRUE(framePixel(frame, 100, 60) == black);
     EXPECT_TRUE(framePixel(frame, 100, 180) == red);
+}
+
+TEST_F(ScrollViewClippingTest, RenderTexturesClipInTheirOwnPixels)
+{
+    // Render textures map scene units 1:1 to their pixels, whatever the frame's scale.
+    ScrollView* list = ScrollView::create(Size(100, 80));
+    list->setPosition(50, 50);
+    list->getContainer()->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    RenderTexture* texture = RenderTexture::create(300, 200);
+    ASSERT_NE(texture, nullptr);
+    texture->beginWithClear(0, 0, 0, 1);
+    list->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    texture->end();
+    Image* image = texture->captureImage();
+    ASSERT_NE(image, nullptr);
+    struct Probe {
+        int x;
+        int y;
+        bool red;
+    };
+    for (const Probe& probe : {Probe{52, 52, true}, Probe{148, 128, true}, Probe{48, 60, false},
+                               Probe{152, 60, false}, Probe{60, 132, false}, Probe{30, 30, false}}) {
+        EXPECT_EQ(framePixel(image, probe.x, probe.y).r == 255, probe.red) << probe.x << "," << probe.y;
+    }
 }
 
 } // namespace
