@@ -102,8 +102,7 @@ void EditBox::setFont(const std::string& fontName, float fontSize)
 {
     _fontName = fontName;
     _fontSize = fontSize;
-    _placeholderFontSize = fontSize;
-    // A new font needs new labels.
+    // A new font needs new labels; the placeholder keeps its own size.
     for (Label** label : {&_textLabel, &_placeholderLabel}) {
         if (*label != nullptr) {
             removeChild(*label, true);

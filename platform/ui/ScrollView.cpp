@@ -120,6 +120,11 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const
     return Vec2(std::max(low.x, std::min(high.x, offset.x)), std::max(low.y, std::min(high.y, offset.y)));
 }
 
+Vec2 ScrollView::allowedOffset(const Vec2& offset) const
+{
+    return _bounceable ? offset : clampOffset(offset);
+}
+
 void ScrollView::moveContainer(const Vec2& offset)
 {
     _container->setPosition(offset);
@@ -135,7 +140,7 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated)
         return;
     }
     stopOffsetAnimation();
-    moveContainer(_bounceable ? offset : clampOffset(offset));
+    moveContainer(allowedOffset(offset));
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration)
@@ -145,7 +150,7 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration)
         return;
     }
     stopOffsetAnimation();
-    ContentOffsetTo* animation = ContentOffsetTo::create(duration, _bounceable ? offset : clampOffset(offset));
+    ContentOffsetTo* animation = ContentOffsetTo::create(duration, allowedOffset(offset));
     animation->setTag(kOffsetAnimationTag);
     runAction(animation);
 }
@@ -175,8 +180,7 @@ bool ScrollView::decelerate()
     Vec2 before = getContentOffset();
     Vec2 target = before + _scrollDistance;
     _scrollDistance *= DECELERATION_FACTOR;
-    stopOffsetAnimation();
-    moveContainer(_bounceable ? target : clampOffset(target));
+    setContentOffset(target, false);
 
     Vec2 offset = getContentOffset();
     bool slow = std::fabs(_scrollDistance.x) <= DECELERATION_STOP_DISTANCE &&

@@ -104,6 +104,8 @@ private:
 
     bool isShownWithAncestors() const;
     Vec2 clampOffset(const Vec2& offset) const;
+    // The offset itself when bounceable, else clamped.
+    Vec2 allowedOffset(const Vec2& offset) const;
     // Moves the container without clamping and reports the change.
     void moveContainer(const Vec2& offset);
     void stopOffsetAnimation();
