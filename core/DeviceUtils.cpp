@@ -5,12 +5,6 @@
 namespace zf {
 namespace core {
 
-namespace {
-
-constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/util/DeviceUtils";
-
-} // namespace
-
 std::string DeviceUtils::getCurrentLanguageCode()
 {
     std::string code = JNIUtils::callStaticStringMethod(CLASS_NAME, "getLanguageCode");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/localize/Language.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,10 +12,18 @@ namespace core {
 // Queries give "" or 0 when the Java side does not answer; actions then do nothing.
 class DeviceUtils {
 public:
+    static constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/util/DeviceUtils";
+
     DeviceUtils() = delete;
 
     // The device language; "pt" is reported as "pt-BR" and "in" as "id".
     static std::string getCurrentLanguageCode();
+    // The type of that code; English when it names none of the languages. Defined with
+    // the language tables, so callers link the localisation library.
+    static Language::Type getCurrentLanguageType();
+    // The reported country when it is a valid code (or "Z0"/"Z1"), else "Z0". Defined
+    // with the country table, so callers link the localisation library.
+    static std::string getCountryCode();
     static std::int32_t getUtcOffsetInMilliseconds();
     static std::string getModel();
     static std::string getManufacturer();
