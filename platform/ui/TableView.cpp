@@ -257,13 +257,14 @@ void TableView::onTouchMoved(Touch* touch, Event* event)
 
 void TableView::onTouchEnded(Touch* touch, Event* event)
 {
+    // The delegate may remove the table from these calls.
+    retain();
     if (isVisible() && _touchedCell != nullptr) {
         Rect box = getBoundingBox();
         if (getParent() != nullptr) {
             box.origin = getParent()->convertToWorldSpace(box.origin);
         }
         TableViewCell* cell = _touchedCell;
-        // Retained: the delegate may reload the table from these calls.
         cell->retain();
         unhighlightTouchedCell();
         if (box.containsPoint(touch->getLocation()) && _tableDelegate != nullptr) {
@@ -272,6 +273,7 @@ void TableView::onTouchEnded(Touch* touch, Event* event)
         cell->release();
     }
     ScrollView::onTouchEnded(touch, event);
+    release();
 }
 
 void TableView::onTouchCancelled(Touch* touch, Event* event)

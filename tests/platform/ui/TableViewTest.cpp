@@ -250,6 +250,26 @@ TEST_F(TableViewTest, ATapMarksItsCellDuringBeganAndReportsItOnRelease)
     EXPECT_EQ(log, (Log{"highlight 0", "under.began", "unhighlight 0", "under.began", "under.ended", "under.ended"}));
 }
 
+// Closes the list the way a picker does: the touched cell's report removes the table.
+class ClosingDelegate : public TableViewDelegate {
+public:
+    void tableCellTouched(TableView* table, TableViewCell*) override
+    {
+        table->reloadData();
+        table->removeFromParent();
+    }
+};
+
+TEST_F(TableViewTest, TheTouchedReportMayReloadAndRemoveTheTable)
+{
+    ClosingDelegate closing;
+    table->setDelegate(&closing);
+    runFrames(1); // the scene holds the only reference
+    tap(Vec2(300, 350));
+    runFrames(1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 // Handles releases itself: reads and clears the mark, then runs only the scroll part.
 class SnappingTable : public TableView {
 public:
