@@ -60,7 +60,6 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background)
     setContentSize(size);
     setCascadeOpacityEnabled(true);
     if (background != nullptr) {
-        _background = background;
         background->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         background->setPosition(Vec2::ZERO);
         background->setContentSize(size);

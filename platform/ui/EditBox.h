@@ -104,7 +104,6 @@ private:
     InputMode _inputMode = InputMode::ANY;
     EditBoxDelegate* _delegate = nullptr;
 
-    Node* _background = nullptr;
     Label* _textLabel = nullptr;
     Label* _placeholderLabel = nullptr;
     EventListenerTouchOneByOne* _touchListener = nullptr;
