@@ -19,8 +19,8 @@ class ScrollViewDelegate;
 // (view size − content size) to maxContainerOffset() (0, 0). Bounceable views take
 // any offset and spring back after a drag; others clamp every offset.
 //
-// Animated offsets and coasting are actions of the view; they advance in the action
-// phase of every tick from the frame after they start.
+// Animated offsets and coasting are actions of the view (stopAllActions ends them);
+// they advance in the action phase of every tick from the frame after they start.
 //
 // Touch: the first finger in the view starts a drag; it scrolls once it has travelled
 // DRAG_THRESHOLD points (the movement that crosses the threshold is not applied).
