@@ -1,0 +1,19 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+namespace platform {
+class Node;
+}
+
+// Reading steps that several stage object kinds share for their JSON entries.
+class StageEntry {
+public:
+    StageEntry() = delete;
+
+    // "position" [x, y] and "rotation", each 0 when missing.
+    static void applyPositionAndRotation(platform::Node* node, const rapidjson::Value& entry);
+    // "scaleX" and "scaleY" through the node's own per-axis scaling, each only when
+    // present. False when a present scale is not valid: the object is then skipped.
+    static bool applyAxisScales(platform::Node* node, const rapidjson::Value& entry);
+};
