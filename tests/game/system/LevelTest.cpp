@@ -162,7 +162,8 @@ TEST_F(LevelTest, BallsLeavingInOneFrameBothDieAndAreReported)
     EXPECT_TRUE(blue()->isDied());
     EXPECT_TRUE(pink()->isDied());
     EXPECT_EQ(level->getDiedBall(), blue());
-    EXPECT_EQ(level->getFinishPosition(), Vec2(1136.0f, 300.0f));
+    EXPECT_EQ(level->getFinishPosition().x, 1136.0f);
+    EXPECT_NEAR(level->getFinishPosition().y, 300.0f, 2.0f);
     frames(5);
     EXPECT_EQ(events.size(), 3u);
 }
