@@ -35,6 +35,8 @@ protected:
         auto* files = platform::FileUtils::getInstance();
         savedSearchPaths = files->getSearchPaths();
         files->setSearchPaths({assets.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
+        // A running scene past its entry transition, as in play.
+        scene->onEnterTransitionDidFinish();
         zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     }

@@ -1,4 +1,5 @@
 #include "GimmickFixture.h"
+#include "GimmickJson.h"
 
 #include "game/system/Droid.h"
 #include "game/system/PEShapeCache.h"
@@ -15,22 +16,7 @@
 
 namespace {
 
-class ShapeFileObjectsTest : public GimmickFixture {
-protected:
-    static std::string json(IObjectInfo* object)
-    {
-        rapidjson::StringBuffer buffer;
-        StageJson::Writer writer(buffer);
-        object->toJson(writer);
-        return buffer.GetString();
-    }
-    static rapidjson::Document parse(const std::string& text)
-    {
-        rapidjson::Document document;
-        document.Parse(text.c_str());
-        return document;
-    }
-};
+class ShapeFileObjectsTest : public GimmickFixture {};
 
 TEST_F(ShapeFileObjectsTest, DroidTypesAnswerTheirKindAndEntry)
 {
@@ -58,12 +44,12 @@ TEST_F(ShapeFileObjectsTest, DroidTypesAnswerTheirKindAndEntry)
     Droid* droid = Droid::create(4);
     droid->setPosition(100, 50);
     droid->setScale(1.5f, 0.5f);
-    EXPECT_EQ(json(droid), R"({"type":100,"typeValue":4,"position":[100,50],"rotation":0,"scale":1.5})");
+    EXPECT_EQ(entryOf(droid), R"({"type":100,"typeValue":4,"position":[100,50],"rotation":0,"scale":1.5})");
 }
 
 TEST_F(ShapeFileObjectsTest, DroidEntriesReadBackAndDefaultToScaleOne)
 {
-    rapidjson::Document entry = parse(R"({"type":101,"typeValue":1,"position":[10,20],"rotation":30})");
+    rapidjson::Document entry = parseEntry(R"({"type":101,"typeValue":1,"position":[10,20],"rotation":30})");
     Droid* droid = Droid::create(entry);
     ASSERT_NE(droid, nullptr);
     EXPECT_EQ(droid->getDroidType(), Droid::MEDIUM);
@@ -72,7 +58,7 @@ TEST_F(ShapeFileObjectsTest, DroidEntriesReadBackAndDefaultToScaleOne)
     EXPECT_FLOAT_EQ(droid->getScaleX(), 1.0f);
 
     for (const char* skipped : {R"({"typeValue":9})", R"({"typeValue":0,"scale":-2})"}) {
-        rapidjson::Document bad = parse(skipped);
+        rapidjson::Document bad = parseEntry(skipped);
         EXPECT_EQ(Droid::create(bad), nullptr) << skipped;
     }
 }
@@ -127,17 +113,17 @@ TEST_F(ShapeFileObjectsTest, SquareNodesScaleByTheLargerFactorAndPlainOnesKeepBo
 
 TEST_F(ShapeFileObjectsTest, EntriesRoundTripAndAcceptOnlyShippedBodyNames)
 {
-    rapidjson::Document entry = parse(R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
+    rapidjson::Document entry = parseEntry(R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
                                       R"("position":[12.5,40],"rotation":15,"scaleX":2})");
     PEWrappedNode* node = PEWrappedNode::create(entry);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(json(node), R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
+    EXPECT_EQ(entryOf(node), R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
                           R"("position":[12.5,40],"rotation":15,"scaleX":2,"scaleY":1})");
 
     for (const char* bodyName : {"", "../res/physics/title_mouth", "res/physics/title_mouth", "a\\title_mouth",
                                  "..title_mouth", "missing"}) {
         EXPECT_FALSE(PEWrappedNode::isShippedBodyName(bodyName)) << bodyName;
-        rapidjson::Document bad = parse(std::string(R"({"type":19,"texturename":"pe_test.png","bodyname":")") +
+        rapidjson::Document bad = parseEntry(std::string(R"({"type":19,"texturename":"pe_test.png","bodyname":")") +
                                         (bodyName[0] == 'a' ? "a\\\\title_mouth" : bodyName) + "\"}");
         EXPECT_EQ(PEWrappedNode::create(bad), nullptr) << bodyName;
     }
