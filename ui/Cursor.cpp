@@ -1,0 +1,54 @@
+#include "ui/Cursor.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/actions/DelayTime.h"
+#include "platform/scene/actions/Hide.h"
+#include "platform/scene/actions/RepeatForever.h"
+#include "platform/scene/actions/ScaleTo.h"
+#include "platform/scene/actions/Sequence.h"
+#include "platform/scene/actions/Show.h"
+
+using namespace platform;
+
+namespace {
+constexpr float HALF_BEAT = 0.5f;
+}
+
+Cursor* Cursor::create()
+{
+    auto* cursor = new Cursor();
+    return autoreleaseIfInitialized(cursor, cursor->init());
+}
+
+bool Cursor::init()
+{
+    if (!Node::init()) {
+        return false;
+    }
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+
+    _hand = Sprite::createWithSpriteFrameName("cursor.png");
+    _tapMark = Sprite::createWithSpriteFrameName("cursor_tap.png");
+    if (_hand == nullptr || _tapMark == nullptr) {
+        return false;
+    }
+    const Size handSize = _hand->getContentSize();
+    setContentSize(handSize);
+    const Vec2 centre(handSize.width / 2, handSize.height / 2);
+    _hand->setPosition(centre);
+    addChild(_hand);
+    _tapMark->setPosition(centre);
+    _tapMark->setVisible(false);
+    addChild(_tapMark);
+    return true;
+}
+
+void Cursor::startTapAction()
+{
+    _hand->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0, 1.1f), DelayTime::create(HALF_BEAT),
+                                                            ScaleTo::create(0, 1.0f), DelayTime::create(HALF_BEAT))));
+    _tapMark->runAction(RepeatForever::create(Sequence::create(DelayTime::create(HALF_BEAT), Show::create(),
+                                                               DelayTime::create(HALF_BEAT), Hide::create())));
+}

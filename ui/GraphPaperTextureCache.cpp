@@ -1,0 +1,79 @@
+#include "ui/GraphPaperTextureCache.h"
+
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/storage/FileUtils.h"
+
+#include <cstdio>
+
+using namespace platform;
+
+namespace {
+Sprite* loadSprite(const std::string& path)
+{
+    if (!FileUtils::getInstance()->isFileExist(path)) {
+        return nullptr;
+    }
+    Sprite* sprite = Sprite::create(path);
+    if (sprite != nullptr) {
+        sprite->getTexture()->setAntiAliasTexParameters();
+    }
+    return sprite;
+}
+} // namespace
+
+GraphPaperTextureCache* GraphPaperTextureCache::getInstance()
+{
+    static GraphPaperTextureCache instance;
+    return &instance;
+}
+
+std::string GraphPaperTextureCache::getKey(const Size& size, int spacing, GraphPaper::Type type) const
+{
+    char key[64];
+    std::snprintf(key, sizeof key, "gp%d_%d_%d_%d", static_cast<int>(size.width), static_cast<int>(size.height),
+                  spacing, static_cast<int>(type));
+    return key;
+}
+
+std::string GraphPaperTextureCache::getFilePath(const std::string& key) const
+{
+    return FileUtils::getInstance()->getWritablePath() + key + ".png";
+}
+
+Sprite* GraphPaperTextureCache::get(const std::string& key) const
+{
+    return loadSprite(getFilePath(key));
+}
+
+bool GraphPaperTextureCache::exists(const std::string& key) const
+{
+    return get(key) != nullptr;
+}
+
+Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* texture)
+{
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    texture->getTexture()->setAntiAliasTexParameters();
+    Sprite* drawn = Sprite::createWithTexture(texture->getTexture());
+    if (drawn == nullptr) {
+        return nullptr;
+    }
+    drawn->setFlippedY(true);
+    drawn->retain();
+    texture->saveToFile(key + ".png", Image::Format::PNG, true, [drawn](RenderTexture*, const std::string& path) {
+        Node* parent = drawn->getParent();
+        Sprite* loaded = parent != nullptr ? loadSprite(path) : nullptr;
+        if (loaded != nullptr) {
+            loaded->setPosition(drawn->getPosition());
+            loaded->setName(drawn->getName());
+            parent->addChild(loaded, drawn->getLocalZOrder());
+            drawn->removeFromParent();
+        }
+        drawn->release();
+    });
+    return drawn;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Uncopyable.h"
+#include "ui/GraphPaper.h"
+
+#include <string>
+
+namespace platform {
+class RenderTexture;
+class Sprite;
+} // namespace platform
+
+// The grid papers drawn so far, as PNG files in the writable folder; a texture loaded
+// from one is shared through the engine's texture cache.
+class GraphPaperTextureCache : private zf::core::Uncopyable {
+public:
+    // The name the paper image child carries, kept by the sprite that replaces it.
+    static constexpr const char* IMAGE_NAME = "graph_paper_image";
+
+    static GraphPaperTextureCache* getInstance();
+
+    // "gp<width>_<height>_<spacing>_<type>", the size truncated to whole units.
+    std::string getKey(const platform::Size& size, int spacing, GraphPaper::Type type) const;
+    std::string getFilePath(const std::string& key) const;
+    // A new sprite over the key's file, linearly filtered; null when it cannot be loaded.
+    platform::Sprite* get(const std::string& key) const;
+    bool exists(const std::string& key) const;
+    // A sprite showing the texture at once; the texture is saved under the key when the
+    // renderer next runs, and a sprite still shown is then swapped for one over the file.
+    platform::Sprite* set(const std::string& key, platform::RenderTexture* texture);
+
+private:
+    GraphPaperTextureCache() = default;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Uncopyable.h"
+
+class LoadingLayer;
+
+// Owns the one loading overlay and counts nested loads, so that overlapping operations
+// keep one overlay up until the last of them ends.
+class LoadingManager : private zf::core::Uncopyable {
+public:
+    // The first call builds the overlay: "loading_ball.png" must be loaded by then.
+    static LoadingManager* getInstance();
+
+    // Shows the overlay on the running scene unless it is shown; one more level.
+    void startLoading();
+    // One level less; hides the overlay when none is left. Surplus stops are harmless.
+    void stopLoading();
+
+    int getNestingCount() const { return _nestingCount; }
+    LoadingLayer* getOverlay() const { return _overlay; }
+    bool isShown() const;
+
+private:
+    LoadingManager();
+    ~LoadingManager();
+    // The scene that held the overlay went away: start afresh.
+    void overlayExited();
+
+    int _nestingCount = 0;
+    LoadingLayer* _overlay = nullptr;
+};
