@@ -14,10 +14,10 @@ const Color3B MenuItemSwitch::OFF_COLOR(205, 205, 205);
 MenuItemSwitch* MenuItemSwitch::create(const SwitchCallback& callback, bool on)
 {
     auto* item = new MenuItemSwitch();
-    return autoreleaseIfInitialized(item, item->initWithCallback(callback, on));
+    return autoreleaseIfInitialized(item, item->initWithSwitchCallback(callback, on));
 }
 
-bool MenuItemSwitch::initWithCallback(const SwitchCallback& callback, bool on)
+bool MenuItemSwitch::initWithSwitchCallback(const SwitchCallback& callback, bool on)
 {
     _track = Sprite::createWithSpriteFrameName("switch_bg.png");
     _knob = Sprite::createWithSpriteFrameName("switch_ball.png");

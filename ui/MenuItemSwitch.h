@@ -30,7 +30,7 @@ public:
     platform::Sprite* getKnob() const { return _knob; }
 
 protected:
-    bool initWithCallback(const SwitchCallback& callback, bool on);
+    bool initWithSwitchCallback(const SwitchCallback& callback, bool on);
 
 private:
     platform::Sprite* _track = nullptr;
