@@ -41,6 +41,8 @@ bool ActiveFeather::initWithPen(const Pen& pen)
         return false;
     }
     _rocking->startWithTarget(this);
+    // An action's first step only starts its clock; take it now so that every move rocks.
+    _rocking->step(0.0f);
     return true;
 }
 

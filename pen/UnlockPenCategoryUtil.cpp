@@ -76,9 +76,6 @@ bool UnlockPenCategoryUtil::isFillCondition(pen::UnlockTriggerType trigger)
 std::vector<int> UnlockPenCategoryUtil::newlyAvailable(pen::UnlockTriggerType trigger)
 {
     std::vector<int> categories;
-    if (!isFillCondition(trigger)) {
-        return categories;
-    }
     const auto [first, last] = unlockKinds().equal_range(trigger);
     for (auto it = first; it != last; ++it) {
         const int category = penTypeToCategoryIndex(it->second);
@@ -104,7 +101,7 @@ void UnlockPenCategoryUtil::executeCustomEvent(pen::UnlockTriggerType trigger)
 
 int UnlockPenCategoryUtil::checkSpecialCategoryAvailable(pen::UnlockTriggerType trigger)
 {
-    const std::vector<int> categories = newlyAvailable(trigger);
+    const std::vector<int> categories = isFillCondition(trigger) ? newlyAvailable(trigger) : std::vector<int>();
     UserDataManager::getInstance()->saveUserData();
     return categories.empty() ? NO_CATEGORY : categories.back();
 }

@@ -18,6 +18,6 @@ public:
     static int checkSpecialCategoryAvailable(pen::UnlockTriggerType trigger);
 
 private:
-    // The categories a holding trigger makes available and not yet available, in table order.
+    // Makes the trigger's categories that are not yet available available; those, in table order.
     static std::vector<int> newlyAvailable(pen::UnlockTriggerType trigger);
 };

@@ -5,6 +5,7 @@
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/FileUtils.h"
+#include "platform/storage/UserDefault.h"
 #include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ namespace player_test {
 
 constexpr const char* GAME_SERVICES = "jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils";
 
-// A Java side of its own, the build's resources, a writable folder named after the
-// test, and the keeper back at a new player's state with no transaction open.
+// A Java side of its own, the build's resources, a writable folder and settings store
+// named after the test, and the keeper back at a new player's state with no transaction open.
 class PlayerFixture : public platform::test::DirectorFixture {
 protected:
     void SetUp() override
@@ -36,6 +37,7 @@ protected:
         std::filesystem::remove_all(writableDir);
         std::filesystem::create_directories(writableDir);
         files()->setWritablePath(writableDir);
+        platform::UserDefault::destroyInstance();
         files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/"});
 
         manager = UserDataManager::getInstance();
@@ -51,6 +53,7 @@ protected:
     void TearDown() override
     {
         files()->setSearchPaths({});
+        platform::UserDefault::destroyInstance();
         javaSide.reset();
         audio.reset();
         platform::AndroidLog::getInstance().setStderrEnabled(true);

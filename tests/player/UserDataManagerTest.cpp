@@ -27,6 +27,9 @@ protected:
     {
         std::vector<std::string> contents;
         for (const auto& entry : std::filesystem::directory_iterator(writableDir)) {
+            if (entry.path().extension() != ".bak") {
+                continue;
+            }
             std::ifstream file(entry.path(), std::ios::binary);
             std::ostringstream text;
             text << file.rdbuf();
