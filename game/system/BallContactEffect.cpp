@@ -1,7 +1,7 @@
 #include "game/system/BallContactEffect.h"
 
 #include "app/SoundManager.h"
-#include "game/system/StarEffect.h"
+#include "ui/StarEffect.h"
 
 #include <functional>
 #include <map>

@@ -6,7 +6,7 @@
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/PhysicsUtil.h"
-#include "game/system/RippleEffect.h"
+#include "ui/RippleEffect.h"
 #include "game/system/ShowTutorialPopup.h"
 #include "game/system/TutorialLayer.h"
 #include "platform/physics/EventListenerPhysicsContact.h"

@@ -3,8 +3,8 @@
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/BallDeadEffect.h"
-#include "game/system/DisperseEffect.h"
-#include "game/system/StarEffect.h"
+#include "ui/DisperseEffect.h"
+#include "ui/StarEffect.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
 
@@ -143,11 +143,11 @@ TEST_F(BallTest, ContactEffectFallsBackToTheStarBurst)
     const auto* stars = dynamic_cast<const StarEffect*>(effect->getEffect());
     ASSERT_NE(stars, nullptr);
     EXPECT_FLOAT_EQ(stars->getDuration(), 2.0f);
-    EXPECT_EQ(stars->getCount(), 30);
+    EXPECT_EQ(stars->getParticles().size(), 30u);
 
     scene->addChild(effect);
     effect->start();
-    frames(70);
+    frames(75);
     EXPECT_EQ(effect->getChildrenCount(), 1u);
     frames(10);
     EXPECT_EQ(effect->getChildrenCount(), 0u);

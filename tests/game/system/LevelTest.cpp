@@ -6,11 +6,12 @@
 #include "game/system/BallContactEffect.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/RippleEffect.h"
+#include "ui/RippleEffect.h"
 #include "game/system/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "game/system/TutorialLayer.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +227,7 @@ TEST_F(LevelTest, RippleSpreadsFromTheFinishAndLeavingForgetsTheListener)
     RippleEffect* reported = nullptr;
     level->rippleStart(0.5f, {1, 2, 3}, platform::Node::create(), [&](RippleEffect* ripple) { reported = ripple; });
     ASSERT_NE(level->getRipple(), nullptr);
-    EXPECT_EQ(level->getRipple()->getCentre(), Vec2(100.0f, 200.0f));
+    EXPECT_EQ(level->getRipple()->getRippleSprite()->getPosition(), Vec2(100.0f, 200.0f));
     EXPECT_EQ(level->getRipple()->getLocalZOrder(), 11);
     frames(31);
     EXPECT_EQ(reported, level->getRipple());

@@ -98,7 +98,8 @@ private:
         image->release();
         std::ofstream plist(sheetPath());
         plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
-        for (const char* frame : {"object_ball.png", "effect_circle.png", "object_unit_circle.png"}) {
+        for (const char* frame : {"object_ball.png", "effect_circle.png", "object_unit_circle.png", "effect_star.png",
+                                  "effect_ripple_stencil.png", "effect_ripple.png", "effect_ray.png"}) {
             plist << "<key>" << frame
                   << "</key><dict><key>frame</key><string>{{0,0},{44,44}}</string>"
                      "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"

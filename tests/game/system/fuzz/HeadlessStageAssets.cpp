@@ -1,0 +1,87 @@
+#include "HeadlessStageAssets.h"
+
+#include "core/localize/LabelUtils.h"
+#include "platform/bridge/AndroidLog.h"
+#include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/storage/FileUtils.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void writeWhitePng(const std::filesystem::path& path, int width, int height)
+{
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    auto* image = new platform::Image();
+    image->initWithRawData(pixels.data(), width, height, true);
+    image->saveToFile(path.string());
+    image->release();
+}
+
+// Every frame the stage objects look up, side by side on one strip.
+void writeSheet(const std::filesystem::path& folder)
+{
+    const std::vector<std::pair<const char*, int>> frames{
+        {"object_ball.png", 44},     {"effect_circle.png", 16},  {"object_unit_circle.png", 16},
+        {"conveyor.png", 115},       {"gear.png", 40},           {"object_ami_outline.png", 40},
+        {"christmas_snow.png", 80},  {"christmas_snowbig.png", 140}, {"android_s.png", 60},
+        {"android_m.png", 90},       {"android_l.png", 120},         {"effect_star.png", 16},
+        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16}};
+    int width = 0;
+    for (const auto& frame : frames) {
+        width += frame.second;
+    }
+    writeWhitePng(folder / "fuzz_sheet.png", width, 140);
+    std::ofstream plist(folder / "fuzz_sheet.plist");
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
+    int x = 0;
+    for (const auto& [name, side] : frames) {
+        const std::string dims = std::to_string(side) + "," + std::to_string(side);
+        plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
+              << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                 "<key>sourceSize</key><string>{"
+              << dims << "}</string></dict>";
+        x += side;
+    }
+    plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>fuzz_sheet.png</string>"
+             "</dict>\n</dict></plist>\n";
+}
+
+} // namespace
+
+void HeadlessStageAssets::setUp()
+{
+    platform::AndroidLog::getInstance().setStderrEnabled(false);
+    static std::unique_ptr<platform::HeadlessGLContext> context;
+    std::string error;
+    context = platform::HeadlessGLContext::create(8, 8, &error);
+    if (!context) {
+        std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
+        std::abort();
+    }
+    context->makeCurrent();
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("plinkora-stage-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "res/gimmick/texture");
+    writeWhitePng(folder / "res/gimmick/texture/laser.png", 34, 14);
+    writeWhitePng(folder / "res/gimmick/texture/object_ami.png", 16, 16);
+    writeSheet(folder);
+    platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile((folder / "fuzz_sheet.plist").string());
+    auto* files = platform::FileUtils::getInstance();
+    files->setWritablePath(folder.string() + "/");
+    files->setSearchPaths({folder.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
+    zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
+                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+}
