@@ -1,0 +1,39 @@
+#include "app/PlinkoraScene.h"
+
+#include "app/AnalyticsUtil.h"
+#include "app/PlinkoraSceneData.h"
+#include "app/PopupManager.h"
+
+PlinkoraScene::~PlinkoraScene() = default;
+
+void PlinkoraScene::onExit()
+{
+    zf::core::Scene::onExit();
+    PopupManager::getInstance()->closeAllOf(this);
+}
+
+bool PlinkoraScene::init()
+{
+    return init(static_cast<PlinkoraSceneData*>(nullptr));
+}
+
+bool PlinkoraScene::initWithPhysics()
+{
+    return initWithPhysics(static_cast<PlinkoraSceneData*>(nullptr));
+}
+
+bool PlinkoraScene::init(PlinkoraSceneData* data)
+{
+    return zf::core::Scene::init(data) && initialize();
+}
+
+bool PlinkoraScene::initWithPhysics(PlinkoraSceneData* data)
+{
+    return zf::core::Scene::initWithPhysics(data) && initialize();
+}
+
+bool PlinkoraScene::initialize()
+{
+    AnalyticsUtil::sendScreen(getScreenType(), 0, "");
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "app/PlinkoraSceneData.h"
+
+PlinkoraSceneData::~PlinkoraSceneData() = default;
