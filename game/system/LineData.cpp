@@ -77,20 +77,18 @@ void LineData::pushPoint(const platform::Vec2& point)
         previous.setNextJoint(added.getPoint());
         added.setPrevJoint(previous.getPoint());
     }
-    updateCenter();
+    // The same sum, in the same order, as updateCenter makes from scratch.
+    _pointSum += point;
+    _center = _pointSum / static_cast<float>(count);
 }
 
 void LineData::updateCenter()
 {
-    if (_joints.empty()) {
-        _center = platform::Vec2::ZERO;
-        return;
-    }
-    platform::Vec2 sum;
+    _pointSum = platform::Vec2::ZERO;
     for (const LineJoint& joint : _joints) {
-        sum += joint.getPoint();
+        _pointSum += joint.getPoint();
     }
-    _center = sum / static_cast<float>(_joints.size());
+    _center = _joints.empty() ? platform::Vec2::ZERO : _pointSum / static_cast<float>(_joints.size());
 }
 
 void LineData::createPhysicsShapes(platform::PhysicsBody* body) const

@@ -42,4 +42,5 @@ private:
     std::vector<LineJoint> _joints;
     StrokePen _pen;
     platform::Vec2 _center;
+    platform::Vec2 _pointSum;
 };
