@@ -2,6 +2,7 @@
 
 #include "app/WindowUtil.h"
 #include "game/system/Box.h"
+#include "game/system/CantTouchArea.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <utility>
@@ -64,4 +65,9 @@ platform::Node* GameObjectFactory::createAllWall()
         node->addChild(createWall(side));
     }
     return node;
+}
+
+CantTouchArea* GameObjectFactory::createCantTouchArea(const platform::Size& size, const platform::Vec2& position)
+{
+    return CantTouchArea::create(position, size);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 class Box;
+class CantTouchArea;
 
 namespace platform {
 class Node;
-}
+struct Size;
+struct Vec2;
+} // namespace platform
 
-// Boundary walls of the stage for the story stages.
+// Boundary walls and no-draw areas of the story stages.
 class GameObjectFactory {
 public:
     enum Wall : int { LEFT = 0, RIGHT = 1, TOP = 2, BOTTOM = 3 };
@@ -19,4 +22,5 @@ public:
     // A node of the stage's size with the walls whose flags are set.
     static platform::Node* createWall(int wallTypes);
     static platform::Node* createAllWall();
+    static CantTouchArea* createCantTouchArea(const platform::Size& size, const platform::Vec2& position);
 };

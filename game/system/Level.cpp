@@ -9,6 +9,7 @@
 #include "ui/RippleEffect.h"
 #include "game/system/ShowTutorialPopup.h"
 #include "game/system/TutorialLayer.h"
+#include "game/system/UserLineView.h"
 #include "platform/physics/EventListenerPhysicsContact.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsContact.h"
@@ -284,6 +285,30 @@ void Level::onLineDrawingEnded()
     if (!_started) {
         _started = true;
         start();
+    }
+}
+
+void Level::enableDrawer()
+{
+    if (_lineDrawer != nullptr) {
+        _lineDrawer->setEnabled(true);
+        return;
+    }
+    UserLineView::EventListener* listener = UserLineView::EventListener::create();
+    listener->onDrawingBegan = [this] { onLineDrawingBegan(); };
+    listener->onDrawingEnded = [this] { onLineDrawingEnded(); };
+    _lineDrawer = UserLineView::create(listener);
+    if (_lineDrawer != nullptr) {
+        _lineDrawer->setPosition(Vec2::ZERO);
+        addChild(_lineDrawer);
+    }
+}
+
+void Level::disableDrawer()
+{
+    _started = false;
+    if (_lineDrawer != nullptr) {
+        _lineDrawer->setEnabled(false);
     }
 }
 

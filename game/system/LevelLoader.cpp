@@ -5,6 +5,8 @@
 #include "game/system/BeltConveyor.h"
 #include "game/system/Box.h"
 #include "game/system/CantTouchArea.h"
+#include "game/system/ChristmasSnow.h"
+#include "game/system/ChristmasSnowBig.h"
 #include "game/system/Circle.h"
 #include "game/system/Droid.h"
 #include "game/system/FadeOutObject.h"
@@ -14,6 +16,7 @@
 #include "game/system/ObjectType.h"
 #include "game/system/PEWrappedNode.h"
 #include "game/system/RotateFloor.h"
+#include "game/system/Spline.h"
 #include "game/system/Switch.h"
 #include "game/system/Triangle.h"
 #include "game/system/Wall.h"
@@ -55,6 +58,9 @@ const std::unordered_map<int, EntryReader>& entryReaders()
         {object::SWITCH, readerOf<Switch>()},
         {object::WALL, readerOf<Wall>()},
         {object::FADE_OUT_OBJECT, readerOf<FadeOutObject>()},
+        {object::SPLINE, readerOf<Spline>()},
+        {object::CHRISTMAS_SNOW, readerOf<ChristmasSnow>()},
+        {object::CHRISTMAS_SNOW_BIG, readerOf<ChristmasSnowBig>()},
         {object::DYNAMIC_PE_WRAPPED, readerOf<PEWrappedNode>()},
         {object::STATIC_PE_WRAPPED, readerOf<PEWrappedNode>()},
         {object::STATIC_DROID, readerOf<Droid>()},
@@ -134,7 +140,8 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
             continue;
         }
         level->addChild(node, node->getLocalZOrder());
-        if (object::isDynamicType(static_cast<object::Type>(type))) {
+        const auto* spline = dynamic_cast<const Spline*>(node);
+        if (object::isDynamicType(static_cast<object::Type>(type)) || (spline != nullptr && spline->getDynamicFlag())) {
             level->getStartDynamicNodes().pushBack(node);
         }
     }

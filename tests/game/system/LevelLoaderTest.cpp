@@ -6,6 +6,7 @@
 #include "game/system/Laser.h"
 #include "game/system/Level.h"
 #include "game/system/LevelLoader.h"
+#include "game/system/Spline.h"
 #include "game/system/Switch.h"
 #include "game/system/Wall.h"
 
@@ -122,14 +123,19 @@ TEST_F(LevelLoaderTest, LoadSaveLoadIsStable)
         R"({"type":11,"position":[650,100],"rotation":0},)"
         R"({"type":15,"size":[80,20],"position":[300,300],"rotation":0,"fadeouttime":1.5},)"
         R"({"type":5,"position":[200,150],"size":[300,20],"rotation":0,"direction":1,"velocity":80},)"
-        R"({"type":7,"position":[800,200],"size":[150,20],"rotation":0}])";
+        R"({"type":7,"position":[800,200],"size":[150,20],"rotation":0},)"
+        R"({"type":29,"position":[100.7,50.2],"rotation":0},{"type":30,"position":[900,80],"rotation":10},)"
+        R"({"type":27,"position":[500,300],"scale":[1.234,1.234],"rotation":0,"anchor1":[-50,0],)"
+        R"("anchor2":[50,0],"roundFlag":true,"dynamicFlag":true}])";
     const std::string first = loader()->getJson(loader()->getLevel(text, false));
     const std::string second = loader()->getJson(loader()->getLevel(first, false));
     EXPECT_EQ(first, second);
     EXPECT_NE(first.find(R"("size":[40.1,30])"), std::string::npos) << first;
     EXPECT_NE(first.find(R"("position":[1e-07,100000])"), std::string::npos) << first;
     EXPECT_NE(first.find(R"("radius":12.4)"), std::string::npos) << first;
-    for (int type : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+    EXPECT_NE(first.find(R"({"type":29,"position":[100,50])"), std::string::npos) << first;
+    EXPECT_NE(first.find(R"("scale":[1.24,1.24])"), std::string::npos) << first;
+    for (int type : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 27, 29, 30}) {
         EXPECT_NE(first.find("{\"type\":" + std::to_string(type) + ","), std::string::npos) << type;
     }
 }
@@ -152,6 +158,10 @@ TEST_F(LevelLoaderTest, FallingKindsJoinTheStartListAndSwitchesControlEveryLaser
     }
     const auto& falling = level->getStartDynamicNodes();
     ASSERT_EQ(falling.size(), 2u);
+    Level* bars = loader()->getLevel(R"([{"type":27,"dynamicFlag":true},{"type":27,"dynamicFlag":false}])", false);
+    ASSERT_EQ(childrenOf<Spline>(bars).size(), 2u);
+    ASSERT_EQ(bars->getStartDynamicNodes().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<Spline*>(bars->getStartDynamicNodes().at(0))->getDynamicFlag());
     EXPECT_EQ(dynamic_cast<Box*>(falling.at(0))->getType(), object::DYNAMIC_BOX);
     EXPECT_EQ(dynamic_cast<Circle*>(falling.at(1))->getType(), object::DYNAMIC_CIRCLE);
 

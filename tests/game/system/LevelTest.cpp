@@ -10,6 +10,7 @@
 #include "game/system/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "game/system/TutorialLayer.h"
+#include "game/system/UserLineView.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"
 
@@ -123,6 +124,24 @@ TEST_F(LevelTest, TheFirstFinishedDrawingStartsTheStageOnce)
     frames(20);
     EXPECT_LT(falling->getPositionY(), 400.0f);
     EXPECT_LT(blue()->getPositionY(), 300.0f);
+}
+
+TEST_F(LevelTest, TheDrawerIsMadeOnceAndDisablingItAllowsANewStart)
+{
+    level->enableDrawer();
+    UserLineView* drawer = level->getLineDrawer();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->getParent(), level);
+    EXPECT_EQ(drawer->getLocalZOrder(), 0);
+    level->enableDrawer();
+    EXPECT_EQ(level->getLineDrawer(), drawer);
+
+    level->onLineDrawingEnded();
+    level->disableDrawer();
+    EXPECT_FALSE(level->isStarted());
+    level->onLineDrawingEnded();
+    EXPECT_TRUE(level->isStarted());
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "started"}));
 }
 
 TEST_F(LevelTest, BallsMeetingClearTheStageAndCountHighClears)

@@ -1,6 +1,7 @@
-#include "StageWorldFixture.h"
+#include "GimmickFixture.h"
 
 #include "game/system/Box.h"
+#include "game/system/CantTouchArea.h"
 #include "game/system/Circle.h"
 #include "game/system/GameObjectFactory.h"
 #include "game/system/PrimitiveFactory.h"
@@ -28,7 +29,7 @@ using platform::Vec2;
 
 namespace {
 
-class PrimitiveObjectTest : public StageWorldFixture {
+class PrimitiveObjectTest : public GimmickFixture {
 protected:
     static std::string entryOf(IObjectInfo* object)
     {
@@ -195,6 +196,9 @@ TEST_F(PrimitiveObjectTest, FactoryWallsComeInFlagOrder)
     EXPECT_EQ(pair->getChildren().at(1)->getPosition(), Vec2(15.0f, 320.0f));
     EXPECT_EQ(GameObjectFactory::createWall(0)->getChildrenCount(), 0u);
     EXPECT_EQ(GameObjectFactory::createAllWall()->getChildrenCount(), 4u);
+    CantTouchArea* area = GameObjectFactory::createCantTouchArea({100.0f, 50.0f}, {300.0f, 200.0f});
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getType(), object::CANT_TOUCH_AREA);
 }
 
 TEST_F(PrimitiveObjectTest, UnitSpriteScalesInPoints)
