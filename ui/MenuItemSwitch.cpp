@@ -31,7 +31,9 @@ bool MenuItemSwitch::initWithSwitchCallback(const SwitchCallback& callback, bool
             callback(this);
         }
     };
-    if (!initWithImages(_track, _track, nullptr, activation)) {
+    // The track serves as the pressed image too: without a selected image the item
+    // keeps showing it (one node cannot be added twice).
+    if (!initWithImages(_track, nullptr, nullptr, activation)) {
         return false;
     }
     setCascadeColorEnabled(false);

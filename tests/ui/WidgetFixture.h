@@ -2,6 +2,7 @@
 
 #include "core/localize/LabelUtils.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Vector.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
@@ -62,6 +63,7 @@ protected:
 
     void TearDown() override
     {
+        frames.clear();
         host.reset();
         platform::Director::destroyInstance();
         platform::AutoreleasePool::getInstance().drain();
@@ -95,8 +97,8 @@ protected:
         touch(platform::TouchPhase::ENDED, point);
     }
 
-    // The scene drawn now, saved as <test name>_<name>.png in the test output folder.
-    // Autoreleased.
+    // The scene drawn now, saved as <test name>_<name>.png in the test output folder;
+    // kept until the test ends.
     platform::Image* render(const std::string& name)
     {
         platform::Renderer* renderer = host->beginFrame();
@@ -106,6 +108,7 @@ protected:
         const std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "gallery";
         std::filesystem::create_directories(folder);
         frame->saveToFile((folder / (testName() + "_" + name + ".png")).string());
+        frames.pushBack(frame);
         return frame;
     }
 
@@ -131,6 +134,7 @@ protected:
     std::filesystem::path writablePath;
 
 private:
+    platform::Vector<platform::Image*> frames;
     static constexpr const char* SHEETS[] = {"ui", "common", "tutorial", "builder", "countries"};
 
     class View : public platform::GLView {};
