@@ -19,11 +19,8 @@ bool StageEntry::applyAxisScales(platform::Node* node, const rapidjson::Value& e
     if (stateX == StageJson::ScaleState::INVALID || stateY == StageJson::ScaleState::INVALID) {
         return false;
     }
-    if (stateX == StageJson::ScaleState::VALID) {
-        node->Node::setScaleX(scaleX);
-    }
-    if (stateY == StageJson::ScaleState::VALID) {
-        node->Node::setScaleY(scaleY);
-    }
+    // The node's own scaling, past any uniform override of the kind.
+    node->Node::setScale(stateX == StageJson::ScaleState::VALID ? scaleX : node->Node::getScaleX(),
+                         stateY == StageJson::ScaleState::VALID ? scaleY : node->Node::getScaleY());
     return true;
 }
