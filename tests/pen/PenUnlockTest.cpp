@@ -5,6 +5,8 @@
 
 #include "app/UserDefaultUtil.h"
 #include "core/PopupManager.h"
+#include "player/standin/LevelManager.h"
+#include "platform/storage/Clock.h"
 #include "tests/player/PlayerFixture.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +21,9 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
+        // The daily share counter counts by the calendar: a fixed time keeps it on one day.
+        platform::Clock::setTimeZone("UTC");
+        platform::Clock::setTime(1700000000);
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
         startScene();
@@ -26,6 +31,7 @@ protected:
     void TearDown() override
     {
         zf::core::PopupManager::getInstance()->closeAll();
+        platform::Clock::useSystemClock();
         PlayerFixture::TearDown();
     }
 
@@ -106,12 +112,21 @@ TEST_F(PenUnlockTest, CounterTriggersHoldFromTheirThreshold)
                           Case{pen::WATCH_VIDEO_10, CustomEvent::WATCH_VIDEO_COUNT, 10},
                           Case{pen::CLEAR_IN_THE_AIR_5, CustomEvent::CLEARE_IN_THE_AIR, 5},
                           Case{pen::WATCH_VIDEO_AFTER_200, CustomEvent::WATCH_VIDEO_AFTER200, 20},
-                          Case{pen::CLEAR_3_IN_A_ROW_AFTER_200, CustomEvent::CLEAR3INAROW_AFTER200, 3}}) {
+                          Case{pen::CLEAR_3_IN_A_ROW_AFTER_200, CustomEvent::CLEAR3INAROW_AFTER200, 3},
+                          Case{pen::SHARE_5_IN_A_DAY_AFTER_200, CustomEvent::SHARE_5_IN_A_DAY_AFTER200, 5}}) {
         count(c.event, c.threshold - 1);
         EXPECT_FALSE(UnlockPenCategoryUtil::isFillCondition(c.trigger)) << c.trigger;
         count(c.event, 1);
         EXPECT_TRUE(UnlockPenCategoryUtil::isFillCondition(c.trigger)) << c.trigger;
     }
+    const stage::Information current = LevelManager::getInstance()->getCurrentStageInformation();
+    for (int play = 0; play < 99; ++play) {
+        UserDefaultUtil::updatePlayCount(current);
+    }
+    EXPECT_FALSE(UnlockPenCategoryUtil::isFillCondition(pen::PLAY_ONE_STAGE_100));
+    UserDefaultUtil::updatePlayCount(current);
+    EXPECT_TRUE(UnlockPenCategoryUtil::isFillCondition(pen::PLAY_ONE_STAGE_100));
+
     for (const int trigger : {6, 11, -1}) {
         EXPECT_FALSE(UnlockPenCategoryUtil::isFillCondition(pen::UnlockTriggerType(trigger))) << trigger;
     }
