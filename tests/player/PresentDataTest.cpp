@@ -1,10 +1,14 @@
 #include "player/PresentData.h"
 
+#include "app/LocalizeManager.h"
+
 #include "player/ItemPackCoin.h"
 #include "player/ItemPackPen.h"
 #include "tests/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -73,13 +77,35 @@ TEST_F(PresentDataTest, TextFollowsTheTextType)
         const char* textType;
         std::string text;
     };
-    for (const Case& c : {Case{"0", "PRESENT_TEXT_ID_gift"}, Case{"1", "PRESENT_TEXT_EVENT_RANKING"},
+    for (const Case& c : {Case{"0", "PRESENT_TEXT_ID_untold"}, Case{"1", "PRESENT_TEXT_EVENT_RANKING"},
                           Case{"2", "PRESENT_TEXT_OPERATION"}, Case{"3", ""}}) {
         const std::string json =
-            std::string(R"({"id":"gift","item_pack":{"type":1,"amount":10},"text_type":")") + c.textType + "\"}";
+            std::string(R"({"id":"untold","item_pack":{"type":1,"amount":10},"text_type":")") + c.textType + "\"}";
         const PresentData* present = readServed(json.c_str());
         ASSERT_NE(present, nullptr);
         EXPECT_EQ(present->getPresentText(), c.text) << c.textType;
+    }
+}
+
+TEST_F(PresentDataTest, CoinAmountFillsTheTemplateOfItsOwnText)
+{
+    std::filesystem::create_directories(writableDir + "lang");
+    std::ofstream(writableDir + "lang/en.txt") << "PRESENT_TEXT_ID_gift=\"%d coins for you\"\n"
+                                               << "PRESENT_TEXT_ID_pen=\"A pen for %d\"\n"
+                                               << "PRESENT_TEXT_ID_odd=\"%s coins\"\n";
+    files()->setSearchPaths({writableDir});
+    LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+
+    struct Case {
+        const char* json;
+        std::string text;
+    };
+    for (const Case& c : {Case{R"({"id":"gift","item_pack":{"type":1,"amount":10}})", "10 coins for you"},
+                          Case{R"({"id":"pen","item_pack":{"type":2,"category":4}})", "A pen for %d"},
+                          Case{R"({"id":"odd","item_pack":{"type":1,"amount":10}})", "%s coins"}}) {
+        const PresentData* present = readServed(c.json);
+        ASSERT_NE(present, nullptr);
+        EXPECT_EQ(present->getPresentText(), c.text) << c.json;
     }
 }
 
