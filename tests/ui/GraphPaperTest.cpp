@@ -1,0 +1,205 @@
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "tests/ui/WidgetFixture.h"
+#include "ui/GraphPaper.h"
+#include "ui/GraphPaperTextureCache.h"
+
+#include <filesystem>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+const Color3B LINE(218, 240, 252);
+const Color3B PAPER(255, 255, 255);
+
+class GraphPaperTest : public WidgetFixture {
+protected:
+    // The cache file of a paper, read back.
+    Image* cachedImage(const Size& size, int spacing, GraphPaper::Type type)
+    {
+        GraphPaperTextureCache* cache = GraphPaperTextureCache::getInstance();
+        const std::string path = cache->getFilePath(cache->getKey(size, spacing, type));
+        auto* image = new Image();
+        images.pushBack(image);
+        image->release();
+        return image->initWithImageFile(path) ? image : nullptr;
+    }
+    // Where the pixels along a row (or a column) have the line colour.
+    static std::vector<int> linesAlongRow(const Image* image, int y)
+    {
+        std::vector<int> found;
+        for (int x = 0; x < image->getWidth(); ++x) {
+            if (near(pixel(image, x, y), LINE, 2)) {
+                found.push_back(x);
+            }
+        }
+        return found;
+    }
+    static std::vector<int> linesAlongColumn(const Image* image, int x)
+    {
+        std::vector<int> found;
+        for (int y = 0; y < image->getHeight(); ++y) {
+            if (near(pixel(image, x, y), LINE, 2)) {
+                found.push_back(y);
+            }
+        }
+        return found;
+    }
+    static std::vector<int> steps(int from, int to, int step)
+    {
+        std::vector<int> values;
+        for (int v = from; v <= to; v += step) {
+            values.push_back(v);
+        }
+        return values;
+    }
+    GraphPaper* showPaper(const Size& size, int spacing, GraphPaper::Type type)
+    {
+        GraphPaper* paper = GraphPaper::create(size, spacing, type);
+        if (paper != nullptr) {
+            scene->addChild(paper);
+        }
+        return paper;
+    }
+
+    Vector<Image*> images;
+};
+
+TEST_F(GraphPaperTest, KeysSeparateTheFourNumbers)
+{
+    GraphPaperTextureCache* cache = GraphPaperTextureCache::getInstance();
+    EXPECT_EQ(cache->getKey(Size(1136, 640), 32, GraphPaper::STANDARD), "gp1136_640_32_0");
+    EXPECT_EQ(cache->getKey(Size(284.9f, 160.5f), 32, GraphPaper::EDITOR), "gp284_160_32_1");
+    EXPECT_NE(cache->getKey(Size(1, 13), 2, GraphPaper::STANDARD), cache->getKey(Size(11, 3), 2, GraphPaper::STANDARD));
+    EXPECT_EQ(cache->getFilePath("gp1_2_3_4"), writablePath.string() + "/gp1_2_3_4.png");
+    EXPECT_EQ(cache->get("gp1_2_3_4"), nullptr);
+    EXPECT_FALSE(cache->exists("gp1_2_3_4"));
+}
+
+TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
+{
+    GraphPaper* drawnPaper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(drawnPaper, nullptr);
+    EXPECT_EQ(drawnPaper->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+    EXPECT_EQ(drawnPaper->getType(), GraphPaper::STANDARD);
+    EXPECT_EQ(drawnPaper->getAnchorPoint(), Vec2::ZERO);
+    EXPECT_EQ(drawnPaper->getContentSize(), Size(1136, 640));
+    Sprite* drawn = drawnPaper->getPaperImage();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->getPosition(), Vec2(568, 320));
+    EXPECT_FALSE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
+
+    runFrames(1); // the save completes with the frame
+    Image* file = cachedImage(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->getWidth(), 1136);
+    EXPECT_EQ(file->getHeight(), 640);
+    EXPECT_EQ(linesAlongRow(file, 5), steps(32, 1120, 32));
+    EXPECT_EQ(linesAlongColumn(file, 5), steps(32, 608, 32));
+    EXPECT_TRUE(near(pixel(file, 0, 0), PAPER));
+    EXPECT_EQ(pixel(file, 33, 33).a, 255);
+
+    // The drawn image was swapped for the file's, in the same place.
+    Sprite* loaded = drawnPaper->getPaperImage();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, drawn);
+    EXPECT_EQ(loaded->getPosition(), Vec2(568, 320));
+    drawnPaper->setAdjustedY(-20);
+    EXPECT_EQ(loaded->getPosition(), Vec2(568, 300));
+
+    GraphPaper* cachedPaper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(cachedPaper, nullptr);
+    EXPECT_EQ(cachedPaper->getRenderMode(), GraphPaper::FROM_CACHE);
+    EXPECT_EQ(cachedPaper->getPaperImage()->getTexture(), loaded->getTexture());
+    Image* screen = render("standard");
+    EXPECT_TRUE(near(pixel(screen, 64, 100), LINE));
+    EXPECT_TRUE(near(pixel(screen, 65, 100), PAPER));
+
+    // A missing file is drawn again.
+    std::filesystem::remove(writablePath / "gp1136_640_32_0.png");
+    EXPECT_EQ(showPaper(Size(1136, 640), 32, GraphPaper::STANDARD)->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+}
+
+TEST_F(GraphPaperTest, GridLayoutsByTypeAndSize)
+{
+    ASSERT_NE(showPaper(Size(1136, 640), 32, GraphPaper::EDITOR), nullptr);
+    ASSERT_NE(showPaper(Size(284, 160), 32, GraphPaper::STANDARD), nullptr);
+    ASSERT_NE(showPaper(Size(300, 200), 40, GraphPaper::FESTIVAL_0), nullptr);
+    runFrames(1);
+
+    // The editor's vertical lines count from the centre line; three circle marks.
+    Image* editor = cachedImage(Size(1136, 640), 32, GraphPaper::EDITOR);
+    ASSERT_NE(editor, nullptr);
+    std::vector<int> vertical = steps(568 - 17 * 32, 568 + 17 * 32, 32);
+    EXPECT_EQ(linesAlongRow(editor, 5), vertical);
+    EXPECT_EQ(linesAlongColumn(editor, 5), steps(32, 608, 32));
+    for (const int x : {568 + 176, 568 + 288, 568 - 176}) {
+        // The 1-unit outline may fall between two pixel columns.
+        const bool marked = !near(pixel(editor, x - 1, 321), PAPER, 2) || !near(pixel(editor, x, 321), PAPER, 2);
+        EXPECT_TRUE(marked) << "circle mark at x " << x;
+    }
+    EXPECT_FALSE(near(pixel(editor, 568 + 100, 320 + 100), PAPER, 2)) << "diagonal through the centre";
+
+    Image* quarter = cachedImage(Size(284, 160), 32, GraphPaper::STANDARD);
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_EQ(linesAlongColumn(quarter, 5), steps(32, 128, 32));
+    EXPECT_EQ(linesAlongRow(quarter, 5), steps(32, 256, 32));
+
+    Image* festival = cachedImage(Size(300, 200), 40, GraphPaper::FESTIVAL_0);
+    ASSERT_NE(festival, nullptr);
+    EXPECT_TRUE(near(pixel(festival, 10, 10), Color3B(192, 215, 215)));
+    EXPECT_TRUE(near(pixel(festival, 40, 10), Color3B(220, 228, 235)));
+}
+
+TEST_F(GraphPaperTest, NarrowScreensDrawAtDeviceResolutionUnderTheDesignKey)
+{
+    setFrameSize(960, 540);
+    GraphPaper* paper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->getRenderMode(), GraphPaper::DEVICE_RESOLUTION);
+    runFrames(1);
+    Image* file = cachedImage(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->getWidth(), 1136);
+    EXPECT_EQ(file->getHeight(), 640);
+    // Drawn at 960 x 541 with spacing 27 and scaled up by 1136 / 960: the first line
+    // stands near 32 and the paper reaches the top row.
+    const std::vector<int> rows = linesAlongColumn(file, 5);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NEAR(rows.front(), 32, 1);
+    EXPECT_EQ(pixel(file, 568, 639).a, 255);
+}
+
+TEST_F(GraphPaperTest, LargeTabletsDrawEveryElementTwice)
+{
+    director->setTargetPlatform(5);
+    setFrameSize(2048, 1536);
+    GraphPaper* paper = showPaper(Size(568, 320), 32, GraphPaper::STANDARD);
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->getRenderMode(), GraphPaper::DESIGN_RESOLUTION_TWICE);
+    runFrames(1);
+    Image* file = cachedImage(Size(568, 320), 32, GraphPaper::STANDARD);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(linesAlongRow(file, 5), steps(32, 544, 32));
+}
+
+TEST_F(GraphPaperTest, PapersOfOneKeyInOneFrameBothDrawAndAGonePaperIsLeftAlone)
+{
+    GraphPaper* first = showPaper(Size(400, 300), 32, GraphPaper::STANDARD);
+    GraphPaper* second = showPaper(Size(400, 300), 32, GraphPaper::STANDARD);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+    EXPECT_EQ(second->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+    EXPECT_NE(GraphPaper::create(Size(200, 100), 20, GraphPaper::STANDARD), nullptr); // never shown
+    AutoreleasePool::getInstance().drain(); // the unshown paper is gone before its save
+    runFrames(1);
+    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp400_300_32_0"));
+    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp200_100_20_0"));
+    EXPECT_EQ(first->getPaperImage()->getTexture(), second->getPaperImage()->getTexture());
+    EXPECT_EQ(first->getChildrenCount(), 1u);
+}
+
+} // namespace
