@@ -9,7 +9,7 @@
 #include "platform/scene/actions/FadeOut.h"
 #include "platform/scene/actions/MoveBy.h"
 #include "platform/scene/actions/RemoveSelf.h"
-#include "platform/scene/actions/RotateTo.h"
+#include "platform/scene/actions/RotateBy.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
@@ -79,7 +79,7 @@ void DisperseEffect::launch(Sprite* particle, int lowDistance, int highDistance)
         EaseAction::create(MoveBy::create(0.65f * d, travel), EaseCurve::QuarticOut),
         Sequence::create(DelayTime::create(0.45f * d), FadeOut::create(0.2f * d)),
         Sequence::create(DelayTime::create(0.55f * d), ScaleTo::create(0.1f * d, 0)),
-        RotateTo::create(d, static_cast<float>(spin) * 120.0f)));
+        RotateBy::create(d, static_cast<float>(spin) * 120.0f)));
 }
 
 void DisperseEffect::start(const Callback& callback)

@@ -73,7 +73,7 @@ protected:
     // Frames until `seconds` have passed, counting the fixed steps.
     void runFor(float seconds) { runFrames(static_cast<int>(seconds / FRAME_DT + 0.5f)); }
 
-    // The scene drawn now; saved as <test name>_<name>.png. The caller releases it.
+    // The scene drawn now, autoreleased; saved as gallery/<test name>_<name>.png.
     platform::Image* render(const std::string& name)
     {
         platform::Renderer* renderer = host()->beginFrame();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/LayerColor.h"
+
+// A white card with a drop shadow, anchored at its middle; its opacity cascades to
+// its content.
+class Card : public platform::LayerColor {
+public:
+    static Card* create(const platform::Size& size);
+    virtual bool initWithSize(const platform::Size& size);
+
+protected:
+    Card() = default;
+};
