@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,18 +63,23 @@ void writeSheet(const std::filesystem::path& folder)
 
 void HeadlessStageAssets::setUp()
 {
+    setUp(std::filesystem::temp_directory_path() / ("plinkora-stage-assets-" + std::to_string(::getpid())));
+}
+
+void HeadlessStageAssets::setUp(const std::filesystem::path& folder)
+{
     platform::AndroidLog::getInstance().setStderrEnabled(false);
     static std::unique_ptr<platform::HeadlessGLContext> context;
     std::string error;
-    context = platform::HeadlessGLContext::create(8, 8, &error);
+    if (!context) {
+        context = platform::HeadlessGLContext::create(8, 8, &error);
+    }
     if (!context) {
         std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
         std::abort();
     }
     context->makeCurrent();
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("plinkora-stage-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "res/gimmick/texture");
     writeWhitePng(folder / "res/gimmick/texture/laser.png", 34, 14);
     writeWhitePng(folder / "res/gimmick/texture/object_ami.png", 16, 16);

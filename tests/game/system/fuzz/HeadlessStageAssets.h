@@ -1,10 +1,15 @@
 #pragma once
 
-// The assets the stage objects need when no test fixture runs: a headless GL context, a
-// sheet of white frames and the gimmick textures in a folder of this process.
+#include <filesystem>
+
+// The assets the stage objects need outside the gtest fixtures: a headless GL context
+// made current, a sheet of white frames, the gimmick textures, a label font, and the
+// writable and search paths pointing at the folder that holds them.
 class HeadlessStageAssets {
 public:
     HeadlessStageAssets() = delete;
 
+    // In a folder of this process under the temporary directory.
     static void setUp();
+    static void setUp(const std::filesystem::path& folder);
 };

@@ -12,9 +12,12 @@ if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ not found: stage JSON fuzzing skipped"
   exit 0
 fi
+# rapidjson's internal stack adds offsets to its null pointer before the first
+# allocation, which clang's pointer-overflow check reports on every parse: that one
+# check is left out.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPLINKORA_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=pointer-overflow -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" --target stage_json_fuzzer -j"$(nproc)"
 work="$build/fuzz"
