@@ -1,6 +1,7 @@
 #include "game/system/Gear.h"
 
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/PrimitiveFactory.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
@@ -35,16 +36,7 @@ Gear* Gear::create(Direction direction, float size, bool dynamic, float toothSiz
 
 std::array<Vec2, 4> Gear::createRotateLineVertices(const Vec2& a, const Vec2& b, float width)
 {
-    const Vec2 d = b - a;
-    const float angle = std::atan2(d.y, d.x);
-    const Vec2 turn{std::cos(angle), std::sin(angle)};
-    const float halfLength = d.length() / 2;
-    const float halfWidth = width / 2;
-    std::array<Vec2, 4> corners{Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}};
-    for (Vec2& corner : corners) {
-        corner = Vec2{corner.x * halfLength, corner.y * halfWidth}.rotate(turn);
-    }
-    return corners;
+    return PrimitiveFactory::createRotateLineVertices(a, b, width);
 }
 
 bool Gear::initWithShape(Direction direction, float size, bool dynamic, float toothSize,

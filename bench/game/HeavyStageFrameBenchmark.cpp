@@ -1,0 +1,210 @@
+// One frame of a heavy stage: 40 objects with belts, a lift, a gear and a rotating floor,
+// and 30 drawn lines, all moving. The frame is the scheduler tick (actions and updates)
+// and the fixed physics step; the step alone is set against a raw Chipmunk step of the
+// same space.
+#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+
+#include "game/system/BeltConveyor.h"
+#include "game/system/Box.h"
+#include "game/system/FadeOutObject.h"
+#include "game/system/Gear.h"
+#include "game/system/Level.h"
+#include "game/system/Lift.h"
+#include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/PrimitiveFactory.h"
+#include "game/system/RotateFloor.h"
+#include "game/system/StagePhysicsConstants.h"
+#include "game/system/Wall.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/DrawNode.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Scheduler.h"
+
+#include <benchmark/benchmark.h>
+#include <chipmunk/chipmunk.h>
+
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr float STEP = 1.0f / 60.0f;
+// Frames after which the stage is built anew, before it settles.
+constexpr int FRAMES_PER_STAGE = 600;
+constexpr int WARM_UP_FRAMES = 30;
+
+class HeavyStage {
+public:
+    HeavyStage()
+    {
+        HeadlessStageAssets::setUp();
+        _scene = platform::Scene::createWithPhysics();
+        _scene->retain();
+        _scene->getPhysicsWorld()->setGravity(GRAVITY);
+        _scene->onEnter();
+        _scene->onEnterTransitionDidFinish();
+        build();
+    }
+    ~HeavyStage()
+    {
+        _scene->onExit();
+        _scene->cleanup();
+        platform::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+        platform::safeRelease(_scene);
+        platform::AutoreleasePool::getInstance().drain();
+    }
+    HeavyStage(const HeavyStage&) = delete;
+    HeavyStage& operator=(const HeavyStage&) = delete;
+
+    platform::PhysicsWorld* world() const { return _scene->getPhysicsWorld(); }
+
+    // Counts a frame; true when the stage has run long enough to be built anew.
+    bool renewalDue() { return ++_frames >= FRAMES_PER_STAGE; }
+    void renew() { build(); }
+
+    void frame()
+    {
+        platform::Director::getInstance()->getScheduler()->update(STEP);
+        world()->step(STEP);
+    }
+
+private:
+    void build()
+    {
+        if (_level != nullptr) {
+            _level->removeFromParent();
+        }
+        platform::AutoreleasePool::getInstance().drain();
+        _level = Level::create();
+        _scene->addChild(_level);
+        _level->initBalls({200, 500}, {900, 500});
+        addObjects();
+        addLines();
+        _level->start();
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+            frame();
+        }
+        _frames = 0;
+    }
+
+    void add(platform::Node* node, const platform::Vec2& at, bool startsDynamic = false)
+    {
+        node->setPosition(at);
+        _level->addChild(node);
+        if (startsDynamic) {
+            _level->getStartDynamicNodes().pushBack(node);
+        }
+    }
+
+    // 40 objects: 4 walls, 4 belts, a lift, a gear, a rotating floor, 2 fade-out blocks,
+    // 27 boxes of which 20 fall.
+    void addObjects()
+    {
+        for (Wall::Type side : {Wall::BOTTOM, Wall::RIGHT, Wall::LEFT, Wall::TOP}) {
+            _level->addChild(Wall::create(side));
+        }
+        for (int i = 0; i < 4; ++i) {
+            BeltConveyor* belt = BeltConveyor::create(240, i % 2 == 0 ? BeltConveyor::RIGHT : BeltConveyor::LEFT);
+            belt->setVelocity(120);
+            add(belt, {180.0f + 260.0f * i, 140.0f + 60.0f * (i % 2)});
+        }
+        _level->addChild(Lift::create({160, 20}, {150, 330}, {500, 330}, 2.0f));
+        Gear* gear = Gear::create(0, 80, false, 20, {0.6f, 0.6f, 0.6f, 1.0f}, POLYGON_MATERIAL);
+        add(gear, {850, 360});
+        add(RotateFloor::create({300, 30}), {600, 420});
+        add(FadeOutObject::create({120, 30}, 1.5f), {300, 250});
+        add(FadeOutObject::create({120, 30}, 1.5f), {800, 250});
+        for (int i = 0; i < 27; ++i) {
+            const bool falls = i < 20;
+            add(Box::create({26, 26}, falls), {120.0f + 35.0f * i, falls ? 560.0f - 20.0f * (i % 3) : 300.0f},
+                falls);
+        }
+    }
+
+    // 30 drawn-line bodies of 8 points each, in the line category, falling.
+    void addLines()
+    {
+        for (int i = 0; i < 30; ++i) {
+            std::vector<platform::Vec2> points;
+            const float x = 100.0f + 32.0f * i;
+            const float y = 460.0f + 15.0f * (i % 4);
+            for (int k = 0; k < 8; ++k) {
+                points.push_back({x + 4.0f * k, y + ((k % 2) == 0 ? 0.0f : 6.0f)});
+            }
+            platform::DrawNode* line = PrimitiveFactory::createBoldLine(points, PrimitiveFactory::ROUND, 6.0f,
+                                                                        {0.2f, 0.2f, 0.2f, 1.0f}, PEN_BASE_MATERIAL);
+            PhysicsBitmaskConstants::Line.setToPhysicsBody(line->getPhysicsBody());
+            _level->addChild(line);
+        }
+    }
+
+    platform::Scene* _scene = nullptr;
+    Level* _level = nullptr;
+    int _frames = 0;
+};
+
+HeavyStage& stage()
+{
+    static HeavyStage instance;
+    return instance;
+}
+
+template <typename Frame>
+void runFrames(benchmark::State& state, Frame frame)
+{
+    HeavyStage& heavy = stage();
+    for (auto _ : state) {
+        frame(heavy);
+        platform::AutoreleasePool::getInstance().drain();
+        if (heavy.renewalDue()) {
+            state.PauseTiming();
+            heavy.renew();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_HeavyStageFrame(benchmark::State& state)
+{
+    runFrames(state, [](HeavyStage& heavy) { heavy.frame(); });
+}
+BENCHMARK(BM_HeavyStageFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The world's step and a raw Chipmunk step taken by turns on the same space, each timed
+// on the thread's CPU clock so that other load on the machine cancels out.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
+{
+    double worldSeconds = 0.0;
+    double rawSeconds = 0.0;
+    runFrames(state, [&worldSeconds, &rawSeconds](HeavyStage& heavy) {
+        const double start = threadSeconds();
+        heavy.world()->step(STEP);
+        const double middle = threadSeconds();
+        cpSpaceStep(heavy.world()->getCPSpace(), STEP);
+        const double end = threadSeconds();
+        worldSeconds += middle - start;
+        rawSeconds += end - middle;
+    });
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["world_us"] = 1e6 * worldSeconds / steps;
+    state.counters["raw_us"] = 1e6 * rawSeconds / steps;
+    state.counters["ratio"] = rawSeconds > 0.0 ? worldSeconds / rawSeconds : 0.0;
+}
+BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
