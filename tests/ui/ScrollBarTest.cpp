@@ -1,5 +1,6 @@
 #include "HeadlessSceneFixture.h"
 
+#include "platform/render/LayerColor.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -106,6 +107,17 @@ TEST_F(ScrollBarTest, ThumbLengthAndPlaceFollowTheOffset)
         EXPECT_FLOAT_EQ(thumbDistanceFromTop(bar), c.distance) << "offset " << c.offsetY;
         EXPECT_FLOAT_EQ(bar->getThumb()->getPosition().x, 6.0f);
     }
+
+    // Drawn over white at offset -300: the thumb from 120 to 280 below the bar's top (500).
+    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255), WIDTH, HEIGHT), -1);
+    view->setContentOffset(Vec2(0, -300));
+    Image* frame = render("bar");
+    const int trackOnly = pixel(frame, 394, 450).r;
+    EXPECT_LT(trackOnly, 245);
+    EXPECT_LT(pixel(frame, 394, 300).r, trackOnly - 40);
+    EXPECT_EQ(pixel(frame, 394, 384).r, trackOnly);
+    EXPECT_EQ(pixel(frame, 394, 216).r, trackOnly);
+    EXPECT_EQ(pixel(frame, 380, 300).r, 255);
 }
 
 TEST_F(ScrollBarTest, ShortContentFillsTheTrackAndKeepsTheThumbAtTheTop)
@@ -136,6 +148,10 @@ TEST_F(ScrollBarTest, BarJoinsTheParentOnceBesideTheViewsRightEdge)
     auto* loose = PKScrollView::create(Size(300, 400));
     loose->retain();
     EXPECT_EQ(loose->getScrollBar()->getParent(), nullptr);
+    // Created at the top of its window-sized default container: r = 640 / 400.
+    EXPECT_EQ(loose->getContentOffset(), loose->minContainerOffset());
+    EXPECT_FLOAT_EQ(thumbLength(loose->getScrollBar()), 250.0f);
+    EXPECT_FLOAT_EQ(thumbDistanceFromTop(loose->getScrollBar()), 0.0f);
 
     auto* holder = Node::create();
     holder->setPosition(Vec2(10, 20));
