@@ -1,0 +1,48 @@
+#include "player/PlinkoraRequest.h"
+
+#include "app/CipherKeys.h"
+#include "player/standin/GamePlatformManager.h"
+
+#ifndef PLINKORA_API_DOMAIN
+#define PLINKORA_API_DOMAIN "https://api.plinkora.example/"
+#endif
+
+std::string PlinkoraRequest::API_DOMAIN = PLINKORA_API_DOMAIN;
+
+bool PlinkoraRequest::init()
+{
+    if (!ServiceRequest::init()) {
+        return false;
+    }
+    setType(Type::POST);
+    return true;
+}
+
+std::string PlinkoraRequest::getRequestData() const
+{
+    const std::string text = ServiceRequest::getRequestData();
+    if (text.empty()) {
+        return {};
+    }
+    return "data=" + encrypt(text);
+}
+
+void PlinkoraRequest::setPath(const std::string& path) { setUrl(API_DOMAIN + path); }
+
+std::string PlinkoraRequest::getUniqueId() const { return zf::core::GamePlatformManager::getInstance()->getId(); }
+
+std::string PlinkoraRequest::encrypt(const std::string& text) const
+{
+    zf::core::Cipher* cipher = cipher::create(cipher::Type::SERVICE);
+    return cipher != nullptr ? cipher->encrypt(text) : std::string();
+}
+
+bool PlinkoraRequest::addPlayerId(const std::string& key)
+{
+    _playerId = getUniqueId();
+    if (_playerId.empty()) {
+        return false;
+    }
+    addParam(key, _playerId);
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "player/PlinkoraService.h"
+
+#include "core/SafeCallback.h"
+#include "core/Scene.h"
+#include "core/Service.h"
+#include "core/ServiceFailureResponse.h"
+#include "player/PlinkoraRequest.h"
+#include "player/PlinkoraServiceFailureCache.h"
+#include "platform/storage/FileUtils.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Holds the request and the scene from the send until the answer's callbacks are dropped.
+class PendingExchange {
+public:
+    PendingExchange(PlinkoraRequest* request, zf::core::Scene* scene) : _request(request), _scene(scene)
+    {
+        _request->retain();
+        if (_scene != nullptr) {
+            _scene->retain();
+        }
+    }
+    ~PendingExchange()
+    {
+        _request->release();
+        if (_scene != nullptr) {
+            _scene->release();
+        }
+    }
+    PendingExchange(const PendingExchange&) = delete;
+    PendingExchange& operator=(const PendingExchange&) = delete;
+
+    PlinkoraRequest* request() const { return _request; }
+
+private:
+    PlinkoraRequest* _request;
+    zf::core::Scene* _scene;
+};
+
+void fail(const std::shared_ptr<PendingExchange>& exchange, const PlinkoraService::ErrorCallback& onError, int code)
+{
+    PlinkoraRequest* request = exchange->request();
+    if (code <= 0 && request->isCacheIfFailed()) {
+        PlinkoraServiceFailureCache::sharedCache()->cache(request);
+    }
+    if (onError) {
+        onError(code);
+    }
+}
+
+} // namespace
+
+void PlinkoraService::request(PlinkoraRequest* request, const DataCallback& onData, const ErrorCallback& onError,
+                              zf::core::Scene* scene)
+{
+    if (request == nullptr) {
+        if (onError) {
+            onError(zf::core::ServiceFailureResponse::NO_REQUEST);
+        }
+        return;
+    }
+    auto exchange = std::make_shared<PendingExchange>(request, scene);
+    // Without the pinned certificate the client would trust any certificate authority:
+    // send nothing and answer as for a failed connection.
+    const std::string certificate = platform::FileUtils::getInstance()->fullPathForFilename(
+        PlinkoraRequest::CERTIFICATE_ASSET);
+    if (certificate.empty()) {
+        zf::core::SafeCallback::run([exchange, onError] { fail(exchange, onError, 0); });
+        return;
+    }
+    request->setServerCertificatePath(certificate);
+    zf::core::Service::request(
+        request,
+        [exchange, onData](const std::vector<char>& body) {
+            if (onData) {
+                onData(body);
+            }
+        },
+        [exchange, onError](int code) { fail(exchange, onError, code); });
+}

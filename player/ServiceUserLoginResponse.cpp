@@ -1,0 +1,38 @@
+#include "player/ServiceUserLoginResponse.h"
+
+#include "core/JsonUtils.h"
+#include "player/PresentData.h"
+
+#include <new>
+
+using zf::core::JsonUtils;
+
+ServiceUserLoginResponse* ServiceUserLoginResponse::create(const std::vector<char>& body)
+{
+    auto* response = new (std::nothrow) ServiceUserLoginResponse();
+    return platform::autoreleaseIfInitialized(response, response != nullptr && response->init(body));
+}
+
+bool ServiceUserLoginResponse::initWithJson(const rapidjson::Value& json)
+{
+    if (!PlinkoraResponse::initWithJson(json) || !JsonUtils::isObject(json)) {
+        return false;
+    }
+    const rapidjson::Value& user = JsonUtils::getObject(json, "user");
+    _id = JsonUtils::getStringValue(user, "id", _id);
+    _name = JsonUtils::getStringValue(user, "name", _name);
+    _countryCode = JsonUtils::getStringValue(user, "country_code", _countryCode);
+    _stageCreationLimit = JsonUtils::getIntValue(user, "stage_limit", _stageCreationLimit);
+    _publishingStageCount = JsonUtils::getIntValue(user, "stage_count", _publishingStageCount);
+    _banned = JsonUtils::getBoolValue(user, "banned", false);
+
+    const rapidjson::Value& presents = JsonUtils::getArray(json, "presents");
+    if (JsonUtils::isArray(presents)) {
+        for (rapidjson::SizeType i = 0; i < presents.Size(); ++i) {
+            if (PresentData* present = PresentData::create(JsonUtils::getObject(presents, i))) {
+                _presents.pushBack(present);
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "player/UserServiceObserver.h"
+
+#include "player/UserServiceManager.h"
+
+UserServiceObserver::~UserServiceObserver() { UserServiceManager::getInstance()->removeObserver(this); }

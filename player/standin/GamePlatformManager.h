@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Uncopyable.h"
+
+#include <string>
+
+namespace zf {
+namespace core {
+
+// The game platform's sign-in, with the least the game API needs until the platform
+// bridges are built.
+class GamePlatformManager : private Uncopyable {
+public:
+    static GamePlatformManager* getInstance();
+
+    // The platform's player id, asked afresh at every call; empty when none is known.
+    std::string getId() const;
+
+private:
+    GamePlatformManager() = default;
+};
+
+} // namespace core
+} // namespace zf
