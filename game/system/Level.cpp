@@ -42,6 +42,19 @@ void notify(const Function& member, Args... args)
     }
 }
 
+// Keeps the level alive for as long as a popup may still answer it.
+class RetainedLevel {
+public:
+    explicit RetainedLevel(Level* level) : _level(level) { _level->retain(); }
+    RetainedLevel(const RetainedLevel& other) : _level(other._level) { _level->retain(); }
+    RetainedLevel& operator=(const RetainedLevel&) = delete;
+    ~RetainedLevel() { _level->release(); }
+    Level* operator->() const { return _level; }
+
+private:
+    Level* _level;
+};
+
 } // namespace
 
 Level::EventListener* Level::EventListener::create()
@@ -185,9 +198,10 @@ void Level::opening(int retryCount, platform::Scene* scene, bool withTutorial)
             _tutorial->startTutorialAnimation();
         } else if (_tutorial->isShowTutorial(retryCount)) {
             runAction(platform::CallFunc::create([this, scene] {
-                ShowTutorialPopup* popup = ShowTutorialPopup::create([this](ShowTutorialPopup::Choice choice) {
+                const RetainedLevel level(this);
+                ShowTutorialPopup* popup = ShowTutorialPopup::create([level](ShowTutorialPopup::Choice choice) {
                     if (choice == ShowTutorialPopup::YES) {
-                        attachTutorial(OFFERED_TUTORIAL_DELAY);
+                        level->attachTutorial(OFFERED_TUTORIAL_DELAY);
                     }
                 });
                 zf::core::PopupManager::getInstance()->open(popup, scene);

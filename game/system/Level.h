@@ -98,9 +98,11 @@ public:
     // before the start cannot leave a dangling entry.
     platform::Vector<platform::Node*>& getStartDynamicNodes() { return _startDynamicNodes; }
 
+    // Adds the hint layer at z 10 when it has no parent and starts its animation after the delay.
+    void attachTutorial(float startDelay);
+
 private:
     Level() = default;
-    void attachTutorial(float startDelay);
 
     std::vector<Ball*> _balls;
     bool _started = false;

@@ -13,7 +13,7 @@ public:
     static ShowTutorialPopup* create(const Callback& callback);
     ~ShowTutorialPopup() override = default;
 
-    // Reports the answer once and closes the popup; closing without a button answers NO.
+    // Closes the popup and reports the answer, once.
     void answer(Choice choice);
 
 private:

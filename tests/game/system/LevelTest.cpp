@@ -240,6 +240,23 @@ TEST_F(LevelTest, OpeningShowsOffersOrSkipsTheHint)
     EXPECT_TRUE(level->hasNotAutoIntroductionTutorial());
 }
 
+TEST_F(LevelTest, AnOfferAnsweredAfterTheLevelLeftIsSafe)
+{
+    level->addTutorial(TutorialLayer::create(10));
+    level->opening(5, scene, true);
+    frames(1);
+    const auto& popups = zf::core::PopupManager::getInstance()->getOpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    auto* popup = static_cast<ShowTutorialPopup*>(popups.at(0));
+    popup->retain();
+    level->removeFromParent();
+    level = nullptr;
+    platform::AutoreleasePool::getInstance().drain();
+    popup->answer(ShowTutorialPopup::YES);
+    popup->release();
+    EXPECT_TRUE(popups.empty());
+}
+
 TEST_F(LevelTest, RippleSpreadsFromTheFinishAndLeavingForgetsTheListener)
 {
     level->complete({100.0f, 200.0f});
