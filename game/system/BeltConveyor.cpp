@@ -43,10 +43,13 @@ BeltConveyor* BeltConveyor::create(float length, DirectionType direction)
 
 BeltConveyor* BeltConveyor::create(const rapidjson::Value& entry)
 {
+    float length = 0.0f;
+    if (!StageEntry::readLength(entry, &length)) {
+        return nullptr;
+    }
     const int direction = StageJson::readInt(entry, "direction", 0);
-    BeltConveyor* belt = create(Setting(StageJson::readArrayReal(entry, "size", 0, 0.0f),
-                                        StageJson::readInt(entry, "velocity", 0),
-                                        direction == LEFT ? LEFT : RIGHT));
+    BeltConveyor* belt =
+        create(Setting(length, StageJson::readInt(entry, "velocity", 0), direction == LEFT ? LEFT : RIGHT));
     if (belt != nullptr) {
         StageEntry::applyPositionAndRotation(belt, entry);
     }

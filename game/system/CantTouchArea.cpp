@@ -1,6 +1,7 @@
 #include "game/system/CantTouchArea.h"
 
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/StageEntry.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "game/system/WrapShader.h"
 
@@ -24,7 +25,9 @@ CantTouchArea* CantTouchArea::create(const platform::Vec2& position, const platf
 
 CantTouchArea* CantTouchArea::create(const rapidjson::Value& entry)
 {
-    CantTouchArea* area = create(StageJson::readPoint(entry, "position"), StageJson::readSize(entry, "size"));
+    platform::Size size;
+    CantTouchArea* area =
+        StageEntry::readSize(entry, &size) ? create(StageJson::readPoint(entry, "position"), size) : nullptr;
     if (area != nullptr) {
         area->setRotation(StageJson::readReal(entry, "rotation", 0.0f));
     }

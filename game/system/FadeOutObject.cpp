@@ -36,8 +36,9 @@ FadeOutObject* FadeOutObject::create(const platform::Size& size, const float& fa
 
 FadeOutObject* FadeOutObject::create(const rapidjson::Value& entry)
 {
+    platform::Size size;
     FadeOutObject* block =
-        create(StageJson::readSize(entry, "size"), StageJson::readReal(entry, "fadeouttime", 0.0f));
+        StageEntry::readSize(entry, &size) ? create(size, StageJson::readReal(entry, "fadeouttime", 0.0f)) : nullptr;
     if (block != nullptr) {
         StageEntry::applyPositionAndRotation(block, entry);
     }

@@ -30,7 +30,8 @@ Laser* Laser::create(float length)
 
 Laser* Laser::create(const rapidjson::Value& entry)
 {
-    Laser* laser = create(StageJson::readArrayReal(entry, "size", 0, 0.0f));
+    float length = 0.0f;
+    Laser* laser = StageEntry::readLength(entry, &length) ? create(length) : nullptr;
     if (laser != nullptr) {
         StageEntry::applyPositionAndRotation(laser, entry);
     }

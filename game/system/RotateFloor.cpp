@@ -28,7 +28,8 @@ RotateFloor* RotateFloor::create(const platform::Size& size)
 
 RotateFloor* RotateFloor::create(const rapidjson::Value& entry)
 {
-    RotateFloor* floor = create(StageJson::readSize(entry, "size"));
+    platform::Size size;
+    RotateFloor* floor = StageEntry::readSize(entry, &size) ? create(size) : nullptr;
     if (floor != nullptr) {
         StageEntry::applyPositionAndRotation(floor, entry);
     }

@@ -24,3 +24,15 @@ bool StageEntry::applyAxisScales(platform::Node* node, const rapidjson::Value& e
                          stateY == StageJson::ScaleState::VALID ? scaleY : node->Node::getScaleY());
     return true;
 }
+
+bool StageEntry::readSize(const rapidjson::Value& entry, platform::Size* size)
+{
+    *size = StageJson::readSize(entry, "size");
+    return size->width >= 0.0f && size->height >= 0.0f;
+}
+
+bool StageEntry::readLength(const rapidjson::Value& entry, float* length)
+{
+    *length = StageJson::readArrayReal(entry, "size", 0, 0.0f);
+    return *length >= 0.0f;
+}
