@@ -1,0 +1,190 @@
+#include "app/GameApplication.h"
+
+#include "app/LocalizeManager.h"
+#include "app/SoundManager.h"
+#include "app/SplashScene.h"
+#include "app/SplashSceneData.h"
+#include "app/SpriteFrameManager.h"
+#include "app/TitleScene.h"
+#include "app/TitleSceneData.h"
+#include "app/UserDefaultUtil.h"
+#include "app/WindowUtil.h"
+#include "core/SceneManager.h"
+#include "core/localize/LabelUtils.h"
+#include "pen/PenFactory.h"
+#include "platform/bridge/AndroidLog.h"
+#include "platform/bridge/StartHook.h"
+#include "platform/render/Image.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/Scheduler.h"
+#include "player/standin/FestivalDisplayData.h"
+#include "player/GameService.h"
+#include "player/PlinkoraServiceFailureCache.h"
+#include "player/ServiceGameGlobalInfoRequest.h"
+#include "player/ServiceGameGlobalInfoResponse.h"
+#include "player/UserDataManager.h"
+#include "player/UserServiceManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LOG_DEBUG = 3;
+constexpr int LOCALIZE_PROJECT = 4;
+const std::string MUSIC_RESUME_KEY = "GameApplication::resumeMusic";
+
+// The one application object; the engine drives it for the life of the process.
+GameApplication* application = nullptr;
+
+} // namespace
+
+bool GameApplication::isLoginFinished = false;
+bool GameApplication::isGameGlobalInfoRequested = false;
+
+extern "C" void platform_application_start(platform::JNIEnv*, platform::jobject)
+{
+    platform::AndroidLog::getInstance().write(LOG_DEBUG, "main", __func__);
+    if (application == nullptr) {
+        application = new GameApplication();
+    }
+}
+
+GameApplication::~GameApplication() = default;
+
+void GameApplication::initGLContextAttrs()
+{
+    platform::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    platform::GLView::setGLContextAttrs(attrs);
+}
+
+bool GameApplication::applicationDidFinishLaunching()
+{
+    platform::Director* director = platform::Director::getInstance();
+    // The runner gives the director its window, titled with the product name, before launch.
+    if (platform::GLView* view = director->getOpenGLView()) {
+        view->setDesignResolutionSize(WindowUtil::BASE_RESOLUTION.width, WindowUtil::BASE_RESOLUTION.height,
+                                      platform::ResolutionPolicy::FIXED_WIDTH);
+    }
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    zf::core::LabelUtils::registerDefaultLanguage(zf::core::Language::ENGLISH);
+    zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH, "");
+    platform::Image::setPVRImagesHavePremultipliedAlpha(true);
+
+    setup();
+
+    SplashScene* splash = SplashScene::create(SplashSceneData::create());
+    if (splash == nullptr) {
+        return false;
+    }
+    zf::core::SceneManager::getInstance()->run(splash);
+    return true;
+}
+
+void GameApplication::setup()
+{
+    UserDefaultUtil::registerDefault();
+    PenFactory::loadCategoryData();
+    PenFactory::loadPenData();
+    SoundManager::getInstance()->initialize();
+    LocalizeManager::getInstance()->prepareForXRB(LOCALIZE_PROJECT, zf::core::Language::ENGLISH, nullptr);
+    SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
+    for (sprite::Type type : {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP, sprite::UI, sprite::PICTURE}) {
+        sheets->addSpriteFrames(type);
+    }
+    sheets->addLocaledLogoSpriteFrames(LocalizeManager::getInstance()->getLanguageType());
+    UserDataManager::getInstance()->restoreUserData();
+}
+
+void GameApplication::login()
+{
+    isLoginFinished = true;
+    UserServiceManager::getInstance()->login();
+}
+
+void GameApplication::loadGameGlobalInfo()
+{
+    isGameGlobalInfoRequested = true;
+    GameService::download(
+        ServiceGameGlobalInfoRequest::create(),
+        [](ServiceGameGlobalInfoResponse* response) {
+            if (FestivalDisplayData* display = response->getDisplayData()) {
+                SpriteFrameManager::getInstance()->addFestivalSpriteFrames(display->getFestivalId());
+            }
+        },
+        nullptr);
+}
+
+void GameApplication::onSaveDataChangedExternally(const std::vector<std::string>& keys)
+{
+    if (std::find(keys.begin(), keys.end(), UserDataManager::saveKey) == keys.end()) {
+        return;
+    }
+    UserDataManager::getInstance()->restoreUserData();
+    if (!isLoginFinished) {
+        login();
+    }
+    platform::Scene* running = platform::Director::getInstance()->getRunningScene();
+    if (running == nullptr || dynamic_cast<TitleScene*>(running) != nullptr) {
+        return;
+    }
+    if (TitleScene* title = TitleScene::create(TitleSceneData::create())) {
+        zf::core::SceneManager::getInstance()->replaceScene(
+            title, zf::core::SceneTransitionData(zf::core::SceneTransitionData::CrossFade, 0.3f));
+    }
+}
+
+void GameApplication::onGamePlatformConnected(bool connected)
+{
+    if (!isGameGlobalInfoRequested) {
+        loadGameGlobalInfo();
+    }
+    if (!connected) {
+        return;
+    }
+    PlinkoraServiceFailureCache::sharedCache()->resendAllCachedRequests();
+    UserDataManager::getInstance()->syncUserData(onUserDataSynced);
+}
+
+void GameApplication::onUserDataSynced(bool synced)
+{
+    if (!synced && !isLoginFinished) {
+        login();
+    }
+}
+
+void GameApplication::applicationDidEnterBackground()
+{
+    platform::Director::getInstance()->stopAnimation();
+    SoundManager* sound = SoundManager::getInstance();
+    sound->pauseBGM();
+    sound->stash();
+    zf::core::SceneManager::getInstance()->onEnterBackground();
+}
+
+void GameApplication::applicationWillEnterForeground()
+{
+    platform::Director* director = platform::Director::getInstance();
+    if (director->getRunningScene() == nullptr) {
+        return;
+    }
+    // On the scheduler rather than the scene, so that a scene replaced within the delay
+    // does not take the music's return with it.
+    director->getScheduler()->schedule(
+        [](float) {
+            SoundManager* sound = SoundManager::getInstance();
+            sound->restore();
+            sound->resumeBGM();
+        },
+        application, 0.0f, 0, MUSIC_RESUME_DELAY, false, MUSIC_RESUME_KEY);
+    loadGameGlobalInfo();
+    director->startAnimation();
+    zf::core::SceneManager::getInstance()->onEnterForeground();
+}

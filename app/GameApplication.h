@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/Application.h"
+
+#include <string>
+#include <vector>
+
+// The game's application object: launch, start-up services, background and foreground.
+class GameApplication : private platform::Application {
+public:
+    static constexpr const char* PRODUCT_NAME = "Plinkora";
+    static constexpr float MUSIC_RESUME_DELAY = 0.1f;
+
+    static bool isLoginFinished;
+    static bool isGameGlobalInfoRequested;
+
+    GameApplication() = default;
+    ~GameApplication() override;
+
+    // Starts every start-up service, in order.
+    static void setup();
+    static void login();
+    static void loadGameGlobalInfo();
+
+    static void onSaveDataChangedExternally(const std::vector<std::string>& keys);
+    static void onGamePlatformConnected(bool connected);
+    static void onUserDataSynced(bool synced);
+
+private:
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

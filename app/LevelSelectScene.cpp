@@ -1,0 +1,16 @@
+#include "app/LevelSelectScene.h"
+
+#include "app/LevelSelectSceneData.h"
+
+#include <new>
+
+LevelSelectScene* LevelSelectScene::create(LevelSelectSceneData* data)
+{
+    auto* scene = new (std::nothrow) LevelSelectScene();
+    return platform::autoreleaseIfInitialized(scene, scene != nullptr && data != nullptr && scene->init(data));
+}
+
+LevelSelectSceneData* LevelSelectScene::getLevelSelectSceneData() const
+{
+    return static_cast<LevelSelectSceneData*>(sceneData);
+}
