@@ -83,6 +83,23 @@ void BM_LineOf200PointsToBody(benchmark::State& state)
 }
 BENCHMARK(BM_LineOf200PointsToBody)->Unit(benchmark::kMicrosecond);
 
+// The shapes alone, into a body outside any world.
+void BM_LineOf200PointsShapes(benchmark::State& state)
+{
+    UserLine* line = drawnLine(wavyPoints());
+    line->retain();
+    for (auto _ : state) {
+        platform::PhysicsBody* body = platform::PhysicsBody::create();
+        line->getLineData()->createPhysicsShapes(body);
+        benchmark::DoNotOptimize(body->getMass());
+        state.PauseTiming();
+        platform::AutoreleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+    line->release();
+}
+BENCHMARK(BM_LineOf200PointsShapes)->Unit(benchmark::kMicrosecond);
+
 // The same with the 200 points pushed into the model and the mesh first.
 void BM_LineOf200PointsDrawnAndToBody(benchmark::State& state)
 {

@@ -51,7 +51,6 @@ protected:
         node->visit(renderer, platform::AffineTransform::IDENTITY, platform::Node::FLAGS_TRANSFORM_DIRTY);
         host->endFrame();
         platform::Image* frame = host->captureFrame();
-        frame->autorelease();
         EXPECT_TRUE(frame->saveToFile(std::string(PLINKORA_TEST_OUTPUT_DIR) + "/" + name + ".png"));
         return frame;
     }
