@@ -120,6 +120,8 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     // A missing file is drawn again.
     std::filesystem::remove(writablePath / "gp1136_640_32_0.png");
     EXPECT_EQ(showPaper(Size(1136, 640), 32, GraphPaper::STANDARD)->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+    runFrames(1);
+    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
 }
 
 TEST_F(GraphPaperTest, GridLayoutsByTypeAndSize)
