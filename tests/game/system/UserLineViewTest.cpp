@@ -4,6 +4,7 @@
 #include "game/system/PenCursor.h"
 #include "game/system/UserLine.h"
 #include "game/system/UserLineView.h"
+#include "platform/physics/PhysicsShape.h"
 #include "platform/render/DrawNode.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,24 @@ TEST_F(UserLineViewTest, ClearAllLineRemovesEveryLine)
     EXPECT_FALSE(drawer->isDrawing());
     EXPECT_NE(drawer->getFeather(), nullptr);
     EXPECT_EQ(drawer->getFeather()->getParent(), drawer);
+}
+
+TEST_F(UserLineViewTest, NewLinesTakeTheCursorsPenAndItsWidthForTheBlockedTest)
+{
+    const StrokePen wide(3, "wide", {platform::Color4F(1, 0, 0, 1)}, 40.0f, 2, platform::PhysicsMaterial(1, 0, 0),
+                         "Ink_Marker.png");
+    drawer->getFeather()->changePen(wide);
+    // 15 above the box's top: free for the pencil's half width of 8, not for 20.
+    addObstacle(Vec2(300, 100), platform::Size(200, 70));
+    touch(TouchPhase::BEGAN, Vec2(300, 150));
+    EXPECT_TRUE(pointsOf(drawer->getCurrentLine()).empty());
+    touch(TouchPhase::MOVED, Vec2(300, 171));
+    UserLine* line = drawer->getCurrentLine();
+    EXPECT_EQ(pointsOf(line), (std::vector<Vec2>{Vec2(300, 171)}));
+    EXPECT_EQ(line->getPen().getName(), "wide");
+    touch(TouchPhase::ENDED, Vec2(300, 171));
+    ASSERT_NE(line->getPhysicsBody(), nullptr);
+    EXPECT_EQ(line->getPhysicsBody()->getShapes().front()->getDensity(), 1.0f);
 }
 
 } // namespace
