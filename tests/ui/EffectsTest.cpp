@@ -140,6 +140,12 @@ TEST_F(EffectsTest, RaysBurstFromOutsideTheTargetAndTheEffectLeavesAt700Ms)
 
     runFor(0.25f);
     EXPECT_FLOAT_EQ(rays.at(0)->getScaleX(), 1.0f);
+    // Grown out: the ray at 0 degrees stands right of the target in its colour, none inside.
+    Image* grown = render("rays");
+    const Color4B ray = pixel(grown, 568 + 75, 320);
+    EXPECT_GT(ray.g, 150);
+    EXPECT_LT(ray.r, 40);
+    EXPECT_EQ(pixel(grown, 568 + 40, 320), Color4B(0, 0, 0, 255));
     runFor(0.4f);
     Node* up = rays.at(2);
     EXPECT_EQ(up->getOpacity(), 0);
