@@ -3,7 +3,6 @@
 #include "core/PointUtils.h"
 #include "platform/base/Ref.h"
 #include "platform/render/NineSliceSprite.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/ui/ScrollView.h"
@@ -44,18 +43,13 @@ bool ScrollBar::initWithScrollView(ScrollView* view)
         return false;
     }
     _view = view;
-
-    Sprite* trackSprite = Sprite::createWithSpriteFrameName(TRACK_FRAME);
-    if (trackSprite == nullptr) {
-        return false;
-    }
-    setContentSize(Size(trackSprite->getContentSize().width, view->getViewSize().height));
-
     _track = createStretchable(TRACK_FRAME);
     _thumb = createStretchable(THUMB_FRAME);
     if (_track == nullptr || _thumb == nullptr) {
         return false;
     }
+    // As wide as the track's frame, as high as the view shows.
+    setContentSize(Size(_track->getOriginalSize().width, view->getViewSize().height));
     _track->setPreferredSize(getContentSize());
     _track->setPosition(PointUtils::pointToParent(_track, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     addChild(_track);
