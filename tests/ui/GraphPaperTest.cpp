@@ -1,5 +1,6 @@
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/GraphPaper.h"
 #include "ui/GraphPaperTextureCache.h"
@@ -116,6 +117,14 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     Image* screen = render("standard");
     EXPECT_TRUE(near(pixel(screen, 64, 100), LINE));
     EXPECT_TRUE(near(pixel(screen, 65, 100), PAPER));
+
+    // The next start of the program reads the file from disk.
+    const std::string path = GraphPaperTextureCache::getInstance()->getFilePath("gp1136_640_32_0");
+    TextureCache::getInstance()->removeTextureForKey(path);
+    GraphPaper* nextStart = GraphPaper::create(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(nextStart, nullptr);
+    EXPECT_EQ(nextStart->getRenderMode(), GraphPaper::FROM_CACHE);
+    EXPECT_EQ(nextStart->getPaperImage()->getTexture(), TextureCache::getInstance()->getTextureForKey(path));
 
     // A missing file is drawn again.
     std::filesystem::remove(writablePath / "gp1136_640_32_0.png");
