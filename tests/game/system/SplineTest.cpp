@@ -143,20 +143,21 @@ TEST_F(SplineTest, TrianglesFromAQuadAreClockwiseAroundThePoint)
     EXPECT_EQ(Spline::generateTrianglePhysics(vertical, {2, 5}, OBJECT_MATERIAL), nullptr);
 }
 
-TEST_F(SplineTest, SharplyBentBarBuildsOnlyRealShapes)
+TEST_F(SplineTest, SharplyBentQuadsSplitIntoTrianglesInsteadOfTheirHull)
 {
-    rapidjson::Document entry = parseEntry(
-        R"({"type":27,"position":[300,200],"scale":[1,1],"anchor1":[-20,-20],"anchor2":[50,-20]})");
+    // Handles placed so that one quad of the curve's inner side bends the wrong way.
+    rapidjson::Document entry =
+        parseEntry(R"({"type":27,"position":[300,200],"scale":[1,1],"anchor1":[40,200],"anchor2":[70,0]})");
     Spline* bar = Spline::create(entry);
     ASSERT_NE(bar, nullptr);
     platform::PhysicsBody* body = bar->getPhysicsBody();
     ASSERT_NE(body, nullptr);
-    float area = 0.0f;
+    // One shape per quad plus the second triangle of the split one; the hull would have
+    // stood in for that quad alone.
+    EXPECT_EQ(body->getShapes().size(), static_cast<std::size_t>(Spline::QUAD_COUNT) + 1);
     for (platform::PhysicsShape* shape : body->getShapes()) {
-        area += shape->getArea();
-        EXPECT_GE(shape->getArea(), 0.0f);
+        EXPECT_GT(shape->getArea(), 0.0f);
     }
-    EXPECT_GT(area, 0.0f);
     EXPECT_GT(body->getMoment(), 0.0f);
 }
 
