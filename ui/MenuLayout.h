@@ -9,7 +9,7 @@ class MenuItem;
 class Node;
 } // namespace platform
 
-// Shared steps of the lined-up menus.
+// Shared steps of the lined-up menus and nodes.
 namespace menu_layout {
 
 // A node's content size times its scale.
