@@ -1,5 +1,6 @@
-// A drawn line of 200 points turned into its body, with and without the drawing of its
-// points, in a running physics scene.
+// A drawn line of 200 points turned into its body: outside a world, entering a running
+// physics scene, and drawn point by point first; beside it, Chipmunk's own insertion of
+// as many shapes into a space, which bounds what entering the world can cost.
 #include "game/system/LineData.h"
 #include "game/system/UserLine.h"
 #include "platform/base/AutoreleasePool.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
+#include <chipmunk/chipmunk.h>
 
 #include <cmath>
 #include <vector>
@@ -60,48 +62,50 @@ UserLine* drawnLine(const std::vector<platform::Vec2>& points)
     return line;
 }
 
-// The finished line's shapes, masks and its entry into the world.
+// Shapes, masks and the body on its node, in no world.
 void BM_LineOf200PointsToBody(benchmark::State& state)
 {
-    RunningPhysicsScene running;
     const std::vector<platform::Vec2> points = wavyPoints();
     for (auto _ : state) {
         state.PauseTiming();
         UserLine* line = drawnLine(points);
-        running.scene()->addChild(line);
         state.ResumeTiming();
 
         line->generateBody();
-        running.scene()->getPhysicsWorld()->updateBodies();
         benchmark::DoNotOptimize(line->getPhysicsBody()->getMass());
 
         state.PauseTiming();
-        line->removeFromParent();
         platform::AutoreleasePool::getInstance().drain();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LineOf200PointsToBody)->Unit(benchmark::kMicrosecond);
 
-// The shapes alone, into a body outside any world.
-void BM_LineOf200PointsShapes(benchmark::State& state)
+// The same for a line in a running physics scene: the body and its shapes enter the space.
+void BM_LineOf200PointsToBodyInWorld(benchmark::State& state)
 {
-    UserLine* line = drawnLine(wavyPoints());
-    line->retain();
+    RunningPhysicsScene running;
+    const std::vector<platform::Vec2> points = wavyPoints();
     for (auto _ : state) {
-        platform::PhysicsBody* body = platform::PhysicsBody::create();
-        line->getLineData()->createPhysicsShapes(body);
-        benchmark::DoNotOptimize(body->getMass());
         state.PauseTiming();
+        UserLine* line = drawnLine(points);
+        running.scene()->addChild(line);
+        state.ResumeTiming();
+
+        line->generateBody();
+        running.scene()->getPhysicsWorld()->updateBodies();
+        benchmark::DoNotOptimize(line->getPhysicsBody()->getMass());
+
+        state.PauseTiming();
+        line->removeFromParent();
         platform::AutoreleasePool::getInstance().drain();
         state.ResumeTiming();
     }
-    line->release();
 }
-BENCHMARK(BM_LineOf200PointsShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineOf200PointsToBodyInWorld)->Unit(benchmark::kMicrosecond);
 
-// The same with the 200 points pushed into the model and the mesh first.
-void BM_LineOf200PointsDrawnAndToBody(benchmark::State& state)
+// The 200 points pushed into the model and the mesh, then the body in the world.
+void BM_LineOf200PointsDrawnAndToBodyInWorld(benchmark::State& state)
 {
     RunningPhysicsScene running;
     const std::vector<platform::Vec2> points = wavyPoints();
@@ -118,6 +122,44 @@ void BM_LineOf200PointsDrawnAndToBody(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LineOf200PointsDrawnAndToBody)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineOf200PointsDrawnAndToBodyInWorld)->Unit(benchmark::kMicrosecond);
+
+// Chipmunk alone: one body with 199 quads and two circles added to a space.
+void BM_RawSpaceInsertOfALinesShapes(benchmark::State& state)
+{
+    const std::vector<platform::Vec2> points = wavyPoints();
+    cpSpace* space = cpSpaceNew();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cpBody* body = cpBodyNew(1.0, 1.0);
+        std::vector<cpShape*> shapes;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const cpVect from = cpv(points[i].x, points[i].y);
+            const cpVect to = cpv(points[i + 1].x, points[i + 1].y);
+            const cpVect side = cpvmult(cpvperp(cpvnormalize(cpvsub(to, from))), 8.0);
+            const cpVect quad[4] = {cpvsub(from, side), cpvadd(from, side), cpvadd(to, side), cpvsub(to, side)};
+            shapes.push_back(cpPolyShapeNew(body, 4, quad, cpTransformIdentity, 0.0));
+        }
+        shapes.push_back(cpCircleShapeNew(body, 8.0, cpv(points.front().x, points.front().y)));
+        shapes.push_back(cpCircleShapeNew(body, 8.0, cpv(points.back().x, points.back().y)));
+        state.ResumeTiming();
+
+        cpSpaceAddBody(space, body);
+        for (cpShape* shape : shapes) {
+            cpSpaceAddShape(space, shape);
+        }
+
+        state.PauseTiming();
+        for (cpShape* shape : shapes) {
+            cpSpaceRemoveShape(space, shape);
+            cpShapeFree(shape);
+        }
+        cpSpaceRemoveBody(space, body);
+        cpBodyFree(body);
+        state.ResumeTiming();
+    }
+    cpSpaceFree(space);
+}
+BENCHMARK(BM_RawSpaceInsertOfALinesShapes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
