@@ -223,4 +223,13 @@ TEST_F(GameProgramTest, BackKeyQuitsOnSplashAndTitle)
     }
 }
 
+// While in the background no frame advances: the splash waits out the hidden time.
+TEST_F(GameProgramTest, BackgroundStopsTheGameUntilForeground)
+{
+    const ProgramRun result = run(220, "20 background\n100 foreground\n", {}, {120, 220});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(sceneClass(result.tree(120)), "SplashScene");
+    EXPECT_EQ(sceneClass(result.tree(220)), "TitleScene");
+}
+
 } // namespace
