@@ -115,6 +115,7 @@ void CollisionDetection::getOutLineVertces(std::vector<Vec2>& out, platform::Nod
     const float growY = growth(size.height, toWorld.applyToVector({0, 1}), grow);
     for (const Vec2& unit : unitOutlineOf(type)) {
         const Vec2 local{unit.x * size.width, unit.y * size.height};
-        out.push_back(toWorld.apply({anchor.x + (local.x - anchor.x) * growX, anchor.y + (local.y - anchor.y) * growY}));
+        const Vec2 grown{anchor.x + (local.x - anchor.x) * growX, anchor.y + (local.y - anchor.y) * growY};
+        out.push_back(toWorld.apply(grown));
     }
 }

@@ -95,7 +95,10 @@ void Droid::setPhysicsBody(platform::PhysicsBody* body)
     }
 }
 
-platform::PhysicsBody* Droid::getPhysicsBody() const { return _sprite != nullptr ? _sprite->getPhysicsBody() : nullptr; }
+platform::PhysicsBody* Droid::getPhysicsBody() const
+{
+    return _sprite != nullptr ? _sprite->getPhysicsBody() : nullptr;
+}
 
 object::Type Droid::getType() const
 {

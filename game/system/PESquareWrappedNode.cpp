@@ -7,7 +7,8 @@ PESquareWrappedNode* PESquareWrappedNode::create(const std::string& textureName,
                                                  bool dynamic)
 {
     auto* node = new (std::nothrow) PESquareWrappedNode();
-    return platform::autoreleaseIfInitialized(node, node != nullptr && node->initWithNames(textureName, bodyName, dynamic));
+    return platform::autoreleaseIfInitialized(node,
+                                              node != nullptr && node->initWithNames(textureName, bodyName, dynamic));
 }
 
 void PESquareWrappedNode::setScale(float scaleX, float scaleY)

@@ -13,7 +13,8 @@
 PEWrappedNode* PEWrappedNode::create(const std::string& textureName, const std::string& bodyName, bool dynamic)
 {
     auto* node = new (std::nothrow) PEWrappedNode();
-    return platform::autoreleaseIfInitialized(node, node != nullptr && node->initWithNames(textureName, bodyName, dynamic));
+    return platform::autoreleaseIfInitialized(node,
+                                              node != nullptr && node->initWithNames(textureName, bodyName, dynamic));
 }
 
 PEWrappedNode* PEWrappedNode::create(const rapidjson::Value& entry)

@@ -210,7 +210,8 @@ void Spline::redraw()
     }
     _drawNode->clear();
     const platform::Color4F& color = _dynamicFlag ? MOVABLE_GREY : STATIC_GREY;
-    iterateGeneratingPolygon([this, &color](const Quad& quad) { _drawNode->drawPolygon(quad.data(), 4, color, 0.0f, BLACK); });
+    iterateGeneratingPolygon(
+        [this, &color](const Quad& quad) { _drawNode->drawPolygon(quad.data(), 4, color, 0.0f, BLACK); });
     if (_roundFlag) {
         _drawNode->drawDot(handleCentre(0), END_RADIUS, color);
         _drawNode->drawDot(handleCentre(1), END_RADIUS, color);

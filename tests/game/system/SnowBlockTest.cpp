@@ -53,10 +53,11 @@ TEST_F(SnowBlockTest, KindsCarryTheirCategoriesAndStaticBodies)
         EXPECT_FALSE(body->isDynamic());
         EXPECT_FALSE(body->getShapes().empty());
     }
-    EXPECT_TRUE(PhysicsUtil::bitmaskHasEnum(
-        static_cast<int>(small->getSprite()->getPhysicsBody()->getCategoryBitmask()), ContactCategories::ChristmasSnow));
-    EXPECT_TRUE(PhysicsUtil::bitmaskHasEnum(static_cast<int>(big->getSprite()->getPhysicsBody()->getCategoryBitmask()),
-                                            ContactCategories::ChristmasSnowBig));
+    auto category = [](SnowBlock* block) {
+        return static_cast<int>(block->getSprite()->getPhysicsBody()->getCategoryBitmask());
+    };
+    EXPECT_TRUE(PhysicsUtil::bitmaskHasEnum(category(small), ContactCategories::ChristmasSnow));
+    EXPECT_TRUE(PhysicsUtil::bitmaskHasEnum(category(big), ContactCategories::ChristmasSnowBig));
 }
 
 TEST_F(SnowBlockTest, FirstBallBreaksOnlyTheTouchedBlockWhichFadesAndGoes)
