@@ -4,6 +4,7 @@
 #include "platform/render/NineSliceSprite.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 #include "ui/PKScrollView.h"
 #include "ui/PKTableView.h"
 #include "ui/ScrollBar.h"
@@ -68,6 +69,13 @@ public:
     std::ptrdiff_t count = 20;
     int created = 0;
     int reused = 0;
+};
+
+// Hears the reports the table passes on to its own delegate.
+class ScrollCounter : public TableViewDelegate {
+public:
+    void scrollViewDidScroll(ScrollView*) override { ++reports; }
+    int reports = 0;
 };
 
 } // namespace
@@ -258,6 +266,8 @@ TEST_F(TableScrollBarTest, AnimatedOffsetsJumpTheThumbThenReportsCarryIt)
 {
     PKTableView* table = addTable();
     ScrollBar* bar = table->getScrollBar();
+    ScrollCounter counter;
+    table->setDelegate(&counter);
     std::vector<float> distances;
     table->setContentOffset(Vec2(0, -400), true);
     EXPECT_FLOAT_EQ(thumbDistanceFromTop(bar), 240.0f);
@@ -270,6 +280,9 @@ TEST_F(TableScrollBarTest, AnimatedOffsetsJumpTheThumbThenReportsCarryIt)
     EXPECT_LT(distances.front(), 240.0f);
     EXPECT_TRUE(std::is_sorted(distances.begin(), distances.end()));
     EXPECT_FLOAT_EQ(distances.back(), 240.0f);
+    // The table's own delegate still hears every step.
+    EXPECT_GE(counter.reports, 9);
+    table->setDelegate(nullptr);
 }
 
 TEST_F(TableScrollBarTest, DraggingRecyclesCellsWhileTheThumbFollows)
