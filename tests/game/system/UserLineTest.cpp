@@ -58,6 +58,7 @@ TEST_F(UserLineTest, FinishedLineBecomesOneDynamicLineBodyAtItsCentre)
 
 TEST_F(UserLineTest, FinishedLineLeavesOnceItsCentreIsOutsideTheAllowedArea)
 {
+    world->setGravity(Vec2(0, 0));
     struct Case {
         Vec2 center;
         bool stays;
@@ -68,14 +69,16 @@ TEST_F(UserLineTest, FinishedLineLeavesOnceItsCentreIsOutsideTheAllowedArea)
         {Vec2(300, 960), true},    {Vec2(300, 961), false},
     };
     for (const Case& c : cases) {
-        // A long line whose centre is the case's point: much of it lies inside.
+        // A long line whose centre is the case's point: much of it lies inside. Only the
+        // scene holds it, so a removal frees it inside its own update.
         UserLine* line = addLine({c.center - Vec2(600, 0), c.center + Vec2(600, 0)});
-        line->retain();
         line->generateBody();
-        frames(1);
-        EXPECT_EQ(line->getParent() != nullptr, c.stays) << c.center.x << ", " << c.center.y;
-        line->removeFromParent();
-        line->release();
+        const std::size_t before = scene->getChildrenCount();
+        frames(2);
+        EXPECT_EQ(scene->getChildrenCount() == before, c.stays) << c.center.x << ", " << c.center.y;
+        if (c.stays) {
+            line->removeFromParent();
+        }
     }
 }
 
