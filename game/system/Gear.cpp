@@ -2,12 +2,12 @@
 
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PrimitiveFactory.h"
+#include "game/system/UnitSprite.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/render/DrawNode.h"
-#include "platform/render/Sprite.h"
 
 #include <cmath>
 #include <new>
@@ -80,14 +80,11 @@ bool Gear::initWithShape(Direction direction, float size, bool dynamic, float to
     addChild(drawNode);
 
     for (int k = 0; k < 3; ++k) {
-        auto* disc = platform::Sprite::createWithSpriteFrameName(HUB_FRAME);
+        UnitSprite* disc = UnitSprite::create(HUB_FRAME);
         if (disc == nullptr) {
             return false;
         }
-        // Sized in points whatever the frame's pixel size.
-        const float diameter = 2 * size - static_cast<float>(k + 2) * size / 3;
-        const platform::Rect& rect = disc->getTextureRect();
-        disc->setScale(diameter / rect.size.width, diameter / rect.size.height);
+        disc->setScale(2 * size - static_cast<float>(k + 2) * size / 3);
         disc->setAnchorPoint({0.5f, 0.5f});
         disc->setColor(HUB_COLORS[k]);
         drawNode->addChild(disc, Z_ORDER);

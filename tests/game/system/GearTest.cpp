@@ -46,11 +46,12 @@ TEST_F(GearTest, SpokesReachSizePlusHalfAToothAndTheHubHasThreeRings)
     EXPECT_NEAR(reach, 220.0f, 1e-3f);
     EXPECT_EQ(hubCircles, 3);
 
+    // Hub discs are sized in points whatever their frame's pixel size.
     std::vector<float> diameters;
     for (platform::Node* child : gear->getChildren().front()->getChildren()) {
         auto* disc = dynamic_cast<platform::Sprite*>(child);
         ASSERT_NE(disc, nullptr);
-        diameters.push_back(disc->getTextureRect().size.width * disc->getScaleX());
+        diameters.push_back(disc->getTextureRect().size.width * disc->Node::getScaleX());
     }
     ASSERT_EQ(diameters.size(), 3u);
     EXPECT_NEAR(diameters[0], 266.67f, 0.01f);
