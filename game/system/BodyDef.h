@@ -6,6 +6,8 @@
 #include "platform/base/Vec2.h"
 #include "platform/base/Vector.h"
 
+#include <new>
+
 // One named body of a shape file: its fixtures in file order and the mass and moment given
 // to the bodies built from it.
 class BodyDef : public platform::Ref {

@@ -6,6 +6,8 @@
 #include "platform/base/Vec2.h"
 #include "platform/base/Vector.h"
 
+#include <new>
+
 // One fixture of a shape-file body as read: a circle or a list of polygons, with the
 // material of its shapes. Kept values the bodies do not use are read for completeness
 // of the definition.
