@@ -6,10 +6,16 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
+#include "platform/scene/actions/EaseAction.h"
+#include "platform/scene/actions/MoveTo.h"
 #include "platform/scene/actions/RemoveSelf.h"
+#include "platform/scene/actions/RotateTo.h"
+#include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
+#include "platform/scene/actions/Spawn.h"
 
 #include <cmath>
 
@@ -70,7 +76,7 @@ TransitionCard::SceneParts TransitionCard::splitScene(platform::Scene* scene, co
     return parts;
 }
 
-void TransitionCard::runCardThenFinish(platform::Sprite* card, platform::FiniteTimeAction* movement)
+void TransitionCard::runCardThenFinish(platform::Node* card, platform::FiniteTimeAction* movement)
 {
     if (card == nullptr) {
         runAction(platform::Sequence::create(platform::DelayTime::create(movement->getDuration()),
@@ -79,4 +85,52 @@ void TransitionCard::runCardThenFinish(platform::Sprite* card, platform::FiniteT
     }
     card->runAction(platform::Sequence::create(movement, platform::CallFunc::create([this] { finish(); }),
                                                platform::RemoveSelf::create(true)));
+}
+
+void TransitionCard::slideStrip(platform::Sprite* strip, const platform::Vec2& anchor, const platform::Vec2& from,
+                                float wait, float seconds, const platform::Vec2& to)
+{
+    if (strip == nullptr) {
+        return;
+    }
+    strip->setAnchorPoint(anchor);
+    strip->setPosition(from);
+    addChild(strip, STRIP_Z_ORDER);
+    strip->runAction(platform::Sequence::create(platform::DelayTime::create(wait), platform::MoveTo::create(seconds, to),
+                                                platform::RemoveSelf::create(true)));
+}
+
+platform::ActionInterval* TransitionCard::turnAndMove(float seconds, float rotation, const platform::Vec2& position)
+{
+    return platform::EaseAction::create(platform::Spawn::create(platform::RotateTo::create(seconds, rotation),
+                                                                platform::MoveTo::create(seconds, position)),
+                                        platform::EaseCurve::QuadraticOut);
+}
+
+platform::ActionInterval* TransitionCard::scaleAndMove(float seconds, float scale, const platform::Vec2& position)
+{
+    return platform::EaseAction::create(platform::Spawn::create(platform::ScaleTo::create(seconds, scale),
+                                                                platform::MoveTo::create(seconds, position)),
+                                        platform::EaseCurve::QuadraticOut);
+}
+
+platform::Rect TransitionCard::worldBox(const platform::Node* node)
+{
+    const platform::Rect box = node->getBoundingBox();
+    const platform::Node* parent = node->getParent();
+    return parent == nullptr ? box : parent->getNodeToWorldTransform().applyToRect(box);
+}
+
+float TransitionCard::windowHeight()
+{
+    return platform::Director::getInstance()->getWinSize().height;
+}
+
+platform::Rect TransitionCard::movedToWindow(const platform::Node* node)
+{
+    platform::Rect box = node->getBoundingBox();
+    if (const platform::Node* parent = node->getParent()) {
+        box.origin += parent->convertToWorldSpace(node->getPosition()) - node->getPosition();
+    }
+    return box;
 }

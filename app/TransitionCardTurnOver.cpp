@@ -1,16 +1,8 @@
 #include "app/TransitionCardTurnOver.h"
 
 #include "platform/render/Sprite.h"
-#include "platform/scene/actions/EaseAction.h"
-#include "platform/scene/actions/MoveTo.h"
-#include "platform/scene/actions/RotateTo.h"
-#include "platform/scene/actions/Spawn.h"
 
 #include <new>
-
-namespace {
-constexpr int CARD_Z_ORDER = 3;
-}
 
 platform::Rect TransitionCardTurnOver::rect;
 
@@ -34,11 +26,7 @@ void TransitionCardTurnOver::startCard()
         parts.card->setPosition(platform::Vec2(rect.getMinX(), rect.getMaxY()));
         addChild(parts.card, CARD_Z_ORDER);
     }
-    auto* movement = platform::EaseAction::create(
-        platform::Spawn::create(platform::RotateTo::create(_duration, END_ROTATION),
-                                platform::MoveTo::create(_duration, platform::Vec2(-size.width / 6.0f,
-                                                                                   size.height + cardHeight))),
-        platform::EaseCurve::QuadraticOut);
-    runCardThenFinish(parts.card, movement);
+    runCardThenFinish(parts.card, turnAndMove(_duration, END_ROTATION,
+                                              platform::Vec2(-size.width / 6.0f, size.height + cardHeight)));
     _outScene->setVisible(false);
 }
