@@ -1,3 +1,4 @@
+#include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
@@ -45,8 +46,11 @@ TEST_F(LoadingTest, OverlayCoversTheSceneAndSwallowsEveryTouch)
     EXPECT_EQ(activations, 1); // only the tap before the overlay
     EXPECT_EQ(menu->getSelectedItem(), nullptr);
 
+    scene->addChild(LayerColor::create(Color4B::WHITE), -1);
     Image* image = render("overlay");
-    EXPECT_TRUE(near(pixel(image, 568 - 70, 320 + 70), Color3B(0, 0, 0))); // the dark frame over black
+    // A 160 x 160 frame, black at opacity 160, in the middle of a white screen.
+    EXPECT_TRUE(near(pixel(image, 568 - 70, 320 + 70), Color3B(95, 95, 95), 6));
+    EXPECT_TRUE(near(pixel(image, 568 - 90, 320), Color3B::WHITE));
     loading->stopLoading();
     tap(ITEM_AT);
     EXPECT_EQ(activations, 2);
