@@ -24,9 +24,12 @@ std::vector<cpVect> convexHull(const std::vector<Vec2>& points, const Vec2& scal
     if (verts.empty()) {
         return verts;
     }
-    int count = cpConvexHull(static_cast<int>(verts.size()), verts.data(), verts.data(), nullptr, 0.0);
-    verts.resize(static_cast<std::size_t>(count));
-    return verts;
+    // Chipmunk's hull reduction can look one element past the points it works on, so it
+    // works in a separate buffer with spare room at the end.
+    std::vector<cpVect> hull(verts.size() + 2);
+    int count = cpConvexHull(static_cast<int>(verts.size()), verts.data(), hull.data(), nullptr, 0.0);
+    hull.resize(static_cast<std::size_t>(count));
+    return hull;
 }
 
 bool spansArea(const std::vector<cpVect>& hull)
