@@ -3,11 +3,13 @@
 #include "app/SplashSceneData.h"
 #include "app/TitleScene.h"
 #include "app/TitleSceneData.h"
+#include "app/WindowUtil.h"
 #include "core/SceneManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
+#include "ui/GraphPaper.h"
 
 #include <new>
 
@@ -36,9 +38,19 @@ bool SplashScene::initWithData(SplashSceneData* data)
 void SplashScene::onEnterTransitionDidFinish()
 {
     PlinkoraScene::onEnterTransitionDidFinish();
-    // The waits around the grid-paper drawing: 0.2 s, 0.1 s and 0.6 s.
+    // Grid papers made only to draw their textures into the cache, for later screens.
+    const platform::Size sceneSize = getContentSize();
+    const platform::Size levelSize = WindowUtil::getLevelSize();
     runAction(platform::Sequence::create(
-        platform::DelayTime::create(0.9f), platform::CallFunc::create([] {
+        platform::DelayTime::create(0.2f), platform::CallFunc::create([sceneSize, levelSize] {
+            GraphPaper::create(sceneSize);
+            GraphPaper::create(levelSize * 0.25f);
+        }),
+        platform::DelayTime::create(0.1f), platform::CallFunc::create([levelSize] {
+            GraphPaper::create(levelSize);
+            GraphPaper::create(levelSize * 0.5f);
+        }),
+        platform::DelayTime::create(0.6f), platform::CallFunc::create([] {
             TitleScene* title = TitleScene::create(TitleSceneData::create());
             if (title != nullptr) {
                 zf::core::SceneManager::getInstance()->replaceScene(

@@ -23,6 +23,7 @@
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
 #include "player/UserDataManager.h"
+#include "ui/GraphPaper.h"
 
 #include <new>
 
@@ -53,8 +54,9 @@ bool TitleScene::initWithData(TitleSceneData* data)
     platform::PhysicsWorld* world = getPhysicsWorld();
     world->setGravity(GRAVITY);
     world->setAutoStep(false);
-    // The grid paper stands on white.
-    setBgColor(platform::Color3B::WHITE);
+    if (GraphPaper* paper = GraphPaper::create(getContentSize(), GraphPaper::STANDARD)) {
+        addChild(paper, 0);
+    }
     opening = OpeningAnimation::create(getOpeningType());
     if (opening == nullptr) {
         return false;

@@ -152,6 +152,10 @@ TEST_F(GameProgramTest, SplashCrossFadesIntoTheOpening)
     EXPECT_NE(result.output.find("D/main: platform_application_start"), std::string::npos) << result.output;
     EXPECT_EQ(sceneClass(result.tree(SPLASH_FRAME)), "SplashScene");
     EXPECT_EQ(sceneClass(result.tree(TITLE_EMPTY_FRAME)), "TitleScene");
+    // The splash drew the grid papers of the screen, the stage and its half and quarter.
+    for (const char* paper : {"gp1136_640_32_0.png", "gp568_320_32_0.png", "gp284_160_32_0.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(result.folder / "data" / paper)) << paper;
+    }
 
     const Screenshot splash = result.shot(SPLASH_FRAME);
     const Screenshot fading = result.shot(CROSS_FADE_FRAME);
