@@ -1,0 +1,107 @@
+#include "tests/game/scene/PlayFixture.h"
+
+#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+
+#include "platform/render/Image.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/Director.h"
+
+#include <cstdint>
+#include <fstream>
+#include <new>
+
+namespace {
+
+// Every frame the menu and the play scene look up, side by side on one strip.
+void writeSceneSheet(const std::filesystem::path& folder)
+{
+    const std::vector<std::pair<std::string, int>> frames{
+        {"game_btn_back.png", 60},   {"game_btn_retry.png", 60},   {"game_btn_hint.png", 60},
+        {"game_btn_pen_0.png", 60},  {"game_btn_pen_1.png", 60},   {"game_btn_pen_2.png", 60},
+        {"game_btn_pen_3.png", 60},  {"stageplay_btn_information.png", 60}, {"game_skull.png", 80},
+        {"game_logo_header.png", 40}, {"title_logo.png", 100}};
+    int width = 0;
+    for (const auto& frame : frames) {
+        width += frame.second;
+    }
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * 100 * 4, 255);
+    auto* image = new platform::Image();
+    image->initWithRawData(pixels.data(), width, 100, true);
+    image->saveToFile((folder / "scene_sheet.png").string());
+    image->release();
+    std::ofstream plist(folder / "scene_sheet.plist");
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
+    int x = 0;
+    for (const auto& [name, side] : frames) {
+        const std::string dims = std::to_string(side) + "," + std::to_string(side);
+        plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
+              << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                 "<key>sourceSize</key><string>{"
+              << dims << "}</string></dict>";
+        x += side;
+    }
+    plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>scene_sheet.png</string>"
+             "</dict>\n</dict></plist>\n";
+}
+
+} // namespace
+
+PlayFixture::TouchView* PlayFixture::TouchView::create()
+{
+    auto* created = new (std::nothrow) TouchView();
+    return platform::autoreleaseIfInitialized(created, created != nullptr);
+}
+
+void PlayFixture::SetUp()
+{
+    SceneTestPlayer::SetUp();
+    HeadlessStageAssets::setUp(writableDir);
+    writeSceneSheet(writableDir);
+    platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile((writableDir / "scene_sheet.plist").string());
+    openWindow(640.0f);
+}
+
+void PlayFixture::TearDown()
+{
+    for (const char* sheet : {"scene_sheet.plist", "fuzz_sheet.plist"}) {
+        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile((writableDir / sheet).string());
+    }
+    SceneTestPlayer::TearDown();
+}
+
+void PlayFixture::openWindow(float height)
+{
+    view = TouchView::create();
+    view->setFrameSize(1136, height);
+    view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
+    director->setOpenGLView(view);
+}
+
+platform::Scene* PlayFixture::runPlainScene()
+{
+    platform::Scene* scene = platform::Scene::create();
+    director->runWithScene(scene);
+    director->runFrame(platform::test::FRAME_DT);
+    return scene;
+}
+
+void PlayFixture::tap(const platform::Vec2& point)
+{
+    touch(platform::TouchPhase::BEGAN, point);
+    touch(platform::TouchPhase::ENDED, point);
+    runFrames(1);
+}
+
+void PlayFixture::hold(const platform::Vec2& point, int frames)
+{
+    touch(platform::TouchPhase::BEGAN, point);
+    runFrames(frames);
+    touch(platform::TouchPhase::ENDED, point);
+    runFrames(1);
+}
+
+platform::Vec2 PlayFixture::centreOf(platform::Node* node)
+{
+    const platform::Size size = node->getContentSize();
+    return node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/game/scene/SceneTestPlayer.h"
+
+#include "platform/scene/EventTouch.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/Scene.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// A running scene under a window of the given design height, touches fed through the
+// view, a headless GL context and every sprite frame the stage and the play scene use.
+class PlayFixture : public SceneTestPlayer {
+protected:
+    class TouchView : public platform::GLView {
+    public:
+        static TouchView* create();
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Width 1136; the height in design units.
+    void openWindow(float height);
+    // A plain scene run as the first scene, one frame entered.
+    platform::Scene* runPlainScene();
+    void touch(platform::TouchPhase phase, const platform::Vec2& point) { view->handleTouch(phase, 0, point); }
+    void tap(const platform::Vec2& point);
+    // Holds the finger down for that many frames, then lifts it.
+    void hold(const platform::Vec2& point, int frames);
+    // The design point of a node's centre.
+    static platform::Vec2 centreOf(platform::Node* node);
+
+    TouchView* view = nullptr;
+};
