@@ -236,4 +236,28 @@ TEST_F(GameProgramTest, BackgroundStopsTheGameUntilForeground)
     EXPECT_EQ(sceneClass(result.tree(220)), "TitleScene");
 }
 
+// The balls drop onto the drawn smile and roll together (at about frame 305); where
+// they meet a ripple reveals the logo and the invitation to tap follows.
+TEST_F(GameProgramTest, BallsMeetOnTheSmileAndTheRippleRevealsTheLogo)
+{
+    constexpr unsigned int drawnFrame = 260;
+    constexpr unsigned int meetingLimit = 360;
+    constexpr unsigned int revealedFrame = 520;
+    const ProgramRun result = run(revealedFrame, "", {drawnFrame, revealedFrame}, {drawnFrame, meetingLimit, revealedFrame});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.tree(drawnFrame).find("BallContactEffect"), std::string::npos);
+    EXPECT_NE(result.tree(meetingLimit).find("BallContactEffect"), std::string::npos);
+    EXPECT_EQ(result.tree(meetingLimit).find("platform::Label"), std::string::npos);
+    EXPECT_NE(result.tree(revealedFrame).find("platform::Label"), std::string::npos);
+
+    const Screenshot drawn = result.shot(drawnFrame);
+    const Screenshot revealed = result.shot(revealedFrame);
+    ASSERT_TRUE(drawn.loaded && revealed.loaded);
+    EXPECT_GT(drawn.count(BLUE_BALL), 2500);
+    EXPECT_GT(drawn.count(PINK_BALL), 2500);
+    EXPECT_GT(drawn.inked(368, 380, 768, 460), 3000); // the smile
+    EXPECT_EQ(drawn.count(LOGO_BACK, 248, 220, 888, 420), 0);
+    EXPECT_GT(revealed.count(LOGO_BACK, 248, 220, 888, 420), 50000);
+}
+
 } // namespace
