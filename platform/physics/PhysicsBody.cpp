@@ -165,7 +165,7 @@ PhysicsShape* PhysicsBody::addShape(PhysicsShape* shape, bool addMassAndMoment)
         addShapeToSpace(shape);
     }
     if (addMassAndMoment) {
-        recomputeMassAndMoment();
+        addShapeMassAndMoment(shape);
     }
     shape->release();
     return shape;
@@ -382,20 +382,36 @@ void PhysicsBody::setMoment(float moment)
 
 void PhysicsBody::recomputeMassAndMoment()
 {
-    double mass = 0.0;
-    double moment = 0.0;
+    _shapeMassSum = 0.0;
+    _shapeMomentSum = 0.0;
     for (const PhysicsShape* shape : _shapes) {
         if (shape->_contributesMass) {
-            mass += shape->getMass();
-            moment += shape->getMoment();
+            _shapeMassSum += shape->getMass();
+            _shapeMomentSum += shape->getMoment();
         }
     }
-    bool massUsable = std::isfinite(mass) && mass > 0.0;
+    useShapeSums();
+}
+
+void PhysicsBody::addShapeMassAndMoment(const PhysicsShape* shape)
+{
+    if (shape->_contributesMass) {
+        _shapeMassSum += shape->getMass();
+        _shapeMomentSum += shape->getMoment();
+    }
+    useShapeSums();
+}
+
+void PhysicsBody::useShapeSums()
+{
+    bool massUsable = std::isfinite(_shapeMassSum) && _shapeMassSum > 0.0;
     if (!_massExplicit) {
-        _mass = massUsable ? static_cast<float>(mass) : DEFAULT_MASS;
+        _mass = massUsable ? static_cast<float>(_shapeMassSum) : DEFAULT_MASS;
     }
     if (!_momentExplicit) {
-        _moment = massUsable && std::isfinite(moment) && moment > 0.0 ? static_cast<float>(moment) : DEFAULT_MOMENT;
+        _moment = massUsable && std::isfinite(_shapeMomentSum) && _shapeMomentSum > 0.0
+                      ? static_cast<float>(_shapeMomentSum)
+                      : DEFAULT_MOMENT;
     }
     applyMassAndMoment();
 }

@@ -118,7 +118,11 @@ private:
     bool deferIfLocked(std::function<void()> change, Ref* alsoKeep = nullptr);
     void applyBodyType();
     void applyMassAndMoment();
+    // Sums every shape's mass and moment anew.
     void recomputeMassAndMoment();
+    // Adds one new shape's share to the sums, so building a body shape by shape stays linear.
+    void addShapeMassAndMoment(const PhysicsShape* shape);
+    void useShapeSums();
     void shapeMassChanged() { recomputeMassAndMoment(); }
     void addShapeToSpace(PhysicsShape* shape);
     void removeShapeFromSpace(PhysicsShape* shape);
@@ -184,6 +188,8 @@ private:
     bool _writingBack = false;
     float _mass = DEFAULT_MASS;
     float _moment = DEFAULT_MOMENT;
+    double _shapeMassSum = 0.0;
+    double _shapeMomentSum = 0.0;
     float _rotationOffset = 0.0f;
     Vec2 _positionOffset;
     Vec2 _attachScale{1.0f, 1.0f};
