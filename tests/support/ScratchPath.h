@@ -10,5 +10,8 @@
 inline std::filesystem::path scratchPathForTest(const std::string& name)
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name / (test != nullptr ? test->name() : "shared");
+    if (test == nullptr) {
+        return std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name / "shared";
+    }
+    return std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name / test->test_suite_name() / test->name();
 }
