@@ -1,8 +1,9 @@
 #!/bin/sh
 # Fuzzes the stage JSON reader for a short time with libFuzzer: builds an instrumented
 # tree with clang (skipped when clang is missing) and starts from the seed corpus.
-# Usage: run-stage-json-fuzz.sh [seconds]   (default 30). Inputs that fail land in
-# fuzz/regressions/ of the build; copy them to tests/game/system/fuzz/regressions/.
+# Usage: run-stage-json-fuzz.sh [seconds]   (default 30). With PLINKORA_FUZZ_RUNS=N it
+# makes exactly N runs from seed 1 instead, so a CI run is repeatable. Inputs that fail
+# land in fuzz/regressions/ of the build; copy them to tests/game/system/fuzz/regressions/.
 set -eu
 seconds=${1:-30}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,5 +24,11 @@ cmake --build "$build" --target stage_json_fuzzer -j"$(nproc)"
 work="$build/fuzz"
 mkdir -p "$work/corpus" "$work/regressions"
 cp "$here"/corpus/* "$work/corpus/"
-"$build/tests/game/system/stage_json_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+if [ -n "${PLINKORA_FUZZ_RUNS:-}" ]; then
+  limit="-runs=$PLINKORA_FUZZ_RUNS -seed=1"
+else
+  limit="-max_total_time=$seconds"
+fi
+# shellcheck disable=SC2086
+"$build/tests/game/system/stage_json_fuzzer" $limit -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$work/regressions/" "$work/corpus"
