@@ -143,8 +143,22 @@ TEST_F(GameApiTest, UpdateAnswerWithoutUserOrUnreadableIsUnreadable)
     EXPECT_EQ(plainTextOf(server.received().back().body), "country_code=JP&unique_id=player-1");
 }
 
-TEST_F(GameApiTest, LongBodiesAreNotCut)
+// A request kind of the test's own, without parameters.
+class BareRequest : public PlinkoraRequest {
+public:
+    static BareRequest* create()
+    {
+        auto* request = new BareRequest();
+        return platform::autoreleaseIfInitialized(request, request->init());
+    }
+    service::request::Type getRequestType() const override { return service::request::GAME_GLOBAL_INFO; }
+    std::string getJson() const override { return {}; }
+};
+
+TEST_F(GameApiTest, BodiesAreWholeAndEmptyWithoutParameters)
 {
+    EXPECT_EQ(BareRequest::create()->getRequestData(), "");
+
     // The loopback server refuses form bodies this long, so the body is checked as built.
     ServiceUserUpdateRequest* request = ServiceUserUpdateRequest::create();
     const std::string name(120000, 'n');
