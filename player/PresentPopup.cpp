@@ -113,7 +113,7 @@ platform::TableViewCell* PresentPopup::tableCellAtIndex(platform::TableView* tab
 
 void PresentPopup::onTouchReceiveButton(PresentTableViewCell*, PresentData* present)
 {
-    if (!_receivable) {
+    if (!_receivable || present == nullptr) {
         return;
     }
     SoundManager::getInstance()->playSE(Sound::SE::SELECT);

@@ -82,7 +82,7 @@ void PresentTableViewCell::createSubviews(platform::TableView* table, std::ptrdi
 
 void PresentTableViewCell::onTouchReceiveButton(platform::Ref*)
 {
-    if (_onReceive) {
+    if (_onReceive && _present != nullptr) {
         _onReceive(this, _present);
     }
 }
