@@ -1,6 +1,8 @@
 #include "tests/game/scene/PlayFixture.h"
 
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "core/localize/LabelUtils.h"
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/HeadlessGLContext.h"
 
 #include "platform/render/Image.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -8,6 +10,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <new>
 
 namespace {
@@ -19,7 +22,9 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"game_btn_back.png", 60},   {"game_btn_retry.png", 60},   {"game_btn_hint.png", 60},
         {"game_btn_pen_0.png", 60},  {"game_btn_pen_1.png", 60},   {"game_btn_pen_2.png", 60},
         {"game_btn_pen_3.png", 60},  {"stageplay_btn_information.png", 60}, {"game_skull.png", 80},
-        {"game_logo_header.png", 40}, {"title_logo.png", 100}};
+        {"game_logo_header.png", 40}, {"title_logo.png", 100}, {"object_ball.png", 44},
+        {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
+        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16}};
     int width = 0;
     for (const auto& frame : frames) {
         width += frame.second;
@@ -44,7 +49,27 @@ void writeSceneSheet(const std::filesystem::path& folder)
              "</dict>\n</dict></plist>\n";
 }
 
+platform::HeadlessGLContext* context()
+{
+    static const std::unique_ptr<platform::HeadlessGLContext> instance = [] {
+        std::string error;
+        auto created = platform::HeadlessGLContext::create(1136, 852, &error);
+        if (!created) {
+            ADD_FAILURE() << "headless GL context: " << error;
+        }
+        return created;
+    }();
+    return instance.get();
+}
+
 } // namespace
+
+platform::GLRenderHost* PlayFixture::renderHost()
+{
+    static const std::unique_ptr<platform::GLRenderHost> instance =
+        std::make_unique<platform::GLRenderHost>(context());
+    return instance.get();
+}
 
 PlayFixture::TouchView* PlayFixture::TouchView::create()
 {
@@ -55,17 +80,22 @@ PlayFixture::TouchView* PlayFixture::TouchView::create()
 void PlayFixture::SetUp()
 {
     SceneTestPlayer::SetUp();
-    HeadlessStageAssets::setUp(writableDir);
+    ASSERT_NE(context(), nullptr);
+    context()->makeCurrent();
     writeSceneSheet(writableDir);
+    platform::FileUtils::getInstance()->setSearchPaths(
+        {writableDir.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
+    zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
+                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile((writableDir / "scene_sheet.plist").string());
     openWindow(640.0f);
+    director->setRenderHost(renderHost());
 }
 
 void PlayFixture::TearDown()
 {
-    for (const char* sheet : {"scene_sheet.plist", "fuzz_sheet.plist"}) {
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile((writableDir / sheet).string());
-    }
+    platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile((writableDir / "scene_sheet.plist").string());
+    platform::FileUtils::getInstance()->setSearchPaths({});
     SceneTestPlayer::TearDown();
 }
 

@@ -7,6 +7,10 @@
 #include "platform/scene/Scene.h"
 
 #include <string>
+
+namespace platform {
+class GLRenderHost;
+}
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,9 @@ protected:
     void hold(const platform::Vec2& point, int frames);
     // The design point of a node's centre.
     static platform::Vec2 centreOf(platform::Node* node);
+
+    // Renders the director's frames and completes render-texture saves.
+    static platform::GLRenderHost* renderHost();
 
     TouchView* view = nullptr;
 };

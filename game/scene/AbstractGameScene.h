@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/PlinkoraScene.h"
+#include "game/scene/GameMenuLayer.h"
+#include "platform/base/Color.h"
+
+#include <functional>
+
+class AbstractGameSceneData;
+class CoinDropLayer;
+class GraphPaper;
+class Level;
+class SlideInCoinBoxLayer;
+
+// The base of every scene in which a stage is played: a physics world stepped by a fixed
+// 1/60 s in the scene's update whatever the frame time, the grid paper at z 0, the stage
+// at z 1 and the in-play menu at z 3. It binds the stage's callbacks to its virtuals, ends
+// a play with a coloured ripple and hands over to a result scene.
+class AbstractGameScene : public PlinkoraScene {
+public:
+    static constexpr float FIXED_STEP = 1.0f / 60.0f;
+    static constexpr float RIPPLE_DURATION = 2.0f;
+    static constexpr float RESULT_DELAY = 0.05f;
+    static constexpr float RECORDING_PAUSE_DELAY = 0.15f;
+    static constexpr int GRAPH_PAPER_Z_ORDER = 0;
+    static constexpr int LEVEL_Z_ORDER = 1;
+    static constexpr int MENU_Z_ORDER = 3;
+    static constexpr int COIN_SHOWER_Z_ORDER = 4;
+    static constexpr int COIN_BOX_Z_ORDER = 5;
+    static const platform::Color3B CLEAR_COLOR;
+
+    ~AbstractGameScene() override;
+
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
+
+    Level* getLevel() const { return _level; }
+    GameMenuLayer* getMenuLayer() const { return _menuLayer; }
+    GraphPaper* getGraphPaper() const { return _graphPaper; }
+    bool isFirstLineBegan() const { return _firstLineBegan; }
+    bool isStepping() const { return _stepping; }
+
+    // Ends the play with the ripple; the callback gets the cleared flag at the very end.
+    void finish(bool cleared, const std::function<void(bool)>& callback);
+    // Replaces this scene without animation; nothing for a null scene.
+    void goResult(zf::core::Scene* resultScene);
+    // The player gives up: both balls die, the blue one reporting the failure.
+    virtual void doGameOver();
+    void showCoinAnimation(int from, int amount, const std::function<void(SlideInCoinBoxLayer*)>& callback);
+
+protected:
+    AbstractGameScene() = default;
+    bool initWithSceneData(AbstractGameSceneData* data);
+    AbstractGameSceneData* getSceneData() const { return _data; }
+
+    virtual void startOpening();
+    virtual bool isFinished() const = 0;
+    virtual platform::Node* createRippledNode() const;
+    virtual bool canShowInterstitial();
+    // The coin bonus of a shown interstitial; it does not start the opening.
+    virtual void onInterstitialAdFinished(platform::Node* node, bool shown);
+    virtual bool canStartAutoRecording() const;
+    virtual void onOpeningDidFinish() = 0;
+    virtual void onLevelStarted() {}
+    virtual void onFirstLineDrawingBegan();
+    virtual void onLevelFinished(bool cleared) = 0;
+    virtual GameMenuLayer* createGameMenuLayer();
+    virtual void onMenuLayerButtonTouched(GameMenuLayer* menu, GameMenuLayer::ButtonType button) = 0;
+    void onAndroidBackKeyTouched() override;
+
+    void showInterstitial();
+    void startRecording();
+    void pauseRecording();
+    void resumeRecording();
+    void stopRecording(const std::function<void()>& callback);
+    // The per-frame stepping of the world.
+    void startStepping();
+    void stopStepping();
+
+private:
+    AbstractGameSceneData* _data = nullptr;
+    bool _firstLineBegan = false;
+    bool _stepping = false;
+    GraphPaper* _graphPaper = nullptr;
+    Level* _level = nullptr;
+    GameMenuLayer* _menuLayer = nullptr;
+    SlideInCoinBoxLayer* _coinBox = nullptr;
+    CoinDropLayer* _coinShower = nullptr;
+};

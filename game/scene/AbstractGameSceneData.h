@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/PlinkoraSceneData.h"
+#include "app/standin/StageInformation.h"
+
+#include <string>
+#include <vector>
+
+// What every play scene is opened with: a story stage or the stage JSON of a user-made
+// stage (non-empty JSON wins), and whether the play repeats the one before.
+class AbstractGameSceneData : public PlinkoraSceneData {
+public:
+    ~AbstractGameSceneData() override = 0;
+
+    const stage::Information& getStageInformation() const { return _stageInformation; }
+    const std::string& getStageJson() const { return _stageJson; }
+    bool isRetry() const { return _retry; }
+
+    // The play sheets, then the sheet of the player's pen category.
+    std::vector<std::string> getSpriteFramesFiles() const override;
+    std::vector<std::string> getBGMFiles() const override;
+    std::vector<std::string> getSEFiles() const override;
+
+protected:
+    AbstractGameSceneData() = default;
+    bool initWithStage(const stage::Information& information, bool retry);
+    bool initWithJson(const std::string& json, bool retry);
+
+private:
+    stage::Information _stageInformation;
+    std::string _stageJson;
+    bool _retry = false;
+};

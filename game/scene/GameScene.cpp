@@ -1,0 +1,282 @@
+#include "game/scene/GameScene.h"
+
+#include "app/AnalyticsUtil.h"
+#include "app/LevelSelectScene.h"
+#include "app/LevelSelectSceneData.h"
+#include "app/LocalizeManager.h"
+#include "app/LocalizedTemplate.h"
+#include "app/PopupManager.h"
+#include "app/TransitionCardContract.h"
+#include "app/TransitionCardTearOff.h"
+#include "app/UserDefaultUtil.h"
+#include "core/SceneManager.h"
+#include "game/scene/ClearImageWriter.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/ResultEventData.h"
+#include "game/scene/StageData.h"
+#include "game/scene/StoryProgress.h"
+#include "game/scene/standin/PlayAds.h"
+#include "game/scene/standin/PlayRecorder.h"
+#include "game/system/Level.h"
+#include "game/system/ShowTutorialPopup.h"
+#include "pen/PenTrialData.h"
+#include "platform/scene/actions/CallFunc.h"
+#include "platform/scene/actions/DelayTime.h"
+#include "platform/scene/actions/Sequence.h"
+#include "player/UserDataManager.h"
+#include "ui/GraphPaper.h"
+
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr auto STAGE_SCREEN = static_cast<analytics::screen::Type>(27);
+constexpr auto STAGE_SELECT_MODE = static_cast<LevelSelect::Mode>(3);
+
+// The localised title template with up to two text placeholders, each the stage number.
+std::string videoTitle(const std::string& key, const std::string& stageNumber)
+{
+    const std::string text = LocalizeManager::getInstance()->localize(key);
+    std::vector<LocalizedTemplate::Argument> arguments{stageNumber, stageNumber};
+    std::string filled;
+    while (!LocalizedTemplate::fill(text, arguments, filled)) {
+        if (arguments.empty()) {
+            return key;
+        }
+        arguments.pop_back();
+    }
+    return filled;
+}
+
+} // namespace
+
+GameScene* GameScene::create(GameSceneData* data)
+{
+    auto* scene = new (std::nothrow) GameScene();
+    return platform::autoreleaseIfInitialized(scene, scene != nullptr && scene->initWithGameSceneData(data));
+}
+
+GameScene::~GameScene()
+{
+    platform::safeRelease(_resultEvents);
+}
+
+GameSceneData* GameScene::getData() const
+{
+    return static_cast<GameSceneData*>(getSceneData());
+}
+
+bool GameScene::initWithGameSceneData(GameSceneData* data)
+{
+    if (!initWithSceneData(data)) {
+        return false;
+    }
+    StoryProgress::getInstance()->setCurrentStageInformation(data->getStageInformation());
+    if (getLevel()->hasNotAutoIntroductionTutorial()) {
+        getMenuLayer()->enableHintButton();
+    }
+    setPenTrialStatuses();
+    getLevel()->enableDrawer();
+    return true;
+}
+
+void GameScene::setPenTrialStatuses()
+{
+    const PenTrialData* trial = getData()->getPenTrial();
+    if (trial->isEnabled()) {
+        getMenuLayer()->setPenTrialButton(trial->getCount());
+        return;
+    }
+    // The trial offer has no popup to open yet, so the offer button is never shown.
+    UserDefaultUtil::incrementShowIntervalCountForPenTrialButton();
+    UserDefaultUtil::resetShowCountForPenTrialButton();
+}
+
+void GameScene::onEnterTransitionDidFinish()
+{
+    AbstractGameScene::onEnterTransitionDidFinish();
+    if (getData()->getPenTrial()->isEnabled()) {
+        UserDefaultUtil::incrementPlayCountForPenTrial();
+    }
+    _playState = PLAYING;
+    const stage::Information& stage = StoryProgress::getInstance()->getCurrentStageInformation();
+    UserDefaultUtil::updatePlayCount(stage);
+    if (!getData()->isRetry()) {
+        AnalyticsUtil::sendScreen(STAGE_SCREEN, StoryProgress::getStageNumber(stage), "");
+        PlayAds::preloadVideo();
+    }
+}
+
+void GameScene::onExitTransitionDidStart()
+{
+    stopAllActions();
+    AbstractGameScene::onExitTransitionDidStart();
+}
+
+void GameScene::startOpening()
+{
+    AbstractGameScene::startOpening();
+    getLevel()->opening(getData()->getRetryCount(), this, true);
+}
+
+void GameScene::onOpeningDidFinish()
+{
+    pauseRecording();
+}
+
+void GameScene::onInterstitialAdFinished(platform::Node* node, bool shown)
+{
+    AbstractGameScene::onInterstitialAdFinished(node, shown);
+    startOpening();
+}
+
+void GameScene::onFirstLineDrawingBegan()
+{
+    AbstractGameScene::onFirstLineDrawingBegan();
+    getMenuLayer()->disable(GameMenuLayer::HINT);
+    getMenuLayer()->disable(GameMenuLayer::PEN_TRIAL);
+}
+
+void GameScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::ButtonType button)
+{
+    if (_playState == FINISHED) {
+        return;
+    }
+    stopStepping();
+    switch (button) {
+    case GameMenuLayer::BACK:
+        _playState = FINISHED;
+        stopRecording([this] { goBackToHub(); });
+        break;
+    case GameMenuLayer::RETRY:
+        _playState = FINISHED;
+        stopRecording([this] { retry(); });
+        break;
+    case GameMenuLayer::PEN_TRIAL:
+        // No trial popup exists yet: the pen stays, and the play goes on.
+        PlayRecorder::getInstance()->pauseRecording();
+        resumeAfterPopup();
+        break;
+    case GameMenuLayer::HINT:
+        openHintPopup();
+        break;
+    case GameMenuLayer::GIVE_UP:
+        doGameOver();
+        break;
+    default:
+        startStepping();
+        break;
+    }
+}
+
+void GameScene::goBackToHub()
+{
+    getMenuLayer()->setVisible(false);
+    const stage::Information stage = getData()->getStageInformation();
+    LevelSelectScene* hub = LevelSelectScene::create(
+        LevelSelectSceneData::create(Folder::STORY, STAGE_SELECT_MODE, stage::Index(stage.area, stage.stage)));
+    if (hub == nullptr) {
+        return;
+    }
+    TransitionCardContract::setInfo(getLevel(), nullptr, true);
+    zf::core::SceneManager::getInstance()->replaceScene(
+        hub, zf::core::SceneTransitionData(BACK_TRANSITION_TIME, [](float duration, platform::Scene* scene) {
+            return static_cast<platform::TransitionScene*>(TransitionCardContract::create(duration, scene));
+        }));
+}
+
+void GameScene::retry()
+{
+    GameScene* next = create(GameSceneData::create(getData()->getStageData(), getData()->getRetryCount() + 1));
+    if (next == nullptr) {
+        return;
+    }
+    TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
+    zf::core::SceneManager::getInstance()->replaceScene(
+        next, zf::core::SceneTransitionData(RETRY_TRANSITION_TIME, [](float duration, platform::Scene* scene) {
+            return static_cast<platform::TransitionScene*>(TransitionCardTearOff::create(duration, scene));
+        }));
+}
+
+void GameScene::openHintPopup()
+{
+    ShowTutorialPopup* popup = ShowTutorialPopup::create([this](ShowTutorialPopup::Choice choice) {
+        if (choice == ShowTutorialPopup::YES) {
+            getMenuLayer()->disable(GameMenuLayer::HINT);
+            getLevel()->showTutorial();
+        }
+        startStepping();
+    });
+    if (popup == nullptr) {
+        startStepping();
+        return;
+    }
+    PopupManager::getInstance()->open(popup, static_cast<platform::Scene*>(nullptr));
+}
+
+void GameScene::resumeAfterPopup()
+{
+    runAction(platform::Sequence::create(platform::DelayTime::create(POPUP_RESUME_DELAY),
+                                         platform::CallFunc::create([this] {
+                                             PlayRecorder::getInstance()->resumeRecording();
+                                             startStepping();
+                                         })));
+}
+
+void GameScene::onLevelFinished(bool cleared)
+{
+    if (isFinished()) {
+        return;
+    }
+    getMenuLayer()->disable(GameMenuLayer::HINT);
+    getLevel()->removeTutorial();
+    _playState = FINISHED;
+
+    StoryProgress* progress = StoryProgress::getInstance();
+    const int stageNumber = progress->getCurrentStageNumber();
+    const bool lateStage = stageNumber >= LATE_STAGE_NUMBER;
+    const auto streak = user_default::CustomEvent::CLEAR3INAROW_AFTER200;
+    if (cleared) {
+        if (lateStage) {
+            UserDefaultUtil::increment(streak);
+        }
+        if (!progress->isLevelCleared(progress->getCurrentStageInformation())) {
+            executeFirstClearProcess();
+        }
+    } else if (lateStage && UserDefaultUtil::getCount(streak) < CLEAR_STREAK_KEPT) {
+        UserDefaultUtil::resetCount(streak);
+    }
+    platform::assignRetained(_resultEvents, ResultEventData::create(cleared, getData()->getRetryCount()));
+
+    const std::string numberText = std::to_string(stageNumber);
+    setVideoTitle(numberText, cleared);
+    PlayRecorder::getInstance()->setStageNo(numberText);
+
+    finish(cleared, [this](bool) {
+        retain();
+        ClearImageWriter::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
+                                                   [this](platform::RenderTexture*, const std::string&) {
+                                                       // The story result scene is not built yet; the play
+                                                       // stays on its finished stage.
+                                                       _clearImageSaved = true;
+                                                       release();
+                                                   });
+    });
+}
+
+void GameScene::executeFirstClearProcess()
+{
+    StoryProgress* progress = StoryProgress::getInstance();
+    progress->setFirstClear(true);
+    UserDataManager* data = UserDataManager::getInstance();
+    data->addCoin(FIRST_CLEAR_COINS);
+    data->saveUserData();
+    progress->setLevelCleared(progress->getCurrentStageInformation());
+}
+
+void GameScene::setVideoTitle(const std::string& stageNumber, bool cleared)
+{
+    PlayRecorder::getInstance()->setVideoTitle(
+        videoTitle(cleared ? "SHARE_VIDEO_STAGE_CLEAR" : "SHARE_VIDEO_STAGE_GAMEOVER", stageNumber));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/scene/AbstractGameScene.h"
+
+#include <string>
+
+class GameSceneData;
+class ResultEventData;
+
+// The play scene of one story stage: the hint and pen-trial buttons, the menu's scene
+// changes, and the once-only record of the finished play (story counters, first-clear
+// coins, unlocks) before the clear image is written.
+class GameScene : public AbstractGameScene {
+public:
+    enum PlayState : int { CREATED = 0, PLAYING = 1, FINISHED = 2 };
+    static constexpr int FIRST_CLEAR_COINS = 10;
+    static constexpr int LATE_STAGE_NUMBER = 200;
+    static constexpr int CLEAR_STREAK_KEPT = 3;
+    static constexpr float BACK_TRANSITION_TIME = 0.4f;
+    static constexpr float RETRY_TRANSITION_TIME = 0.5f;
+    static constexpr float POPUP_RESUME_DELAY = 0.2f;
+
+    static GameScene* create(GameSceneData* data);
+
+    GameSceneData* getData() const;
+    PlayState getPlayState() const { return _playState; }
+    ResultEventData* getResultEvents() const { return _resultEvents; }
+    // The clear image of this play is written (the result scene would now be shown).
+    bool isClearImageSaved() const { return _clearImageSaved; }
+
+    void setPenTrialStatuses();
+    void executeFirstClearProcess();
+    void setVideoTitle(const std::string& stageNumber, bool cleared);
+
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+    ~GameScene() override;
+
+protected:
+    void startOpening() override;
+    bool isFinished() const override { return _playState == FINISHED; }
+    void onInterstitialAdFinished(platform::Node* node, bool shown) override;
+    void onOpeningDidFinish() override;
+    void onFirstLineDrawingBegan() override;
+    void onLevelFinished(bool cleared) override;
+    void onMenuLayerButtonTouched(GameMenuLayer* menu, GameMenuLayer::ButtonType button) override;
+
+private:
+    GameScene() = default;
+    bool initWithGameSceneData(GameSceneData* data);
+    void goBackToHub();
+    void retry();
+    void openHintPopup();
+    // Resumes the recording and the stepping after a popup's short delay.
+    void resumeAfterPopup();
+
+    ResultEventData* _resultEvents = nullptr;
+    PlayState _playState = CREATED;
+    bool _clearImageSaved = false;
+};

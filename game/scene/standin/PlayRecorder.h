@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The automatic video recording of a play, with the least behaviour until the online
+// services are built: auto recording is never enabled, so nothing records; the video
+// metadata is kept for whoever reads it.
+class PlayRecorder {
+public:
+    static PlayRecorder* getInstance();
+
+    bool isAutoRecordingEnabled() const { return false; }
+    bool isRecording() const { return false; }
+    bool isAutoRecording() const { return false; }
+    bool isManualRecording() const { return false; }
+    bool isPaused() const { return false; }
+    void startAutoRecording(const std::function<void(bool)>& callback) const;
+    void pauseRecording() const {}
+    void resumeRecording() const {}
+    void stopRecording(const std::function<void(bool)>& callback) const;
+    void setVideoTitle(const std::string& title) { _title = title; }
+    void setStageNo(const std::string& stage) { _stage = stage; }
+    const std::string& getVideoTitle() const { return _title; }
+    const std::string& getStageNo() const { return _stage; }
+
+private:
+    PlayRecorder() = default;
+    std::string _title;
+    std::string _stage;
+};

@@ -1,0 +1,210 @@
+// Story plays from start to finish through the engine's frames and touches: the fixed
+// step, the clear with its record and clear image, the fall, the give-up and the menu's
+// scene changes.
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/ResultEventData.h"
+#include "game/scene/StageData.h"
+#include "game/scene/StoryProgress.h"
+#include "tests/game/scene/PlayFixture.h"
+
+#include "app/LevelSelectScene.h"
+#include "app/LevelSelectSceneData.h"
+#include "app/UserDefaultUtil.h"
+#include "game/system/Ball.h"
+#include "game/system/Box.h"
+#include "game/system/Level.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Director.h"
+#include "ui/RetryButton.h"
+#include "ui/RippleEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using platform::TouchPhase;
+using platform::Vec2;
+
+namespace {
+
+class GameSceneTest : public PlayFixture {
+protected:
+    // Area 0 stage 4 with a floor; the blue ball over the pink one, or beside the floor.
+    GameScene* openPlay(bool blueOverPink, int retryCount = 0, const stage::Information& stage = {0, 4})
+    {
+        GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), retryCount));
+        EXPECT_NE(scene, nullptr);
+        Level* level = scene->getLevel();
+        Box* floor = Box::create({1000.0f, 20.0f}, false);
+        floor->setPosition(568.0f, 100.0f);
+        level->addChild(floor);
+        level->initBalls(blueOverPink ? Vec2(520.0f, 300.0f) : Vec2(20.0f, 300.0f), {520.0f, 132.0f});
+        director->runWithScene(scene);
+        runFrames(1);
+        return scene;
+    }
+
+    void drawLine()
+    {
+        touch(TouchPhase::BEGAN, {150.0f, 500.0f});
+        for (float x = 155.0f; x <= 300.0f; x += 5.0f) {
+            touch(TouchPhase::MOVED, {x, 500.0f});
+        }
+        touch(TouchPhase::ENDED, {300.0f, 500.0f});
+    }
+
+    // Frames until the clear image of the play is written, at most `limit`.
+    void playUntilImageSaved(GameScene* scene, int limit)
+    {
+        for (int frame = 0; frame < limit && !scene->isClearImageSaved(); ++frame) {
+            runFrames(1);
+        }
+    }
+
+    static platform::Color3B rippleColour(GameScene* scene)
+    {
+        return scene->getLevel()->getRipple()->getRippleSprite()->getColor();
+    }
+
+    std::filesystem::path clearImage() const { return writableDir / "clearImage.png"; }
+};
+
+TEST_F(GameSceneTest, TheWorldStepsOneSixtiethWhateverTheFrameTime)
+{
+    std::vector<float> heights;
+    for (float frameTime : {1.0f / 60.0f, 0.25f}) {
+        GameScene* scene = openPlay(false);
+        touch(TouchPhase::BEGAN, {600.0f, 500.0f});
+        touch(TouchPhase::ENDED, {600.0f, 500.0f});
+        for (int i = 0; i < 20; ++i) {
+            director->runFrame(frameTime);
+        }
+        heights.push_back(scene->getLevel()->getBalls().front()->getPosition().y);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_LT(heights[0], 300.0f);
+    EXPECT_FLOAT_EQ(heights[0], heights[1]);
+}
+
+TEST_F(GameSceneTest, ADrawnLineStartsTheStageAndAFirstClearIsRecordedOnce)
+{
+    const int coins = UserDataManager::getInstance()->getCoin();
+    GameScene* scene = openPlay(true);
+    EXPECT_EQ(scene->getPlayState(), GameScene::PLAYING);
+    EXPECT_EQ(UserDefaultUtil::getPlayCountForInterstitialAd(), 1);
+    runFrames(30);
+    EXPECT_EQ(scene->getLevel()->getBalls().front()->getPosition(), Vec2(520.0f, 300.0f));
+    drawLine();
+    EXPECT_TRUE(scene->getLevel()->isStarted());
+
+    playUntilImageSaved(scene, 400);
+    ASSERT_TRUE(scene->isClearImageSaved());
+    EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
+    EXPECT_EQ(rippleColour(scene), AbstractGameScene::CLEAR_COLOR);
+    EXPECT_TRUE(std::filesystem::exists(clearImage()));
+    EXPECT_GT(std::filesystem::file_size(clearImage()), 0u);
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
+    EXPECT_TRUE(StoryProgress::getInstance()->isLevelCleared({0, 4}));
+    EXPECT_TRUE(StoryProgress::getInstance()->isFirstClear());
+    ASSERT_NE(scene->getResultEvents(), nullptr);
+    EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 0);
+    EXPECT_FALSE(scene->isStepping());
+
+    // The same stage cleared again pays nothing.
+    StoryProgress::getInstance()->setFirstClear(false);
+    GameScene* again = openPlay(true, 1);
+    drawLine();
+    playUntilImageSaved(again, 400);
+    ASSERT_TRUE(again->isClearImageSaved());
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
+    EXPECT_FALSE(StoryProgress::getInstance()->isFirstClear());
+}
+
+TEST_F(GameSceneTest, AFallFailsThePlayInTheBlueBallsColour)
+{
+    const int coins = UserDataManager::getInstance()->getCoin();
+    GameScene* scene = openPlay(false, 6);
+    drawLine();
+    playUntilImageSaved(scene, 400);
+    ASSERT_TRUE(scene->isClearImageSaved());
+    EXPECT_EQ(rippleColour(scene), Ball::BLUE_COLOR);
+    EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 6);
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins);
+    EXPECT_FALSE(StoryProgress::getInstance()->isLevelCleared({0, 4}));
+    EXPECT_TRUE(std::filesystem::exists(clearImage()));
+}
+
+TEST_F(GameSceneTest, TheLongPressOnRetryGivesUp)
+{
+    GameScene* scene = openPlay(true);
+    RetryButton* retry = scene->getMenuLayer()->getRetryButton();
+    touch(TouchPhase::BEGAN, centreOf(retry));
+    runFrames(30);
+    EXPECT_NE(scene->getMenuLayer()->getSkull(), nullptr);
+    runFrames(110);
+    touch(TouchPhase::ENDED, centreOf(retry));
+    EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
+    for (Ball* ball : scene->getLevel()->getBalls()) {
+        EXPECT_TRUE(ball->isDied());
+    }
+    playUntilImageSaved(scene, 400);
+    ASSERT_TRUE(scene->isClearImageSaved());
+    EXPECT_EQ(rippleColour(scene), Ball::BLUE_COLOR);
+    EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 0);
+}
+
+TEST_F(GameSceneTest, RetryAndBackChangeTheSceneOnce)
+{
+    GameScene* scene = openPlay(true, 4);
+    RetryButton* retry = scene->getMenuLayer()->getRetryButton();
+    tap(centreOf(retry));
+    EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
+    runFrames(60);
+    auto* next = dynamic_cast<GameScene*>(director->getRunningScene());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, scene);
+    EXPECT_EQ(next->getData()->getRetryCount(), 5);
+    EXPECT_TRUE(next->getData()->isRetry());
+
+    next->getLevel()->initBalls({520.0f, 300.0f}, {520.0f, 132.0f});
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    runFrames(60);
+    auto* hub = dynamic_cast<LevelSelectScene*>(director->getRunningScene());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getLevelSelectSceneData()->getIndex().stage, 4);
+}
+
+TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
+{
+    struct Case {
+        stage::Information stage;
+        int streakBefore;
+        bool clear;
+        int streakAfter;
+    };
+    const auto streak = user_default::CustomEvent::CLEAR3INAROW_AFTER200;
+    const Case cases[] = {
+        {{16, 7}, 1, true, 2}, {{16, 7}, 2, false, 0}, {{16, 7}, 3, false, 3}, {{16, 6}, 2, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(StoryProgress::getStageNumber(c.stage));
+        StoryProgress::getInstance()->setPlayable(c.stage.area);
+        UserDefaultUtil::resetCount(streak);
+        for (int i = 0; i < c.streakBefore; ++i) {
+            UserDefaultUtil::increment(streak);
+        }
+        GameScene* scene = openPlay(c.clear, 0, c.stage);
+        drawLine();
+        for (int frame = 0; frame < 200 && scene->getResultEvents() == nullptr; ++frame) {
+            runFrames(1);
+        }
+        EXPECT_EQ(UserDefaultUtil::getCount(streak), c.streakAfter);
+    }
+}
+
+} // namespace
