@@ -107,6 +107,7 @@ void PopupManager::close(Popup* popup)
         // A scene change took it away already: no animation, no cover change.
         popup->retain();
         zf::core::PopupManager::close(popup);
+        popup->stopAllActions();
         popup->release();
         return;
     }

@@ -242,4 +242,24 @@ TEST_F(GamePopupTest, SceneExitClosesOnlyItsOwnPopups)
     EXPECT_EQ(manager()->getOpenPopups().back(), incoming);
 }
 
+// A popup a scene change already took away is only dropped from the list.
+TEST_F(GamePopupTest, ClosingAPopupNoLongerInASceneOnlyForgetsIt)
+{
+    SizedPopup* below = SizedPopup::create(Size(920, 500));
+    manager()->open(below, nullptr);
+    stepSeconds(0.4f);
+    SizedPopup* orphan = SizedPopup::create(Size(600, 400));
+    orphan->retain(); // to look at it after it left
+    manager()->open(orphan, nullptr);
+    stepSeconds(0.4f);
+    orphan->removeFromParent();
+    manager()->close(orphan);
+    stepSeconds(0.4f);
+    EXPECT_EQ(manager()->getOpenedPopupCount(), 1u);
+    EXPECT_EQ(below->getPosition(), Vec2(-20, -20));
+    EXPECT_EQ(cover()->getLocalZOrder(), PopupManager::COVER_FRONT_Z_ORDER);
+    EXPECT_EQ(orphan->getNumberOfRunningActions(), 0u);
+    orphan->release();
+}
+
 } // namespace
