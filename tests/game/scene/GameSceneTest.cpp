@@ -13,6 +13,7 @@
 #include "app/UserDefaultUtil.h"
 #include "game/system/Ball.h"
 #include "game/system/Box.h"
+#include "game/system/IObjectInfo.h"
 #include "game/system/Level.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
@@ -36,6 +37,17 @@ protected:
         GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), retryCount));
         EXPECT_NE(scene, nullptr);
         Level* level = scene->getLevel();
+        // Whatever the story builder placed gives way to the test's own floor.
+        std::vector<platform::Node*> builtObjects;
+        for (platform::Node* child : level->getChildren()) {
+            if (dynamic_cast<IObjectInfo*>(child) != nullptr && dynamic_cast<Ball*>(child) == nullptr) {
+                builtObjects.push_back(child);
+            }
+        }
+        for (platform::Node* child : builtObjects) {
+            child->removeFromParent();
+        }
+        level->getStartDynamicNodes().clear();
         Box* floor = Box::create({1000.0f, 20.0f}, false);
         floor->setPosition(568.0f, 100.0f);
         level->addChild(floor);
