@@ -6,7 +6,7 @@
 #include "pen/PenType.h"
 #include "pen/standin/PenCategoryPopup.h"
 #include "player/UserDataManager.h"
-#include "player/standin/LevelManager.h"
+#include "game/area/LevelManager.h"
 
 #include <algorithm>
 #include <map>

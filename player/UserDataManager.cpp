@@ -4,7 +4,7 @@
 #include "core/JNIUtils.h"
 #include "player/DecimalText.h"
 #include "player/standin/GameDataManager.h"
-#include "player/standin/LevelManager.h"
+#include "game/area/LevelManager.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/FileUtils.h"
 

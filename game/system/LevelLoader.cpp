@@ -1,6 +1,6 @@
 #include "game/system/LevelLoader.h"
 
-#include "game/system/AreaSelector.h"
+#include "game/area/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/BeltConveyor.h"
 #include "game/system/Box.h"

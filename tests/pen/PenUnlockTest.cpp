@@ -5,7 +5,7 @@
 
 #include "app/UserDefaultUtil.h"
 #include "core/PopupManager.h"
-#include "player/standin/LevelManager.h"
+#include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
 #include "tests/player/PlayerFixture.h"
 

@@ -113,7 +113,7 @@ TEST_F(UserDataManagerTest, SaveFlagTellsWhetherTheBeginnerStageIsPast)
         manager->setLevelCleared(stage::Information(stage / 12, stage % 12));
     }
     manager->saveUserData();
-    manager->setLevelCleared(stage::Information(3, 0));
+    manager->setLevelCleared(stage::Information(0, 11));
     manager->saveUserData();
     const auto calls = callsOf("saveData");
     ASSERT_EQ(calls.size(), 2u);

@@ -1,0 +1,89 @@
+#include "game/area/StageBuilder.h"
+
+#include "game/system/Box.h"
+#include "game/system/GameObjectFactory.h"
+#include "game/system/Level.h"
+#include "game/system/StagePhysicsConstants.h"
+#include "game/area/TutorialLayer.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/render/DrawNode.h"
+#include "platform/render/Sprite.h"
+#include "game/system/UnitSprite.h"
+
+using platform::Color4F;
+using platform::Node;
+using platform::Size;
+using platform::Vec2;
+
+const Color4F StageBuilder::STATIC_GREY{0.588f, 0.588f, 0.588f, 1.0f};
+const Color4F StageBuilder::BYTE_GREY{149.0f / 255.0f, 149.0f / 255.0f, 149.0f / 255.0f, 1.0f};
+const Color4F StageBuilder::MOVABLE_GREY{0.788f, 0.788f, 0.788f, 1.0f};
+
+StageBuilder::StageBuilder() : _level(Level::create())
+{
+    _center = _level->getContextCenter();
+    _size = _level->getContextSize();
+    // The measuring wall is made only to read its height; it is never added.
+    Box* measure = GameObjectFactory::createWall(GameObjectFactory::BOTTOM);
+    _base = measure->getContentSize().height - 2.0f;
+}
+
+void StageBuilder::floor()
+{
+    _level->addChild(GameObjectFactory::createWall(GameObjectFactory::BOTTOM));
+}
+
+platform::Sprite* StageBuilder::box(const Size& boxSize, const Vec2& position, Motion motion)
+{
+    platform::Sprite* made = PrimitiveFactory::createBox(boxSize);
+    made->setPosition(position);
+    settle(made, motion);
+    _level->addChild(made);
+    return made;
+}
+
+platform::DrawNode* StageBuilder::polygon(const std::vector<Vec2>& points, const Color4F& color, Motion motion)
+{
+    platform::DrawNode* made = PrimitiveFactory::createPolygon(points, color, POLYGON_MATERIAL);
+    settle(made, motion);
+    _level->addChild(made);
+    return made;
+}
+
+platform::DrawNode* StageBuilder::boldLine(const std::vector<Vec2>& points, PrimitiveFactory::LineTipType tips,
+                                           float width, const Color4F& color, Motion motion)
+{
+    platform::DrawNode* made = PrimitiveFactory::createBoldLine(points, tips, width, color, POLYGON_MATERIAL);
+    settle(made, motion);
+    _level->addChild(made);
+    return made;
+}
+
+Node* StageBuilder::circle(float radius, const Vec2& position, const Color4F& color, Motion motion)
+{
+    Node* made = PrimitiveFactory::createCircle(color);
+    _level->addChild(made);
+    made->setScale(2.0f * radius);
+    made->setPosition(position);
+    settle(made, motion);
+    return made;
+}
+
+void StageBuilder::balls(const Vec2& blue, const Vec2& pink)
+{
+    _level->initBalls(blue, pink);
+}
+
+void StageBuilder::hint(int stageNumber)
+{
+    _level->addTutorial(TutorialLayer::create(stageNumber));
+}
+
+void StageBuilder::settle(Node* node, Motion motion)
+{
+    platform::PhysicsBody* body = node->getPhysicsBody();
+    body->setDynamic(motion == Motion::DYNAMIC);
+    if (motion == Motion::MOVABLE) {
+        _level->getStartDynamicNodes().pushBack(node);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/system/PrimitiveFactory.h"
+#include "platform/base/Color.h"
+#include "platform/base/Size.h"
+#include "platform/base/Vec2.h"
+
+#include <vector>
+
+class Level;
+
+namespace platform {
+class DrawNode;
+class Node;
+class Sprite;
+} // namespace platform
+
+// The common frame of every story-stage builder: a fresh level, its centre and size, the
+// base line read from a measuring bottom wall, and the words the stages are written in.
+// Positions are single-precision level coordinates.
+class StageBuilder {
+public:
+    static constexpr float BALL_RADIUS = 22.0f;
+    static const platform::Color4F STATIC_GREY;
+    // The static grey converted to bytes (149) and back.
+    static const platform::Color4F BYTE_GREY;
+    static const platform::Color4F MOVABLE_GREY;
+
+    // How a made object's body behaves until and after the start.
+    enum class Motion { STATIC, MOVABLE, DYNAMIC };
+
+    StageBuilder();
+
+    Level* level() const { return _level; }
+    const platform::Vec2& center() const { return _center; }
+    const platform::Size& size() const { return _size; }
+    // The top of the floor less 2: things stand on it.
+    float base() const { return _base; }
+    // A ball standing on the floor.
+    float ballOnFloor() const { return _base + BALL_RADIUS; }
+
+    void floor();
+    platform::Sprite* box(const platform::Size& boxSize, const platform::Vec2& position, Motion motion = Motion::STATIC);
+    // Points in level coordinates; the node stays at the origin.
+    platform::DrawNode* polygon(const std::vector<platform::Vec2>& points, const platform::Color4F& color,
+                                Motion motion = Motion::STATIC);
+    // Bold lines are placed by the factory at the mean of their points.
+    platform::DrawNode* boldLine(const std::vector<platform::Vec2>& points, PrimitiveFactory::LineTipType tips,
+                                 float width, const platform::Color4F& color, Motion motion = Motion::STATIC);
+    // The unit circle scaled to the diameter.
+    platform::Node* circle(float radius, const platform::Vec2& position, const platform::Color4F& color,
+                           Motion motion = Motion::STATIC);
+    void balls(const platform::Vec2& blue, const platform::Vec2& pink);
+    void hint(int stageNumber);
+
+    // Switches the body of a made node and, for a movable one, puts it on the start list.
+    void settle(platform::Node* node, Motion motion);
+
+private:
+    Level* _level;
+    platform::Vec2 _center;
+    platform::Size _size;
+    float _base;
+};

@@ -1,8 +1,0 @@
-#include "game/system/AreaSelector.h"
-
-#include "game/system/Level.h"
-
-Level* AreaSelector::getStageInArea(const stage::Information&)
-{
-    return Level::create();
-}
