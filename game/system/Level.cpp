@@ -8,7 +8,7 @@
 #include "game/system/PhysicsUtil.h"
 #include "ui/RippleEffect.h"
 #include "game/system/ShowTutorialPopup.h"
-#include "game/system/TutorialLayer.h"
+#include "game/area/TutorialLayer.h"
 #include "game/system/UserLineView.h"
 #include "platform/physics/EventListenerPhysicsContact.h"
 #include "platform/physics/PhysicsBody.h"

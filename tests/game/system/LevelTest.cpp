@@ -9,7 +9,7 @@
 #include "ui/RippleEffect.h"
 #include "game/system/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
-#include "game/system/TutorialLayer.h"
+#include "game/area/TutorialLayer.h"
 #include "game/system/UserLineView.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"
