@@ -14,55 +14,27 @@ HorizontalMenu* HorizontalMenu::create(int margin)
     return autoreleaseIfInitialized(menu, menu->initWithMargin(margin));
 }
 
-bool HorizontalMenu::initWithMargin(int margin)
+Size HorizontalMenu::lineSize() const
 {
-    if (!Menu::init()) {
-        return false;
-    }
-    _margin = margin;
-    return true;
-}
-
-void HorizontalMenu::add(MenuItem* item)
-{
-    if (item == nullptr) {
-        return;
-    }
-    _items.push_back(item);
-    align();
-}
-
-void HorizontalMenu::remove(MenuItem* item)
-{
-    menu_layout::remove(_items, item);
-    align();
-}
-
-void HorizontalMenu::align()
-{
-    const auto margin = static_cast<float>(_margin);
-    float width = -margin;
+    float width = -margin();
     float height = 0;
-    for (MenuItem* item : _items) {
+    for (MenuItem* item : items()) {
         const Size size = menu_layout::scaledSize(item);
-        width += margin + size.width;
+        width += margin() + size.width;
         height = std::max(height, size.height);
     }
-    setContentSize(Size(width, height));
+    return Size(width, height);
+}
 
-    for (MenuItem* item : _items) {
-        menu_layout::reparent(this, item);
-        item->setPosition(PointUtils::pointToParent(item, this, PointUtils::HPos::LEFT, _vpos));
-    }
-    MenuItem* previous = nullptr;
-    for (MenuItem* item : _items) {
-        if (previous != nullptr) {
-            const float x =
-                PointUtils::pointToSibling(item, previous, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::Margin(margin))
-                    .x;
-            const float y = PointUtils::pointToSibling(item, previous, _vpos).y;
-            item->setPosition(Vec2(x, y));
-        }
-        previous = item;
-    }
+Vec2 HorizontalMenu::firstPosition(MenuItem* item)
+{
+    return PointUtils::pointToParent(item, this, PointUtils::HPos::LEFT, _vpos);
+}
+
+Vec2 HorizontalMenu::nextPosition(MenuItem* item, MenuItem* previous) const
+{
+    const float x =
+        PointUtils::pointToSibling(item, previous, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::Margin(margin())).x;
+    const float y = PointUtils::pointToSibling(item, previous, _vpos).y;
+    return Vec2(x, y);
 }

@@ -14,55 +14,27 @@ VerticalMenu* VerticalMenu::create(int margin)
     return autoreleaseIfInitialized(menu, menu->initWithMargin(margin));
 }
 
-bool VerticalMenu::initWithMargin(int margin)
+Size VerticalMenu::lineSize() const
 {
-    if (!Menu::init()) {
-        return false;
-    }
-    _margin = margin;
-    return true;
-}
-
-void VerticalMenu::add(MenuItem* item)
-{
-    if (item == nullptr) {
-        return;
-    }
-    _items.push_back(item);
-    align();
-}
-
-void VerticalMenu::remove(MenuItem* item)
-{
-    menu_layout::remove(_items, item);
-    align();
-}
-
-void VerticalMenu::align()
-{
-    const auto margin = static_cast<float>(_margin);
     float width = 0;
-    float height = -margin;
-    for (MenuItem* item : _items) {
+    float height = -margin();
+    for (MenuItem* item : items()) {
         const Size size = menu_layout::scaledSize(item);
         width = std::max(width, size.width);
-        height += margin + size.height;
+        height += margin() + size.height;
     }
-    setContentSize(Size(width, height));
+    return Size(width, height);
+}
 
-    for (MenuItem* item : _items) {
-        menu_layout::reparent(this, item);
-        item->setPosition(PointUtils::pointToParent(item, this, _hpos, PointUtils::VPos::TOP));
-    }
-    MenuItem* previous = nullptr;
-    for (MenuItem* item : _items) {
-        if (previous != nullptr) {
-            const float x = PointUtils::pointToSibling(item, previous, _hpos).x;
-            const float y =
-                PointUtils::pointToSibling(item, previous, PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(margin))
-                    .y;
-            item->setPosition(Vec2(x, y));
-        }
-        previous = item;
-    }
+Vec2 VerticalMenu::firstPosition(MenuItem* item)
+{
+    return PointUtils::pointToParent(item, this, _hpos, PointUtils::VPos::TOP);
+}
+
+Vec2 VerticalMenu::nextPosition(MenuItem* item, MenuItem* previous) const
+{
+    const float x = PointUtils::pointToSibling(item, previous, _hpos).x;
+    const float y =
+        PointUtils::pointToSibling(item, previous, PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(margin())).y;
+    return Vec2(x, y);
 }
