@@ -70,6 +70,10 @@ bool AbstractGameScene::initWithSceneData(AbstractGameSceneData* data)
     _level = !data->getStageJson().empty() ? LevelLoader::getInstance()->getLevel(data->getStageJson(), false)
                                            : AreaSelector::getStageInArea(data->getStageInformation());
     if (_level == nullptr) {
+        // A story area without a builder plays as the bare stage with its two balls.
+        _level = Level::create();
+    }
+    if (_level == nullptr) {
         return false;
     }
     centreInParent(_level, this);

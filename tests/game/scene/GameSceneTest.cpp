@@ -13,7 +13,7 @@
 #include "app/UserDefaultUtil.h"
 #include "game/system/Ball.h"
 #include "game/system/Box.h"
-#include "game/system/IObjectInfo.h"
+#include "game/system/UserLineView.h"
 #include "game/system/Level.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
@@ -40,7 +40,7 @@ protected:
         // Whatever the story builder placed gives way to the test's own floor.
         std::vector<platform::Node*> builtObjects;
         for (platform::Node* child : level->getChildren()) {
-            if (dynamic_cast<IObjectInfo*>(child) != nullptr && dynamic_cast<Ball*>(child) == nullptr) {
+            if (dynamic_cast<Ball*>(child) == nullptr && child != level->getLineDrawer()) {
                 builtObjects.push_back(child);
             }
         }
