@@ -2,6 +2,7 @@
 
 #include "game/area/Area1.h"
 #include "game/area/Area2.h"
+#include "game/area/Area3.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     }
     table[0] = Area1::getNumberOfStages;
     table[1] = Area2::getNumberOfStages;
+    table[2] = Area3::getNumberOfStages;
     return table;
 }
 
@@ -42,6 +44,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     }
     table[0] = Area1::getLevelinArea;
     table[1] = Area2::getLevelinArea;
+    table[2] = Area3::getLevelinArea;
     return table;
 }
 

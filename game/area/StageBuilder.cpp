@@ -1,6 +1,7 @@
 #include "game/area/StageBuilder.h"
 
 #include "game/system/Box.h"
+#include "game/system/CantTouchArea.h"
 #include "game/system/GameObjectFactory.h"
 #include "game/system/Level.h"
 #include "game/system/StagePhysicsConstants.h"
@@ -66,6 +67,21 @@ Node* StageBuilder::circle(float radius, const Vec2& position, const Color4F& co
     made->setScale(2.0f * radius);
     made->setPosition(position);
     settle(made, motion);
+    return made;
+}
+
+void StageBuilder::noDrawArea(const Size& areaSize, const Vec2& position)
+{
+    _level->addChild(GameObjectFactory::createCantTouchArea(areaSize, position));
+}
+
+BeltConveyor* StageBuilder::belt(float length, BeltConveyor::DirectionType direction, int speed, const Vec2& position)
+{
+    BeltConveyor* made = BeltConveyor::create(length, direction);
+    made->setPosition(position);
+    made->setVelocity(speed);
+    made->getPhysicsBody()->setDynamic(false);
+    _level->addChild(made);
     return made;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/system/BeltConveyor.h"
 #include "game/system/PrimitiveFactory.h"
 #include "platform/base/Color.h"
 #include "platform/base/Size.h"
@@ -50,6 +51,9 @@ public:
     // The unit circle scaled to the diameter.
     platform::Node* circle(float radius, const platform::Vec2& position, const platform::Color4F& color,
                            Motion motion = Motion::STATIC);
+    void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
+    // A belt's body is static from creation; the settling switch changes nothing.
+    BeltConveyor* belt(float length, BeltConveyor::DirectionType direction, int speed, const platform::Vec2& position);
     void balls(const platform::Vec2& blue, const platform::Vec2& pink);
     void hint(int stageNumber);
 

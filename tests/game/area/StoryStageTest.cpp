@@ -1,4 +1,4 @@
-#include "tests/game/system/StageWorldFixture.h"
+#include "tests/game/system/GimmickFixture.h"
 
 #include "game/area/AreaSelector.h"
 #include "game/system/Ball.h"
@@ -23,17 +23,20 @@ namespace {
 
 constexpr float TOLERANCE = 0.01f;
 // Areas whose stages are written.
-constexpr int WRITTEN_AREAS = 2;
+constexpr int WRITTEN_AREAS = 3;
 
 // One object of a stage, in adding order: a box (the floor is a box too) by its centre and
 // reported size, or a polygon by its points.
 struct Thing {
-    enum Kind { BOX, POLYGON } kind;
+    // A box by its reported size, a polygon by its outline, a gimmick or bold line by its
+    // content size, a circle by its scale.
+    enum Kind { BOX, POLYGON, SIZED, CIRCLE } kind;
     Vec2 position;
     Size size;
     std::vector<Vec2> points;
     // Made by the box factory in the static grey (the floor has its own look).
     bool grey = false;
+    int z = 4;
 };
 
 struct StageLines {
@@ -54,12 +57,42 @@ Thing floorWall()
     return {Thing::BOX, Vec2(568.0f, 30.0f), Size(1136.0f, 60.0f), {}};
 }
 
-Thing polygon(std::vector<Vec2> points)
+Thing polygon(std::vector<Vec2> points, Vec2 at = Vec2(0.0f, 0.0f))
 {
-    return {Thing::POLYGON, Vec2(0.0f, 0.0f), Size(0.0f, 0.0f), std::move(points)};
+    return {Thing::POLYGON, at, Size(0.0f, 0.0f), std::move(points)};
+}
+
+Thing noDraw(float x, float y, float w, float h)
+{
+    return {Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 8};
+}
+
+Thing belt(float x, float y, float length)
+{
+    return {Thing::SIZED, Vec2(x, y), Size(length, 70.0f), {}};
+}
+
+// A bold line by the mean of its points and their bounding box.
+Thing boldLine(const std::vector<Vec2>& points)
+{
+    Vec2 sum;
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (const Vec2& point : points) {
+        sum = sum + point;
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return {Thing::SIZED, sum * (1.0f / static_cast<float>(points.size())), Size(high.x - low.x, high.y - low.y), {}};
+}
+
+Thing circle(float x, float y, float radius)
+{
+    return {Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}};
 }
 
 const float THIRD = 1136.0f / 3.0f;
+const float LEDGE = THIRD - 80.0f;
 
 const std::vector<StageLines>& stageLines()
 {
@@ -78,6 +111,45 @@ const std::vector<StageLines>& stageLines()
         {0, 10, {292, 222}, {844, 222},
          {box(157, 100, 314, 200), box(385, 80, 142, 160), box(979, 100, 314, 200), box(751, 80, 142, 160)}},
         {0, 11, {568, 292.5f}, {568, 80}, {box(568, 250, 368, 40), floorWall()}},
+        {1, 0, {284, 330}, {802, 330}, {box(802, 80, 668, 320)}},
+        {1, 1, {268, 420}, {868, 420}, {floorWall(), polygon({{768, 60}, {368, 60}, {568, 400}}, {568, 300})}},
+        {1, 2, {284, 432}, {852, 272}, {box(284, 370, 100, 80), box(852, 210, 100, 80)}},
+        {1, 3, {304, 320}, {832, 320}, {box(309.83f, 280, LEDGE, 40), box(826.17f, 280, LEDGE, 40)}},
+        {1, 4, {304, 360}, {832, 360}, {box(826.17f, 280, LEDGE, 40)}},
+        {1, 5, {284, 362}, {852, 322}, {box(284, 150, 200, 300), box(852, 150, 200, 300)}},
+        {1, 6, {408, 420}, {728, 420}, {polygon({{718, 290}, {568, 160}, {418, 290}, {568, 420}}, {568, 320})}},
+        {1, 7, {142, 390}, {994, 390},
+         {box(142, 185, 284, 370), box(994, 185, 284, 370), box(816.5f, 150, 71, 300), box(745.5f, 115, 71, 230),
+          box(674.5f, 80, 71, 160)}},
+        {1, 8, {189.33f, 470}, {946.67f, 83.33f}, {floorWall(), box(334, 428, 668, 40), box(802, 234, 668, 40)}},
+        {1, 9, {227.2f, 535}, {908.8f, 215},
+         {box(227.2f, 160, 60, 60), box(227.2f, 320, 60, 60), box(227.2f, 480, 60, 60), box(454.4f, 160, 60, 60),
+          box(454.4f, 320, 60, 60), box(454.4f, 480, 60, 60), box(681.6f, 160, 60, 60), box(681.6f, 320, 60, 60),
+          box(681.6f, 480, 60, 60), box(908.8f, 160, 60, 60), box(908.8f, 320, 60, 60), box(908.8f, 480, 60, 60)}},
+        {1, 10, {568, 311}, {568, 62}, {box(568, 270, 318, 40), box(568, 20, 568, 40)}},
+        {1, 11, {388, 377}, {748, 377},
+         {floorWall(), boldLine({{368, 50}, {368, 350}, {768, 350}, {768, 50}}),
+          boldLine({{418, 185}, {418, 285}, {518, 285}, {518, 185}, {418, 185}}), boldLine({{468, 285}, {468, 185}}),
+          boldLine({{418, 235}, {518, 235}}), boldLine({{618, 50}, {618, 260}, {718, 260}, {718, 50}}),
+          circle(698, 120, 5)}},
+        {2, 0, {368, 85}, {768, 85}, {noDraw(568, 160, 568, 320), floorWall()}},
+        {2, 1, {368, 85}, {768, 85}, {noDraw(568, 320, 568, 640), floorWall()}},
+        {2, 2, {368, 360}, {768, 85}, {noDraw(568, 320, 568, 640), box(368, 320, 40, 40), floorWall()}},
+        {2, 3, {268, 420}, {868, 85},
+         {noDraw(568, 160, 1136, 320), box(209.5f, 30.5f, 418, 60), box(926.5f, 30.5f, 418, 60)}},
+        {2, 4, {234, 82}, {836, 142},
+         {polygon({{568, 60}, {681.6f, 120}, {1136, 120}, {1136, 60}}, {0, 60}), floorWall(),
+          noDraw(852, 320, 568, 640)}},
+        {2, 5, {218, 420}, {918, 85},
+         {box(568, 60, 40, 320), box(568, 580, 40, 320), noDraw(872, 320, 568, 640), floorWall()}},
+        {2, 6, {260, 374}, {876, 374},
+         {belt(568, 322, THIRD), box(882.83f, 320, THIRD - 120, 64), box(251.17f, 320, THIRD - 120, 64)}},
+        {2, 7, {142, 374}, {986, 242},
+         {belt(508, 320, THIRD), box(985.03f, 32.5f, THIRD - 40, 64), box(150.97f, 320, THIRD - 40, 64)}},
+        {2, 8, {518, 374}, {986, 242}, {belt(518, 320, THIRD), box(985.03f, 110.5f, THIRD - 40, 220)}},
+        {2, 9, {426, 520}, {942.88f, 373}, {belt(418.67f, 320, THIRD), box(927.03f, 320, THIRD - 60, 62)}},
+        {2, 10, {284, 375}, {100, 90}, {belt(284, 320, 568), belt(568, 35, 1136)}},
+        {2, 11, {518, 374}, {986, 242}, {belt(518, 320, THIRD), box(985.03f, 110.5f, THIRD - 40, 220)}},
     };
     return lines;
 }
@@ -153,7 +225,7 @@ bool sameShape(std::vector<Vec2> actual, std::vector<Vec2> expected)
     return false;
 }
 
-class StoryStageTest : public StageWorldFixture {};
+class StoryStageTest : public GimmickFixture {};
 
 TEST_F(StoryStageTest, EveryStageMatchesItsLines)
 {
@@ -165,23 +237,31 @@ TEST_F(StoryStageTest, EveryStageMatchesItsLines)
         expectNear(level->getBalls()[1]->getPosition(), expected.pink, name + " pink");
         EXPECT_NE(level->getTutorial(), nullptr) << name;
 
-        const std::vector<Node*> objects = stageObjects(level);
-        ASSERT_EQ(objects.size(), expected.things.size()) << name;
+        // Drawing order: by z order, then in adding order.
+        std::vector<Node*> objects = stageObjects(level);
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        std::vector<Thing> things = expected.things;
+        std::stable_sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) { return a.z < b.z; });
+        ASSERT_EQ(objects.size(), things.size()) << name;
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            const Thing& thing = expected.things[i];
+            const Thing& thing = things[i];
             const std::string what = name + " object " + std::to_string(i);
             Node* object = objects[i];
             expectNear(object->getPosition(), thing.position, what);
             EXPECT_FLOAT_EQ(object->getRotation(), 0.0f) << what;
             EXPECT_FALSE(object->getPhysicsBody()->isDynamic()) << what;
-            EXPECT_EQ(object->getLocalZOrder(), 4) << what;
-            if (thing.kind == Thing::BOX) {
+            EXPECT_EQ(object->getLocalZOrder(), thing.z) << what;
+            if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
                 EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
                 EXPECT_NEAR(object->getContentSize().height, thing.size.height, TOLERANCE) << what;
                 if (thing.grey) {
                     const platform::Color3B colour = static_cast<platform::Sprite*>(object)->getColor();
                     EXPECT_EQ(colour, platform::Color3B(149, 149, 149)) << what;
                 }
+            } else if (thing.kind == Thing::CIRCLE) {
+                EXPECT_NEAR(object->getScaleX(), thing.size.width, TOLERANCE) << what;
+                EXPECT_NEAR(object->getScaleY(), thing.size.height, TOLERANCE) << what;
             } else {
                 ASSERT_NE(dynamic_cast<platform::DrawNode*>(object), nullptr) << what;
                 EXPECT_TRUE(sameShape(polygonPoints(object), thing.points)) << what;
