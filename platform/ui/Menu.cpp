@@ -1,6 +1,5 @@
 #include "platform/ui/Menu.h"
 
-#include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/MenuItem.h"
@@ -33,31 +32,13 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items)
     for (MenuItem* item : items) {
         addChild(item);
     }
-    _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    _touchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    _touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    _touchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    listenToTouches();
     return true;
 }
 
 Menu::~Menu()
 {
-    safeRelease(_touchListener);
     safeRelease(_selectedItem);
-}
-
-bool Menu::isShownWithAncestors() const
-{
-    for (const Node* node = this; node != nullptr; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 MenuItem* Menu::getItemForTouch(const Touch* touch) const

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/base/Vector.h"
-#include "platform/scene/Layer.h"
+#include "platform/ui/TouchLayer.h"
 
 namespace platform {
 
 class Event;
-class EventListenerTouchOneByOne;
 class MenuItem;
 class Touch;
 
@@ -19,7 +18,7 @@ class Touch;
 // item under it takes over (the old one hears unselected(), the new one selected());
 // on release the item under the finger hears unselected() and then activate().
 // A cancelled touch only unselects, and so does a release after the menu was disabled.
-class Menu : public Layer {
+class Menu : public TouchLayer {
 public:
     static Menu* create();
     static Menu* createWithArray(const Vector<MenuItem*>& items);
@@ -32,10 +31,10 @@ public:
     // The item being pressed, or null.
     MenuItem* getSelectedItem() const { return _selectedItem; }
 
-    virtual bool onTouchBegan(Touch* touch, Event* event);
-    virtual void onTouchMoved(Touch* touch, Event* event);
-    virtual void onTouchEnded(Touch* touch, Event* event);
-    virtual void onTouchCancelled(Touch* touch, Event* event);
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
 
     // Leaving the stage drops a press in progress.
     void onExit() override;
@@ -47,14 +46,12 @@ protected:
     virtual MenuItem* getItemForTouch(const Touch* touch) const;
 
 private:
-    bool isShownWithAncestors() const;
     // The pressed item while it is still one of this menu's items.
     MenuItem* takeTrackedItem();
     void setSelectedItem(MenuItem* item);
     // Ends the press in progress with unselected() and no activation.
     void dropPress();
 
-    EventListenerTouchOneByOne* _touchListener = nullptr;
     MenuItem* _selectedItem = nullptr;
     bool _enabled = true;
     bool _tracking = false;

@@ -1,7 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/render/Renderer.h"
-#include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/actions/Action.h"
@@ -55,20 +54,12 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container)
     addChild(_container);
     setViewSize(viewSize);
 
-    _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    _touchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    _touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    _touchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    listenToTouches();
     return true;
 }
 
 ScrollView::~ScrollView()
 {
-    safeRelease(_touchListener);
     safeRelease(_container);
 }
 
@@ -216,7 +207,7 @@ void ScrollView::relocateContainer()
 
 void ScrollView::setTouchEnabled(bool enabled)
 {
-    _touchListener->setEnabled(enabled);
+    getTouchListener()->setEnabled(enabled);
     if (!enabled) {
         resetTouches();
     }
@@ -224,17 +215,17 @@ void ScrollView::setTouchEnabled(bool enabled)
 
 bool ScrollView::isTouchEnabled() const
 {
-    return _touchListener->isEnabled();
+    return getTouchListener()->isEnabled();
 }
 
 void ScrollView::setSwallowTouches(bool swallow)
 {
-    _touchListener->setSwallowTouches(swallow);
+    getTouchListener()->setSwallowTouches(swallow);
 }
 
 bool ScrollView::isSwallowTouches() const
 {
-    return _touchListener->isSwallowTouches();
+    return getTouchListener()->isSwallowTouches();
 }
 
 void ScrollView::resetTouches()
@@ -242,16 +233,6 @@ void ScrollView::resetTouches()
     _touches.clear();
     _dragging = false;
     _touchMoved = false;
-}
-
-bool ScrollView::isShownWithAncestors() const
-{
-    for (const Node* node = this; node != nullptr; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 Rect ScrollView::getViewRect() const

@@ -2,13 +2,12 @@
 
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
-#include "platform/scene/Layer.h"
+#include "platform/ui/TouchLayer.h"
 #include "platform/scene/Touch.h"
 
 namespace platform {
 
 class Event;
-class EventListenerTouchOneByOne;
 class ScrollViewDelegate;
 
 // A view of a larger container, moved by dragging. Its children are clipped to the
@@ -29,7 +28,7 @@ class ScrollViewDelegate;
 // DECELERATION_STOP_DISTANCE or the view has run past its bounds by more than
 // BOUNCE_OVERRUN_FACTOR of its size; then it springs back within its bounds over
 // BOUNCE_DURATION. A second finger ends the drag and records the pinch baseline.
-class ScrollView : public Layer {
+class ScrollView : public TouchLayer {
 public:
     enum class Direction { HORIZONTAL, VERTICAL, BOTH };
 
@@ -88,10 +87,10 @@ public:
     // The view rectangle in world space.
     Rect getViewRect() const;
 
-    virtual bool onTouchBegan(Touch* touch, Event* event);
-    virtual void onTouchMoved(Touch* touch, Event* event);
-    virtual void onTouchEnded(Touch* touch, Event* event);
-    virtual void onTouchCancelled(Touch* touch, Event* event);
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
 
     void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
 
@@ -102,7 +101,6 @@ private:
     friend class ContentOffsetTo;
     friend class ScrollDeceleration;
 
-    bool isShownWithAncestors() const;
     Vec2 clampOffset(const Vec2& offset) const;
     // The offset itself when bounceable, else clamped.
     Vec2 allowedOffset(const Vec2& offset) const;
@@ -119,7 +117,6 @@ private:
     Direction _direction = Direction::BOTH;
     bool _bounceable = true;
     ScrollViewDelegate* _delegate = nullptr;
-    EventListenerTouchOneByOne* _touchListener = nullptr;
 
     Vector<Touch*> _touches;
     bool _dragging = false;
