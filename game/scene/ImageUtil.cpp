@@ -1,0 +1,153 @@
+#include "game/scene/ImageUtil.h"
+
+#include "app/SpriteFrameManager.h"
+#include "game/scene/StageImageNode.h"
+#include "game/system/Level.h"
+#include "pen/ActiveFeather.h"
+#include "game/system/UserLineView.h"
+#include "pen/PenFactory.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/storage/FileUtils.h"
+#include "player/UserDataManager.h"
+
+#include <cstdio>
+
+using namespace platform;
+
+std::string ImageUtil::getClearImageName(const stage::Information& stage)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "cleared_area_%d_stage_%d.png", stage.area + 1, stage.stage + 1);
+    return name;
+}
+
+std::string ImageUtil::getFestivalClearImageName(int festivalId, const std::string& stageId)
+{
+    return "cleared_festival_" + std::to_string(festivalId) + "_stage_" + stageId + ".png";
+}
+
+std::string ImageUtil::getRecentClearImageName()
+{
+    return FileUtils::getInstance()->getWritablePath() + CLEAR_IMAGE_NAME;
+}
+
+std::string ImageUtil::getRecentShareImageName()
+{
+    return FileUtils::getInstance()->getWritablePath() + SHARE_IMAGE_NAME;
+}
+
+Sprite* ImageUtil::createAntialiasedImage(const std::string& path)
+{
+    if (!FileUtils::getInstance()->isFileExist(path)) {
+        return nullptr;
+    }
+    Sprite* sprite = Sprite::create(path);
+    if (sprite != nullptr) {
+        sprite->getTexture()->setAntiAliasTexParameters();
+    }
+    return sprite;
+}
+
+Sprite* ImageUtil::createClearImage(const stage::Information& stage)
+{
+    return createAntialiasedImage(FileUtils::getInstance()->getWritablePath() + getClearImageName(stage));
+}
+
+Sprite* ImageUtil::createFestivalClearImage(int festivalId, const std::string& stageId)
+{
+    return createAntialiasedImage(FileUtils::getInstance()->getWritablePath() +
+                                  getFestivalClearImageName(festivalId, stageId));
+}
+
+void ImageUtil::addFeatherOfLevel(StageImageNode* node, Level* level)
+{
+    UserLineView* drawer = level->getLineDrawer();
+    ActiveFeather* feather = drawer != nullptr ? drawer->getFeather() : nullptr;
+    // A pen figure that has faded out stays out of the picture.
+    if (feather != nullptr && feather->getOpacity() != 0) {
+        node->setFeather(feather->getPen().getIndex(), feather->getPosition());
+    }
+}
+
+RenderTexture* ImageUtil::renderAtOwnSize(Node* node)
+{
+    const Size& size = node->getContentSize();
+    RenderTexture* texture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (texture != nullptr) {
+        texture->begin();
+        node->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+        texture->end();
+    }
+    return texture;
+}
+
+RenderTexture* ImageUtil::createImageRenderTexture(Level* level, GraphPaper::Type)
+{
+    StageImageNode* node = StageImageNode::create(level);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    addFeatherOfLevel(node, level);
+    return renderAtOwnSize(node);
+}
+
+void ImageUtil::save(RenderTexture* texture, const std::string& fileName, const Callback& done)
+{
+    if (texture == nullptr) {
+        if (done) {
+            done(nullptr, FileUtils::getInstance()->getWritablePath() + fileName);
+        }
+        return;
+    }
+    // The render texture reloads the cached texture of the path before calling back.
+    texture->saveToFile(fileName, Image::Format::PNG, true, done);
+}
+
+void ImageUtil::saveStageClearShareImage(Level* level, GraphPaper::Type type, const Callback& done)
+{
+    const int category = PenFactory::create(UserDataManager::getInstance()->getPenIndex()).getCategory();
+    SpriteFrameManager::getInstance()->addPenSpriteFrames(category);
+    RenderTexture* texture = nullptr;
+    if (StageImageNode* node = StageImageNode::create(level)) {
+        node->setGraphPaper(type);
+        node->setLogo(StageImageNode::SHARE_COVER);
+        addFeatherOfLevel(node, level);
+        texture = renderAtOwnSize(node);
+    }
+    save(texture, CLEAR_IMAGE_NAME, [category, done](RenderTexture* written, const std::string& path) {
+        SpriteFrameManager::getInstance()->removePenSpriteFrames(category);
+        if (done) {
+            done(written, path);
+        }
+    });
+}
+
+void ImageUtil::saveCraftStageShareImage(Level* level, const Callback& done)
+{
+    RenderTexture* texture = nullptr;
+    if (StageImageNode* node = StageImageNode::create(level)) {
+        node->setGraphPaper(GraphPaper::Type(0));
+        node->setLogo(StageImageNode::SHARE_COVER);
+        texture = renderAtOwnSize(node);
+    }
+    save(texture, SHARE_IMAGE_NAME, done);
+}
+
+void ImageUtil::saveStaticShareImage(const std::string& spriteFrameName, const Callback& done)
+{
+    RenderTexture* texture = nullptr;
+    if (Sprite* sprite = Sprite::createWithSpriteFrameName(spriteFrameName)) {
+        const Size& size = sprite->getContentSize();
+        sprite->setPosition(Vec2(size.width / 2.0f, size.height / 2.0f));
+        texture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        if (texture != nullptr) {
+            texture->begin();
+            sprite->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+            texture->end();
+        }
+    }
+    save(texture, SHARE_IMAGE_NAME, done);
+}
