@@ -4,6 +4,7 @@
 #include "pen/Feather.h"
 #include "pen/PenFactory.h"
 #include "platform/render/HeadlessGLContext.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -128,3 +129,26 @@ TEST_F(TutorialLayerTest, NewPenIsHiddenBelowTheThreshold)
 }
 
 } // namespace
+
+TEST_F(TutorialLayerTest, PictureIsPutUpOnceAtTheCentre)
+{
+    auto* frames = platform::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("res/texture/tutorial.plist"));
+    TutorialLayer* layer = shownLayer(20);
+    layer->retain();
+    for (int round = 0; round < 2; ++round) {
+        layer->startTutorialAnimation();
+        layer->stopTutorialAnimation();
+        layer->removeFromParentAndCleanup(true);
+        scene->addChild(layer);
+    }
+    int pictures = 0;
+    for (platform::Node* child : layer->getChildren()) {
+        pictures += child->getTag() == TutorialLayer::PICTURE_TAG ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);
+    ASSERT_NE(layer->getChildByTag(TutorialLayer::PICTURE_TAG), nullptr);
+    EXPECT_EQ(layer->getChildByTag(TutorialLayer::PICTURE_TAG)->getPosition(), platform::Vec2(568, 320));
+    layer->release();
+    frames->removeSpriteFramesFromFile("res/texture/tutorial.plist");
+}
