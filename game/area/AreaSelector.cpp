@@ -3,6 +3,7 @@
 #include "game/area/Area1.h"
 #include "game/area/Area2.h"
 #include "game/area/Area3.h"
+#include "game/area/Area4.h"
 
 #include <array>
 
@@ -33,6 +34,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[0] = Area1::getNumberOfStages;
     table[1] = Area2::getNumberOfStages;
     table[2] = Area3::getNumberOfStages;
+    table[3] = Area4::getNumberOfStages;
     return table;
 }
 
@@ -45,6 +47,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[0] = Area1::getLevelinArea;
     table[1] = Area2::getLevelinArea;
     table[2] = Area3::getLevelinArea;
+    table[3] = Area4::getLevelinArea;
     return table;
 }
 

@@ -3,7 +3,10 @@
 #include "game/system/Box.h"
 #include "game/system/CantTouchArea.h"
 #include "game/system/GameObjectFactory.h"
+#include "game/system/Laser.h"
 #include "game/system/Level.h"
+#include "game/system/RotateFloor.h"
+#include "game/system/Switch.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "game/area/TutorialLayer.h"
 #include "platform/physics/PhysicsBody.h"
@@ -82,6 +85,33 @@ BeltConveyor* StageBuilder::belt(float length, BeltConveyor::DirectionType direc
     made->setVelocity(speed);
     made->getPhysicsBody()->setDynamic(false);
     _level->addChild(made);
+    return made;
+}
+
+Laser* StageBuilder::laser(float length, const Vec2& position)
+{
+    Laser* made = Laser::create(length);
+    made->setPosition(position);
+    _level->addChild(made);
+    return made;
+}
+
+void StageBuilder::switchFor(const std::vector<Laser*>& lasers, const Vec2& position)
+{
+    Switch* made = Switch::create(lasers.front());
+    made->setPosition(position);
+    _level->addChild(made);
+    for (std::size_t i = 1; i < lasers.size(); ++i) {
+        made->addLaser(lasers[i]);
+    }
+}
+
+RotateFloor* StageBuilder::rotatingFloor(const Size& boardSize, const Vec2& position, float moment)
+{
+    RotateFloor* made = RotateFloor::create(boardSize);
+    made->setPosition(position);
+    _level->addChild(made);
+    made->setFloorMoment(moment);
     return made;
 }
 

@@ -8,7 +8,9 @@
 
 #include <vector>
 
+class Laser;
 class Level;
+class RotateFloor;
 
 namespace platform {
 class DrawNode;
@@ -54,6 +56,10 @@ public:
     void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
     // A belt's body is static from creation; the settling switch changes nothing.
     BeltConveyor* belt(float length, BeltConveyor::DirectionType direction, int speed, const platform::Vec2& position);
+    Laser* laser(float length, const platform::Vec2& position);
+    // Linked to every laser given, the first at creation.
+    void switchFor(const std::vector<Laser*>& lasers, const platform::Vec2& position);
+    RotateFloor* rotatingFloor(const platform::Size& boardSize, const platform::Vec2& position, float moment);
     void balls(const platform::Vec2& blue, const platform::Vec2& pink);
     void hint(int stageNumber);
 

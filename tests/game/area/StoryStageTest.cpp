@@ -3,6 +3,7 @@
 #include "game/area/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
+#include "game/system/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/render/DrawNode.h"
@@ -23,14 +24,14 @@ namespace {
 
 constexpr float TOLERANCE = 0.01f;
 // Areas whose stages are written.
-constexpr int WRITTEN_AREAS = 3;
+constexpr int WRITTEN_AREAS = 4;
 
 // One object of a stage, in adding order: a box (the floor is a box too) by its centre and
 // reported size, or a polygon by its points.
 struct Thing {
     // A box by its reported size, a polygon by its outline, a gimmick or bold line by its
-    // content size, a circle by its scale.
-    enum Kind { BOX, POLYGON, SIZED, CIRCLE } kind;
+    // content size, a circle by its scale, a switch or rotating floor by its place alone.
+    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED } kind;
     Vec2 position;
     Size size;
     std::vector<Vec2> points;
@@ -84,6 +85,16 @@ Thing boldLine(const std::vector<Vec2>& points)
         high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
     }
     return {Thing::SIZED, sum * (1.0f / static_cast<float>(points.size())), Size(high.x - low.x, high.y - low.y), {}};
+}
+
+Thing laser(float x, float y, float length)
+{
+    return {Thing::SIZED, Vec2(x, y), Size(length, 24.0f), {}, false, 2};
+}
+
+Thing placed(float x, float y)
+{
+    return {Thing::PLACED, Vec2(x, y), Size(), {}, false, 0};
 }
 
 Thing circle(float x, float y, float radius)
@@ -150,16 +161,40 @@ const std::vector<StageLines>& stageLines()
         {2, 9, {426, 520}, {942.88f, 373}, {belt(418.67f, 320, THIRD), box(927.03f, 320, THIRD - 60, 62)}},
         {2, 10, {284, 375}, {100, 90}, {belt(284, 320, 568), belt(568, 35, 1136)}},
         {2, 11, {518, 374}, {986, 242}, {belt(518, 320, THIRD), box(985.03f, 110.5f, THIRD - 40, 220)}},
+        {3, 0, {248, 283}, {718, 82},
+         {floorWall(), laser(738, 215, 273), box(548, 110, 80, 220), box(1012, 110, 248, 220), box(254, 130, 508, 260),
+          placed(548, 230)}},
+        {3, 1, {568, 362}, {568, 62},
+         {laser(573, 160, 558), box(568, 320, 468, 40), box(568, 20, 568, 40), box(142, 160, 284, 40),
+          box(994, 160, 284, 40), placed(223, 190)}},
+        {3, 2, {242, 460}, {852, 80},
+         {box(192, 420, 384, 40), box(718, 220, 284, 40), box(852, 30, 568, 60), laser(304, 220, 568),
+          laser(994, 220, 284), placed(668, 250)}},
+        {3, 3, {284, 296}, {284, 85},
+         {box(284, 252, 568, 40), box(1036, 160, 200, 220), laser(772, 252, 368), placed(916, 70), floorWall()}},
+        {3, 4, {318, 420}, {818, 420}, {laser(568, 96, 1336), floorWall()}},
+        {3, 5, {284, 320}, {852, 342}, {laser(568, 96, 1336), floorWall(), box(852, 160, 100, 320)}},
+        {3, 6, {150, 328}, {986, 328}, {placed(568, 288), box(149.9f, 288, 198.8f, 40), box(986.1f, 288, 198.8f, 40)}},
+        {3, 7, {150, 328}, {986, 328},
+         {placed(416, 288), placed(720, 288), box(102.5f, 288, 284, 40), box(1033.5f, 288, 284, 40)}},
+        {3, 8, {150, 328}, {986, 328},
+         {placed(568, 236.8f), box(149.9f, 288, 198.8f, 40), box(986.1f, 288, 198.8f, 40)}},
+        {3, 9, {150, 360}, {528, 60}, {placed(568, 320), box(82.5f, 320, 284, 40), box(528, 20, 284, 40)}},
+        {3, 10, {150, 210}, {986, 330}, {placed(588, 170), box(1053.5f, 290, 284, 40), box(142.5f, 170, 284, 40)}},
+        {3, 11, {284, 426}, {284, 82},
+         {placed(862, 396.8f), placed(862, 50), box(274, 384, 568, 40), box(274, 40, 568, 40)}},
     };
     return lines;
 }
 
-// The stage objects a builder added: the children with bodies other than the balls.
+// The stage objects a builder added: the solid children other than the balls.
 std::vector<Node*> stageObjects(Level* level)
 {
     std::vector<Node*> objects;
     for (Node* child : level->getChildren()) {
-        if (child->getPhysicsBody() != nullptr && dynamic_cast<Ball*>(child) == nullptr) {
+        // A rotating floor keeps its bodies on the board and pivot inside it.
+        const bool solid = child->getPhysicsBody() != nullptr || dynamic_cast<RotateFloor*>(child) != nullptr;
+        if (solid && dynamic_cast<Ball*>(child) == nullptr) {
             objects.push_back(child);
         }
     }
@@ -250,7 +285,9 @@ TEST_F(StoryStageTest, EveryStageMatchesItsLines)
             Node* object = objects[i];
             expectNear(object->getPosition(), thing.position, what);
             EXPECT_FLOAT_EQ(object->getRotation(), 0.0f) << what;
-            EXPECT_FALSE(object->getPhysicsBody()->isDynamic()) << what;
+            if (object->getPhysicsBody() != nullptr) {
+                EXPECT_FALSE(object->getPhysicsBody()->isDynamic()) << what;
+            }
             EXPECT_EQ(object->getLocalZOrder(), thing.z) << what;
             if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
                 EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
@@ -262,7 +299,7 @@ TEST_F(StoryStageTest, EveryStageMatchesItsLines)
             } else if (thing.kind == Thing::CIRCLE) {
                 EXPECT_NEAR(object->getScaleX(), thing.size.width, TOLERANCE) << what;
                 EXPECT_NEAR(object->getScaleY(), thing.size.height, TOLERANCE) << what;
-            } else {
+            } else if (thing.kind == Thing::POLYGON) {
                 ASSERT_NE(dynamic_cast<platform::DrawNode*>(object), nullptr) << what;
                 EXPECT_TRUE(sameShape(polygonPoints(object), thing.points)) << what;
             }

@@ -1,0 +1,140 @@
+#include "game/area/Area4.h"
+
+#include "game/area/StageBuilder.h"
+#include "game/system/Laser.h"
+#include "game/system/Level.h"
+#include "platform/render/Sprite.h"
+
+using platform::Size;
+using platform::Vec2;
+
+namespace {
+
+constexpr int AREA_ID = 3;
+constexpr int STAGE_COUNT = 12;
+constexpr float HEAVY_BOARD = 10000000.0f;
+
+// A ledge placed from its reported width: x = reported width / 2 + offset from the left
+// side, or from the right side when fromRight.
+void sideLedge(StageBuilder& stage, const Size& ledgeSize, float offset, bool fromRight, float y)
+{
+    platform::Sprite* made = stage.box(ledgeSize, Vec2::ZERO);
+    const float half = made->getContentSize().width / 2.0f;
+    made->setPosition(Vec2(fromRight ? stage.size().width - half - offset : half + offset, y));
+}
+
+} // namespace
+
+int Area4::getNumberOfStages()
+{
+    return STAGE_COUNT;
+}
+
+Level* Area4::getLevelinArea(int index)
+{
+    if (index < 0 || index >= STAGE_COUNT) {
+        return nullptr;
+    }
+    StageBuilder stage;
+    const Vec2 c = stage.center();
+    const Size s = stage.size();
+
+    switch (index) {
+    case 0: {
+        stage.floor();
+        Laser* laser = stage.laser(273.0f, Vec2(738.0f, 215.0f));
+        stage.box(Size(80.0f, 220.0f), Vec2(548.0f, 110.0f));
+        stage.box(Size(248.0f, 220.0f), Vec2(1012.0f, 110.0f));
+        stage.box(Size(508.0f, 260.0f), Vec2(254.0f, 130.0f));
+        stage.balls(Vec2(248.0f, 283.0f), Vec2(718.0f, 82.0f));
+        stage.switchFor({laser}, Vec2(548.0f, 230.0f));
+        break;
+    }
+    case 1: {
+        Laser* laser = stage.laser(c.x - 10.0f, Vec2(573.0f, 160.0f));
+        stage.box(Size(468.0f, 40.0f), Vec2(c.x, 320.0f));
+        stage.box(Size(c.x, 40.0f), Vec2(c.x, 20.0f));
+        stage.box(Size(284.0f, 40.0f), Vec2(142.0f, 160.0f));
+        stage.box(Size(284.0f, 40.0f), Vec2(994.0f, 160.0f));
+        stage.switchFor({laser}, Vec2(223.0f, 190.0f));
+        stage.balls(Vec2(c.x, 362.0f), Vec2(c.x, 62.0f));
+        break;
+    }
+    case 2: {
+        stage.box(Size(384.0f, 40.0f), Vec2(192.0f, 420.0f));
+        stage.box(Size(284.0f, 40.0f), Vec2(718.0f, 220.0f));
+        stage.box(Size(c.x, 60.0f), Vec2(852.0f, 30.0f));
+        Laser* first = stage.laser(c.x, Vec2(304.0f, 220.0f));
+        Laser* second = stage.laser(284.0f, Vec2(994.0f, 220.0f));
+        stage.switchFor({first, second}, Vec2(668.0f, 250.0f));
+        stage.balls(Vec2(242.0f, 460.0f), Vec2(852.0f, 80.0f));
+        break;
+    }
+    case 3: {
+        stage.box(Size(c.x, 40.0f), Vec2(284.0f, 252.0f));
+        stage.box(Size(200.0f, 220.0f), Vec2(1036.0f, 160.0f));
+        Laser* laser = stage.laser(368.0f, Vec2::ZERO);
+        laser->setPosition(Vec2(s.width - 200.0f - laser->getContentSize().width / 2.0f + 20.0f, 252.0f));
+        stage.switchFor({laser}, Vec2(916.0f, 70.0f));
+        stage.balls(Vec2(284.0f, 296.0f), Vec2(284.0f, 85.0f));
+        stage.floor();
+        break;
+    }
+    case 4:
+    case 5:
+        stage.laser(s.width + 200.0f, Vec2(c.x, 96.0f));
+        stage.floor();
+        if (index == 4) {
+            stage.balls(Vec2(c.x - 250.0f, c.y + 100.0f), Vec2(c.x + 250.0f, c.y + 100.0f));
+        } else {
+            stage.balls(Vec2(284.0f, c.y), Vec2(852.0f, 342.0f));
+            stage.box(Size(100.0f, c.y), Vec2(852.0f, 160.0f));
+        }
+        break;
+    case 6:
+    case 8: {
+        if (index == 6) {
+            stage.rotatingFloor(Size(c.x, 40.0f), Vec2(c.x, s.height * 0.45f), HEAVY_BOARD);
+        } else {
+            stage.rotatingFloor(Size(s.width / 4.0f + 150.0f, 40.0f), Vec2(c.x, s.height * 0.37f), HEAVY_BOARD);
+        }
+        const Size ledge((s.width - c.x * 1.3f) / 2.0f, 40.0f);
+        sideLedge(stage, ledge, 50.0f, false, s.height * 0.45f);
+        sideLedge(stage, ledge, 50.0f, true, s.height * 0.45f);
+        stage.balls(Vec2(150.0f, 328.0f), Vec2(986.0f, 328.0f));
+        break;
+    }
+    case 7: {
+        const Size board(s.width / 4.0f, 40.0f);
+        stage.rotatingFloor(board, Vec2(c.x - (s.width / 8.0f + 10.0f), 288.0f), 1000000.0f);
+        stage.rotatingFloor(board, Vec2(c.x + (s.width / 8.0f + 10.0f), 288.0f), 1000000.0f);
+        sideLedge(stage, board, -40.0f, false, 288.0f);
+        sideLedge(stage, board, -40.0f, true, 288.0f);
+        stage.balls(Vec2(150.0f, 328.0f), Vec2(986.0f, 328.0f));
+        break;
+    }
+    case 9:
+        stage.rotatingFloor(Size(c.x, 40.0f), c, HEAVY_BOARD);
+        sideLedge(stage, Size(284.0f, 40.0f), -60.0f, false, c.y);
+        stage.box(Size(284.0f, 40.0f), Vec2(c.x - 40.0f, 20.0f));
+        stage.balls(Vec2(150.0f, 360.0f), Vec2(c.x - 40.0f, 60.0f));
+        break;
+    case 10:
+        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(c.x + 20.0f, c.y - 150.0f), HEAVY_BOARD);
+        sideLedge(stage, Size(284.0f, 40.0f), -60.0f, true, s.height - 350.0f);
+        sideLedge(stage, Size(284.0f, 40.0f), 0.0f, false, c.y - 150.0f);
+        stage.balls(Vec2(150.0f, 210.0f), Vec2(986.0f, 330.0f));
+        break;
+    default: {
+        const float x = s.width * 3.0f / 4.0f + 10.0f;
+        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(x, 396.8f), HEAVY_BOARD);
+        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(x, 50.0f), HEAVY_BOARD);
+        stage.box(Size(c.x, 40.0f), Vec2(274.0f, 384.0f));
+        stage.box(Size(c.x, 40.0f), Vec2(274.0f, 40.0f));
+        stage.balls(Vec2(284.0f, 426.0f), Vec2(284.0f, 82.0f));
+        break;
+    }
+    }
+    stage.hint(12 * AREA_ID + index + 1);
+    return stage.level();
+}
