@@ -184,10 +184,7 @@ PhysicsBody* BeltConveyor::getPhysicsBody() const
 void BeltConveyor::toJson(StageJson::Writer& writer)
 {
     writer.StartObject();
-    StageJson::writeIntMember(writer, "type", getType());
-    StageJson::writePointMember(writer, "position", getPosition());
-    StageJson::writeSizeMember(writer, getContentSize());
-    StageJson::writeRealMember(writer, "rotation", getRotation());
+    StageJson::writeBoxMembers(writer, getType(), getPosition(), getContentSize(), getRotation());
     StageJson::writeIntMember(writer, "direction", _direction);
     StageJson::writeIntMember(writer, "velocity", _speed);
     writer.EndObject();

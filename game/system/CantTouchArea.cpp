@@ -126,9 +126,6 @@ PhysicsBody* CantTouchArea::getPhysicsBody() const { return _holder != nullptr ?
 void CantTouchArea::toJson(StageJson::Writer& writer)
 {
     writer.StartObject();
-    StageJson::writeIntMember(writer, "type", getType());
-    StageJson::writePointMember(writer, "position", getPosition());
-    StageJson::writeSizeMember(writer, getContentSize());
-    StageJson::writeRealMember(writer, "rotation", getRotation());
+    StageJson::writeBoxMembers(writer, getType(), getPosition(), getContentSize(), getRotation());
     writer.EndObject();
 }

@@ -123,10 +123,7 @@ PhysicsBody* Laser::getPhysicsBody() const { return _bodyNode != nullptr ? _body
 void Laser::toJson(StageJson::Writer& writer)
 {
     writer.StartObject();
-    StageJson::writeIntMember(writer, "type", getType());
-    StageJson::writePointMember(writer, "position", getPosition());
-    StageJson::writeSizeMember(writer, getContentSize());
-    StageJson::writeRealMember(writer, "rotation", getRotation());
+    StageJson::writeBoxMembers(writer, getType(), getPosition(), getContentSize(), getRotation());
     writer.EndObject();
 }
 

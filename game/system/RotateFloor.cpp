@@ -153,9 +153,6 @@ void RotateFloor::setScale(float scaleX, float scaleY)
 void RotateFloor::toJson(StageJson::Writer& writer)
 {
     writer.StartObject();
-    StageJson::writeIntMember(writer, "type", getType());
-    StageJson::writePointMember(writer, "position", getPosition());
-    StageJson::writeSizeMember(writer, getContentSize());
-    StageJson::writeRealMember(writer, "rotation", getRotation());
+    StageJson::writeBoxMembers(writer, getType(), getPosition(), getContentSize(), getRotation());
     writer.EndObject();
 }

@@ -94,6 +94,15 @@ void StageJson::writeSizeMember(Writer& writer, const platform::Size& size)
     writer.EndArray();
 }
 
+void StageJson::writeBoxMembers(Writer& writer, int type, const platform::Vec2& position, const platform::Size& size,
+                                float rotation)
+{
+    writeIntMember(writer, "type", type);
+    writePointMember(writer, "position", position);
+    writeSizeMember(writer, size);
+    writeRealMember(writer, "rotation", rotation);
+}
+
 int StageJson::readInt(const rapidjson::Value& entry, const char* key, int defaultValue)
 {
     return JsonUtils::getIntValue(entry, key, defaultValue);

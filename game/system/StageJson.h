@@ -40,6 +40,9 @@ public:
     static void writePointMember(Writer& writer, const char* key, const platform::Vec2& point);
     // "size" rounded up to tenths.
     static void writeSizeMember(Writer& writer, const platform::Size& size);
+    // "type", "position", "size" and "rotation", in that order: the members of every boxed kind.
+    static void writeBoxMembers(Writer& writer, int type, const platform::Vec2& position, const platform::Size& size,
+                                float rotation);
 
     static int readInt(const rapidjson::Value& entry, const char* key, int defaultValue);
     static bool readBool(const rapidjson::Value& entry, const char* key, bool defaultValue);
