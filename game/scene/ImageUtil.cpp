@@ -3,6 +3,7 @@
 #include "app/SpriteFrameManager.h"
 #include "game/scene/StageImageNode.h"
 #include "game/system/Level.h"
+#include "game/system/PenCursor.h"
 #include "pen/ActiveFeather.h"
 #include "game/system/UserLineView.h"
 #include "pen/PenFactory.h"
@@ -65,7 +66,7 @@ Sprite* ImageUtil::createFestivalClearImage(int festivalId, const std::string& s
 void ImageUtil::addFeatherOfLevel(StageImageNode* node, Level* level)
 {
     UserLineView* drawer = level->getLineDrawer();
-    ActiveFeather* feather = drawer != nullptr ? drawer->getFeather() : nullptr;
+    auto* feather = drawer != nullptr ? drawer->getFeather() : nullptr;
     // A pen figure that has faded out stays out of the picture.
     if (feather != nullptr && feather->getOpacity() != 0) {
         node->setFeather(feather->getPen().getIndex(), feather->getPosition());
