@@ -57,3 +57,14 @@ TEST_F(ImageUtilTest, AStageWithoutSavedImageHasNone)
     EXPECT_EQ(ImageUtil::createClearImage({0, 0}), nullptr);
     EXPECT_EQ(ImageUtil::createFestivalClearImage(1, "x"), nullptr);
 }
+
+TEST_F(ImageUtilTest, TheCardPictureHasTheLevelOnATransparentGround)
+{
+    platform::RenderTexture* texture = ImageUtil::createImageRenderTexture(level, GraphPaper::Type(0));
+    ASSERT_NE(texture, nullptr);
+    platform::Image* image = texture->captureImage();
+    ASSERT_EQ(image->getWidth(), 1136);
+    ASSERT_EQ(image->getHeight(), 640);
+    EXPECT_TRUE(isMarkerRed(pixel(image, static_cast<int>(MARKER_X + 5), static_cast<int>(MARKER_Y + 5))));
+    EXPECT_EQ(pixel(image, 600, 300).a, 0);
+}
