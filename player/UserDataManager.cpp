@@ -1,7 +1,7 @@
 #include "player/UserDataManager.h"
 
 #include "app/CipherKeys.h"
-#include "core/JNIUtils.h"
+#include "core/DeviceUtils.h"
 #include "player/DecimalText.h"
 #include "player/standin/GameDataManager.h"
 #include "game/area/LevelManager.h"
@@ -20,7 +20,6 @@ constexpr int CATEGORIES_PER_WORD = 30;
 constexpr std::uint32_t BROKEN_FIRST_AREA_WORD = 0x2000000;
 constexpr std::uint32_t REPAIRED_FIRST_AREA_WORD = 0x1FFFFFF;
 constexpr std::size_t DEFAULT_PROGRESS_WORDS = 10;
-constexpr const char* DEVICE_UTILS_CLASS = "jp/co/zofarin/libzfcore/util/DeviceUtils";
 
 using Words = UserDataManager::Words;
 
@@ -280,7 +279,7 @@ UserData* UserDataManager::toData(const std::string& json)
     const std::string name = document.text(NAME).value_or("");
     const auto countryCode = document.text(COUNTRY_CODE);
     const std::string country =
-        countryCode ? *countryCode : zf::core::JNIUtils::callStaticStringMethod(DEVICE_UTILS_CLASS, "getCountryCode");
+        countryCode ? *countryCode : zf::core::DeviceUtils::getCountryCode();
     const int stageCreationLimit =
         document.int32(STAGE_CREATION_LIMIT, false).value_or(UserData::DEFAULT_STAGE_CREATION_LIMIT);
     const int publishingStageCount =

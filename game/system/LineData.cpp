@@ -58,7 +58,7 @@ UserLineRenderer::Quad makeSegmentQuad(const LineJoint& a, const LineJoint& b, f
 
 } // namespace
 
-LineData* LineData::create(const StrokePen& pen)
+LineData* LineData::create(const Pen& pen)
 {
     auto* data = new (std::nothrow) LineData(pen);
     if (data != nullptr) {
@@ -115,13 +115,13 @@ void LineData::createPhysicsShapes(platform::PhysicsBody* body) const
 
 void LineData::addEndCircle(platform::PhysicsBody* body, const platform::Vec2& point) const
 {
-    body->addShape(platform::PhysicsShapeCircle::create(_pen.getWidth() / 2.0f, _pen.getMaterial(), point - _center));
+    body->addShape(platform::PhysicsShapeCircle::create(_pen.getRadius() / 2.0f, _pen.getMaterial(), point - _center));
 }
 
 void LineData::updateRenderer(UserLineRenderer* renderer) const
 {
     const std::size_t count = _joints.size();
-    const float width = _pen.getWidth();
+    const float width = _pen.getRadius();
     if (count == 0) {
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "core/Uncopyable.h"
 #include "game/system/LineJoint.h"
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vec2.h"
 
@@ -18,13 +18,13 @@ class UserLineRenderer;
 // (which the joints point at, hence never copied or moved) and the mean of its points.
 class LineData : public platform::Ref, private zf::core::Uncopyable {
 public:
-    static LineData* create(const StrokePen& pen);
+    static LineData* create(const Pen& pen);
 
     void pushPoint(const platform::Vec2& point);
     const platform::Vec2& getCenter() const { return _center; }
     void updateCenter();
     const std::vector<LineJoint>& getJoints() const { return _joints; }
-    const StrokePen& getPen() const { return _pen; }
+    const Pen& getPen() const { return _pen; }
 
     // Adds the line's shapes, placed relative to the centre: one quad per segment and a
     // circle of the line's width at both ends (a single circle for one point, nothing
@@ -35,12 +35,12 @@ public:
     void updateRenderer(UserLineRenderer* renderer) const;
 
 private:
-    explicit LineData(const StrokePen& pen) : _pen(pen) {}
+    explicit LineData(const Pen& pen) : _pen(pen) {}
 
     void addEndCircle(platform::PhysicsBody* body, const platform::Vec2& point) const;
 
     std::vector<LineJoint> _joints;
-    StrokePen _pen;
+    Pen _pen;
     platform::Vec2 _center;
     platform::Vec2 _pointSum;
 };

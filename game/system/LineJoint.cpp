@@ -1,7 +1,7 @@
 #include "game/system/LineJoint.h"
 
 #include "game/system/LineGeometry.h"
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ platform::Vec2 turnedAlong(const platform::Vec2& v, const platform::Vec2& direct
 }
 } // namespace
 
-LineJoint::LineJoint(const StrokePen* pen, const platform::Vec2& point, std::uint32_t index)
+LineJoint::LineJoint(const Pen* pen, const platform::Vec2& point, std::uint32_t index)
     : _pen(pen), _point(point), _index(index)
 {
     updateVertices();
@@ -47,7 +47,7 @@ void LineJoint::updateVertices()
 {
     const float tilt = calcTangentForTilt();
     const bool mitred = tilt != 0.0f;
-    const float half = _pen->getWidth() / 2.0f;
+    const float half = _pen->getRadius() / 2.0f;
     for (std::size_t side = 0; side < 2; ++side) {
         platform::Vec2 v(0.0f, side == 0 ? half : -half);
         if (mitred) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-class StrokePen;
+class Pen;
 
 // One accepted point of a drawn line with its neighbours' points, the side vertices that
 // give the line its width (mitred where the arms allow) and their texture coordinates.
@@ -19,7 +19,7 @@ public:
     using UVPair = std::array<platform::Vec2, 2>;
 
     LineJoint() = default;
-    LineJoint(const StrokePen* pen, const platform::Vec2& point, std::uint32_t index);
+    LineJoint(const Pen* pen, const platform::Vec2& point, std::uint32_t index);
 
     void setPrevJoint(const platform::Vec2& point);
     void setNextJoint(const platform::Vec2& point);
@@ -43,7 +43,7 @@ public:
 private:
     void updateTextureCoordinates();
 
-    const StrokePen* _pen = nullptr;
+    const Pen* _pen = nullptr;
     platform::Vec2 _point;
     bool _hasPrev = false;
     bool _hasNext = false;

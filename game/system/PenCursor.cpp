@@ -6,7 +6,7 @@
 
 #include <new>
 
-PenCursor* PenCursor::create(const StrokePen& pen)
+PenCursor* PenCursor::create(const Pen& pen)
 {
     auto* cursor = new (std::nothrow) PenCursor(pen);
     if (cursor != nullptr && cursor->init()) {

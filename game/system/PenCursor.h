@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 #include "platform/base/Vec2.h"
 #include "platform/scene/Node.h"
 
@@ -13,7 +13,7 @@ public:
     static constexpr float HIDE_TILT_ANGLE = -20.0f;
     static constexpr float WOBBLE_PER_POINT = 0.005f;
 
-    static PenCursor* create(const StrokePen& pen);
+    static PenCursor* create(const Pen& pen);
 
     // Stops the hiding: upright and opaque again.
     void show();
@@ -22,13 +22,13 @@ public:
     // Fades out while tilting away.
     void hide();
 
-    const StrokePen& getPen() const { return _pen; }
-    void changePen(const StrokePen& pen) { _pen = pen; }
+    const Pen& getPen() const { return _pen; }
+    void changePen(const Pen& pen) { _pen = pen; }
     float getWobbleSpeed() const { return _wobbleSpeed; }
 
 private:
-    explicit PenCursor(const StrokePen& pen) : _pen(pen) {}
+    explicit PenCursor(const Pen& pen) : _pen(pen) {}
 
-    StrokePen _pen;
+    Pen _pen;
     float _wobbleSpeed = 0.0f;
 };

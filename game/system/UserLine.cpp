@@ -9,7 +9,7 @@
 
 #include <new>
 
-UserLine* UserLine::create(const StrokePen& pen)
+UserLine* UserLine::create(const Pen& pen)
 {
     auto* line = new (std::nothrow) UserLine();
     if (line != nullptr && line->initWithPen(pen)) {
@@ -20,7 +20,7 @@ UserLine* UserLine::create(const StrokePen& pen)
     return nullptr;
 }
 
-bool UserLine::initWithPen(const StrokePen& pen)
+bool UserLine::initWithPen(const Pen& pen)
 {
     if (!Node::init()) {
         return false;

@@ -18,7 +18,7 @@ public:
     // Points of one line, so that its mesh stays within 16-bit indices.
     static constexpr std::size_t MAX_POINTS = 16384;
 
-    static UserLine* create(const StrokePen& pen);
+    static UserLine* create(const Pen& pen);
     ~UserLine() override;
 
     // Appends a point to the model and the mesh; false once the line holds MAX_POINTS.
@@ -27,15 +27,15 @@ public:
     void generateBody();
     void update(float dt) override;
 
-    const StrokePen& getPen() const { return _pen; }
+    const Pen& getPen() const { return _pen; }
     LineData* getLineData() const { return _lineData; }
     UserLineRenderer* getRenderer() const { return _renderer; }
 
 private:
     UserLine() = default;
-    bool initWithPen(const StrokePen& pen);
+    bool initWithPen(const Pen& pen);
 
-    StrokePen _pen;
+    Pen _pen;
     UserLineRenderer* _renderer = nullptr;
     LineData* _lineData = nullptr;
 };

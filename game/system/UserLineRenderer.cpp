@@ -1,6 +1,6 @@
 #include "game/system/UserLineRenderer.h"
 
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 #include "platform/render/GLExtensions.h"
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLProgramCache.h"
@@ -44,7 +44,7 @@ void uploadBuffer(GLenum target, const std::vector<T>& data)
 
 } // namespace
 
-UserLineRenderer* UserLineRenderer::create(const StrokePen& pen)
+UserLineRenderer* UserLineRenderer::create(const Pen& pen)
 {
     auto* renderer = new (std::nothrow) UserLineRenderer();
     if (renderer != nullptr && renderer->initWithPen(pen)) {
@@ -55,7 +55,7 @@ UserLineRenderer* UserLineRenderer::create(const StrokePen& pen)
     return nullptr;
 }
 
-bool UserLineRenderer::initWithPen(const StrokePen& pen)
+bool UserLineRenderer::initWithPen(const Pen& pen)
 {
     if (!Node::init()) {
         return false;

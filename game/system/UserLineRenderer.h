@@ -16,7 +16,7 @@ class GLProgram;
 class Texture2D;
 } // namespace platform
 
-class StrokePen;
+class Pen;
 
 // The mesh of one drawn line: textured, vertex-coloured quads in one indexed draw with
 // the stroke shader, premultiplied blending and the pen's texture. Buffers are made at
@@ -37,7 +37,7 @@ public:
     // Four vertices per quad must stay addressable by 16-bit indices.
     static constexpr std::size_t MAX_QUADS = 65536 / 4 - 1;
 
-    static UserLineRenderer* create(const StrokePen& pen);
+    static UserLineRenderer* create(const Pen& pen);
     ~UserLineRenderer() override;
 
     // Appends a quad (vertices bottom-left, top-left, bottom-right, top-right of its
@@ -55,7 +55,7 @@ public:
 
 private:
     UserLineRenderer() = default;
-    bool initWithPen(const StrokePen& pen);
+    bool initWithPen(const Pen& pen);
     void initializeBuffer();
     void onDraw(platform::Renderer* renderer, const platform::AffineTransform& transform);
     void setVertexAttributes() const;

@@ -7,6 +7,8 @@
 #include "game/system/UserLine.h"
 #include "game/system/UserLinePrimitives.h"
 #include "game/system/VectorUtil.h"
+#include "player/UserDataManager.h"
+#include "pen/PenFactory.h"
 #include "platform/base/Rect.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/render/DrawNode.h"
@@ -58,8 +60,8 @@ bool UserLineView::initWithListener(EventListener* listener)
     _guide->setGlobalZOrder(OVERLAY_GLOBAL_Z);
     addChild(_guide);
 
-    // Until the pen catalogue exists every line is drawn with the pencil.
-    const StrokePen pen;
+    // The pen the player used last.
+    const Pen pen = PenFactory::create(UserDataManager::getInstance()->getPenIndex());
     _loadedPenCategory = pen.getCategory();
     SpriteFrameManager::getInstance()->addPenSpriteFrames(_loadedPenCategory);
     _feather = PenCursor::create(pen);
@@ -224,14 +226,14 @@ bool UserLineView::canRenderLine(const platform::Vec2& from, const platform::Vec
     if (world == nullptr) {
         return false;
     }
-    const StrokePen& pen = _feather->getPen();
+    const Pen& pen = _feather->getPen();
     const platform::Vec2 worldFrom = convertToWorldSpace(from);
     const platform::Vec2 worldTo = convertToWorldSpace(to);
     // A lone point is tested as the pen-wide square around it: the segment band would
     // have no area there.
     const platform::Vec2* start = from == to ? nullptr : &worldFrom;
     UserLinePrimitives::Quad quad = UserLinePrimitives::getInstance().createLineVertices(
-        pen.getWidth(), start, &worldTo, nullptr, nullptr, false);
+        pen.getRadius(), start, &worldTo, nullptr, nullptr, false);
     std::swap(quad[0], quad[1]);
     platform::PhysicsShapePolygon* band =
         platform::PhysicsShapePolygon::create(quad.data(), static_cast<int>(quad.size()), pen.getMaterial());
@@ -247,7 +249,7 @@ void UserLineView::renderGuideLine(const platform::Vec2& point)
         return;
     }
     UserLinePrimitives::Quad quad = UserLinePrimitives::getInstance().createLineVertices(
-        _feather->getPen().getWidth(), &_lastPoint, &point, nullptr, nullptr, true);
+        _feather->getPen().getRadius(), &_lastPoint, &point, nullptr, nullptr, true);
     std::swap(quad[0], quad[1]);
     _guide->drawPolygon(quad.data(), static_cast<int>(quad.size()), color, 0.0f, color);
 }

@@ -22,7 +22,7 @@ protected:
 
     static LineData* lineThrough(const std::vector<Vec2>& points)
     {
-        LineData* data = LineData::create(StrokePen());
+        LineData* data = LineData::create(Pen());
         for (const Vec2& point : points) {
             data->pushPoint(point);
         }
@@ -106,7 +106,7 @@ TEST_F(LineDataTest, NoPointsMakeNoShapesAndAReport)
 {
     platform::AndroidLog::getInstance().setStderrEnabled(false);
     platform::AndroidLog::getInstance().clear();
-    LineData* data = LineData::create(StrokePen());
+    LineData* data = LineData::create(Pen());
     platform::PhysicsBody* body = platform::PhysicsBody::create();
     data->createPhysicsShapes(body);
     EXPECT_TRUE(body->getShapes().empty());
@@ -115,9 +115,9 @@ TEST_F(LineDataTest, NoPointsMakeNoShapesAndAReport)
 
 TEST_F(LineDataTest, MeshKeepsOneQuadPerSegmentAndRebuildsTheLastOne)
 {
-    UserLineRenderer* mesh = UserLineRenderer::create(StrokePen());
+    UserLineRenderer* mesh = UserLineRenderer::create(Pen());
     ASSERT_NE(mesh, nullptr);
-    LineData* data = LineData::create(StrokePen());
+    LineData* data = LineData::create(Pen());
 
     data->pushPoint(Vec2(100, 100));
     data->updateRenderer(mesh);

@@ -1,5 +1,5 @@
 #include "game/system/LineJoint.h"
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ void expectNear(const Vec2& actual, const Vec2& expected, const char* what)
 }
 
 // A joint at `point` with both neighbours set, as a line builds it.
-LineJoint middleJoint(const StrokePen& pen, const Vec2& previous, const Vec2& point, const Vec2& next)
+LineJoint middleJoint(const Pen& pen, const Vec2& previous, const Vec2& point, const Vec2& next)
 {
     LineJoint joint(&pen, point, 1);
     joint.setNextJoint(next);
@@ -24,7 +24,7 @@ LineJoint middleJoint(const StrokePen& pen, const Vec2& previous, const Vec2& po
 
 TEST(LineJointTest, RightAngleTurnSharesTheMitrePoints)
 {
-    const StrokePen pen;
+    const Pen pen;
     const LineJoint joint = middleJoint(pen, Vec2(-50, 0), Vec2(0, 0), Vec2(0, 50));
     EXPECT_NEAR(std::abs(joint.calcTangentForTilt()), 1.0f, 1e-5f);
     for (std::size_t side = 0; side < 2; ++side) {
@@ -36,7 +36,7 @@ TEST(LineJointTest, RightAngleTurnSharesTheMitrePoints)
 
 TEST(LineJointTest, HairpinAndStraightJointsEndSquareToEachSegment)
 {
-    const StrokePen pen;
+    const Pen pen;
     const LineJoint hairpin = middleJoint(pen, Vec2(-50, 0), Vec2(0, 0), Vec2(-50, 5));
     EXPECT_EQ(hairpin.calcTangentForTilt(), 0.0f);
     expectNear(hairpin.getVertices1()[0], Vec2(0, 8), "incoming ends square to +x");
@@ -53,7 +53,7 @@ TEST(LineJointTest, HairpinAndStraightJointsEndSquareToEachSegment)
 
 TEST(LineJointTest, TextureQuartersByPlaceInTheLine)
 {
-    const StrokePen pen;
+    const Pen pen;
     struct Case {
         const char* name;
         bool previous;
@@ -87,13 +87,13 @@ TEST(LineJointTest, TextureQuartersByPlaceInTheLine)
 
 TEST(LineJointTest, ColoursCycleThroughThePen)
 {
-    const StrokePen pencil;
+    const Pen pencil;
     EXPECT_EQ(LineJoint(&pencil, Vec2(), 5).getColor(), platform::Color4F(0.47f, 0.47f, 0.47f, 1.0f));
 
     const platform::Color4F red(1, 0, 0, 1);
     const platform::Color4F green(0, 1, 0, 1);
     const platform::Color4F blue(0, 0, 1, 1);
-    const StrokePen rainbow(7, "rainbow", {red, green, blue}, 12.0f, 2, platform::PhysicsMaterial(1, 0, 0), "x.png");
+    const Pen rainbow(7, 12.0f, "rainbow", 2, {red, green, blue}, platform::PhysicsMaterial(1, 0, 0), "x.png");
     const platform::Color4F expected[] = {red, green, blue, red, green, blue, red};
     for (std::uint32_t index = 0; index < 7; ++index) {
         EXPECT_EQ(LineJoint(&rainbow, Vec2(), index).getColor(), expected[index]) << index;

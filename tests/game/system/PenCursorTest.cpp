@@ -10,7 +10,7 @@ class PenCursorTest : public LineSceneFixture {};
 
 TEST_F(PenCursorTest, HidesByFadingAndTiltingAndShowsUprightAgain)
 {
-    PenCursor* cursor = PenCursor::create(StrokePen());
+    PenCursor* cursor = PenCursor::create(Pen());
     ASSERT_NE(cursor, nullptr);
     scene->addChild(cursor);
 
@@ -32,14 +32,15 @@ TEST_F(PenCursorTest, HidesByFadingAndTiltingAndShowsUprightAgain)
 
 TEST_F(PenCursorTest, ChangedPenIsThePenOfLaterLines)
 {
-    PenCursor* cursor = PenCursor::create(StrokePen());
+    PenCursor* cursor = PenCursor::create(Pen());
     EXPECT_EQ(cursor->getPen().getName(), "pencil");
-    EXPECT_EQ(cursor->getPen().getWidth(), 16.0f);
-    const StrokePen marker(12, "marker", {}, 24.0f, 3, platform::PhysicsMaterial(1, 0, 0), "Ink_Marker.png");
+    EXPECT_EQ(cursor->getPen().getRadius(), 16.0f);
+    const Pen marker(12, 24.0f, "marker", 3, {Pen().getColors().front()}, platform::PhysicsMaterial(1, 0, 0),
+                     "Ink_Marker.png");
     cursor->changePen(marker);
     EXPECT_EQ(cursor->getPen().getName(), "marker");
     ASSERT_EQ(cursor->getPen().getColors().size(), 1u) << "a pen always has a colour";
-    EXPECT_EQ(cursor->getPen().getColors().front(), StrokePen().getColors().front());
+    EXPECT_EQ(cursor->getPen().getColors().front(), Pen().getColors().front());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "game/system/LineData.h"
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 #include "game/system/UserLine.h"
 #include "game/system/UserLineRenderer.h"
 #include "platform/base/AutoreleasePool.h"
@@ -36,7 +36,7 @@ protected:
         folder = scratchPathForTest("user_line");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "res" / "pen_texture");
-        writeTexture((folder / "res" / "pen_texture" / StrokePen().getTexture()).string());
+        writeTexture((folder / "res" / "pen_texture" / Pen().getTexture()).string());
         platform::FileUtils::getInstance()->setSearchPaths({folder.string() + "/", PLINKORA_SOURCE_DIR "/"});
         host = std::make_unique<platform::GLRenderHost>(context());
         host->setDesignSize(platform::Size(FRAME_WIDTH, FRAME_HEIGHT));
@@ -104,7 +104,7 @@ private:
 
 TEST_F(UserLineRendererTest, StrokeIsDrawnWithItsShaderPenTextureAndColourInOneBatch)
 {
-    UserLine* line = UserLine::create(StrokePen());
+    UserLine* line = UserLine::create(Pen());
     ASSERT_NE(line, nullptr);
     ASSERT_NE(line->getRenderer()->getTexture(), nullptr) << "the pen texture comes from res/pen_texture/";
     for (const Vec2& point : {Vec2(40, 120), Vec2(160, 120), Vec2(160, 200)}) {
@@ -130,7 +130,7 @@ TEST_F(UserLineRendererTest, StrokeIsDrawnWithItsShaderPenTextureAndColourInOneB
 
 TEST_F(UserLineRendererTest, OnePointIsAWidthSquare)
 {
-    UserLine* line = UserLine::create(StrokePen());
+    UserLine* line = UserLine::create(Pen());
     line->pushVertex(Vec2(100, 100));
     platform::Image* frame = render(line, "user_line_dot");
     expectColor(pixel(frame, 93, 93), 119, 0, 0, "inside the square's corner");
@@ -140,7 +140,7 @@ TEST_F(UserLineRendererTest, OnePointIsAWidthSquare)
 
 TEST_F(UserLineRendererTest, EmptyMeshQueuesNothingAndMakesNoBuffers)
 {
-    UserLineRenderer* mesh = UserLineRenderer::create(StrokePen());
+    UserLineRenderer* mesh = UserLineRenderer::create(Pen());
     platform::Renderer* renderer = host->beginFrame();
     mesh->visit(renderer, platform::AffineTransform::IDENTITY, platform::Node::FLAGS_TRANSFORM_DIRTY);
     EXPECT_FALSE(renderer->hasQueuedCommands());
@@ -150,7 +150,7 @@ TEST_F(UserLineRendererTest, EmptyMeshQueuesNothingAndMakesNoBuffers)
 
 TEST_F(UserLineRendererTest, QuadsKeepTheirIndexPatternAcrossPushAndPop)
 {
-    UserLineRenderer* mesh = UserLineRenderer::create(StrokePen());
+    UserLineRenderer* mesh = UserLineRenderer::create(Pen());
     mesh->popRect();
     EXPECT_EQ(mesh->getQuadCount(), 0u) << "popping nothing changes nothing";
     const UserLineRenderer::Quad quad{};

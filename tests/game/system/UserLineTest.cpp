@@ -19,7 +19,7 @@ class UserLineTest : public LineSceneFixture {
 protected:
     UserLine* addLine(const std::vector<Vec2>& points)
     {
-        UserLine* line = UserLine::create(StrokePen());
+        UserLine* line = UserLine::create(Pen());
         for (const Vec2& point : points) {
             EXPECT_TRUE(line->pushVertex(point));
         }
@@ -92,7 +92,7 @@ TEST_F(UserLineTest, LineBeingDrawnIsNeverRemoved)
 
 TEST_F(UserLineTest, PointsStopAtTheSixteenBitMeshLimit)
 {
-    UserLine* line = UserLine::create(StrokePen());
+    UserLine* line = UserLine::create(Pen());
     for (std::size_t i = 0; i < UserLine::MAX_POINTS; ++i) {
         ASSERT_TRUE(line->pushVertex(Vec2(static_cast<float>(i % 1000), static_cast<float>(i / 1000) * 20.0f)));
     }

@@ -220,8 +220,8 @@ TEST_F(UserLineViewTest, ClearAllLineRemovesEveryLine)
 
 TEST_F(UserLineViewTest, NewLinesTakeTheCursorsPenAndItsWidthForTheBlockedTest)
 {
-    const StrokePen wide(3, "wide", {platform::Color4F(1, 0, 0, 1)}, 40.0f, 2, platform::PhysicsMaterial(1, 0, 0),
-                         "Ink_Marker.png");
+    const Pen wide(3, 40.0f, "wide", 2, {platform::Color4F(1, 0, 0, 1)}, platform::PhysicsMaterial(1, 0, 0),
+                   "Ink_Marker.png");
     drawer->getFeather()->changePen(wide);
     // 15 above the box's top: free for the pencil's half width of 8, not for 20.
     addObstacle(Vec2(300, 100), platform::Size(200, 70));
