@@ -14,6 +14,7 @@
 #include "platform/storage/FileUtils.h"
 #include "player/UserDataManager.h"
 
+#include <cctype>
 #include <cstdio>
 
 using namespace platform;
@@ -27,7 +28,14 @@ std::string ImageUtil::getClearImageName(const stage::Information& stage)
 
 std::string ImageUtil::getFestivalClearImageName(int festivalId, const std::string& stageId)
 {
-    return "cleared_festival_" + std::to_string(festivalId) + "_stage_" + stageId + ".png";
+    // The id comes from the server: it may only name a file in the writable folder.
+    std::string safeId = stageId;
+    for (char& c : safeId) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+            c = '_';
+        }
+    }
+    return "cleared_festival_" + std::to_string(festivalId) + "_stage_" + safeId + ".png";
 }
 
 std::string ImageUtil::getRecentClearImageName()

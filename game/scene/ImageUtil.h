@@ -26,6 +26,7 @@ public:
 
     // "cleared_area_%d_stage_%d.png", area and stage counted from 1.
     static std::string getClearImageName(const stage::Information& stage);
+    // Characters of the stage id other than letters, digits, "-" and "_" become "_".
     static std::string getFestivalClearImageName(int festivalId, const std::string& stageId);
     static std::string getRecentClearImageName();
     static std::string getRecentShareImageName();

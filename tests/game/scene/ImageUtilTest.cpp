@@ -17,7 +17,8 @@ TEST_F(ImageUtilTest, NamesCountAreaAndStageFromOne)
 {
     EXPECT_EQ(ImageUtil::getClearImageName({0, 11}), "cleared_area_1_stage_12.png");
     EXPECT_EQ(ImageUtil::getClearImageName({42, 0}), "cleared_area_43_stage_1.png");
-    EXPECT_EQ(ImageUtil::getFestivalClearImageName(7, "ab12"), "cleared_festival_7_stage_ab12.png");
+    EXPECT_EQ(ImageUtil::getFestivalClearImageName(7, "ab-12_c"), "cleared_festival_7_stage_ab-12_c.png");
+    EXPECT_EQ(ImageUtil::getFestivalClearImageName(7, "../x/y\\z"), "cleared_festival_7_stage____x_y_z.png");
     EXPECT_EQ(ImageUtil::getRecentClearImageName(), (writableDir / "clearImage.png").string());
     EXPECT_EQ(ImageUtil::getRecentShareImageName(), (writableDir / "shareImage.png").string());
 }
