@@ -3,6 +3,7 @@
 // as many shapes into a space, which bounds what entering the world can cost.
 #include "game/system/LineData.h"
 #include "game/system/UserLine.h"
+#include "pen/Pen.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -55,7 +56,7 @@ private:
 
 UserLine* drawnLine(const std::vector<platform::Vec2>& points)
 {
-    UserLine* line = UserLine::create(StrokePen());
+    UserLine* line = UserLine::create(Pen());
     for (const platform::Vec2& point : points) {
         line->pushVertex(point);
     }

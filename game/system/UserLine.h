@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Uncopyable.h"
-#include "game/system/StrokePen.h"
+#include "pen/Pen.h"
 #include "platform/base/Vec2.h"
 #include "platform/scene/Node.h"
 
