@@ -14,42 +14,6 @@
 
 namespace {
 
-TEST(TutorialLayerRulesTest, OfferRuleThresholdsAndIntervals)
-{
-    struct Case {
-        int stage;
-        int retryCount;
-        bool introduction;
-        bool offered;
-    };
-    const Case cases[] = {
-        {2, 7, true, false},   {3, 0, true, false},   {4, 0, false, false},  {10, 4, false, false},
-        {10, 5, false, true},  {10, 6, false, false}, {10, 10, false, true}, {24, 20, false, true},
-        {30, 5, false, false}, {30, 10, false, true}, {30, 15, false, true}, {96, 12, false, false},
-        {0, 10, false, false}, {97, 10, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stage * 100 + c.retryCount);
-        TutorialLayer* layer = TutorialLayer::create(c.stage);
-        ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->isIntroductionStage(), c.introduction);
-        if (!c.introduction) {
-            EXPECT_EQ(layer->isShowTutorial(c.retryCount), c.offered);
-        }
-        EXPECT_EQ(layer->getStegeNum(), c.stage);
-    }
-    const std::pair<int, int> thresholds[] = {{1, 0}, {3, 0}, {4, 5}, {24, 5}, {25, 10}, {96, 10}, {0, 0}, {97, 0}};
-    for (const auto& [stage, threshold] : thresholds) {
-        EXPECT_EQ(TutorialLayer::getThreshold(stage), threshold) << stage;
-    }
-    const std::pair<int, float> intervals[] = {{1, 2}, {5, 2.6f}, {13, 2.7f}, {28, 2}, {74, 3.7f}, {93, 6}, {96, 4.5f}, {97, 0}};
-    for (const auto& [stage, interval] : intervals) {
-        EXPECT_EQ(TutorialLayer::getInterval(stage), interval) << stage;
-    }
-    EXPECT_EQ(TutorialLayer::getPictureFrameName(7), "stage_7.png");
-    EXPECT_EQ(TutorialLayer::getPictureFrameName(42), "stage_42.png");
-}
-
 // The build's pen sheets on a small headless GL context, so the hint pen can be made.
 class TutorialLayerTest : public player_test::PlayerFixture {
 protected:
@@ -126,6 +90,42 @@ TEST_F(TutorialLayerTest, NewPenIsHiddenBelowTheThreshold)
     layer->changeFeather(2, 3);
     layer->startAnimation(0.0f);
     EXPECT_TRUE(layer->getFeather()->isVisible());
+}
+
+TEST_F(TutorialLayerTest, OfferRuleThresholdsAndIntervals)
+{
+    struct Case {
+        int stage;
+        int retryCount;
+        bool introduction;
+        bool offered;
+    };
+    const Case cases[] = {
+        {2, 7, true, false},   {3, 0, true, false},   {4, 0, false, false},  {10, 4, false, false},
+        {10, 5, false, true},  {10, 6, false, false}, {10, 10, false, true}, {24, 20, false, true},
+        {30, 5, false, false}, {30, 10, false, true}, {30, 15, false, true}, {96, 12, false, false},
+        {0, 10, false, false}, {97, 10, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage * 100 + c.retryCount);
+        TutorialLayer* layer = TutorialLayer::create(c.stage);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->isIntroductionStage(), c.introduction);
+        if (!c.introduction) {
+            EXPECT_EQ(layer->isShowTutorial(c.retryCount), c.offered);
+        }
+        EXPECT_EQ(layer->getStegeNum(), c.stage);
+    }
+    const std::pair<int, int> thresholds[] = {{1, 0}, {3, 0}, {4, 5}, {24, 5}, {25, 10}, {96, 10}, {0, 0}, {97, 0}};
+    for (const auto& [stage, threshold] : thresholds) {
+        EXPECT_EQ(TutorialLayer::getThreshold(stage), threshold) << stage;
+    }
+    const std::pair<int, float> intervals[] = {{1, 2}, {5, 2.6f}, {13, 2.7f}, {28, 2}, {74, 3.7f}, {93, 6}, {96, 4.5f}, {97, 0}};
+    for (const auto& [stage, interval] : intervals) {
+        EXPECT_EQ(TutorialLayer::getInterval(stage), interval) << stage;
+    }
+    EXPECT_EQ(TutorialLayer::getPictureFrameName(7), "stage_7.png");
+    EXPECT_EQ(TutorialLayer::getPictureFrameName(42), "stage_42.png");
 }
 
 } // namespace
