@@ -3,6 +3,7 @@
 #include "app/CipherKeys.h"
 #include "core/DeviceUtils.h"
 #include "player/DecimalText.h"
+#include "player/PresentManager.h"
 #include "player/standin/GameDataManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/render/Texture2D.h"
@@ -395,6 +396,12 @@ void UserDataManager::setPresents(const UserData::Presents& presents)
 {
     prepareTransaction();
     _record->setPresents(presents);
+}
+
+void UserDataManager::mergePresents(const UserData::Presents& server)
+{
+    prepareTransaction();
+    _record->setPresents(PresentManager::getInstance()->mergePresents(_record->getPresents(), server));
 }
 
 void UserDataManager::addPresent(PresentData* present)

@@ -82,6 +82,8 @@ public:
     bool isPlayable(stage::Area area) const { return _record->isPlayable(area); }
     int getLatestArea() const { return _record->getLatestArea(); }
     void setPresents(const UserData::Presents& presents);
+    // Merges the web service's presents into the box (in a transaction, without saving).
+    void mergePresents(const UserData::Presents& server);
     void addPresent(PresentData* present);
     const UserData::Presents& getPresents() const { return _record->getPresents(); }
     void setUnlockedObjects(const Words& objects);

@@ -1,7 +1,6 @@
 #include "player/UserServiceManager.h"
 
 #include "core/DeviceUtils.h"
-#include "player/PresentManager.h"
 #include "player/ServiceUserLoginRequest.h"
 #include "player/ServiceUserLoginResponse.h"
 #include "player/UserDataManager.h"
@@ -49,8 +48,7 @@ void UserServiceManager::storeLogin(const ServiceUserLoginResponse* response)
         userData->setStageCreationLimit(response->getStageCreationLimit());
     }
     userData->setPublishingStageCount(response->getPublishingStageCount());
-    userData->setPresents(PresentManager::getInstance()->mergePresents(userData->getPresents(),
-                                                                       response->getPresents()));
+    userData->mergePresents(response->getPresents());
     userData->setBanned(response->isBanned());
     userData->saveUserData();
 }

@@ -102,4 +102,15 @@ TEST_F(PresentManagerTest, AddingSkipsAnIdAlreadyThere)
     EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(PresentManagerTest, KeeperMergeStoresTheMergedBoxWithoutSaving)
+{
+    presents->addPresent(present("A", true));
+    presents->addPresent(present("B", false));
+
+    manager->mergePresents({present("C", false)});
+    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"B", "C"}));
+    manager->restoreUserData(); // the merge alone wrote nothing
+    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"A", "B"}));
+}
+
 } // namespace
