@@ -1,7 +1,7 @@
 #include "platform/scene/transition/TransitionFlip.h"
 
 #include "platform/scene/actions/EaseAction.h"
-#include "platform/scene/transition/PerspectiveTurn.h"
+#include "platform/scene/transition/ProjectedTurn.h"
 #include "platform/scene/transition/TransitionTween.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void TransitionFlip::drawScenes(Renderer* renderer, const AffineTransform& trans
     }
     const Size& size = getContentSize();
     Vec2 centre(size.width * 0.5f, size.height * 0.5f);
-    PerspectiveTurn turn(centre, axisDirection(_axis), centre, 2.0f * std::max(size.width, size.height));
+    ProjectedTurn turn(centre, axisDirection(_axis), centre, 2.0f * std::max(size.width, size.height));
     float direction = _orientation == Orientation::LEFT_OVER ? 1.0f : -1.0f;
     // Half a turn in all; the incoming face comes from edge-on back to flat.
     float turned = firstHalf ? PI * _progress : PI * (_progress - 1.0f);

@@ -1,4 +1,4 @@
-#include "platform/scene/transition/PerspectiveTurn.h"
+#include "platform/scene/transition/ProjectedTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace {
 constexpr float NEAREST_DEPTH_FRACTION = 0.9f;
 } // namespace
 
-PerspectiveTurn::PerspectiveTurn(const Vec2& axisPoint, const Vec2& axisDirection, const Vec2& eyePoint,
+ProjectedTurn::ProjectedTurn(const Vec2& axisPoint, const Vec2& axisDirection, const Vec2& eyePoint,
                                  float eyeDistance)
     : _axisPoint(axisPoint), _eyePoint(eyePoint), _eyeDistance(eyeDistance)
 {
@@ -18,13 +18,13 @@ PerspectiveTurn::PerspectiveTurn(const Vec2& axisPoint, const Vec2& axisDirectio
     _axis = length > 0.0f ? axisDirection * (1.0f / length) : Vec2(0.0f, 1.0f);
 }
 
-void PerspectiveTurn::setAngle(float radians)
+void ProjectedTurn::setAngle(float radians)
 {
     _cos = std::cos(radians);
     _sin = std::sin(radians);
 }
 
-Vec2 PerspectiveTurn::apply(const Vec2& point) const
+Vec2 ProjectedTurn::apply(const Vec2& point) const
 {
     Vec2 fromAxis = point - _axisPoint;
     float along = fromAxis.x * _axis.x + fromAxis.y * _axis.y;

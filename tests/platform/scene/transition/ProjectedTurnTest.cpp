@@ -1,4 +1,4 @@
-#include "platform/scene/transition/PerspectiveTurn.h"
+#include "platform/scene/transition/ProjectedTurn.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ void expectNear(const Vec2& actual, const Vec2& expected)
     EXPECT_NEAR(actual.y, expected.y, 1e-2f);
 }
 
-TEST(PerspectiveTurn, FlatAtZeroAndEdgeOnAtAQuarterTurn)
+TEST(ProjectedTurn, FlatAtZeroAndEdgeOnAtAQuarterTurn)
 {
-    PerspectiveTurn vertical(CENTRE, Vec2(0.0f, 1.0f), CENTRE, 2000.0f);
+    ProjectedTurn vertical(CENTRE, Vec2(0.0f, 1.0f), CENTRE, 2000.0f);
     for (const Vec2& point : {Vec2(0, 0), Vec2(1000, 600), Vec2(123, 456)}) {
         vertical.setAngle(0.0f);
         expectNear(vertical.apply(point), point);
@@ -33,7 +33,7 @@ TEST(PerspectiveTurn, FlatAtZeroAndEdgeOnAtAQuarterTurn)
     expectNear(vertical.apply(Vec2(CENTRE.x, 20.0f)), Vec2(CENTRE.x, 20.0f));
 }
 
-TEST(PerspectiveTurn, ThePositiveAngleLiftsTheLeftSideTowardsTheEye)
+TEST(ProjectedTurn, ThePositiveAngleLiftsTheLeftSideTowardsTheEye)
 {
     struct Case {
         const char* name;
@@ -48,7 +48,7 @@ TEST(PerspectiveTurn, ThePositiveAngleLiftsTheLeftSideTowardsTheEye)
     };
     for (const Case& turnCase : cases) {
         SCOPED_TRACE(turnCase.name);
-        PerspectiveTurn turn(CENTRE, turnCase.axis, CENTRE, 2000.0f);
+        ProjectedTurn turn(CENTRE, turnCase.axis, CENTRE, 2000.0f);
         turn.setAngle(0.5f);
         float lifted = (turn.apply(turnCase.leftOfAxis) - CENTRE).length();
         float sunk = (turn.apply(turnCase.rightOfAxis) - CENTRE).length();
@@ -58,9 +58,9 @@ TEST(PerspectiveTurn, ThePositiveAngleLiftsTheLeftSideTowardsTheEye)
     }
 }
 
-TEST(PerspectiveTurn, ZoomScalesAboutTheEyePoint)
+TEST(ProjectedTurn, ZoomScalesAboutTheEyePoint)
 {
-    PerspectiveTurn turn(CENTRE, Vec2(0.0f, 1.0f), CENTRE, 2000.0f);
+    ProjectedTurn turn(CENTRE, Vec2(0.0f, 1.0f), CENTRE, 2000.0f);
     turn.setZoom(0.5f);
     expectNear(turn.apply(CENTRE + Vec2(200, -100)), CENTRE + Vec2(100, -50));
 }

@@ -6,10 +6,10 @@ namespace platform {
 
 // A flat picture turned about an axis that lies in its plane, seen in perspective
 // from an eye in front of the picture's centre, and optionally zoomed.
-class PerspectiveTurn {
+class ProjectedTurn {
 public:
     // `axisDirection` need not be normalised; `eyeDistance` is measured from the plane.
-    PerspectiveTurn(const Vec2& axisPoint, const Vec2& axisDirection, const Vec2& eyePoint, float eyeDistance);
+    ProjectedTurn(const Vec2& axisPoint, const Vec2& axisDirection, const Vec2& eyePoint, float eyeDistance);
 
     // Radians; positive lifts the points left of the axis direction towards the eye.
     void setAngle(float radians);
