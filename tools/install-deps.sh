@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  clang
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libchipmunk-dev libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev libjpeg-dev libvorbis-dev
