@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/render/Image.h"
-
-#include <jpeglib.h>
+#include "tests/support/JpegEncoder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -32,29 +31,8 @@ inline std::vector<char> png(int width, int height)
 
 inline std::vector<char> jpeg(int width, int height)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 0x40);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<char> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    const std::vector<std::uint8_t> bytes = encodeSolidJpeg(width, height, 0x40, 0x40, 0x40);
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace picture_bytes

@@ -1,14 +1,13 @@
 #include "RenderTestSupport.h"
 
 #include "platform/render/Image.h"
+#include "tests/support/JpegEncoder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <csetjmp>
 #include <vector>
-
-#include <jpeglib.h>
 
 using namespace platform;
 
@@ -24,39 +23,6 @@ std::vector<std::uint8_t> readFile(const std::string& path)
         }
         std::fclose(file);
     }
-    return bytes;
-}
-
-std::vector<std::uint8_t> encodeJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        row[x * 3] = r;
-        row[x * 3 + 1] = g;
-        row[x * 3 + 2] = b;
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
     return bytes;
 }
 
@@ -100,7 +66,7 @@ TEST(Image, SavesRedGreenBlueOnly)
 
 TEST(Image, DecodesJpegAsOpaque)
 {
-    std::vector<std::uint8_t> jpeg = encodeJpeg(16, 8, 200, 40, 40);
+    std::vector<std::uint8_t> jpeg = encodeSolidJpeg(16, 8, 200, 40, 40);
     Image image;
     ASSERT_TRUE(image.initWithImageData(jpeg.data(), jpeg.size()));
     EXPECT_EQ(image.getFileFormat(), Image::Format::JPEG);
@@ -120,7 +86,7 @@ TEST(Image, RejectsWhatIsNotAWholePicture)
     std::string path = rendertest::outputFolder() + "whole.png";
     ASSERT_TRUE(good.saveToFile(path));
     std::vector<std::uint8_t> png = readFile(path);
-    std::vector<std::uint8_t> jpeg = encodeJpeg(8, 8, 1, 2, 3);
+    std::vector<std::uint8_t> jpeg = encodeSolidJpeg(8, 8, 1, 2, 3);
 
     std::vector<std::uint8_t> truncatedPng(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     std::vector<std::uint8_t> truncatedJpeg(jpeg.begin(), jpeg.begin() + 40);
