@@ -1,7 +1,9 @@
 # Shared build settings and helpers for every target of the project.
 
-set(PLINKORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-    -Woverloaded-virtual -Wno-unused-parameter)
+set(PLINKORA_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND PLINKORA_WARNINGS -Wshadow=local)
+endif()
 
 if(PLINKORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
