@@ -3,6 +3,7 @@
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,10 @@
 #include <vector>
 
 // One-frame sprite sheets for tests, loadable through the engine's frame cache with
-// the shared headless GL context current. The sheets live under
-// <output>/sheets/: "icons" (frame "icon.png") in res/texture/ and "loose" (frame
-// "loose.png") at the top. While an instance lives the resource root points there.
+// the shared headless GL context current. The sheets live in a folder of the running
+// test alone (test cases run in parallel processes): "icons" (frame "icon.png") in
+// res/texture/ and "loose" (frame "loose.png") at the top. While an instance lives
+// the resource root points there.
 class SpriteSheetFiles {
 public:
     SpriteSheetFiles()
@@ -32,13 +34,10 @@ public:
 private:
     static std::string root()
     {
-        static const std::string folder = [] {
-            std::string top = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/sheets/";
-            write(top + "res/texture/", "icons", "icon.png");
-            write(top, "loose", "loose.png");
-            return top;
-        }();
-        return folder;
+        const std::string top = scratchPathForTest("sheets").string() + "/";
+        write(top + "res/texture/", "icons", "icon.png");
+        write(top, "loose", "loose.png");
+        return top;
     }
 
     static platform::HeadlessGLContext* context()
