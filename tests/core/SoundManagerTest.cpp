@@ -4,6 +4,7 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>
 
@@ -62,7 +63,7 @@ protected:
     // Frees what the frame autoreleased, as the end of a frame does.
     static void endFrame() { platform::AutoreleasePool::getInstance().drain(); }
 
-    const std::filesystem::path writable = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "sound-manager";
+    const std::filesystem::path writable = scratchPathForTest("sound-manager");
     const std::string previousRoot;
     const std::string previousWritable;
 };
