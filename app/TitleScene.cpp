@@ -1,9 +1,9 @@
 #include "app/TitleScene.h"
 
-#include "app/FolderType.h"
-#include "app/LevelSelectMode.h"
-#include "app/LevelSelectScene.h"
-#include "app/LevelSelectSceneData.h"
+#include "select/Folder.h"
+#include "select/LevelSelectMode.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
 #include "app/OpeningAnimation.h"
 #include "app/PopupManager.h"
 #include "app/SoundManager.h"
@@ -147,7 +147,7 @@ void TitleScene::transitionLevelSelectScene()
     const stage::Index index(UserDataManager::getInstance()->getLatestArea(), 0);
     TransitionCardTurnOver::setRect(getBoundingBox());
     LevelSelectScene* hub
-        = LevelSelectScene::create(LevelSelectSceneData::create(Folder::STORY, LevelSelect::AREA_SELECT, index));
+        = LevelSelectScene::create(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, index));
     if (hub == nullptr) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/UserDefaultKey.h"
-#include "app/standin/StageInformation.h"
+#include "select/StageInformation.h"
 
 #include <cstdint>
 #include <string>

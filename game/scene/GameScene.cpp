@@ -1,8 +1,8 @@
 #include "game/scene/GameScene.h"
 
 #include "app/AnalyticsUtil.h"
-#include "app/LevelSelectScene.h"
-#include "app/LevelSelectSceneData.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
 #include "app/PopupManager.h"
@@ -32,7 +32,6 @@
 namespace {
 
 constexpr auto STAGE_SCREEN = static_cast<analytics::screen::Type>(27);
-constexpr auto STAGE_SELECT_MODE = static_cast<LevelSelect::Mode>(3);
 
 // The localised title template with up to two text placeholders, each the stage number.
 std::string videoTitle(const std::string& key, const std::string& stageNumber)
@@ -175,7 +174,7 @@ void GameScene::goBackToHub()
     getMenuLayer()->setVisible(false);
     const stage::Information stage = getData()->getStageInformation();
     LevelSelectScene* hub = LevelSelectScene::create(
-        LevelSelectSceneData::create(Folder::STORY, STAGE_SELECT_MODE, stage::Index(stage.area, stage.stage)));
+        LevelSelectSceneData::create(Folder::BASIC, LevelSelect::STAGE_SELECT, stage::Index(stage.area, stage.stage)));
     if (hub == nullptr) {
         return;
     }

@@ -1,6 +1,6 @@
-#include "app/LevelSelectScene.h"
+#include "select/LevelSelectScene.h"
 
-#include "app/LevelSelectSceneData.h"
+#include "select/LevelSelectSceneData.h"
 
 #include <new>
 

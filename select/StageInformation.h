@@ -5,7 +5,7 @@ namespace stage {
 // A story area number, 0 to 42.
 using Area = int;
 
-// The identity of a story stage, until the stage-select tables are built.
+// The identity of a story stage; the default names none.
 struct Information {
     static constexpr Area NO_AREA = 44;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/FolderType.h"
-#include "app/LevelSelectMode.h"
+#include "select/Folder.h"
+#include "select/LevelSelectMode.h"
 #include "app/PlinkoraSceneData.h"
-#include "app/StageIndex.h"
+#include "select/StageIndex.h"
 
 // What the hub shows: a folder, a browser view and the stage or area to focus.
 class LevelSelectSceneData : public PlinkoraSceneData {

@@ -1,4 +1,4 @@
-#include "app/LevelSelectSceneData.h"
+#include "select/LevelSelectSceneData.h"
 
 #include <new>
 
