@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/standin/StageInformation.h"
+#include "select/StageInformation.h"
 #include "core/Uncopyable.h"
 #include "player/PresentData.h"
 #include "platform/base/Ref.h"

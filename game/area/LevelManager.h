@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/standin/StageInformation.h"
+#include "select/StageInformation.h"
 
 // The story progress: the stage being played, global stage numbers (1 to 516), and the
 // cleared and playable marks, which live in the player record and are saved at once.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PlinkoraSceneData.h"
-#include "app/standin/StageInformation.h"
+#include "select/StageInformation.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/standin/StageInformation.h"
+#include "select/StageInformation.h"
 #include "platform/base/Ref.h"
 
 #include <utility>

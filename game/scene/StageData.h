@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/StageIndex.h"
-#include "app/standin/StageInformation.h"
+#include "select/StageIndex.h"
+#include "select/StageInformation.h"
 #include "core/Uncopyable.h"
 #include "game/scene/RemoteStageInformation.h"
 #include "platform/base/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/standin/StageInformation.h"
+#include "select/StageInformation.h"
 #include "core/Uncopyable.h"
 
 // The story progress the play and result scenes need: the current story stage, global

@@ -8,8 +8,8 @@
 #include "game/scene/StoryProgress.h"
 #include "tests/game/scene/PlayFixture.h"
 
-#include "app/LevelSelectScene.h"
-#include "app/LevelSelectSceneData.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
 #include "app/UserDefaultUtil.h"
 #include "game/system/Ball.h"
 #include "game/system/Box.h"
