@@ -4,6 +4,13 @@
 #include "game/area/Area2.h"
 #include "game/area/Area3.h"
 #include "game/area/Area4.h"
+#include "game/area/Area5.h"
+#include "game/area/Area6.h"
+#include "game/area/Area7.h"
+#include "game/area/Area8.h"
+#include "game/area/Area9.h"
+#include "game/area/Area10.h"
+#include "game/area/Area11.h"
 
 #include <array>
 
@@ -35,6 +42,13 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[1] = Area2::getNumberOfStages;
     table[2] = Area3::getNumberOfStages;
     table[3] = Area4::getNumberOfStages;
+    table[4] = Area5::getNumberOfStages;
+    table[5] = Area6::getNumberOfStages;
+    table[6] = Area7::getNumberOfStages;
+    table[7] = Area8::getNumberOfStages;
+    table[8] = Area9::getNumberOfStages;
+    table[9] = Area10::getNumberOfStages;
+    table[10] = Area11::getNumberOfStages;
     return table;
 }
 
@@ -48,6 +62,13 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[1] = Area2::getLevelinArea;
     table[2] = Area3::getLevelinArea;
     table[3] = Area4::getLevelinArea;
+    table[4] = Area5::getLevelinArea;
+    table[5] = Area6::getLevelinArea;
+    table[6] = Area7::getLevelinArea;
+    table[7] = Area8::getLevelinArea;
+    table[8] = Area9::getLevelinArea;
+    table[9] = Area10::getLevelinArea;
+    table[10] = Area11::getLevelinArea;
     return table;
 }
 
