@@ -3,10 +3,6 @@
 #include "app/CipherKeys.h"
 #include "player/standin/GamePlatformManager.h"
 
-#ifndef PLINKORA_API_DOMAIN
-#define PLINKORA_API_DOMAIN "https://api.plinkora.example/"
-#endif
-
 std::string PlinkoraRequest::API_DOMAIN = PLINKORA_API_DOMAIN;
 
 bool PlinkoraRequest::init()

@@ -9,8 +9,8 @@
 // into one "data=" form body.
 class PlinkoraRequest : public zf::core::ServiceRequest {
 public:
-    // The API's base URL, an HTTPS address ending in "/". A build setting
-    // (PLINKORA_API_DOMAIN); tests point it at a loopback server.
+    // The API's base URL, an HTTPS address ending in "/": the build setting
+    // PLINKORA_API_DOMAIN; tests point it at a loopback server.
     static std::string API_DOMAIN;
     // The server certificate every answer is verified against; the build places the
     // production certificate under this asset name.
