@@ -1,0 +1,26 @@
+#include "select/standin/FestivalUnlockedStagesData.h"
+
+#include <new>
+
+FestivalUnlockedStagesData* FestivalUnlockedStagesData::create(const std::vector<std::string>& unlockedStageIds)
+{
+    auto* data = new (std::nothrow) FestivalUnlockedStagesData();
+    return platform::autoreleaseIfInitialized(data, data != nullptr && data->init(unlockedStageIds));
+}
+
+bool FestivalUnlockedStagesData::init(const std::vector<std::string>& unlockedStageIds)
+{
+    _unlocked = unlockedStageIds;
+    return true;
+}
+
+std::vector<std::string> FestivalUnlockedStagesData::getUnannouncedStageIds() const
+{
+    std::vector<std::string> fresh;
+    for (const std::string& id : _unlocked) {
+        if (_announced.count(id) == 0) {
+            fresh.push_back(id);
+        }
+    }
+    return fresh;
+}
