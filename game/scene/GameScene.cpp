@@ -10,11 +10,11 @@
 #include "app/TransitionCardTearOff.h"
 #include "app/UserDefaultUtil.h"
 #include "core/SceneManager.h"
-#include "game/scene/ClearImageWriter.h"
+#include "game/scene/ImageUtil.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
-#include "game/scene/StoryProgress.h"
+#include "game/area/LevelManager.h"
 #include "game/scene/standin/PlayAds.h"
 #include "game/scene/standin/PlayRecorder.h"
 #include "game/system/Level.h"
@@ -71,7 +71,7 @@ bool GameScene::initWithGameSceneData(GameSceneData* data)
     if (!initWithSceneData(data)) {
         return false;
     }
-    StoryProgress::getInstance()->setCurrentStageInformation(data->getStageInformation());
+    LevelManager::getInstance()->setCurrentStageInformation(data->getStageInformation());
     if (getLevel()->hasNotAutoIntroductionTutorial()) {
         getMenuLayer()->enableHintButton();
     }
@@ -99,10 +99,10 @@ void GameScene::onEnterTransitionDidFinish()
         UserDefaultUtil::incrementPlayCountForPenTrial();
     }
     _playState = PLAYING;
-    const stage::Information& stage = StoryProgress::getInstance()->getCurrentStageInformation();
+    const stage::Information& stage = LevelManager::getInstance()->getCurrentStageInformation();
     UserDefaultUtil::updatePlayCount(stage);
     if (!getData()->isRetry()) {
-        AnalyticsUtil::sendScreen(STAGE_SCREEN, StoryProgress::getStageNumber(stage), "");
+        AnalyticsUtil::sendScreen(STAGE_SCREEN, LevelManager::getStageNumber(stage), "");
         PlayAds::preloadVideo();
     }
 }
@@ -232,7 +232,7 @@ void GameScene::onLevelFinished(bool cleared)
     getLevel()->removeTutorial();
     _playState = FINISHED;
 
-    StoryProgress* progress = StoryProgress::getInstance();
+    LevelManager* progress = LevelManager::getInstance();
     const int stageNumber = progress->getCurrentStageNumber();
     const bool lateStage = stageNumber >= LATE_STAGE_NUMBER;
     const auto streak = user_default::CustomEvent::CLEAR3INAROW_AFTER200;
@@ -254,7 +254,7 @@ void GameScene::onLevelFinished(bool cleared)
 
     finish(cleared, [this](bool) {
         retain();
-        ClearImageWriter::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
+        ImageUtil::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
                                                    [this](platform::RenderTexture*, const std::string&) {
                                                        // The story result scene is not built yet; the play
                                                        // stays on its finished stage.
@@ -266,7 +266,7 @@ void GameScene::onLevelFinished(bool cleared)
 
 void GameScene::executeFirstClearProcess()
 {
-    StoryProgress* progress = StoryProgress::getInstance();
+    LevelManager* progress = LevelManager::getInstance();
     progress->setFirstClear(true);
     UserDataManager* data = UserDataManager::getInstance();
     data->addCoin(FIRST_CLEAR_COINS);

@@ -5,7 +5,7 @@
 #include "app/SpriteType.h"
 #include "app/UserDefaultUtil.h"
 #include "game/scene/StageData.h"
-#include "game/scene/StoryProgress.h"
+#include "game/area/LevelManager.h"
 #include "pen/PenFactory.h"
 #include "pen/PenTrialData.h"
 
@@ -58,7 +58,7 @@ std::vector<Category> GameSceneData::getTrialPenCategories() const
 std::vector<std::string> GameSceneData::getSpriteFramesFiles() const
 {
     std::vector<std::string> files = AbstractGameSceneData::getSpriteFramesFiles();
-    const sprite::Type hint = hintSheetOf(StoryProgress::getStageNumber(getStageInformation()));
+    const sprite::Type hint = hintSheetOf(LevelManager::getStageNumber(getStageInformation()));
     if (hint != sprite::NONE) {
         files.push_back(sprite::plistNameFromType(hint));
     }

@@ -1,6 +1,6 @@
 #include "game/scene/ResultEventData.h"
 
-#include "game/scene/StoryProgress.h"
+#include "game/area/LevelManager.h"
 #include "pen/PenType.h"
 #include "player/UserDataManager.h"
 
@@ -52,7 +52,7 @@ bool ResultEventData::init(bool cleared, int retryCount)
 
 void ResultEventData::unlockAfterClear()
 {
-    StoryProgress* progress = StoryProgress::getInstance();
+    LevelManager* progress = LevelManager::getInstance();
     UserDataManager* data = UserDataManager::getInstance();
     const stage::Information current = progress->getCurrentStageInformation();
 
@@ -66,7 +66,7 @@ void ResultEventData::unlockAfterClear()
             _categories.push_back(category);
         }
     }
-    const int number = StoryProgress::getStageNumber(current);
+    const int number = LevelManager::getStageNumber(current);
     for (const auto& [band, category] : AllFillClearUnlockCategories) {
         if (band.first <= number && number <= band.last && progress->isAllCleared(band.first, band.last) &&
             !data->isAvailable(category)) {

@@ -5,7 +5,7 @@
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
-#include "game/scene/StoryProgress.h"
+#include "game/area/LevelManager.h"
 #include "tests/game/scene/PlayFixture.h"
 
 #include "select/LevelSelectScene.h"
@@ -118,20 +118,20 @@ TEST_F(GameSceneTest, ADrawnLineStartsTheStageAndAFirstClearIsRecordedOnce)
     EXPECT_TRUE(std::filesystem::exists(clearImage()));
     EXPECT_GT(std::filesystem::file_size(clearImage()), 0u);
     EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
-    EXPECT_TRUE(StoryProgress::getInstance()->isLevelCleared({0, 4}));
-    EXPECT_TRUE(StoryProgress::getInstance()->isFirstClear());
+    EXPECT_TRUE(LevelManager::getInstance()->isLevelCleared({0, 4}));
+    EXPECT_TRUE(LevelManager::getInstance()->isFirstClear());
     ASSERT_NE(scene->getResultEvents(), nullptr);
     EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 0);
     EXPECT_FALSE(scene->isStepping());
 
     // The same stage cleared again pays nothing.
-    StoryProgress::getInstance()->setFirstClear(false);
+    LevelManager::getInstance()->setFirstClear(false);
     GameScene* again = openPlay(true, 1);
     drawLine();
     playUntilImageSaved(again, 400);
     ASSERT_TRUE(again->isClearImageSaved());
     EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
-    EXPECT_FALSE(StoryProgress::getInstance()->isFirstClear());
+    EXPECT_FALSE(LevelManager::getInstance()->isFirstClear());
 }
 
 TEST_F(GameSceneTest, AFallFailsThePlayInTheBlueBallsColour)
@@ -144,7 +144,7 @@ TEST_F(GameSceneTest, AFallFailsThePlayInTheBlueBallsColour)
     EXPECT_EQ(rippleColour(scene), Ball::BLUE_COLOR);
     EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 6);
     EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins);
-    EXPECT_FALSE(StoryProgress::getInstance()->isLevelCleared({0, 4}));
+    EXPECT_FALSE(LevelManager::getInstance()->isLevelCleared({0, 4}));
     EXPECT_TRUE(std::filesystem::exists(clearImage()));
 }
 
@@ -204,8 +204,8 @@ TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
         {{16, 7}, 1, true, 2}, {{16, 7}, 2, false, 0}, {{16, 7}, 3, false, 3}, {{16, 6}, 2, false, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(StoryProgress::getStageNumber(c.stage));
-        StoryProgress::getInstance()->setPlayable(c.stage.area);
+        SCOPED_TRACE(LevelManager::getStageNumber(c.stage));
+        LevelManager::getInstance()->setPlayable(c.stage.area);
         UserDefaultUtil::resetCount(streak);
         for (int i = 0; i < c.streakBefore; ++i) {
             UserDefaultUtil::increment(streak);

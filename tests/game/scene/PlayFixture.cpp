@@ -1,6 +1,7 @@
 #include "tests/game/scene/PlayFixture.h"
 
 #include "core/localize/LabelUtils.h"
+#include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 
@@ -15,16 +16,17 @@
 
 namespace {
 
-// Every frame the menu and the play scene look up, side by side on one strip.
+// Every frame the menu, the play scene and the player's pen look up, side by side on one strip.
 void writeSceneSheet(const std::filesystem::path& folder)
 {
-    const std::vector<std::pair<std::string, int>> frames{
+    std::vector<std::pair<std::string, int>> frames{
         {"game_btn_back.png", 60},   {"game_btn_retry.png", 60},   {"game_btn_hint.png", 60},
         {"game_btn_pen_0.png", 60},  {"game_btn_pen_1.png", 60},   {"game_btn_pen_2.png", 60},
         {"game_btn_pen_3.png", 60},  {"stageplay_btn_information.png", 60}, {"game_skull.png", 80},
         {"game_logo_header.png", 40}, {"title_logo.png", 100}, {"object_ball.png", 44},
         {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
         {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16}};
+    frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     int width = 0;
     for (const auto& frame : frames) {
         width += frame.second;

@@ -1,7 +1,7 @@
 // What a finished story play unlocks, against a new player's save data.
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
-#include "game/scene/StoryProgress.h"
+#include "game/area/LevelManager.h"
 #include "player/UserDataManager.h"
 #include "tests/game/scene/SceneTestPlayer.h"
 
@@ -31,7 +31,7 @@ protected:
         return ResultEventData::create(true, 4);
     }
 
-    static StoryProgress* progress() { return StoryProgress::getInstance(); }
+    static LevelManager* progress() { return LevelManager::getInstance(); }
 };
 
 TEST_F(ResultEventDataTest, AFailureCarriesItsRetryCountAndUnlocksNothing)
