@@ -1,0 +1,14 @@
+#pragma once
+
+#include "select/standin/CraftConfirmPopup.h"
+
+// Asks before a stage leaves the player's favourites.
+class CancelFavoriteConfirmPopup : public CraftConfirmPopup {
+public:
+    static CancelFavoriteConfirmPopup* create(const stage::remote::Information& stage, const ChoiceCallback& callback);
+
+    Popup::Type getType() const override { return Popup::CANCEL_FAVORITE_CONFIRM; }
+
+private:
+    CancelFavoriteConfirmPopup() = default;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/PlinkoraSceneData.h"
+#include "select/Folder.h"
+#include "select/standin/CraftSourceType.h"
+
+class StageData;
+
+// What a user-stage play is opened with: the stage, the hub folder it came from and
+// where it was started.
+class CraftGameSceneData : public PlinkoraSceneData {
+public:
+    static CraftGameSceneData* create(StageData* stage, Folder::Type folder, craft::source::Type source,
+                                      bool fromResult);
+    ~CraftGameSceneData() override;
+
+    StageData* getStageData() const { return _stage; }
+    Folder::Type getFolderType() const { return _folder; }
+    craft::source::Type getSourceType() const { return _source; }
+    bool isFromResult() const { return _fromResult; }
+
+private:
+    CraftGameSceneData() = default;
+    bool initWithStage(StageData* stage, Folder::Type folder, craft::source::Type source, bool fromResult);
+
+    StageData* _stage = nullptr;
+    Folder::Type _folder = Folder::BASIC;
+    craft::source::Type _source = craft::source::STAGE_SELECT;
+    bool _fromResult = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zf {
+namespace core {
+
+// What one share hands to the social networks: a text, tags, a link and pictures.
+class ShareContent {
+public:
+    ShareContent() = default;
+
+    void setText(const std::string& text) { _text = text; }
+    // A leading "#" of a tag is dropped: tags are kept bare.
+    void setTags(const std::vector<std::string>& tags);
+    void setUrl(const std::string& url) { _url = url; }
+    void setWebImage(const std::string& url) { _webImage = url; }
+    void setLocalImage(const std::string& path) { _localImage = path; }
+
+    const std::string& getText() const { return _text; }
+    const std::vector<std::string>& getTags() const { return _tags; }
+    const std::string& getUrl() const { return _url; }
+    const std::string& getWebImage() const { return _webImage; }
+    const std::string& getLocalImage() const { return _localImage; }
+
+private:
+    std::string _text;
+    std::vector<std::string> _tags;
+    std::string _url;
+    std::string _webImage;
+    std::string _localImage;
+};
+
+} // namespace core
+} // namespace zf

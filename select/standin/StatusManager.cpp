@@ -1,0 +1,7 @@
+#include "select/standin/StatusManager.h"
+
+StatusManager* StatusManager::getInstance()
+{
+    static StatusManager instance;
+    return &instance;
+}
