@@ -13,14 +13,3 @@ bool FestivalUnlockedStagesData::init(const std::vector<std::string>& unlockedSt
     _unlocked = unlockedStageIds;
     return true;
 }
-
-std::vector<std::string> FestivalUnlockedStagesData::getUnannouncedStageIds() const
-{
-    std::vector<std::string> fresh;
-    for (const std::string& id : _unlocked) {
-        if (_announced.count(id) == 0) {
-            fresh.push_back(id);
-        }
-    }
-    return fresh;
-}
