@@ -2,13 +2,13 @@
 
 #include "app/SpriteFrameManager.h"
 #include "app/WindowUtil.h"
-#include "game/system/PenCursor.h"
 #include "game/system/PhysicsWorldHack.h"
 #include "game/system/UserLine.h"
 #include "game/system/UserLinePrimitives.h"
 #include "game/system/VectorUtil.h"
-#include "player/UserDataManager.h"
+#include "pen/ActiveFeather.h"
 #include "pen/PenFactory.h"
+#include "player/UserDataManager.h"
 #include "platform/base/Rect.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/render/DrawNode.h"
@@ -64,7 +64,7 @@ bool UserLineView::initWithListener(EventListener* listener)
     const Pen pen = PenFactory::create(UserDataManager::getInstance()->getPenIndex());
     _loadedPenCategory = pen.getCategory();
     SpriteFrameManager::getInstance()->addPenSpriteFrames(_loadedPenCategory);
-    _feather = PenCursor::create(pen);
+    _feather = ActiveFeather::create(pen);
     if (_feather == nullptr) {
         return false;
     }

@@ -12,7 +12,7 @@ class EventListenerTouchOneByOne;
 class Touch;
 } // namespace platform
 
-class PenCursor;
+class ActiveFeather;
 class UserLine;
 
 // The view the player draws through. It covers the level, follows one finger, samples
@@ -53,7 +53,7 @@ public:
 
     // Switches the listener's flag and the touch handling.
     void setEnabled(bool enabled);
-    PenCursor* getFeather() const { return _feather; }
+    ActiveFeather* getFeather() const { return _feather; }
     // Lets go of the touch, hides the pen and clears the guide; makes no body.
     void prepareForFinishDrawing();
     // The same, then turns the current line into a body when it took a point.
@@ -84,7 +84,7 @@ private:
     void reportDrawingEnded() const;
 
     platform::DrawNode* _guide = nullptr;
-    PenCursor* _feather = nullptr;
+    ActiveFeather* _feather = nullptr;
     UserLine* _currentLine = nullptr;
     bool _started = false;
     platform::Vec2 _lastPoint;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fuzz/HeadlessStageAssets.h"
+
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,8 +14,9 @@
 
 #include <new>
 
-// A running physics scene under a fresh director with a 1136 x 640 design window whose
-// touches are fed in through the view; the world steps only when the test says so.
+// The stage assets on a headless GL context, and a running physics scene under a fresh
+// director with a 1136 x 640 design window whose touches are fed in through the view; the
+// world steps only when the test says so.
 class LineSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME_DT = 1.0f / 60.0f;
@@ -31,6 +34,7 @@ protected:
     {
         platform::Director::destroyInstance();
         platform::AutoreleasePool::getInstance().drain();
+        HeadlessStageAssets::setUp();
         director = platform::Director::getInstance();
         view = TouchView::create();
         view->setFrameSize(1136, 640);

@@ -87,7 +87,7 @@ private:
         return instance.get();
     }
 
-    // One 44 x 44 white frame per name the stage objects use.
+    // One 44 x 44 white frame per name the stage objects use, the default pen included.
     void writeSheet() const
     {
         constexpr int side = 44;
@@ -99,7 +99,7 @@ private:
         std::ofstream plist(sheetPath());
         plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
         for (const char* frame : {"object_ball.png", "effect_circle.png", "object_unit_circle.png", "effect_star.png",
-                                  "effect_ripple_stencil.png", "effect_ripple.png", "effect_ray.png"}) {
+                                  "effect_ripple_stencil.png", "effect_ripple.png", "effect_ray.png", "pen_pencil.png"}) {
             plist << "<key>" << frame
                   << "</key><dict><key>frame</key><string>{{0,0},{44,44}}</string>"
                      "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"

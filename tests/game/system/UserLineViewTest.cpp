@@ -1,7 +1,7 @@
 #include "LineSceneFixture.h"
 
 #include "game/system/LineData.h"
-#include "game/system/PenCursor.h"
+#include "pen/ActiveFeather.h"
 #include "game/system/UserLine.h"
 #include "game/system/UserLineView.h"
 #include "platform/physics/PhysicsShape.h"
@@ -218,11 +218,11 @@ TEST_F(UserLineViewTest, ClearAllLineRemovesEveryLine)
     EXPECT_EQ(drawer->getFeather()->getParent(), drawer);
 }
 
-TEST_F(UserLineViewTest, NewLinesTakeTheCursorsPenAndItsWidthForTheBlockedTest)
+TEST_F(UserLineViewTest, NewLinesTakeTheFeathersPenAndItsWidthForTheBlockedTest)
 {
     const Pen wide(3, 40.0f, "wide", 2, {platform::Color4F(1, 0, 0, 1)}, platform::PhysicsMaterial(1, 0, 0),
                    "Ink_Marker.png");
-    drawer->getFeather()->changePen(wide);
+    drawer->getFeather()->changeFeather(wide);
     // 15 above the box's top: free for the pencil's half width of 8, not for 20.
     addObstacle(Vec2(300, 100), platform::Size(200, 70));
     touch(TouchPhase::BEGAN, Vec2(300, 150));

@@ -30,7 +30,8 @@ void writeWhitePng(const std::filesystem::path& path, int width, int height)
     image->release();
 }
 
-// Every frame the stage objects look up, side by side on one strip.
+// Every frame the stage objects look up (the drawing view's default pen included), side
+// by side on one strip.
 void writeSheet(const std::filesystem::path& folder)
 {
     const std::vector<std::pair<const char*, int>> frames{
@@ -38,7 +39,8 @@ void writeSheet(const std::filesystem::path& folder)
         {"conveyor.png", 115},       {"gear.png", 40},           {"object_ami_outline.png", 40},
         {"christmas_snow.png", 80},  {"christmas_snowbig.png", 140}, {"android_s.png", 60},
         {"android_m.png", 90},       {"android_l.png", 120},         {"effect_star.png", 16},
-        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16}};
+        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
+        {"pen_pencil.png", 40}};
     int width = 0;
     for (const auto& frame : frames) {
         width += frame.second;
