@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
+#include "ui/Button.h"
 
 using zf::core::PointUtils;
 
@@ -19,15 +20,20 @@ bool ClosablePopup::init(const Callback& popupCallback, const platform::Size& ca
     if (!Popup::init(popupCallback, cardSize)) {
         return false;
     }
-    platform::Sprite* mark = platform::Sprite::createWithSpriteFrameName("close.png");
-    closeButton = platform::MenuItem::create([this](platform::Ref* sender) { onTouchButton(sender); });
-    if (mark == nullptr || closeButton == nullptr) {
+    auto* mark = platform::Node::create();
+    platform::Sprite* markImage = platform::Sprite::createWithSpriteFrameName("close.png");
+    if (mark == nullptr || markImage == nullptr) {
         return false;
     }
-    closeButton->setContentSize(platform::Size(CLOSE_MARK_SIZE, CLOSE_MARK_SIZE));
-    closeButton->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    mark->setPosition(PointUtils::pointToParent(mark, closeButton, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
-    closeButton->addChild(mark);
+    mark->setContentSize(platform::Size(CLOSE_MARK_SIZE, CLOSE_MARK_SIZE));
+    mark->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    markImage->setPosition(
+        PointUtils::pointToParent(markImage, mark, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    mark->addChild(markImage);
+    closeButton = Button::create(mark, [this](platform::Ref* sender) { onTouchButton(sender); });
+    if (closeButton == nullptr) {
+        return false;
+    }
     closeButton->setPosition(
         PointUtils::pointToParent(closeButton, menu, PointUtils::HPos::RIGHT, PointUtils::VPos::TOP));
     menu->addChild(closeButton);

@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
+#include "ui/DropShadow.h"
 
 #include <map>
 
@@ -118,6 +119,8 @@ bool Popup::init(const Callback& popupCallback, const platform::Size& cardSize)
     card->setPosition(PointUtils::pointToParent(card, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     addChild(card);
     setContentSize(cardSize);
+    // A popup still opens when the shadow's frame is missing.
+    DropShadow::create(card);
 
     menu->setContentSize(cardSize);
     menu->setPosition(PointUtils::pointToParent(menu, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
