@@ -5,6 +5,7 @@
 #include "game/scene/ResultCard.h"
 #include "platform/scene/Layer.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -47,13 +48,13 @@ public:
     using ChoiceCallback = std::function<void(ResultMenuLayer*, bool completed, Choice)>;
     using AnimationCallback = std::function<void(ResultMenuLayer*)>;
 
-    static constexpr int MAX_CARDS = 4;
+    static constexpr std::size_t MAX_CARDS = 4;
     static constexpr int DEFAULT_CARD_SPACING = 25;
     static constexpr int CONTENT_SPACING = 25;
     static constexpr int ROW_SPACING = 60;
     static constexpr int BUTTON_SPACING = 40;
     static constexpr float BUTTON_ROW_MARGIN = 40.0f;
-    static constexpr float BUTTON_FONT_SIZE = 30.0f;
+    static constexpr int BUTTON_FONT_SIZE = 30;
     static constexpr float LOGO_MAX_EXTRA_HEIGHT = 100.0f;
     static constexpr float LOGO_SCALE = 0.8f;
     // How far the card column's top lies below the thumbnail's top.
@@ -116,7 +117,8 @@ private:
     Button* createCardButton(Choice choice);
     void report(Choice choice);
     void placeButtonRow();
-    void onThumbnailAnimationFinished();
+    void onButtonRowShown();
+    void reportAnimationFinished();
 
     game::Type _gameType = game::NONE;
     StageData* _stageData = nullptr;

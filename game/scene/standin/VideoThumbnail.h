@@ -9,6 +9,7 @@
 // is built.
 class VideoThumbnail : public platform::Sprite {
 public:
+    // Any negative count repeats without end.
     static constexpr int REPEAT_FOREVER = -1;
 
     // Shows the first frame; null without frames.

@@ -1,0 +1,29 @@
+#include "game/scene/ResultCardCoin.h"
+
+#include "core/NetworkManager.h"
+#include "game/scene/standin/RewardVideoAds.h"
+#include "platform/render/Sprite.h"
+#include "platform/text/Label.h"
+
+#include <new>
+
+ResultCardCoin* ResultCardCoin::create(StageData* stageData)
+{
+    auto* card = new (std::nothrow) ResultCardCoin();
+    return platform::autoreleaseIfInitialized(card, card != nullptr && card->initWithStage(stageData, COIN));
+}
+
+bool ResultCardCoin::canShow() const
+{
+    return zf::core::NetworkManager::getInstance()->getCurrentStatus() != 0 && RewardVideoAds::canShowVideo();
+}
+
+platform::Node* ResultCardCoin::getIcon() const
+{
+    return createIconSprite("result_coin.png");
+}
+
+platform::Node* ResultCardCoin::getContents() const
+{
+    return createTextLabel("GAME_RESULT_EARN_COIN");
+}

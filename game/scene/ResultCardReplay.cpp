@@ -1,0 +1,29 @@
+#include "game/scene/ResultCardReplay.h"
+
+#include "app/UserDefaultUtil.h"
+#include "game/scene/ResultCardOtherPlay.h"
+#include "platform/render/Sprite.h"
+#include "platform/text/Label.h"
+
+#include <new>
+
+ResultCardReplay* ResultCardReplay::create(StageData* stageData)
+{
+    auto* card = new (std::nothrow) ResultCardReplay();
+    return platform::autoreleaseIfInitialized(card, card != nullptr && card->initWithStage(stageData, REPLAY));
+}
+
+bool ResultCardReplay::canShow() const
+{
+    return UserDefaultUtil::getBoolForKey(user_default::Key::RECORDING_ENABLED) && ResultCardOtherPlay::isRecorderReady();
+}
+
+platform::Node* ResultCardReplay::getIcon() const
+{
+    return createIconSprite("result_replay.png");
+}
+
+platform::Node* ResultCardReplay::getContents() const
+{
+    return createTextLabel("GAME_RESULT_REPLAY");
+}
