@@ -1,20 +1,13 @@
 #include "app/ClosablePopup.h"
-#include "app/PlinkoraScene.h"
 #include "app/PopupManager.h"
-#include "app/SpriteFrameManager.h"
-#include "core/localize/LabelUtils.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/storage/FileUtils.h"
 #include "platform/ui/MenuItem.h"
-#include "tests/app/AppFixture.h"
-#include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/app/PopupSceneFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,57 +35,7 @@ private:
     Type _type;
 };
 
-class GameScene : public PlinkoraScene {
-public:
-    static GameScene* create()
-    {
-        auto* scene = new GameScene();
-        return platform::autoreleaseIfInitialized(scene, scene->init());
-    }
-};
-
-class GamePopupTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        platform::Director::destroyInstance();
-        PopupManager::destroyInstance();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        SpriteFrameManager::getInstance()->addSpriteFrames(sprite::POPUP);
-        zf::core::LabelUtils::registerDefaultLanguage(zf::core::Language::ENGLISH);
-        zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH, "");
-        director = platform::Director::getInstance();
-        scene = GameScene::create();
-        director->runWithScene(scene);
-        step(1);
-    }
-    void TearDown() override
-    {
-        PopupManager::destroyInstance();
-        platform::Director::destroyInstance();
-        SpriteFrameManager::getInstance()->removeSpriteFrames(sprite::POPUP);
-        AppFixture::TearDown();
-    }
-    void step(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            director->runFrame(platform::test::FRAME_DT);
-        }
-    }
-    void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
-
-    platform::LayerColor* cover() const { return PopupManager::getInstance()->getBlackCover(); }
-
-    std::unique_ptr<platform::HeadlessGLContext> context;
-    platform::Director* director = nullptr;
-    GameScene* scene = nullptr;
-    PopupManager* manager() { return PopupManager::getInstance(); }
-};
+using GamePopupTest = PopupSceneFixture;
 
 TEST_F(GamePopupTest, CoverFollowsTheStackBySize)
 {
@@ -232,7 +175,7 @@ TEST_F(GamePopupTest, SceneExitClosesOnlyItsOwnPopups)
 {
     manager()->open(SizedPopup::create(Size(920, 500)), nullptr);
     manager()->open(SizedPopup::create(Size(600, 400)), nullptr);
-    GameScene* next = GameScene::create();
+    PopupTestScene* next = PopupTestScene::create();
     SizedPopup* incoming = SizedPopup::create(Size(920, 500));
     manager()->open(incoming, next);
     director->replaceScene(next);
