@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-// A running game scene on a headless GL context with the popup and widget sheets of the
-// build's resources, for popups and alerts.
+// A game scene with nothing in it.
 class PopupTestScene : public PlinkoraScene {
 public:
     static PopupTestScene* create()
@@ -26,6 +25,8 @@ public:
     }
 };
 
+// A running game scene on a headless GL context with the popup sheet of the build's
+// resources, for popups and alerts.
 class PopupSceneFixture : public AppFixture {
 protected:
     void SetUp() override
