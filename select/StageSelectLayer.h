@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
 class Menu;
-}
+class MenuItem;
+} // namespace platform
 class AreaTable;
 class AreaTableCell;
 class Button;
@@ -54,6 +56,8 @@ public:
     static constexpr float ANIMATION_SECONDS = 0.5f;
     // A beginner clears this many story stages before leaving a view.
     static constexpr int BEGINNER_CLEAR_COUNT = 12;
+    // After leaving one builder's stages, the festival button comes back this much later.
+    static constexpr float FESTIVAL_BUTTON_RETURN_DELAY = 0.3f;
 
     // Null when the layer cannot be made.
     static StageSelectLayer* create(StageData* focus, const platform::Size& size);
@@ -158,9 +162,11 @@ private:
     void flyFolder(bool toFolderTable, bool stageView, bool withCards);
     bool handsOverCards(bool stageView) const;
     void openMyStageFolder();
+    void shrinkAway(platform::MenuItem* button);
+    void openFestivalPack(FestivalPackData* pack);
     void flyFestivalCards(FestivalPackData* pack, float delay);
     void afterFestivalFlight(FestivalPackData* pack);
-    void focusFestivalTableOnStage(int position);
+    void focusFestivalTableOnStage(const std::string& stageId);
 
     FolderTable* _folderTable = nullptr;
     Folder* _folderButton = nullptr;
