@@ -6,7 +6,7 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/VideoThumbCard.h"
-#include "game/scene/standin/FestivalStageData.h"
+#include "select/standin/FestivalStageData.h"
 #include "game/scene/standin/ResultRecorder.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/ScaleTo.h"

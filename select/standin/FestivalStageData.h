@@ -14,9 +14,13 @@ public:
     void setState(festival::stage::State state) { _state = state; }
     // Area x 12 + stage.
     int getPosition() const;
+    // The festival the stage belongs to; 0 until set.
+    int getFestivalId() const { return _festivalId; }
+    void setFestivalId(int festivalId) { _festivalId = festivalId; }
 
 private:
     FestivalStageData(const stage::remote::Information& remote, int position, festival::stage::State state);
 
     festival::stage::State _state;
+    int _festivalId = 0;
 };
