@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/PlinkoraScene.h"
+#include "game/scene/CoinBonus.h"
 #include "game/scene/GameMenuLayer.h"
 #include "player/SlideInCoinBox.h"
 
 #include <functional>
 
 class AbstractGameResultSceneData;
-class CoinDropLayer;
 class ResultMenuLayer;
 class SlideInCoinBoxLayer;
 namespace platform {
@@ -47,8 +47,8 @@ public:
     ResultMenuLayer* getResultMenu() const { return _resultMenu; }
     platform::Sprite* getStageImage() const { return _stageImage; }
     platform::Sprite* getBlurredBackground() const { return _blurredBackground; }
-    SlideInCoinBoxLayer* getCoinBox() const { return _coinBox; }
-    CoinDropLayer* getCoinShower() const { return _coinShower; }
+    SlideInCoinBoxLayer* getCoinBox() const { return _coins.box; }
+    CoinDropLayer* getCoinShower() const { return _coins.shower; }
 
     // The game menu, then the result menu's cards and buttons (not its thumbnail).
     void setMenuEnabled(bool enabled);
@@ -87,6 +87,5 @@ private:
     platform::Sprite* _blurredBackground = nullptr;
     GameMenuLayer* _gameMenu = nullptr;
     ResultMenuLayer* _resultMenu = nullptr;
-    CoinDropLayer* _coinShower = nullptr;
-    SlideInCoinBoxLayer* _coinBox = nullptr;
+    CoinBonus::Layers _coins{COIN_SHOWER_Z_ORDER, COIN_BOX_Z_ORDER};
 };

@@ -219,11 +219,11 @@ GameMenuLayer* AbstractGameScene::createGameMenuLayer()
 
 void AbstractGameScene::onFirstLineDrawingBegan()
 {
-    if (_coinBox != nullptr) {
-        _coinBox->setVisible(false);
+    if (_coins.box != nullptr) {
+        _coins.box->setVisible(false);
     }
-    if (_coinShower != nullptr) {
-        _coinShower->setVisible(false);
+    if (_coins.shower != nullptr) {
+        _coins.shower->setVisible(false);
     }
     _firstLineBegan = true;
     resumeRecording();
@@ -260,20 +260,7 @@ void AbstractGameScene::onInterstitialAdFinished(platform::Node* node, bool show
 void AbstractGameScene::showCoinAnimation(int from, int amount,
                                           const std::function<void(SlideInCoinBoxLayer*)>& callback)
 {
-    if (_coinShower == nullptr && (_coinShower = CoinDropLayer::create(CoinDropLayer::LEVEL)) != nullptr) {
-        centreInParent(_coinShower, this);
-        addChild(_coinShower, COIN_SHOWER_Z_ORDER);
-    }
-    if (_coinBox == nullptr && (_coinBox = SlideInCoinBoxLayer::create(SlideInCoinBoxLayer::LEVEL)) != nullptr) {
-        centreInParent(_coinBox, this);
-        addChild(_coinBox, COIN_BOX_Z_ORDER);
-    }
-    if (_coinBox != nullptr) {
-        _coinBox->showCoinGetAnimation(from, from + amount, SlideInCoinBox::LIVELY, callback);
-    }
-    if (_coinShower != nullptr) {
-        _coinShower->dropCoins(amount);
-    }
+    CoinBonus::showCoinAnimation(this, _coins, from, amount, callback);
 }
 
 bool AbstractGameScene::canStartAutoRecording() const

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/PlinkoraScene.h"
+#include "game/scene/CoinBonus.h"
 #include "game/scene/GameMenuLayer.h"
 #include "platform/base/Color.h"
 
 #include <functional>
 
 class AbstractGameSceneData;
-class CoinDropLayer;
 class GraphPaper;
 class Level;
 class SlideInCoinBoxLayer;
@@ -84,6 +84,5 @@ private:
     GraphPaper* _graphPaper = nullptr;
     Level* _level = nullptr;
     GameMenuLayer* _menuLayer = nullptr;
-    SlideInCoinBoxLayer* _coinBox = nullptr;
-    CoinDropLayer* _coinShower = nullptr;
+    CoinBonus::Layers _coins{COIN_SHOWER_Z_ORDER, COIN_BOX_Z_ORDER};
 };

@@ -11,6 +11,8 @@
 #include "app/UserDefaultUtil.h"
 #include "core/SceneManager.h"
 #include "game/scene/ImageUtil.h"
+#include "game/scene/GameResultScene.h"
+#include "game/scene/GameResultSceneData.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
@@ -252,15 +254,15 @@ void GameScene::onLevelFinished(bool cleared)
     setVideoTitle(numberText, cleared);
     PlayRecorder::getInstance()->setStageNo(numberText);
 
-    finish(cleared, [this](bool) {
+    finish(cleared, [this](bool finishedCleared) {
         retain();
-        ImageUtil::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
-                                                   [this](platform::RenderTexture*, const std::string&) {
-                                                       // The story result scene is not built yet; the play
-                                                       // stays on its finished stage.
-                                                       _clearImageSaved = true;
-                                                       release();
-                                                   });
+        ImageUtil::saveStageClearShareImage(
+            getLevel(), getGraphPaper()->getType(), [this, finishedCleared](platform::RenderTexture*, const std::string&) {
+                goResult(GameResultScene::create(GameResultSceneData::create(getLevel(), getGraphPaper()->getType(),
+                                                                             getData()->getStageData(), finishedCleared,
+                                                                             _resultEvents)));
+                release();
+            });
     });
 }
 

@@ -9,7 +9,7 @@ class ResultEventData;
 
 // The play scene of one story stage: the hint and pen-trial buttons, the menu's scene
 // changes, and the once-only record of the finished play (story counters, first-clear
-// coins, unlocks) before the clear image is written.
+// coins, unlocks), the clear image and the hand-over to the story result scene.
 class GameScene : public AbstractGameScene {
 public:
     enum PlayState : int { CREATED = 0, PLAYING = 1, FINISHED = 2 };
@@ -25,8 +25,6 @@ public:
     GameSceneData* getData() const;
     PlayState getPlayState() const { return _playState; }
     ResultEventData* getResultEvents() const { return _resultEvents; }
-    // The clear image of this play is written (the result scene would now be shown).
-    bool isClearImageSaved() const { return _clearImageSaved; }
 
     void setPenTrialStatuses();
     void executeFirstClearProcess();
@@ -57,5 +55,4 @@ private:
 
     ResultEventData* _resultEvents = nullptr;
     PlayState _playState = CREATED;
-    bool _clearImageSaved = false;
 };

@@ -19,3 +19,10 @@ void PlayRecorder::stopRecording(const std::function<void(bool)>& callback) cons
         callback(true);
     }
 }
+
+void PlayRecorder::showRecordedVideo(const std::function<void(bool)>& callback) const
+{
+    if (callback) {
+        callback(false);
+    }
+}

@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 
-// The automatic video recording of a play, with the least behaviour until the online
-// services are built: auto recording is never enabled, so nothing records; the video
-// metadata is kept for whoever reads it.
+// The video recording of a play, with the least behaviour until the online services
+// are built: auto recording is never enabled, so nothing records and no replay is
+// stored; the video metadata and the last page asked of the video service are kept for
+// whoever reads them.
 class PlayRecorder {
 public:
     static PlayRecorder* getInstance();
@@ -19,6 +20,12 @@ public:
     void pauseRecording() const {}
     void resumeRecording() const {}
     void stopRecording(const std::function<void(bool)>& callback) const;
+    // Calls back at once with "not shown".
+    void showRecordedVideo(const std::function<void(bool)>& callback) const;
+    // 0: no replay of other players is stored.
+    long long getRandomReplayVideoId() const { return 0; }
+    void showPlatformWithPath(const std::string& path) { _platformPath = path; }
+    const std::string& getPlatformPath() const { return _platformPath; }
     void setVideoTitle(const std::string& title) { _title = title; }
     void setStageNo(const std::string& stage) { _stage = stage; }
     const std::string& getVideoTitle() const { return _title; }
@@ -28,4 +35,5 @@ private:
     PlayRecorder() = default;
     std::string _title;
     std::string _stage;
+    std::string _platformPath;
 };

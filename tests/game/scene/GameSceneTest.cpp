@@ -1,6 +1,8 @@
 // Story plays from start to finish through the engine's frames and touches: the fixed
-// step, the clear with its record and clear image, the fall, the give-up and the menu's
-// scene changes.
+// step, the clear with its record and clear image, the fall, the give-up, the menu's
+// scene changes and the hand-over to the result scene.
+#include "game/scene/GameResultScene.h"
+#include "game/scene/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ResultEventData.h"
@@ -66,12 +68,26 @@ protected:
         touch(TouchPhase::ENDED, {300.0f, 500.0f});
     }
 
-    // Frames until the clear image of the play is written, at most `limit`.
-    void playUntilImageSaved(GameScene* scene, int limit)
+    // Frames until the result scene runs, at most `limit`; the play scene is kept alive
+    // for the test to read. The clear image must be written by the time the result shows.
+    GameResultScene* playUntilResult(GameScene* scene, int limit)
     {
-        for (int frame = 0; frame < limit && !scene->isClearImageSaved(); ++frame) {
+        keptPlays.pushBack(scene);
+        for (int frame = 0; frame < limit; ++frame) {
             runFrames(1);
+            if (auto* result = dynamic_cast<GameResultScene*>(director->getRunningScene())) {
+                EXPECT_TRUE(std::filesystem::exists(clearImage()));
+                return result;
+            }
         }
+        ADD_FAILURE() << "no result scene after " << limit << " frames";
+        return nullptr;
+    }
+
+    void TearDown() override
+    {
+        keptPlays.clear();
+        PlayFixture::TearDown();
     }
 
     static platform::Color3B rippleColour(GameScene* scene)
@@ -80,6 +96,8 @@ protected:
     }
 
     std::filesystem::path clearImage() const { return writableDir / "clearImage.png"; }
+
+    platform::Vector<GameScene*> keptPlays;
 };
 
 TEST_F(GameSceneTest, TheWorldStepsOneSixtiethWhateverTheFrameTime)
@@ -111,8 +129,10 @@ TEST_F(GameSceneTest, ADrawnLineStartsTheStageAndAFirstClearIsRecordedOnce)
     drawLine();
     EXPECT_TRUE(scene->getLevel()->isStarted());
 
-    playUntilImageSaved(scene, 400);
-    ASSERT_TRUE(scene->isClearImageSaved());
+    GameResultScene* result = playUntilResult(scene, 400);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->getData()->isCompleted());
+    EXPECT_EQ(result->getData()->getPlayedLevel(), scene->getLevel());
     EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
     EXPECT_EQ(rippleColour(scene), AbstractGameScene::CLEAR_COLOR);
     EXPECT_TRUE(std::filesystem::exists(clearImage()));
@@ -128,8 +148,7 @@ TEST_F(GameSceneTest, ADrawnLineStartsTheStageAndAFirstClearIsRecordedOnce)
     LevelManager::getInstance()->setFirstClear(false);
     GameScene* again = openPlay(true, 1);
     drawLine();
-    playUntilImageSaved(again, 400);
-    ASSERT_TRUE(again->isClearImageSaved());
+    ASSERT_NE(playUntilResult(again, 400), nullptr);
     EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
     EXPECT_FALSE(LevelManager::getInstance()->isFirstClear());
 }
@@ -139,8 +158,9 @@ TEST_F(GameSceneTest, AFallFailsThePlayInTheBlueBallsColour)
     const int coins = UserDataManager::getInstance()->getCoin();
     GameScene* scene = openPlay(false, 6);
     drawLine();
-    playUntilImageSaved(scene, 400);
-    ASSERT_TRUE(scene->isClearImageSaved());
+    GameResultScene* result = playUntilResult(scene, 400);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->getData()->isCompleted());
     EXPECT_EQ(rippleColour(scene), Ball::BLUE_COLOR);
     EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 6);
     EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins);
@@ -161,8 +181,7 @@ TEST_F(GameSceneTest, TheLongPressOnRetryGivesUp)
     for (Ball* ball : scene->getLevel()->getBalls()) {
         EXPECT_TRUE(ball->isDied());
     }
-    playUntilImageSaved(scene, 400);
-    ASSERT_TRUE(scene->isClearImageSaved());
+    ASSERT_NE(playUntilResult(scene, 400), nullptr);
     EXPECT_EQ(rippleColour(scene), Ball::BLUE_COLOR);
     EXPECT_EQ(scene->getResultEvents()->getRetryCount(), 0);
 }

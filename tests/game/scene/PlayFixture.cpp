@@ -25,7 +25,8 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"game_btn_pen_3.png", 60},  {"stageplay_btn_information.png", 60}, {"game_skull.png", 80},
         {"game_logo_header.png", 40}, {"title_logo.png", 100}, {"object_ball.png", 44},
         {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
-        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16}};
+        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
+        {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     int width = 0;
     for (const auto& frame : frames) {
