@@ -1,108 +1,15 @@
-#include "tests/game/system/GimmickFixture.h"
+#include "tests/game/area/StoryStageLines.h"
 
 #include "game/area/AreaSelector.h"
-#include "game/system/Ball.h"
-#include "game/system/Level.h"
-#include "game/system/RotateFloor.h"
-#include "platform/physics/PhysicsBody.h"
-#include "platform/physics/PhysicsShapePolygon.h"
-#include "platform/render/DrawNode.h"
-#include "platform/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
-using platform::Node;
-using platform::Size;
-using platform::Vec2;
+using namespace story_stage_lines;
 
 namespace {
 
-constexpr float TOLERANCE = 0.01f;
-// Areas whose stages are written.
-constexpr int WRITTEN_AREAS = 4;
-
-// One object of a stage, in adding order: a box (the floor is a box too) by its centre and
-// reported size, or a polygon by its points.
-struct Thing {
-    // A box by its reported size, a polygon by its outline, a gimmick or bold line by its
-    // content size, a circle by its scale, a switch or rotating floor by its place alone.
-    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED } kind;
-    Vec2 position;
-    Size size;
-    std::vector<Vec2> points;
-    // Made by the box factory in the static grey (the floor has its own look).
-    bool grey = false;
-    int z = 4;
-};
-
-struct StageLines {
-    int area;
-    int index;
-    Vec2 blue;
-    Vec2 pink;
-    std::vector<Thing> things;
-};
-
-Thing box(float x, float y, float w, float h)
-{
-    return {Thing::BOX, Vec2(x, y), Size(w + 1.0f, h + 1.0f), {}, true};
-}
-
-Thing floorWall()
-{
-    return {Thing::BOX, Vec2(568.0f, 30.0f), Size(1136.0f, 60.0f), {}};
-}
-
-Thing polygon(std::vector<Vec2> points, Vec2 at = Vec2(0.0f, 0.0f))
-{
-    return {Thing::POLYGON, at, Size(0.0f, 0.0f), std::move(points)};
-}
-
-Thing noDraw(float x, float y, float w, float h)
-{
-    return {Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 8};
-}
-
-Thing belt(float x, float y, float length)
-{
-    return {Thing::SIZED, Vec2(x, y), Size(length, 70.0f), {}};
-}
-
-// A bold line by the mean of its points and their bounding box.
-Thing boldLine(const std::vector<Vec2>& points)
-{
-    Vec2 sum;
-    Vec2 low = points.front();
-    Vec2 high = points.front();
-    for (const Vec2& point : points) {
-        sum = sum + point;
-        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
-        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
-    }
-    return {Thing::SIZED, sum * (1.0f / static_cast<float>(points.size())), Size(high.x - low.x, high.y - low.y), {}};
-}
-
-Thing laser(float x, float y, float length)
-{
-    return {Thing::SIZED, Vec2(x, y), Size(length, 24.0f), {}, false, 2};
-}
-
-Thing placed(float x, float y)
-{
-    return {Thing::PLACED, Vec2(x, y), Size(), {}, false, 0};
-}
-
-Thing circle(float x, float y, float radius)
-{
-    return {Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}};
-}
-
-const float THIRD = 1136.0f / 3.0f;
 const float LEDGE = THIRD - 80.0f;
 
 const std::vector<StageLines>& stageLines()
@@ -187,124 +94,12 @@ const std::vector<StageLines>& stageLines()
     return lines;
 }
 
-// The stage objects a builder added: the solid children other than the balls.
-std::vector<Node*> stageObjects(Level* level)
-{
-    std::vector<Node*> objects;
-    for (Node* child : level->getChildren()) {
-        // A rotating floor keeps its bodies on the board and pivot inside it.
-        const bool solid = child->getPhysicsBody() != nullptr || dynamic_cast<RotateFloor*>(child) != nullptr;
-        if (solid && dynamic_cast<Ball*>(child) == nullptr) {
-            objects.push_back(child);
-        }
-    }
-    return objects;
-}
-
-void expectNear(const Vec2& actual, const Vec2& expected, const std::string& what)
-{
-    EXPECT_NEAR(actual.x, expected.x, TOLERANCE) << what;
-    EXPECT_NEAR(actual.y, expected.y, TOLERANCE) << what;
-}
-
-std::vector<Vec2> polygonPoints(Node* node)
-{
-    for (platform::PhysicsShape* shape : node->getPhysicsBody()->getShapes()) {
-        if (auto* polygonShape = dynamic_cast<platform::PhysicsShapePolygon*>(shape)) {
-            return polygonShape->getPoints();
-        }
-    }
-    return {};
-}
-
-std::vector<Vec2> aroundMean(std::vector<Vec2> points)
-{
-    Vec2 mean;
-    for (const Vec2& point : points) {
-        mean = mean + point;
-    }
-    mean = mean * (1.0f / static_cast<float>(points.size()));
-    for (Vec2& point : points) {
-        point = point - mean;
-    }
-    return points;
-}
-
-// The same outline, whatever corner the body starts from and wherever it keeps its origin.
-bool sameShape(std::vector<Vec2> actual, std::vector<Vec2> expected)
-{
-    if (actual.empty() || actual.size() != expected.size()) {
-        return false;
-    }
-    actual = aroundMean(std::move(actual));
-    expected = aroundMean(std::move(expected));
-    const auto matches = [&expected](const std::vector<Vec2>& candidate) {
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (std::fabs(candidate[i].x - expected[i].x) >= TOLERANCE ||
-                std::fabs(candidate[i].y - expected[i].y) >= TOLERANCE) {
-                return false;
-            }
-        }
-        return true;
-    };
-    // Either winding, any starting corner.
-    for (int winding = 0; winding < 2; ++winding) {
-        for (std::size_t turn = 0; turn < actual.size(); ++turn) {
-            if (matches(actual)) {
-                return true;
-            }
-            std::rotate(actual.begin(), actual.begin() + 1, actual.end());
-        }
-        std::reverse(actual.begin(), actual.end());
-    }
-    return false;
-}
-
-class StoryStageTest : public GimmickFixture {};
+class StoryStageTest : public StoryStageFixture {};
 
 TEST_F(StoryStageTest, EveryStageMatchesItsLines)
 {
     for (const StageLines& expected : stageLines()) {
-        const std::string name = "area " + std::to_string(expected.area) + " index " + std::to_string(expected.index);
-        Level* level = AreaSelector::getStageInArea({expected.area, expected.index});
-        ASSERT_NE(level, nullptr) << name;
-        expectNear(level->getBalls()[0]->getPosition(), expected.blue, name + " blue");
-        expectNear(level->getBalls()[1]->getPosition(), expected.pink, name + " pink");
-        EXPECT_NE(level->getTutorial(), nullptr) << name;
-
-        // Drawing order: by z order, then in adding order.
-        std::vector<Node*> objects = stageObjects(level);
-        std::stable_sort(objects.begin(), objects.end(),
-                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
-        std::vector<Thing> things = expected.things;
-        std::stable_sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) { return a.z < b.z; });
-        ASSERT_EQ(objects.size(), things.size()) << name;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const Thing& thing = things[i];
-            const std::string what = name + " object " + std::to_string(i);
-            Node* object = objects[i];
-            expectNear(object->getPosition(), thing.position, what);
-            EXPECT_FLOAT_EQ(object->getRotation(), 0.0f) << what;
-            if (object->getPhysicsBody() != nullptr) {
-                EXPECT_FALSE(object->getPhysicsBody()->isDynamic()) << what;
-            }
-            EXPECT_EQ(object->getLocalZOrder(), thing.z) << what;
-            if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
-                EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
-                EXPECT_NEAR(object->getContentSize().height, thing.size.height, TOLERANCE) << what;
-                if (thing.grey) {
-                    const platform::Color3B colour = static_cast<platform::Sprite*>(object)->getColor();
-                    EXPECT_EQ(colour, platform::Color3B(149, 149, 149)) << what;
-                }
-            } else if (thing.kind == Thing::CIRCLE) {
-                EXPECT_NEAR(object->getScaleX(), thing.size.width, TOLERANCE) << what;
-                EXPECT_NEAR(object->getScaleY(), thing.size.height, TOLERANCE) << what;
-            } else if (thing.kind == Thing::POLYGON) {
-                ASSERT_NE(dynamic_cast<platform::DrawNode*>(object), nullptr) << what;
-                EXPECT_TRUE(sameShape(polygonPoints(object), thing.points)) << what;
-            }
-        }
-        EXPECT_TRUE(level->getStartDynamicNodes().empty()) << name;
+        expectStageMatches(expected);
     }
 }
 
@@ -320,37 +115,15 @@ TEST_F(StoryStageTest, IndexesOutsideAnAreaAndUnknownAreasBuildNothing)
     EXPECT_EQ(AreaSelector::getStageNumInArea(-1), 0);
 }
 
-// Every written stage in a running world: finite positions, the balls held where they
-// were put through ten seconds before the start, and the start list dynamic after it.
-TEST_F(StoryStageTest, StagesStandStillUntilTheStart)
+class StoryStageSweepTest : public StoryStageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoryStageSweepTest, StagesStandStillUntilTheStart)
 {
-    for (int area = 0; area < WRITTEN_AREAS; ++area) {
-        for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
-            const std::string name = "area " + std::to_string(area) + " index " + std::to_string(index);
-            Level* level = AreaSelector::getStageInArea({area, index});
-            ASSERT_NE(level, nullptr) << name;
-            scene->addChild(level);
-            std::vector<Vec2> placed;
-            for (Ball* ball : level->getBalls()) {
-                placed.push_back(ball->getPosition());
-            }
-            for (Node* child : level->getChildren()) {
-                EXPECT_TRUE(std::isfinite(child->getPosition().x) && std::isfinite(child->getPosition().y)) << name;
-            }
-            frames(600);
-            for (std::size_t i = 0; i < placed.size(); ++i) {
-                expectNear(level->getBalls()[i]->getPosition(), placed[i], name + " ball");
-            }
-            level->start();
-            for (Node* node : level->getStartDynamicNodes()) {
-                EXPECT_TRUE(node->getPhysicsBody()->isDynamic()) << name;
-            }
-            for (Ball* ball : level->getBalls()) {
-                EXPECT_TRUE(ball->getPhysicsBody()->isDynamic()) << name;
-            }
-            level->removeFromParentAndCleanup(true);
-        }
+    if (!expectAreaStandsStillUntilTheStart(GetParam())) {
+        GTEST_SKIP() << "area " << GetParam() << " builds no stage";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryArea, StoryStageSweepTest, ::testing::Range(0, AreaSelector::AREA_COUNT));
 
 } // namespace

@@ -1,0 +1,326 @@
+#pragma once
+
+#include "tests/game/system/GimmickFixture.h"
+
+#include "game/area/AreaSelector.h"
+#include "game/system/Ball.h"
+#include "game/system/Level.h"
+#include "game/system/RotateFloor.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsShapePolygon.h"
+#include "platform/render/DrawNode.h"
+#include "platform/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The written lines of story stages and their comparison with the built levels.
+namespace story_stage_lines {
+
+using platform::Node;
+using platform::Size;
+using platform::Vec2;
+
+constexpr float TOLERANCE = 0.01f;
+
+// One object of a stage, in adding order.
+struct Thing {
+    // A box by its reported size, a polygon by its outline, a gimmick or bold line by its
+    // content size, a circle by its scale, a switch or rotating floor by its place alone.
+    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED } kind;
+    enum Motion { STATIC, MOVABLE, DYNAMIC };
+    Vec2 position;
+    Size size;
+    std::vector<Vec2> points;
+    // Made by the box factory in the static grey (the floor has its own look).
+    bool grey = false;
+    int z = 4;
+    float rotation = 0.0f;
+    Motion motion = STATIC;
+};
+
+struct StageLines {
+    int area;
+    int index;
+    Vec2 blue;
+    Vec2 pink;
+    std::vector<Thing> things;
+};
+
+inline Thing box(float x, float y, float w, float h)
+{
+    return {Thing::BOX, Vec2(x, y), Size(w + 1.0f, h + 1.0f), {}, true};
+}
+
+inline Thing floorWall()
+{
+    return {Thing::BOX, Vec2(568.0f, 30.0f), Size(1136.0f, 60.0f), {}};
+}
+
+inline Thing leftWall()
+{
+    return {Thing::BOX, Vec2(15.0f, 320.0f), Size(30.0f, 640.0f), {}};
+}
+
+inline Thing rightWall()
+{
+    return {Thing::BOX, Vec2(1121.0f, 320.0f), Size(30.0f, 640.0f), {}};
+}
+
+inline Thing polygon(std::vector<Vec2> points, Vec2 at = Vec2(0.0f, 0.0f))
+{
+    return {Thing::POLYGON, at, Size(0.0f, 0.0f), std::move(points)};
+}
+
+inline Thing noDraw(float x, float y, float w, float h)
+{
+    return {Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 8};
+}
+
+inline Thing belt(float x, float y, float length)
+{
+    return {Thing::SIZED, Vec2(x, y), Size(length, 70.0f), {}};
+}
+
+// A bold line by the mean of its points and their bounding box.
+inline Thing boldLine(const std::vector<Vec2>& points)
+{
+    Vec2 sum;
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (const Vec2& point : points) {
+        sum = sum + point;
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return {Thing::SIZED, sum * (1.0f / static_cast<float>(points.size())), Size(high.x - low.x, high.y - low.y), {}};
+}
+
+inline Thing laser(float x, float y, float length)
+{
+    return {Thing::SIZED, Vec2(x, y), Size(length, 24.0f), {}, false, 2};
+}
+
+inline Thing placed(float x, float y)
+{
+    return {Thing::PLACED, Vec2(x, y), Size(), {}, false, 0};
+}
+
+inline Thing circle(float x, float y, float radius)
+{
+    return {Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}};
+}
+
+// The same thing turned by degrees (clockwise, as nodes turn).
+inline Thing rotated(Thing thing, float degrees)
+{
+    thing.rotation = degrees;
+    return thing;
+}
+
+// The same thing held until the start, then dynamic.
+inline Thing movable(Thing thing)
+{
+    thing.motion = Thing::MOVABLE;
+    return thing;
+}
+
+// The same thing dynamic from the first step.
+inline Thing dynamicThing(Thing thing)
+{
+    thing.motion = Thing::DYNAMIC;
+    return thing;
+}
+
+// The same thing made in another look than the static grey.
+inline Thing coloured(Thing thing)
+{
+    thing.grey = false;
+    return thing;
+}
+
+// A third of the level's width.
+inline const float THIRD = 1136.0f / 3.0f;
+
+// The stage objects a builder added: the solid children other than the balls.
+inline std::vector<Node*> stageObjects(Level* level)
+{
+    std::vector<Node*> objects;
+    for (Node* child : level->getChildren()) {
+        // A rotating floor keeps its bodies on the board and pivot inside it.
+        const bool solid = child->getPhysicsBody() != nullptr || dynamic_cast<RotateFloor*>(child) != nullptr;
+        if (solid && dynamic_cast<Ball*>(child) == nullptr) {
+            objects.push_back(child);
+        }
+    }
+    return objects;
+}
+
+inline void expectNear(const Vec2& actual, const Vec2& expected, const std::string& what)
+{
+    EXPECT_NEAR(actual.x, expected.x, TOLERANCE) << what;
+    EXPECT_NEAR(actual.y, expected.y, TOLERANCE) << what;
+}
+
+inline std::vector<Vec2> polygonPoints(Node* node)
+{
+    for (platform::PhysicsShape* shape : node->getPhysicsBody()->getShapes()) {
+        if (auto* polygonShape = dynamic_cast<platform::PhysicsShapePolygon*>(shape)) {
+            return polygonShape->getPoints();
+        }
+    }
+    return {};
+}
+
+inline std::vector<Vec2> aroundMean(std::vector<Vec2> points)
+{
+    Vec2 mean;
+    for (const Vec2& point : points) {
+        mean = mean + point;
+    }
+    mean = mean * (1.0f / static_cast<float>(points.size()));
+    for (Vec2& point : points) {
+        point = point - mean;
+    }
+    return points;
+}
+
+// The same outline, whatever corner the body starts from and wherever it keeps its origin.
+inline bool sameShape(std::vector<Vec2> actual, std::vector<Vec2> expected)
+{
+    if (actual.empty() || actual.size() != expected.size()) {
+        return false;
+    }
+    actual = aroundMean(std::move(actual));
+    expected = aroundMean(std::move(expected));
+    const auto matches = [&expected](const std::vector<Vec2>& candidate) {
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (std::fabs(candidate[i].x - expected[i].x) >= TOLERANCE ||
+                std::fabs(candidate[i].y - expected[i].y) >= TOLERANCE) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Either winding, any starting corner.
+    for (int winding = 0; winding < 2; ++winding) {
+        for (std::size_t turn = 0; turn < actual.size(); ++turn) {
+            if (matches(actual)) {
+                return true;
+            }
+            std::rotate(actual.begin(), actual.begin() + 1, actual.end());
+        }
+        std::reverse(actual.begin(), actual.end());
+    }
+    return false;
+}
+
+inline std::string stageName(int area, int index)
+{
+    return "area " + std::to_string(area) + " index " + std::to_string(index);
+}
+
+inline void expectThing(Node* object, const Thing& thing, const std::vector<Node*>& startList,
+                        const std::string& what)
+{
+    expectNear(object->getPosition(), thing.position, what);
+    EXPECT_NEAR(object->getRotation(), thing.rotation, TOLERANCE) << what;
+    if (object->getPhysicsBody() != nullptr) {
+        EXPECT_EQ(object->getPhysicsBody()->isDynamic(), thing.motion == Thing::DYNAMIC) << what;
+    }
+    const bool listed = std::find(startList.begin(), startList.end(), object) != startList.end();
+    EXPECT_EQ(listed, thing.motion == Thing::MOVABLE) << what;
+    EXPECT_EQ(object->getLocalZOrder(), thing.z) << what;
+    if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
+        EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
+        EXPECT_NEAR(object->getContentSize().height, thing.size.height, TOLERANCE) << what;
+        if (thing.grey) {
+            const platform::Color3B colour = static_cast<platform::Sprite*>(object)->getColor();
+            EXPECT_EQ(colour, platform::Color3B(149, 149, 149)) << what;
+        }
+    } else if (thing.kind == Thing::CIRCLE) {
+        EXPECT_NEAR(object->getScaleX(), thing.size.width, TOLERANCE) << what;
+        EXPECT_NEAR(object->getScaleY(), thing.size.height, TOLERANCE) << what;
+    } else if (thing.kind == Thing::POLYGON) {
+        ASSERT_NE(dynamic_cast<platform::DrawNode*>(object), nullptr) << what;
+        EXPECT_TRUE(sameShape(polygonPoints(object), thing.points)) << what;
+    }
+}
+
+// The built stage against its lines: the balls, the hint, and every object in drawing
+// order (by z order, then in adding order) with its place, turn, size, look and motion.
+inline void expectStageMatches(const StageLines& expected)
+{
+    const std::string name = stageName(expected.area, expected.index);
+    Level* level = AreaSelector::getStageInArea({expected.area, expected.index});
+    ASSERT_NE(level, nullptr) << name;
+    expectNear(level->getBalls()[0]->getPosition(), expected.blue, name + " blue");
+    expectNear(level->getBalls()[1]->getPosition(), expected.pink, name + " pink");
+    EXPECT_NE(level->getTutorial(), nullptr) << name;
+
+    std::vector<Node*> objects = stageObjects(level);
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    std::vector<Thing> things = expected.things;
+    std::stable_sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) { return a.z < b.z; });
+    ASSERT_EQ(objects.size(), things.size()) << name;
+    const platform::Vector<Node*>& starting = level->getStartDynamicNodes();
+    const std::vector<Node*> startList(starting.begin(), starting.end());
+    const auto movables = std::count_if(things.begin(), things.end(),
+                                        [](const Thing& thing) { return thing.motion == Thing::MOVABLE; });
+    EXPECT_EQ(startList.size(), static_cast<std::size_t>(movables)) << name;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        expectThing(objects[i], things[i], startList, name + " object " + std::to_string(i));
+    }
+}
+
+} // namespace story_stage_lines
+
+// The stage world with the gimmicks' assets, and the sweep of an area's stages in it.
+class StoryStageFixture : public GimmickFixture {
+protected:
+    // Every stage of an area in a running world: finite positions, the balls held where
+    // they were put through ten seconds before the start, and the start list dynamic after
+    // it. False when the area builds nothing.
+    bool expectAreaStandsStillUntilTheStart(int area)
+    {
+        using story_stage_lines::expectNear;
+        if (AreaSelector::getStageInArea({area, 0}) == nullptr) {
+            return false;
+        }
+        for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
+            const std::string name = story_stage_lines::stageName(area, index);
+            Level* level = AreaSelector::getStageInArea({area, index});
+            EXPECT_NE(level, nullptr) << name;
+            if (level == nullptr) {
+                continue;
+            }
+            scene->addChild(level);
+            std::vector<platform::Vec2> placed;
+            for (Ball* ball : level->getBalls()) {
+                placed.push_back(ball->getPosition());
+            }
+            for (platform::Node* child : level->getChildren()) {
+                EXPECT_TRUE(std::isfinite(child->getPosition().x) && std::isfinite(child->getPosition().y)) << name;
+            }
+            frames(600);
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                expectNear(level->getBalls()[i]->getPosition(), placed[i], name + " ball");
+            }
+            level->start();
+            for (platform::Node* node : level->getStartDynamicNodes()) {
+                EXPECT_TRUE(node->getPhysicsBody()->isDynamic()) << name;
+            }
+            for (Ball* ball : level->getBalls()) {
+                EXPECT_TRUE(ball->getPhysicsBody()->isDynamic()) << name;
+            }
+            level->removeFromParentAndCleanup(true);
+        }
+        return true;
+    }
+};
