@@ -34,7 +34,22 @@ StageBuilder::StageBuilder() : _level(Level::create())
 
 void StageBuilder::floor()
 {
-    _level->addChild(GameObjectFactory::createWall(GameObjectFactory::BOTTOM));
+    wall(GameObjectFactory::BOTTOM);
+}
+
+void StageBuilder::wall(GameObjectFactory::Wall side)
+{
+    _level->addChild(GameObjectFactory::createWall(side));
+}
+
+void StageBuilder::wallSet(int wallTypes)
+{
+    _level->addChild(GameObjectFactory::createWall(wallTypes));
+}
+
+void StageBuilder::allWalls()
+{
+    _level->addChild(GameObjectFactory::createAllWall());
 }
 
 platform::Sprite* StageBuilder::box(const Size& boxSize, const Vec2& position, Motion motion)
@@ -44,6 +59,13 @@ platform::Sprite* StageBuilder::box(const Size& boxSize, const Vec2& position, M
     settle(made, motion);
     _level->addChild(made);
     return made;
+}
+
+void StageBuilder::boxes(const Size& boxSize, const std::vector<Vec2>& positions)
+{
+    for (const Vec2& position : positions) {
+        box(boxSize, position);
+    }
 }
 
 platform::DrawNode* StageBuilder::polygon(const std::vector<Vec2>& points, const Color4F& color, Motion motion)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/system/BeltConveyor.h"
+#include "game/system/GameObjectFactory.h"
 #include "game/system/PrimitiveFactory.h"
 #include "platform/base/Color.h"
 #include "platform/base/Size.h"
@@ -43,7 +44,14 @@ public:
     float ballOnFloor() const { return _base + BALL_RADIUS; }
 
     void floor();
+    // The boundary wall of one side.
+    void wall(GameObjectFactory::Wall side);
+    // One node holding the walls whose bits are set (1 left, 2 right, 4 top, 8 bottom).
+    void wallSet(int wallTypes);
+    void allWalls();
     platform::Sprite* box(const platform::Size& boxSize, const platform::Vec2& position, Motion motion = Motion::STATIC);
+    // Static boxes of one size, made and added in the order of their positions.
+    void boxes(const platform::Size& boxSize, const std::vector<platform::Vec2>& positions);
     // Points in level coordinates; the node stays at the origin.
     platform::DrawNode* polygon(const std::vector<platform::Vec2>& points, const platform::Color4F& color,
                                 Motion motion = Motion::STATIC);
