@@ -53,7 +53,7 @@ public:
 
 protected:
     AbstractStageSelectLayer() = default;
-    bool init(StageData* focus, const platform::Size& size);
+    bool initWithFocus(StageData* focus, const platform::Size& size);
     void setMode(LevelSelect::Mode mode) { _mode = mode; }
 
 private:

@@ -147,7 +147,7 @@ public:
 
 protected:
     StageSelectLayer() = default;
-    bool init(StageData* focus, const platform::Size& size);
+    bool initWithFocus(StageData* focus, const platform::Size& size);
 
 private:
     EventListener* listener() const;
