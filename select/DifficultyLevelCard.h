@@ -10,6 +10,9 @@ public:
 
     bool initWithStageData(StageData* data, Type type) override;
 
+    // Clears per play in percent; 0 without a play or without a clear.
+    static float clearRate(int successes, int challenges);
+
 protected:
     DifficultyLevelCard() = default;
 };

@@ -64,6 +64,9 @@ protected:
     bool initWithSize(const platform::Size& size);
 
 private:
+    // Ends any show or hide animation and sets the table's visibility.
+    void setShown(bool shown);
+
     int _cellCount = 1;
     platform::Size _cellSize;
     Folder::Type _focusedType = Folder::BASIC;

@@ -1,10 +1,14 @@
 #include "ui/LevelCard.h"
 
 #include "app/WindowUtil.h"
+#include "game/area/LevelManager.h"
+#include "game/scene/LevelThumbnail.h"
+#include "game/scene/StageData.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
+#include <new>
 #include <string>
 
 using namespace platform;
@@ -23,6 +27,81 @@ LevelCard::LayoutParams LevelCard::getLayoutParams(Type type)
     };
     const auto found = layouts.find(type);
     return found != layouts.end() ? found->second : LayoutParams();
+}
+
+LevelCard* LevelCard::create(StageData* data, Type type)
+{
+    auto* card = new (std::nothrow) LevelCard();
+    return autoreleaseIfInitialized(card, card != nullptr && card->initWithStageData(data, type));
+}
+
+LevelCard* LevelCard::create(const std::string& json, Type type)
+{
+    auto* card = new (std::nothrow) LevelCard();
+    return autoreleaseIfInitialized(card, card != nullptr && card->initWithJson(json, type));
+}
+
+LevelCard::~LevelCard()
+{
+    safeRelease(_stageData);
+}
+
+bool LevelCard::initWithStageData(StageData* data, Type type)
+{
+    setStageData(data);
+    if (data == nullptr) {
+        return false;
+    }
+    switch (data->getType()) {
+    case StageData::STORY:
+        return initWithStage(data->getStageInformation(), type);
+    case StageData::USER:
+        return initWithJson(data->getRemoteInformation().structure, type);
+    default:
+        return false;
+    }
+}
+
+bool LevelCard::initWithJson(const std::string& json, Type type)
+{
+    if (!initWithType(type)) {
+        return false;
+    }
+    addThumbnail(LevelThumbnail::createFromJson(json, getLayoutParams(type).cardScale));
+    return true;
+}
+
+bool LevelCard::initWithStage(const stage::Information& stage, Type type)
+{
+    if (!initWithType(type)) {
+        return false;
+    }
+    setStageData(StageData::create(stage));
+    addThumbnail(createLevelThumbnail(stage, getLayoutParams(type).cardScale));
+    const LevelManager* progress = LevelManager::getInstance();
+    addStoryMarks(LevelManager::getStageNumber(stage), progress->isLevelCleared(stage),
+                  progress->isPlayable(stage.area));
+    return true;
+}
+
+Node* LevelCard::createLevelThumbnail(const stage::Information& stage, float scale)
+{
+    return LevelThumbnail::createForStage(stage, scale);
+}
+
+void LevelCard::setStageData(StageData* data)
+{
+    assignRetained(_stageData, data);
+}
+
+void LevelCard::addThumbnail(Node* thumbnail)
+{
+    if (thumbnail == nullptr) {
+        return;
+    }
+    const Size& size = getContentSize();
+    thumbnail->setPosition(Vec2(size.width / 2, size.height / 2));
+    addChild(thumbnail);
 }
 
 bool LevelCard::initWithType(Type type)
