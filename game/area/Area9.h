@@ -2,7 +2,7 @@
 
 class Level;
 
-// Story area 8: global stages 97 to 108.
+// Story area 9 (area id 8): global stages 97 to 108.
 class Area9 {
 public:
     Area9() = delete;
