@@ -2,7 +2,12 @@
 
 class Level;
 
-// Story area 9: global stages 109 to 120.
+namespace platform {
+class Node;
+struct Vec2;
+} // namespace platform
+
+// Story area 10 (area id 9): global stages 109 to 120.
 class Area10 {
 public:
     Area10() = delete;
@@ -10,4 +15,6 @@ public:
     static int getNumberOfStages();
     // A fresh stage of that index, autoreleased; null for an index outside 0 to 11.
     static Level* getLevelinArea(int index);
+    // Tints the node (168, 168, 168), makes its body non-dynamic and places it; the caller adds it.
+    static platform::Node* setObject(platform::Node* node, const platform::Vec2& position);
 };
