@@ -2,7 +2,7 @@
 
 class Level;
 
-// Story area 10: global stages 121 to 132.
+// Story area 11 (area id 10): global stages 121 to 132.
 class Area11 {
 public:
     Area11() = delete;
