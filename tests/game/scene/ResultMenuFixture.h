@@ -1,0 +1,158 @@
+#pragma once
+
+#include "tests/game/scene/PlayFixture.h"
+
+#include "app/UserDefaultKey.h"
+#include "app/UserDefaultUtil.h"
+#include "core/JNIUtils.h"
+#include "game/scene/standin/ResultRecorder.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The play fixture with the frames of the result screen, clear image files on demand,
+// and the network, reward video and recording answers of the Java side under control.
+class ResultMenuFixture : public PlayFixture {
+protected:
+    // What the recording and the ads answer.
+    struct Services {
+        bool network = true;
+        bool videoReady = true;
+        bool recordingSetting = false;
+        bool supported = false;
+        bool autoRecording = false;
+        bool recording = false;
+    };
+
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        writeSheet();
+        platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPlist());
+        apply(Services{});
+    }
+
+    void TearDown() override
+    {
+        ResultRecorder::getInstance()->setAutoRecordingEnabled(false);
+        ResultRecorder::getInstance()->setThumbnailFrames({});
+        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPlist());
+        PlayFixture::TearDown();
+    }
+
+    void apply(const Services& services)
+    {
+        javaSide->network().setStatus(services.network ? 1 : 0);
+        javaSide->ads().setVideoReady(services.videoReady);
+        UserDefaultUtil::setBoolForKey(user_default::Key::RECORDING_ENABLED, services.recordingSetting);
+        platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+        script.supported = services.supported;
+        javaSide->video().setScript(script);
+        ResultRecorder::getInstance()->setAutoRecordingEnabled(services.autoRecording);
+        if (services.recording != javaSide->video().isRecording()) {
+            zf::core::JNIUtils::callStaticVoidMethod("jp/co/zofarin/libzfcore/video/EveryplayManager",
+                                                     services.recording ? "startRecording" : "stopRecording");
+            javaSide->waitForJavaThread();
+        }
+    }
+
+    // The last recording leaves these frames of the sheet as its thumbnails.
+    static void recordThumbnails(const std::vector<std::string>& frameNames)
+    {
+        platform::Vector<platform::SpriteFrame*> frames;
+        for (const std::string& name : frameNames) {
+            frames.pushBack(platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+        }
+        ResultRecorder::getInstance()->setThumbnailFrames(frames);
+    }
+
+    // An empty writable folder of that name inside the test's own, so that no cached
+    // texture of an earlier file of the same name is shown.
+    void useWritableFolder(const std::string& name) const
+    {
+        const std::filesystem::path folder = writableDir / name;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        platform::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
+    }
+
+    // A white PNG of that size in the writable folder.
+    static void writeImage(const std::string& fileName, int width, int height)
+    {
+        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 255);
+        auto* image = new platform::Image();
+        image->initWithRawData(pixels.data(), width, height, true);
+        image->saveToFile(platform::FileUtils::getInstance()->getWritablePath() + fileName);
+        image->release();
+    }
+
+    static bool showsFrame(platform::Node* node, const std::string& frameName)
+    {
+        auto* sprite = dynamic_cast<platform::Sprite*>(node);
+        platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        return sprite != nullptr && frame != nullptr && sprite->getTexture() == frame->getTexture() &&
+               sprite->getTextureRect() == frame->getRect();
+    }
+
+    static platform::Size scaledSize(const platform::Node* node)
+    {
+        return {node->getContentSize().width * node->getScaleX(), node->getContentSize().height * node->getScaleY()};
+    }
+
+    // The design-space rectangle a node covers.
+    static platform::Rect worldRect(platform::Node* node)
+    {
+        const platform::Vec2 origin = node->convertToWorldSpace({0, 0});
+        const platform::Vec2 corner = node->convertToWorldSpace(
+            platform::Vec2(node->getContentSize().width, node->getContentSize().height));
+        return {origin.x, origin.y, corner.x - origin.x, corner.y - origin.y};
+    }
+
+private:
+    std::string sheetPlist() const { return (writableDir / "result_sheet.plist").string(); }
+
+    // Every frame of the result screen, side by side on one strip, each a size of its own.
+    void writeSheet() const
+    {
+        const std::vector<std::pair<std::string, std::pair<int, int>>> frames{
+            {"result_coin.png", {50, 50}},          {"result_favorite.png", {52, 50}},
+            {"result_like.png", {54, 50}},          {"result_other_play.png", {56, 50}},
+            {"result_replay.png", {58, 50}},        {"result_share_android.png", {60, 50}},
+            {"ui_check_icon_l.png", {40, 40}},      {"result_bad_icon.png", {36, 36}},
+            {"result_video_play_icon.png", {64, 64}}, {"ui_dropshadow.png", {124, 124}},
+            {"pic_info.png", {30, 30}},             {"profile_default.png", {80, 80}},             {"radius_button.png", {70, 70}},
+            {"radius_button_h60.png", {60, 60}},    {"radius_button_no_frame.png", {70, 70}},
+            {"radius_button_h60_no_frame.png", {60, 60}}, {"JP_s.png", {32, 20}},
+            {"Z0_s.png", {30, 20}},                 {"thumb_a.png", {256, 144}},
+            {"thumb_b.png", {256, 144}},            {"thumb_c.png", {256, 144}}};
+        int width = 0;
+        for (const auto& frame : frames) {
+            width += frame.second.first;
+        }
+        constexpr int HEIGHT = 144;
+        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * HEIGHT * 4, 255);
+        auto* image = new platform::Image();
+        image->initWithRawData(pixels.data(), width, HEIGHT, true);
+        image->saveToFile((writableDir / "result_sheet.png").string());
+        image->release();
+        std::ofstream plist(sheetPlist());
+        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
+        int x = 0;
+        for (const auto& [name, size] : frames) {
+            const std::string dims = std::to_string(size.first) + "," + std::to_string(size.second);
+            plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
+                  << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                     "<key>sourceSize</key><string>{"
+                  << dims << "}</string></dict>";
+            x += size.first;
+        }
+        plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>result_sheet.png</string>"
+                 "</dict>\n</dict></plist>\n";
+    }
+};

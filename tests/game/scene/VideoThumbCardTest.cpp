@@ -1,0 +1,63 @@
+// The video thumbnail card: made only from a recording's thumbnails, hidden until
+// started, then one thumbnail a second without end.
+#include "game/scene/VideoThumbCard.h"
+#include "game/scene/standin/VideoThumbnail.h"
+#include "tests/game/scene/ResultMenuFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class VideoThumbCardTest : public ResultMenuFixture {};
+
+TEST_F(VideoThumbCardTest, NoThumbnailsMakeNoCard)
+{
+    recordThumbnails({});
+    EXPECT_EQ(VideoThumbCard::create(), nullptr);
+}
+
+TEST_F(VideoThumbCardTest, TheCardTakesTheThumbnailsSizeWithThePlayMarkOnTop)
+{
+    recordThumbnails({"thumb_a.png", "thumb_b.png"});
+    VideoThumbCard* card = VideoThumbCard::create();
+    ASSERT_NE(card, nullptr);
+    VideoThumbnail* thumbnail = card->getThumbnail();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(card->getContentSize(), platform::Size(256, 144));
+    EXPECT_FALSE(thumbnail->isVisible());
+    EXPECT_EQ(thumbnail->getPosition(), platform::Vec2(128, 72));
+    platform::Node* mark = card->getChildren().back();
+    EXPECT_TRUE(showsFrame(mark, "result_video_play_icon.png"));
+    EXPECT_EQ(mark->getPosition(), platform::Vec2(128, 72));
+}
+
+TEST_F(VideoThumbCardTest, StartedThumbnailsTurnOncePerSecondWithoutEnd)
+{
+    platform::Scene* scene = runPlainScene();
+    recordThumbnails({"thumb_a.png", "thumb_b.png", "thumb_c.png"});
+    VideoThumbCard* card = VideoThumbCard::create();
+    scene->addChild(card);
+    card->startThumbAnimation();
+    EXPECT_TRUE(card->getThumbnail()->isVisible());
+    // Seconds 0 to 7 show a, b, c, a, b, c, a, b.
+    const std::vector<const char*> expected{"thumb_a.png", "thumb_b.png", "thumb_c.png", "thumb_a.png",
+                                            "thumb_b.png", "thumb_c.png", "thumb_a.png", "thumb_b.png"};
+    runFrames(30);
+    for (std::size_t second = 0; second < expected.size(); ++second) {
+        EXPECT_TRUE(showsFrame(card->getThumbnail(), expected[second])) << second;
+        runFrames(60);
+    }
+}
+
+TEST_F(VideoThumbCardTest, ASingleThumbnailJustStays)
+{
+    platform::Scene* scene = runPlainScene();
+    recordThumbnails({"thumb_b.png"});
+    VideoThumbCard* card = VideoThumbCard::create();
+    scene->addChild(card);
+    card->startThumbAnimation();
+    runFrames(200);
+    EXPECT_TRUE(showsFrame(card->getThumbnail(), "thumb_b.png"));
+}
+
+} // namespace
