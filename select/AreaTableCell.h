@@ -27,6 +27,8 @@ public:
     static AreaTableCell* create(const platform::Size& size);
     ~AreaTableCell() override;
 
+    // Leaves the cell empty, as the end cells are.
+    void removeContent();
     // Replaces the content; cleared and total are the story area's progress.
     void createContent(StageData* data, Folder::Type folder, int cleared, int total);
     // The level card on top, or null.

@@ -2,6 +2,7 @@
 
 #include "core/Uncopyable.h"
 #include "platform/base/Size.h"
+#include "platform/base/Vector.h"
 #include "platform/base/Vec2.h"
 #include "platform/ui/TableViewCell.h"
 #include "select/Folder.h"
@@ -54,7 +55,7 @@ public:
     // The card under a point of this cell's space, or null.
     LevelCard* getTouchedCard(const platform::Vec2& point) const;
     LevelCard* getStageCard(const stage::Index& index) const;
-    const std::vector<LevelCard*>& getStageCards() const { return _cards; }
+    const platform::Vector<LevelCard*>& getStageCards() const { return _cards; }
     bool isEmpty() const { return _cards.empty(); }
     void showLastCard();
     void hideLastCard();
@@ -64,13 +65,15 @@ protected:
     bool initWithSize(const platform::Size& size);
 
     platform::Vec2 getFolderPoint() const;
-    // Card i's column angle when it stands in the folder.
+    // A card's column angle when it stands in the folder.
     static float folderAngle(int slot);
     void clearContent();
+    // Shrinks every card to SHRUNK_CARD_WIDTH on its way to a point of the cell.
+    void shrinkCardsTo(const std::function<platform::Vec2(LevelCard*)>& target);
 
 private:
     platform::Size _cellSize;
-    std::vector<LevelCard*> _cards;
+    platform::Vector<LevelCard*> _cards;
     std::vector<platform::Sprite*> _removeButtons;
     bool _affordEnoughSpace = false;
 };
