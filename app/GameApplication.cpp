@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"
 #include "app/SoundManager.h"
 #include "app/SplashScene.h"
@@ -9,6 +10,10 @@
 #include "app/TitleSceneData.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
+#include "app/standin/AWSUtil.h"
+#include "app/standin/AchievementUtil.h"
+#include "app/standin/EveryplayManager.h"
+#include "app/standin/NotificationUtil.h"
 #include "core/SceneManager.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/PenFactory.h"
@@ -18,13 +23,19 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scheduler.h"
-#include "player/standin/FestivalDisplayData.h"
 #include "player/GameService.h"
 #include "player/PlinkoraServiceFailureCache.h"
 #include "player/ServiceGameGlobalInfoRequest.h"
 #include "player/ServiceGameGlobalInfoResponse.h"
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
+#include "player/standin/FestivalDisplayData.h"
+#include "player/standin/GameDataManager.h"
+#include "player/standin/GamePlatformManager.h"
+#include "player/standin/GamePlatformUtil.h"
+#include "select/standin/AdManager.h"
+#include "select/standin/FestivalManager.h"
+#include "select/standin/StatusManager.h"
 
 #include <algorithm>
 
@@ -93,7 +104,14 @@ void GameApplication::setup()
     UserDefaultUtil::registerDefault();
     PenFactory::loadCategoryData();
     PenFactory::loadPenData();
+    AWSUtil::configure();
+    AdManager::getInstance()->initialize();
+    AdManager::getInstance()->preloadInterstitial();
+    StatusManager::getInstance()->download();
     SoundManager::getInstance()->initialize();
+    AnalyticsUtil::initializeSDK();
+    AnalyticsUtil::sendEvent(analytics::event::launch::LAUNCHED);
+    EveryplayManager::getInstance()->initialize();
     LocalizeManager::getInstance()->prepareForXRB(LOCALIZE_PROJECT, zf::core::Language::ENGLISH, nullptr);
     SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
     for (sprite::Type type : {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP, sprite::UI, sprite::PICTURE}) {
@@ -101,6 +119,8 @@ void GameApplication::setup()
     }
     sheets->addLocaledLogoSpriteFrames(LocalizeManager::getInstance()->getLanguageType());
     UserDataManager::getInstance()->restoreUserData();
+    zf::core::GameDataManager::getInstance()->registerChangedExternallyCallback(onSaveDataChangedExternally);
+    GamePlatformUtil::connect(onGamePlatformConnected);
 }
 
 void GameApplication::login()
@@ -115,6 +135,7 @@ void GameApplication::loadGameGlobalInfo()
     GameService::download(
         ServiceGameGlobalInfoRequest::create(),
         [](ServiceGameGlobalInfoResponse* response) {
+            FestivalManager::getInstance()->setDisplayData(response->getDisplayData(), nullptr);
             if (FestivalDisplayData* display = response->getDisplayData()) {
                 SpriteFrameManager::getInstance()->addFestivalSpriteFrames(display->getFestivalId());
             }
@@ -143,6 +164,7 @@ void GameApplication::onSaveDataChangedExternally(const std::vector<std::string>
 
 void GameApplication::onGamePlatformConnected(bool connected)
 {
+    NotificationUtil::registerRemoteNotifications();
     if (!isGameGlobalInfoRequested) {
         loadGameGlobalInfo();
     }
@@ -155,18 +177,26 @@ void GameApplication::onGamePlatformConnected(bool connected)
 
 void GameApplication::onUserDataSynced(bool synced)
 {
-    if (!synced && !isLoginFinished) {
+    if (synced) {
+        return;
+    }
+    if (!isLoginFinished) {
         login();
     }
+    AchievementUtil::checkAchievementAreaAllClear();
+    AchievementUtil::reportStageClear();
 }
 
 void GameApplication::applicationDidEnterBackground()
 {
     platform::Director::getInstance()->stopAnimation();
-    SoundManager* sound = SoundManager::getInstance();
-    sound->pauseBGM();
-    sound->stash();
+    if (!AdManager::getInstance()->isVideoPlaying()) {
+        SoundManager* sound = SoundManager::getInstance();
+        sound->pauseBGM();
+        sound->stash();
+    }
     zf::core::SceneManager::getInstance()->onEnterBackground();
+    NotificationUtil::registerLocalNotifications();
 }
 
 void GameApplication::applicationWillEnterForeground()
@@ -176,15 +206,22 @@ void GameApplication::applicationWillEnterForeground()
         return;
     }
     // On the scheduler rather than the scene, so that a scene replaced within the delay
-    // does not take the music's return with it.
-    director->getScheduler()->schedule(
-        [](float) {
-            SoundManager* sound = SoundManager::getInstance();
-            sound->restore();
-            sound->resumeBGM();
-        },
-        application, 0.0f, 0, MUSIC_RESUME_DELAY, false, MUSIC_RESUME_KEY);
+    // does not take the music's return with it. A playing video ad keeps the sound.
+    if (!AdManager::getInstance()->isVideoPlaying()) {
+        director->getScheduler()->schedule(
+            [](float) {
+                SoundManager* sound = SoundManager::getInstance();
+                sound->restore();
+                sound->resumeBGM();
+            },
+            application, 0.0f, 0, MUSIC_RESUME_DELAY, false, MUSIC_RESUME_KEY);
+    }
     loadGameGlobalInfo();
     director->startAnimation();
+    AnalyticsUtil::sendEvent(analytics::event::launch::LAUNCHED_FROM_BACKGROUND);
+    StatusManager::getInstance()->download();
+    if (zf::core::GamePlatformManager::getInstance()->isConnected()) {
+        UserDataManager::getInstance()->syncUserData(onUserDataSynced);
+    }
     zf::core::SceneManager::getInstance()->onEnterForeground();
 }

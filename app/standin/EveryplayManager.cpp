@@ -1,6 +1,8 @@
 #include "app/standin/EveryplayManager.h"
 
+#include "app/UserDefaultUtil.h"
 #include "core/DeviceUtils.h"
+#include "core/JNIUtils.h"
 #include "core/StringUtils.h"
 
 #include <array>
@@ -9,6 +11,13 @@ EveryplayManager* EveryplayManager::getInstance()
 {
     static EveryplayManager instance;
     return &instance;
+}
+
+void EveryplayManager::initialize()
+{
+    if (!zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isSupported")) {
+        UserDefaultUtil::setBoolForKey(user_default::Key::RECORDING_ENABLED, false);
+    }
 }
 
 bool EveryplayManager::isDeprecatedDevice() const

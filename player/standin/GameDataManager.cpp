@@ -18,6 +18,12 @@ void onSyncFinished(platform::JNIEnv*, platform::jobject, platform::jstring name
     SafeCallback::run([slot, flag] { GameDataManager::getInstance()->syncFinished(slot, flag); });
 }
 
+void onDataChangedExternally(platform::JNIEnv*, platform::jobject, const platform::StringList& names)
+{
+    const std::vector<std::string> slots(names.begin(), names.end());
+    SafeCallback::run([slots] { GameDataManager::getInstance()->dataChangedExternally(slots); });
+}
+
 } // namespace
 
 GameDataManager* GameDataManager::getInstance()
@@ -65,6 +71,21 @@ void GameDataManager::syncFinished(const std::string& name, bool flag)
     _syncCallbacks.erase(it);
     if (callback) {
         callback(flag);
+    }
+}
+
+void GameDataManager::registerChangedExternallyCallback(
+    const std::function<void(const std::vector<std::string>&)>& callback)
+{
+    _changedExternallyCallback = callback;
+    JNIUtils::registerNativeCallBack(CLASS_NAME, "nativeDataChangedExternallyCallback",
+                                     JNIUtils::NativeMethodSignature::STRING_ARRAY, &onDataChangedExternally);
+}
+
+void GameDataManager::dataChangedExternally(const std::vector<std::string>& names)
+{
+    if (_changedExternallyCallback) {
+        _changedExternallyCallback(names);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zf {
 namespace core {
@@ -24,11 +25,16 @@ public:
     void sync(const std::string& name, const std::function<void(bool)>& callback);
     // The service's answer, on the engine thread; a name with no waiting callback is ignored.
     void syncFinished(const std::string& name, bool flag);
+    // Keeps the callback (replacing an earlier one); the names of save slots that changed
+    // on another device reach it in a later frame on the engine thread.
+    void registerChangedExternallyCallback(const std::function<void(const std::vector<std::string>&)>& callback);
+    void dataChangedExternally(const std::vector<std::string>& names);
 
 private:
     GameDataManager() = default;
 
     std::map<std::string, std::function<void(bool)>> _syncCallbacks;
+    std::function<void(const std::vector<std::string>&)> _changedExternallyCallback;
 };
 
 } // namespace core

@@ -5,12 +5,6 @@
 namespace zf {
 namespace core {
 
-namespace {
-
-constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils";
-
-} // namespace
-
 GamePlatformManager* GamePlatformManager::getInstance()
 {
     static GamePlatformManager instance;
@@ -18,6 +12,10 @@ GamePlatformManager* GamePlatformManager::getInstance()
 }
 
 std::string GamePlatformManager::getId() const { return JNIUtils::callStaticStringMethod(CLASS_NAME, "getId"); }
+
+bool GamePlatformManager::isConnected() const { return JNIUtils::callStaticBoolMethod(CLASS_NAME, "isConnected"); }
+
+std::string GamePlatformManager::getName() const { return JNIUtils::callStaticStringMethod(CLASS_NAME, "getName"); }
 
 } // namespace core
 } // namespace zf

@@ -11,7 +11,13 @@ namespace core {
 // bridges are built.
 class GamePlatformManager : private Uncopyable {
 public:
+    static constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils";
+
     static GamePlatformManager* getInstance();
+    // Whether the player is signed in, asked of the platform.
+    bool isConnected() const;
+    // The platform account's name; empty when none is known.
+    std::string getName() const;
 
     // The platform's player id, asked afresh at every call; empty when none is known.
     std::string getId() const;

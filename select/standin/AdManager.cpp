@@ -1,5 +1,7 @@
 #include "select/standin/AdManager.h"
 
+#include "core/JNIUtils.h"
+
 AdManager* AdManager::getInstance()
 {
     static AdManager instance;
@@ -12,3 +14,7 @@ void AdManager::showVideo(const std::function<void(bool watched)>& callback)
         callback(false);
     }
 }
+
+void AdManager::preloadInterstitial() { zf::core::JNIUtils::callStaticVoidMethod(CLASS_NAME, "preloadInterstitial"); }
+
+bool AdManager::isVideoPlaying() const { return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isVideoPlaying"); }

@@ -10,6 +10,12 @@ class AdManager : public zf::core::AdManager {
 public:
     static AdManager* getInstance();
 
+    // No ad identifiers are set up yet.
+    void initialize() {}
+    void preloadInterstitial();
+    // Asked of the ad bridge.
+    bool isVideoPlaying() const;
+
     void showVideo(const std::function<void(bool watched)>& callback);
 
 private:

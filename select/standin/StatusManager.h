@@ -8,6 +8,9 @@
 class StatusManager : private zf::core::Uncopyable {
 public:
     static StatusManager* getInstance();
+    // The status file's address belongs to the online services; until they set it,
+    // nothing is downloaded.
+    void download() {}
 
     void setStatusData(const StatusData& data) { _data = data; }
 

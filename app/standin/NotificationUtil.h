@@ -1,0 +1,16 @@
+#pragma once
+
+// The game's notifications: the local reminders, and the push registration that waits
+// for the online services.
+class NotificationUtil {
+public:
+    static constexpr int REMINDER_HOUR = 18;
+
+    NotificationUtil() = delete;
+
+    // Replaces every scheduled reminder by four, at 18:00 local time 3, 7, 14 and 30 days
+    // from today.
+    static void registerLocalNotifications();
+    // Push notifications need the cloud push service; nothing is registered yet.
+    static void registerRemoteNotifications();
+};
