@@ -62,25 +62,25 @@ bool ResultCard::initWithStage(StageData* stageData, Type type)
     setAnchorPoint({0.5f, 0.5f});
     setCascadeOpacityEnabled(true);
 
-    _row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
-    if (_row == nullptr) {
+    AlignedNode* row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
+    if (row == nullptr) {
         return false;
     }
-    _row->setCascadeOpacityEnabled(true);
+    row->setCascadeOpacityEnabled(true);
     _icon = getIcon();
     if (_icon != nullptr) {
-        _row->addChild(_icon);
+        row->addChild(_icon);
     }
     _contents = getContents();
     if (auto* label = dynamic_cast<platform::Label*>(_contents)) {
         label->enableShadow(LABEL_SHADOW_COLOR, LABEL_SHADOW_OFFSET, 0);
     }
     if (_contents != nullptr) {
-        _row->addChild(_contents);
+        row->addChild(_contents);
     }
-    setContentSize(_row->getContentSize());
-    _row->setPosition(PointUtils::pointToParent(_row, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
-    addChild(_row);
+    setContentSize(row->getContentSize());
+    row->setPosition(PointUtils::pointToParent(row, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    addChild(row);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class AlignedNode;
 class StageData;
 namespace platform {
 class Label;
@@ -61,5 +60,4 @@ private:
     Type _type = NONE;
     platform::Node* _icon = nullptr;
     platform::Node* _contents = nullptr;
-    AlignedNode* _row = nullptr;
 };

@@ -91,8 +91,6 @@ public:
     void onEnterTransitionDidFinish() override;
 
     game::Type getGameType() const { return _gameType; }
-    StageData* getStageData() const { return _stageData; }
-    bool isCompleted() const { return _completed; }
     AlignedNode* getContentColumn() const { return _contentColumn; }
     AlignedNode* getRow() const { return _row; }
     platform::Sprite* getTitleLogo() const { return _titleLogo; }

@@ -18,7 +18,6 @@ public:
     // Each frame for the interval; the sequence runs `repeats` times, or without end
     // for REPEAT_FOREVER. A single frame just stays.
     void startAnimation(float interval, int repeats);
-    std::size_t getFrameCount() const { return _frames.size(); }
 
 private:
     VideoThumbnail() = default;
