@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<platform::GLRenderHost> host;
 
 private:
-    static constexpr const char* SHEETS[] = {"ui", "home_scene", "common", "countries", "picture"};
+    static constexpr const char* SHEETS[] = {"ui", "home_scene", "common", "countries", "picture", "gimmicks"};
 
     class View : public platform::GLView {};
 
