@@ -14,6 +14,8 @@
 #include "platform/render/Sprite.h"
 #include "game/system/UnitSprite.h"
 
+#include <cmath>
+
 using platform::Color4F;
 using platform::Node;
 using platform::Size;
@@ -145,6 +147,17 @@ void StageBuilder::balls(const Vec2& blue, const Vec2& pink)
 void StageBuilder::hint(int stageNumber)
 {
     _level->addTutorial(TutorialLayer::create(stageNumber));
+}
+
+std::vector<Vec2> StageBuilder::arc(const Vec2& centre, float radius, int fromDegrees, int toDegrees, int stepDegrees)
+{
+    constexpr float PI = 3.1415927f;
+    std::vector<Vec2> points;
+    for (int degrees = fromDegrees; degrees <= toDegrees; degrees += stepDegrees) {
+        const float radians = static_cast<float>(degrees) * PI / 180.0f;
+        points.emplace_back(centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians));
+    }
+    return points;
 }
 
 void StageBuilder::settle(Node* node, Motion motion)

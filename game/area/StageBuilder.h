@@ -71,6 +71,11 @@ public:
     void balls(const platform::Vec2& blue, const platform::Vec2& pink);
     void hint(int stageNumber);
 
+    // The points of a circle from one angle to another, degrees counter-clockwise from +x in
+    // steps of step degrees, the last angle included.
+    static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees,
+                                           int toDegrees, int stepDegrees = 1);
+
     // Switches the body of a made node and, for a movable one, puts it on the start list.
     void settle(platform::Node* node, Motion motion);
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,8 @@ struct Thing {
     int z = 4;
     float rotation = 0.0f;
     Motion motion = STATIC;
+    // The node's own colour, where the builder tints it.
+    std::optional<platform::Color3B> colour = std::nullopt;
 };
 
 struct StageLines {
@@ -144,6 +147,12 @@ inline Thing coloured(Thing thing)
     return thing;
 }
 
+inline Thing tinted(Thing thing, const platform::Color3B& colour)
+{
+    thing.colour = colour;
+    return thing;
+}
+
 // A third of the level's width.
 inline const float THIRD = 1136.0f / 3.0f;
 
@@ -236,6 +245,9 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
     const bool listed = std::find(startList.begin(), startList.end(), object) != startList.end();
     EXPECT_EQ(listed, thing.motion == Thing::MOVABLE) << what;
     EXPECT_EQ(object->getLocalZOrder(), thing.z) << what;
+    if (thing.colour) {
+        EXPECT_EQ(object->getColor(), *thing.colour) << what;
+    }
     if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
         EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
         EXPECT_NEAR(object->getContentSize().height, thing.size.height, TOLERANCE) << what;
