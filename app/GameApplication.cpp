@@ -14,6 +14,7 @@
 #include "app/standin/AchievementUtil.h"
 #include "app/standin/EveryplayManager.h"
 #include "app/standin/NotificationUtil.h"
+#include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/PenFactory.h"
@@ -224,4 +225,21 @@ void GameApplication::applicationWillEnterForeground()
         UserDataManager::getInstance()->syncUserData(onUserDataSynced);
     }
     zf::core::SceneManager::getInstance()->onEnterForeground();
+    takeStageLink();
+}
+
+void GameApplication::takeStageLink()
+{
+    auto* running = dynamic_cast<zf::core::Scene*>(platform::Director::getInstance()->getRunningScene());
+    if (running == nullptr || dynamic_cast<SplashScene*>(running) != nullptr) {
+        return;
+    }
+    if (auto* title = dynamic_cast<TitleScene*>(running); title != nullptr && !title->isTriedToDownloadStageData()) {
+        return;
+    }
+    // The stage-link opener comes with the user-made stages; the link is taken, as the
+    // title takes it.
+    if (!UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID).empty()) {
+        UserDefaultUtil::setStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID, "");
+    }
 }

@@ -31,4 +31,6 @@ private:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // A stored stage link, once a scene past the splash and the unready title runs.
+    static void takeStageLink();
 };
