@@ -128,6 +128,13 @@ TEST_F(FolderTest, ConfigNamesEveryCollectionWithItsColoursIconAndKey)
         EXPECT_EQ(textOf(folder), row.text);
     }
     EXPECT_EQ(Folder::CARD_ANGLES, (std::array<int, 3>{{0, -4, -8}}));
+
+    // No collection: shown as the story folder rather than failing.
+    Folder* none = addFolder(Folder::NONE);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getType(), Folder::NONE);
+    EXPECT_TRUE(shows(spriteAt(none, 5), "home_folder_icon_basic.png"));
+    EXPECT_FALSE(none->canPassAreaSelect());
 }
 
 TEST_F(FolderTest, ANewFolderIsADisabledButtonWithThreeFannedCardsBetweenItsPanels)
