@@ -31,8 +31,10 @@ protected:
     {
         CatalogueFixture::SetUp();
         context();
-        // Shaders are read from the source tree.
+        // Pictures come from the build's resources, shaders from the source tree.
         files()->setResourceRoot(PLINKORA_SOURCE_DIR);
+        files()->setSearchPaths({(buildRoot() / "res").string() + "/", buildRoot().string() + "/",
+                                 std::string(PLINKORA_SOURCE_DIR) + "/"});
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
         }
@@ -113,8 +115,12 @@ private:
 
     static std::string sheetPath(const std::string& sheet)
     {
-        const std::filesystem::path root = std::filesystem::path(PLINKORA_RESOURCE_ROOT).lexically_normal();
-        return (root / "res" / "texture" / (sheet + ".plist")).string();
+        return (buildRoot() / "res" / "texture" / (sheet + ".plist")).string();
+    }
+
+    static std::filesystem::path buildRoot()
+    {
+        return std::filesystem::path(PLINKORA_RESOURCE_ROOT).lexically_normal();
     }
 
     static platform::HeadlessGLContext* context()
