@@ -134,6 +134,25 @@ TEST_F(StoryStageArea8Test, OpenBoxesLeaveTheirOpenSideUndrawn)
     }
 }
 
+// The frame of stage 89 drops onto the floor as soon as it is shown; the other figures
+// wait for the start and then fall or settle.
+TEST_F(StoryStageArea8Test, FiguresMoveAtTheStartButTheFrameAtOnce)
+{
+    struct Case {
+        int index;
+        std::size_t line;
+        bool beforeStart;
+    };
+    for (const Case& figure : {Case{0, 0, false}, Case{1, 2, false}, Case{2, 1, false}, Case{3, 1, false},
+                               Case{3, 2, false}, Case{4, 1, true}, Case{5, 1, false}}) {
+        const Motions motions = objectMotions(7, figure.index, figure.line);
+        EXPECT_EQ(motions.beforeStart, figure.beforeStart) << figure.index;
+        if (!figure.beforeStart) {
+            EXPECT_TRUE(motions.afterStart) << figure.index;
+        }
+    }
+}
+
 // The cross keeps still until the stage has appeared, then turns a full turn every 6 s
 // about its hub; its body stays static. The hub discs are drawings without bodies.
 TEST_F(StoryStageArea8Test, TheCrossTurnsOnceTheStageHasAppeared)

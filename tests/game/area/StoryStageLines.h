@@ -296,6 +296,36 @@ inline void expectStageMatches(const StageLines& expected)
 // The stage world with the gimmicks' assets, and the sweep of an area's stages in it.
 class StoryStageFixture : public GimmickFixture {
 protected:
+    struct Motions {
+        bool beforeStart;
+        bool afterStart;
+    };
+
+    // Whether one stage object (in adding order among the solid objects) is moved by the
+    // running world within a second of being shown, and within a second after the start.
+    Motions objectMotions(int area, int index, std::size_t object)
+    {
+        Level* level = AreaSelector::getStageInArea({area, index});
+        EXPECT_NE(level, nullptr) << story_stage_lines::stageName(area, index);
+        if (level == nullptr) {
+            return {false, false};
+        }
+        platform::Node* node = story_stage_lines::stageObjects(level).at(object);
+        scene->addChild(level);
+        const auto movedWithinASecond = [this, node] {
+            const platform::Vec2 position = node->getPosition();
+            const float rotation = node->getRotation();
+            frames(60);
+            return position.distance(node->getPosition()) > 0.05f || std::fabs(rotation - node->getRotation()) > 0.05f;
+        };
+        Motions motions{};
+        motions.beforeStart = movedWithinASecond();
+        level->start();
+        motions.afterStart = movedWithinASecond();
+        level->removeFromParentAndCleanup(true);
+        return motions;
+    }
+
     // Every stage of an area in a running world: finite positions, the balls held where
     // they were put through ten seconds before the start, and the start list dynamic after
     // it. False when the area builds nothing.
