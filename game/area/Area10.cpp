@@ -70,8 +70,7 @@ Level* Area10::getLevelinArea(int index)
     }
     case 3: {
         const Size block(c.x / 2.0f + 100.0f, 60.0f);
-        stage.box(block, Vec2(block.width / 2.0f, 30.0f));
-        stage.box(block, Vec2(s.width - block.width / 2.0f, 30.0f));
+        stage.boxes(block, {Vec2(block.width / 2.0f, 30.0f), Vec2(s.width - block.width / 2.0f, 30.0f)});
         stage.balls(Vec2(142.0f, 130.0f), Vec2(994.0f, 80.0f));
         const float open = s.width - block.width;
         stage.noDrawArea(Size(open, s.height), Vec2(block.width + open / 2.0f, c.y));
@@ -87,8 +86,7 @@ Level* Area10::getLevelinArea(int index)
         break;
     }
     case 5:
-        stage.box(Size(100.0f, 40.0f), Vec2(200.0f, 180.0f));
-        stage.box(Size(100.0f, 40.0f), Vec2(s.width - 200.0f, 180.0f));
+        stage.boxes(Size(100.0f, 40.0f), {Vec2(200.0f, 180.0f), Vec2(s.width - 200.0f, 180.0f)});
         stage.balls(Vec2(200.0f, 222.0f), Vec2(s.width - 200.0f, 222.0f));
         stage.noDrawArea(Size(836.0f, c.y), c);
         break;
@@ -139,11 +137,9 @@ Level* Area10::getLevelinArea(int index)
         const Size ledge(s.width / 5.0f, 40.0f);
         const float left = s.width * 3.0f / 10.0f;
         const float right = s.width * 7.0f / 10.0f;
-        stage.box(ledge, Vec2(left, 300.0f));
-        stage.box(ledge, Vec2(right, 300.0f));
+        stage.boxes(ledge, {Vec2(left, 300.0f), Vec2(right, 300.0f)});
         const Size slab(s.width * 2.0f / 5.0f, 60.0f);
-        stage.box(slab, Vec2(slab.width / 2.0f, 30.0f));
-        stage.box(slab, Vec2(s.width - slab.width / 2.0f, 30.0f));
+        stage.boxes(slab, {Vec2(slab.width / 2.0f, 30.0f), Vec2(s.width - slab.width / 2.0f, 30.0f)});
         stage.noDrawArea(Size(ledge.width, c.y), Vec2(left, c.y + c.y / 2.0f));
         stage.noDrawArea(Size(ledge.width, c.y), Vec2(right, c.y + c.y / 2.0f));
         stage.balls(Vec2(left, 340.0f), Vec2(right, 340.0f));

@@ -69,11 +69,8 @@ Level* Area11::getLevelinArea(int index)
     }
     case 1: {
         Laser* laser = laserFrom(stage, s.width - c.x / 2.0f, s.width, true);
-        const Size block(284.0f, 40.0f);
-        stage.box(block, Vec2(142.0f, 420.0f));
-        stage.box(block, Vec2(142.0f, LASER_Y));
-        stage.box(block, Vec2(c.x, 20.0f));
-        stage.box(block, Vec2(s.width - 142.0f, 20.0f));
+        stage.boxes(Size(284.0f, 40.0f),
+                    {Vec2(142.0f, 420.0f), Vec2(142.0f, LASER_Y), Vec2(c.x, 20.0f), Vec2(s.width - 142.0f, 20.0f)});
         stage.switchFor({laser}, Vec2(142.0f, 250.0f));
         stage.floor();
         stage.noDrawArea(Size(200.0f, s.height), c);
@@ -82,13 +79,9 @@ Level* Area11::getLevelinArea(int index)
     }
     case 2: {
         const Size ledge(c.x / 2.0f - 50.0f, 40.0f);
-        stage.box(ledge, Vec2(ledge.width / 2.0f, LASER_Y));
-        stage.box(ledge, Vec2(c.x, LASER_Y));
-        stage.box(ledge, Vec2(s.width - ledge.width / 2.0f, LASER_Y));
-        const Size slab(284.0f, 60.0f);
-        stage.box(slab, Vec2(142.0f, 30.0f));
-        stage.box(slab, Vec2(c.x, 30.0f));
-        stage.box(slab, Vec2(s.width - 142.0f, 30.0f));
+        stage.boxes(ledge, {Vec2(ledge.width / 2.0f, LASER_Y), Vec2(c.x, LASER_Y),
+                            Vec2(s.width - ledge.width / 2.0f, LASER_Y)});
+        stage.boxes(Size(284.0f, 60.0f), {Vec2(142.0f, 30.0f), Vec2(c.x, 30.0f), Vec2(s.width - 142.0f, 30.0f)});
         const float length = (s.width - 852.0f + 100.0f) / 2.0f + 20.0f;
         Laser* first = laserFrom(stage, length, ledge.width, false);
         Laser* second = laserFrom(stage, length, s.width - ledge.width, true);
@@ -121,8 +114,7 @@ Level* Area11::getLevelinArea(int index)
         stage.level()->addChild(area);
         area->setOpacity(HALF_SEEN_BAND);
         const float ledgeY = s.height * 0.45f;
-        stage.box(Size(200.0f, 40.0f), Vec2(c.x - (band + 100.0f), ledgeY));
-        stage.box(Size(200.0f, 40.0f), Vec2(c.x + (band + 100.0f), ledgeY));
+        stage.boxes(Size(200.0f, 40.0f), {Vec2(c.x - (band + 100.0f), ledgeY), Vec2(c.x + (band + 100.0f), ledgeY)});
         break;
     }
     case 6:
@@ -131,16 +123,14 @@ Level* Area11::getLevelinArea(int index)
                     Vec2(s.width * 5.0f / 6.0f, index == 6 ? 200.0f : stage.ballOnFloor()));
         stage.floor();
         if (index == 6) {
-            stage.box(Size(80.0f, 500.0f), Vec2(third, 0.0f));
-            stage.box(Size(80.0f, 500.0f), Vec2(third + third, 0.0f));
+            stage.boxes(Size(80.0f, 500.0f), {Vec2(third, 0.0f), Vec2(third + third, 0.0f)});
         } else {
             stage.box(Size(80.0f, 400.0f), Vec2(s.width * 2.0f / 3.0f, s.height));
             stage.box(Size(80.0f, 700.0f), Vec2(s.width * 2.0f / 3.0f, 0.0f));
         }
         break;
     case 8:
-        stage.box(Size(300.0f, 40.0f), Vec2(c.x, 20.0f));
-        stage.box(Size(300.0f, 40.0f), Vec2(c.x, 340.0f));
+        stage.boxes(Size(300.0f, 40.0f), {Vec2(c.x, 20.0f), Vec2(c.x, 340.0f)});
         stage.box(Size(40.0f, 320.0f), Vec2(c.x - 130.0f, 180.0f));
         stage.balls(c + Vec2(0.0f, 160.0f), c + Vec2(0.0f, -40.0f));
         break;

@@ -94,9 +94,7 @@ Level* Area9::getLevelinArea(int index)
     case 3: {
         const float offset = c.x / 2.0f + 50.0f;
         beltPair(stage, c.x - 100.0f, offset, {1000, 200});
-        const Size block(c.x - 100.0f, 200.0f);
-        stage.box(block, Vec2(c.x - offset, 100.0f));
-        stage.box(block, Vec2(c.x + offset, 100.0f));
+        stage.boxes(Size(c.x - 100.0f, 200.0f), {Vec2(c.x - offset, 100.0f), Vec2(c.x + offset, 100.0f)});
         stage.noDrawArea(Size(c.x, s.height), Vec2(c.x + c.x / 2.0f, c.y));
         stage.balls(Vec2(100.0f, c.y + 100.0f), Vec2(s.width - 100.0f, c.y + 100.0f));
         break;
@@ -104,10 +102,8 @@ Level* Area9::getLevelinArea(int index)
     case 4: {
         stage.balls(Vec2(s.width * 0.15f, s.height * 0.5f + 55.0f), Vec2(s.width * 0.85f, s.height * 0.5f + 55.0f));
         beltPair(stage, c.x - 150.0f, c.x / 2.0f + 100.0f, {650, 1200});
-        const Size block(100.0f, s.height / 5.0f);
-        stage.box(block, Vec2(c.x, c.y / 10.0f));
-        stage.box(block, Vec2(c.x, c.y));
-        stage.box(block, Vec2(c.x, s.height - c.y / 10.0f));
+        stage.boxes(Size(100.0f, s.height / 5.0f),
+                    {Vec2(c.x, c.y / 10.0f), Vec2(c.x, c.y), Vec2(c.x, s.height - c.y / 10.0f)});
         break;
     }
     case 5: {
