@@ -15,7 +15,8 @@ ResultCardReplay* ResultCardReplay::create(StageData* stageData)
 
 bool ResultCardReplay::canShow() const
 {
-    return UserDefaultUtil::getBoolForKey(user_default::Key::RECORDING_ENABLED) && ResultCardOtherPlay::isRecorderReady();
+    return UserDefaultUtil::getBoolForKey(user_default::Key::RECORDING_ENABLED) &&
+           ResultCardOtherPlay::isRecorderReady();
 }
 
 platform::Node* ResultCardReplay::getIcon() const

@@ -218,7 +218,8 @@ void ResultMenuLayer::enable(Choice choice)
 void ResultMenuLayer::disable(Choice choice)
 {
     const ResultCard::Type type = cardTypeOf(choice);
-    auto* card = type != ResultCard::NONE ? dynamic_cast<platform::MenuItem*>(_cardColumn->getChildByTag(type)) : nullptr;
+    auto* card =
+        type != ResultCard::NONE ? dynamic_cast<platform::MenuItem*>(_cardColumn->getChildByTag(type)) : nullptr;
     if (card != nullptr) {
         const auto listed = std::find_if(_cards.begin(), _cards.end(),
                                          [type](const ResultCard* shown) { return shown->getType() == type; });

@@ -29,8 +29,8 @@ void VideoThumbnail::startAnimation(float interval, int repeats)
         return;
     }
     const bool forever = repeats < 0;
-    platform::Animation* animation =
-        platform::Animation::createWithSpriteFrames(_frames, interval, forever ? 1u : static_cast<unsigned int>(repeats));
+    const unsigned int loops = forever ? 1u : static_cast<unsigned int>(repeats);
+    platform::Animation* animation = platform::Animation::createWithSpriteFrames(_frames, interval, loops);
     if (animation == nullptr) {
         return;
     }

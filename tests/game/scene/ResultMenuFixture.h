@@ -121,16 +121,27 @@ private:
     void writeSheet() const
     {
         const std::vector<std::pair<std::string, std::pair<int, int>>> frames{
-            {"result_coin.png", {50, 50}},          {"result_favorite.png", {52, 50}},
-            {"result_like.png", {54, 50}},          {"result_other_play.png", {56, 50}},
-            {"result_replay.png", {58, 50}},        {"result_share_android.png", {60, 50}},
-            {"ui_check_icon_l.png", {40, 40}},      {"result_bad_icon.png", {36, 36}},
-            {"result_video_play_icon.png", {64, 64}}, {"ui_dropshadow.png", {124, 124}},
-            {"pic_info.png", {30, 30}},             {"profile_default.png", {80, 80}},             {"radius_button.png", {70, 70}},
-            {"radius_button_h60.png", {60, 60}},    {"radius_button_no_frame.png", {70, 70}},
-            {"radius_button_h60_no_frame.png", {60, 60}}, {"JP_s.png", {32, 20}},
-            {"Z0_s.png", {30, 20}},                 {"thumb_a.png", {256, 144}},
-            {"thumb_b.png", {256, 144}},            {"thumb_c.png", {256, 144}}};
+            {"result_coin.png", {50, 50}},
+            {"result_favorite.png", {52, 50}},
+            {"result_like.png", {54, 50}},
+            {"result_other_play.png", {56, 50}},
+            {"result_replay.png", {58, 50}},
+            {"result_share_android.png", {60, 50}},
+            {"ui_check_icon_l.png", {40, 40}},
+            {"result_bad_icon.png", {36, 36}},
+            {"result_video_play_icon.png", {64, 64}},
+            {"ui_dropshadow.png", {124, 124}},
+            {"pic_info.png", {30, 30}},
+            {"profile_default.png", {80, 80}},
+            {"radius_button.png", {70, 70}},
+            {"radius_button_h60.png", {60, 60}},
+            {"radius_button_no_frame.png", {70, 70}},
+            {"radius_button_h60_no_frame.png", {60, 60}},
+            {"JP_s.png", {32, 20}},
+            {"Z0_s.png", {30, 20}},
+            {"thumb_a.png", {256, 144}},
+            {"thumb_b.png", {256, 144}},
+            {"thumb_c.png", {256, 144}}};
         int width = 0;
         for (const auto& frame : frames) {
             width += frame.second.first;
