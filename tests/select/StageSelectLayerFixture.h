@@ -1,0 +1,183 @@
+#pragma once
+
+#include "app/CardPopupAction.h"
+#include "app/Popup.h"
+#include "app/PopupManager.h"
+#include "game/area/LevelManager.h"
+#include "game/scene/StageData.h"
+#include "platform/scene/EventTouch.h"
+#include "select/AreaTable.h"
+#include "select/Folder.h"
+#include "select/FolderTable.h"
+#include "select/FolderTableCell.h"
+#include "select/StageDataUtil.h"
+#include "select/StageSelectLayer.h"
+#include "select/StageTable.h"
+#include "select/standin/FestivalManager.h"
+#include "select/standin/FestivalService.h"
+#include "select/standin/StageCraftManager.h"
+#include "tests/select/CardFixture.h"
+#include "tests/select/CatalogueFixture.h"
+#include "ui/LevelCard.h"
+#include "ui/LoadingManager.h"
+
+#include <string>
+#include <vector>
+
+namespace select_test {
+
+// A stage-select layer over the whole window of a running scene, with a listener that
+// writes every call into `events`, an empty catalogue and no festival.
+class StageSelectLayerFixture : public CardFixture {
+protected:
+    static constexpr float WIDTH = 1136.0f;
+    static constexpr float HEIGHT = 640.0f;
+
+    void SetUp() override
+    {
+        CardFixture::SetUp();
+        // Story thumbnails read files named from the build folder, such as "res/gimmick/...".
+        const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
+        files()->setSearchPaths({root + "/res/", root + "/"});
+        for (const char* sheet : EXTRA_SHEETS) {
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(extraSheetPath(sheet)))
+                << sheet;
+        }
+        StageCraftManager::destroyInstance();
+        FestivalManager::destroyInstance();
+        FestivalService::setStandInAnswer(nullptr);
+        PopupManager::getInstance()->closeAll();
+    }
+
+    void TearDown() override
+    {
+        PopupManager::getInstance()->closeAll();
+        FestivalService::setStandInAnswer(nullptr);
+        FestivalManager::destroyInstance();
+        StageCraftManager::destroyInstance();
+        CardFixture::TearDown();
+        for (const char* sheet : EXTRA_SHEETS) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(extraSheetPath(sheet));
+        }
+    }
+
+    // The first `count` story stages cleared, their areas playable.
+    static void clearStoryStages(int count)
+    {
+        LevelManager* levels = LevelManager::getInstance();
+        for (int number = 1; number <= count; ++number) {
+            const stage::Information stage = LevelManager::convertToStageInformationFromNumber(number);
+            levels->setPlayable(stage.area);
+            levels->setLevelCleared(stage);
+        }
+    }
+
+    // The layer as the hub makes it: focus, folder type, listener, then the first view.
+    StageSelectLayer* open(Folder::Type folder, LevelSelect::Mode mode, StageData* focus = nullptr)
+    {
+        layer = StageSelectLayer::create(focus != nullptr ? focus : StageDataUtil::getDefaultStageData(folder),
+                                         platform::Size(WIDTH, HEIGHT));
+        EXPECT_NE(layer, nullptr);
+        scene->addChild(layer);
+        layer->setFolderType(folder);
+        listener = StageSelectLayer::EventListener::create();
+        listener->onStageSelected = [this](StageTableCell*, LevelCard* card, bool removable) {
+            const stage::Index index = card->getStageData()->getIndex();
+            events.push_back("stage " + std::to_string(index.area) + "," + std::to_string(index.stage) +
+                             (removable ? " removable" : ""));
+        };
+        listener->onAreaSelected = [this] { events.push_back("area"); };
+        listener->onFolderSelected = [this](Folder::Type type) { events.push_back("folder " + std::to_string(type)); };
+        listener->onFolderButtonSelected = [this](Folder::Type type, LevelSelect::Mode after) {
+            events.push_back("back " + std::to_string(type) + " " + std::to_string(after));
+        };
+        listener->onAddButtonTouched = [this] { events.push_back("add"); };
+        layer->setEventListener(listener);
+        layer->show(mode);
+        runFrames(1);
+        return layer;
+    }
+
+    void tap(const platform::Vec2& point)
+    {
+        view->handleTouch(platform::TouchPhase::BEGAN, 0, point);
+        view->handleTouch(platform::TouchPhase::ENDED, 0, point);
+    }
+
+    static platform::Vec2 onScreen(const platform::Node* node)
+    {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
+    // Touches a folder of the folder table where it stands.
+    void tapFolder(Folder::Type type)
+    {
+        FolderTableCell* page = layer->getFolderTable()->getFocusedCell();
+        ASSERT_NE(page, nullptr);
+        Folder* folder = page->getFolder(type);
+        ASSERT_NE(folder, nullptr);
+        tap(onScreen(folder));
+    }
+
+    // The centred area cell sits in the middle of the window.
+    void tapCentredArea() { tap(platform::Vec2(WIDTH / 2, HEIGHT / 2)); }
+
+    void tapFolderButton() { tap(onScreen(layer->getFolderButton())); }
+
+    // The open popups' types, bottom first.
+    static std::vector<Popup::Type> openPopups()
+    {
+        std::vector<Popup::Type> types;
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* game = dynamic_cast<Popup*>(popup)) {
+                types.push_back(game->getType());
+            }
+        }
+        return types;
+    }
+
+    // Takes the layer off the scene and forgets what it reported.
+    void closeLayer()
+    {
+        closePopups();
+        layer->removeFromParent();
+        layer = nullptr;
+        events.clear();
+        runFrames(1);
+    }
+
+    // Closes every popup and waits until they have gone from the screen.
+    void closePopups()
+    {
+        PopupManager::getInstance()->closeAll();
+        runFor(CardPopupAction::CLOSE_SECONDS + 0.1f);
+    }
+
+    static StageCraftManager* catalogue() { return StageCraftManager::getInstance(); }
+
+    // Fills the catalogue's list of a folder through one answered request.
+    void loadStages(Folder::Type folder, int count)
+    {
+        catalogue()->setServiceAvailable(true);
+        catalogue()->serveStages(folder, records(count));
+        catalogue()->getRemoteStages(folder, [](craft::ValidationResult) {});
+        runFrames(1);
+    }
+
+    static int loadingLevel() { return LoadingManager::getInstance()->getNestingCount(); }
+
+    StageSelectLayer* layer = nullptr;
+    StageSelectLayer::EventListener* listener = nullptr;
+    std::vector<std::string> events;
+
+private:
+    // What story thumbnails, popups and the festival button draw with.
+    static constexpr const char* EXTRA_SHEETS[] = {"gimmicks", "popup", "tutorial", "festival_common"};
+
+    static std::string extraSheetPath(const char* sheet)
+    {
+        return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string() + "/res/texture/" + sheet + ".plist";
+    }
+};
+
+} // namespace select_test
