@@ -439,7 +439,7 @@ void StageSelectLayer::onFolderSelected(FolderTableCell* /*cell*/, Folder* folde
     }
     LoadingManager::getInstance()->startLoading();
     if ((type == Folder::FAVORITE || type == Folder::MYSTAGE) &&
-        zf::core::GamePlatformManager::getInstance()->getId().empty()) {
+        !zf::core::GamePlatformManager::getInstance()->isConnected()) {
         LoadingManager::getInstance()->stopLoading();
         PopupManager::getInstance()->open(GameCenterLoginPopup::create(nullptr), nullptr);
         return;

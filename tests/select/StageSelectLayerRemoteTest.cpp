@@ -113,7 +113,6 @@ TEST_F(StageSelectLayerRemoteTest, AnAreaOfTheLevelFolderOpensOnTheAnswerOfItsOw
 TEST_F(StageSelectLayerRemoteTest, FavouritesAndOwnStagesNeedTheGamePlatform)
 {
     javaSide->gameServices().setConnected(false);
-    javaSide->gameServices().setPlayerId("");
     openFolders();
     for (Folder::Type folder : {Folder::FAVORITE, Folder::MYSTAGE}) {
         SCOPED_TRACE(folder);
