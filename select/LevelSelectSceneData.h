@@ -1,18 +1,22 @@
 #pragma once
 
+#include "app/PlinkoraSceneData.h"
 #include "select/Folder.h"
 #include "select/LevelSelectMode.h"
-#include "app/PlinkoraSceneData.h"
 #include "select/StageIndex.h"
 
-// What the hub shows: a folder, a browser view and the stage or area to focus.
+// What the hub opens on: a folder, a browser view and the stage to focus (for festival
+// stages the pack position n as (n / 12, n % 12)).
 class LevelSelectSceneData : public PlinkoraSceneData {
 public:
     static LevelSelectSceneData* create(Folder::Type folder, LevelSelect::Mode mode, const stage::Index& index);
 
-    Folder::Type getFolder() const { return _folder; }
+    Folder::Type getFolderType() const { return _folder; }
     LevelSelect::Mode getMode() const { return _mode; }
     const stage::Index& getIndex() const { return _index; }
+
+    std::vector<std::string> getSpriteFramesFiles() const override;
+    std::vector<std::string> getSEFiles() const override;
 
 private:
     LevelSelectSceneData(Folder::Type folder, LevelSelect::Mode mode, const stage::Index& index)
