@@ -160,7 +160,7 @@ TEST_F(StageCraftManagerTest, ReviewsReachEveryCopyAndRemovalOnlyItsFolder)
     catalogue->updateCurrentStageInformation(Folder::NEW, shown,
                                              {{craft::review::LIKE, true}, {craft::review::FAVORITE, true}});
     for (const Folder::Type folder : {Folder::NEW, Folder::FAVORITE}) {
-        const auto& record = catalogue->getStages(folder)[1];
+        const stage::remote::Information record = catalogue->getStages(folder)[1];
         EXPECT_TRUE(record.liked && record.favourite) << folder;
         EXPECT_FALSE(catalogue->getStages(folder)[0].liked);
     }
