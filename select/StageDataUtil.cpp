@@ -16,11 +16,6 @@ StageCraftManager* catalogue()
     return StageCraftManager::getInstance();
 }
 
-bool isAreaFolder(Folder::Type folder)
-{
-    return folder == Folder::HOT || folder == Folder::LEVEL;
-}
-
 int cellsFor(std::size_t stageCount, bool affordEnoughSpace)
 {
     const float cells = static_cast<float>(stageCount) / static_cast<float>(StageDataUtil::getStagePerCell(affordEnoughSpace));
@@ -88,7 +83,7 @@ int StageDataUtil::getStageCellNum(Folder::Type folder, bool affordEnoughSpace)
 
 int StageDataUtil::getAreaCellIdxFromStageDataIndex(const stage::Index& index, Folder::Type folder)
 {
-    if (folder == Folder::PICKUP || isAreaFolder(folder)) {
+    if (folder == Folder::PICKUP || StageCraftManager::isAreaFolder(folder)) {
         return catalogue()->getCurrentAreaIdx(folder);
     }
     return index.area + 1;
@@ -185,7 +180,7 @@ std::vector<StageData*> StageDataUtil::getStageDatasForStageCell(int cell, Folde
         }
         return datas;
     }
-    const bool byArea = isAreaFolder(folder);
+    const bool byArea = StageCraftManager::isAreaFolder(folder);
     const StageList list = byArea ? currentAreaStages(folder) : catalogue()->getStages(folder);
     for (int i = 0; i < perCell; ++i) {
         const long position = static_cast<long>(cell) * perCell + i;

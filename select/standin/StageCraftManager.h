@@ -47,6 +47,8 @@ public:
     // One builder's stages into the one-builder folder.
     void getRemoteUserStages(const std::string& userId, Callback callback);
     static bool isRequestSuccess(craft::ValidationResult result) { return result != craft::FAILURE; }
+    // The hot and level folders keep their stages per area.
+    static bool isAreaFolder(Folder::Type folder) { return folder == Folder::HOT || folder == Folder::LEVEL; }
 
     void resetRemoteSerarchOffset(Folder::Type folder);
     void setNextRemoteSearchOffset(Folder::Type folder);
@@ -103,7 +105,6 @@ public:
 private:
     StageCraftManager() = default;
 
-    static bool isAreaFolder(Folder::Type folder) { return folder == Folder::HOT || folder == Folder::LEVEL; }
     static bool appendsAfterFirstPage(Folder::Type folder);
     int requestLimit(Folder::Type folder) const;
     // Runs the answer on a later engine frame.
