@@ -119,13 +119,6 @@ inline Thing circle(float x, float y, float radius)
     return {Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}};
 }
 
-// The same thing turned by degrees (clockwise, as nodes turn).
-inline Thing rotated(Thing thing, float degrees)
-{
-    thing.rotation = degrees;
-    return thing;
-}
-
 // The same thing held until the start, then dynamic.
 inline Thing movable(Thing thing)
 {
