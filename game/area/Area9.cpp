@@ -13,7 +13,7 @@ namespace {
 
 constexpr int STAGE_COUNT = 12;
 
-// The belts of the stages built from tables, taken entry by entry.
+// One entry of a belt table.
 struct BeltLine {
     float length;
     BeltConveyor::DirectionType direction;
@@ -21,7 +21,7 @@ struct BeltLine {
     Vec2 position;
 };
 
-// Two belts side by side at mid-height, running apart: the left one towards +x.
+// Two belts at mid-height either side of the centre, both carrying towards it.
 void beltPair(StageBuilder& stage, float length, float offset, const std::array<int, 2>& speeds)
 {
     const Vec2 c = stage.center();
