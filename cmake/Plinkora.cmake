@@ -18,6 +18,8 @@ function(plinkora_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The game's libraries need each other; the linker walks such a cycle this many times.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
 # plinkora_test(NAME SOURCES a_test.cpp DEPS lib ...): one GoogleTest executable registered with CTest.
