@@ -101,15 +101,15 @@ Level* Area7::getLevelinArea(int index)
         stage.balls(Vec2(stemX, 413.0f), Vec2(902.0f, 82.0f));
         stage.floor();
         greyLine(stage,
-                    {Vec2(stemX - 50.0f, 450.0f), fork, Vec2(stemX + 50.0f, 450.0f), fork, Vec2(stemX, 70.0f),
-                     Vec2(stemX - 50.0f, 70.0f), Vec2(stemX + 50.0f, 70.0f)},
-                    PrimitiveFactory::ROUND, StageBuilder::Motion::DYNAMIC);
+                 {Vec2(stemX - 50.0f, 450.0f), fork, Vec2(stemX + 50.0f, 450.0f), fork, Vec2(stemX, 70.0f),
+                  Vec2(stemX - 50.0f, 70.0f), Vec2(stemX + 50.0f, 70.0f)},
+                 PrimitiveFactory::ROUND, StageBuilder::Motion::DYNAMIC);
         break;
     }
     case 7:
         stage.polygon({Vec2(c.x - 150.0f, 60.0f), c, Vec2(c.x + 150.0f, 60.0f)}, StageBuilder::STATIC_GREY);
         greyLine(stage, {Vec2(c.x - 300.0f, c.y + 5.0f), Vec2(c.x + 300.0f, c.y + 5.0f)}, PrimitiveFactory::SQUARE,
-                    StageBuilder::Motion::DYNAMIC);
+                 StageBuilder::Motion::DYNAMIC);
         stage.floor();
         stage.balls(Vec2(c.x - 200.0f, 352.0f), Vec2(c.x + 200.0f, 352.0f));
         break;
@@ -117,9 +117,9 @@ Level* Area7::getLevelinArea(int index)
         stage.balls(Vec2(200.0f, 82.0f), Vec2(752.0f, 82.0f));
         stage.floor();
         greyLine(stage,
-                    {Vec2(652.0f, 68.0f), Vec2(652.0f, 238.0f), Vec2(952.0f, 238.0f), Vec2(852.0f, 238.0f),
-                     Vec2(852.0f, 68.0f)},
-                    PrimitiveFactory::SQUARE, StageBuilder::Motion::DYNAMIC);
+                 {Vec2(652.0f, 68.0f), Vec2(652.0f, 238.0f), Vec2(952.0f, 238.0f), Vec2(852.0f, 238.0f),
+                  Vec2(852.0f, 68.0f)},
+                 PrimitiveFactory::SQUARE, StageBuilder::Motion::DYNAMIC);
         break;
     case 9: {
         // An E open to the right, a ball in each slot.
@@ -128,10 +128,9 @@ Level* Area7::getLevelinArea(int index)
         const float bottom = middle - 80.0f;
         stage.balls(Vec2(c.x, top - 40.0f), Vec2(c.x, middle - 40.0f));
         greyLine(stage,
-                    {Vec2(c.x + 75.0f, top), Vec2(c.x - 75.0f, top), Vec2(c.x - 75.0f, middle),
-                     Vec2(c.x + 75.0f, middle), Vec2(c.x - 75.0f, middle), Vec2(c.x - 75.0f, bottom),
-                     Vec2(c.x + 75.0f, bottom)},
-                    PrimitiveFactory::SQUARE, StageBuilder::Motion::MOVABLE);
+                 {Vec2(c.x + 75.0f, top), Vec2(c.x - 75.0f, top), Vec2(c.x - 75.0f, middle), Vec2(c.x + 75.0f, middle),
+                  Vec2(c.x - 75.0f, middle), Vec2(c.x - 75.0f, bottom), Vec2(c.x + 75.0f, bottom)},
+                 PrimitiveFactory::SQUARE, StageBuilder::Motion::MOVABLE);
         stage.floor();
         break;
     }

@@ -207,9 +207,11 @@ Level* Area8::getLevelinArea(int index)
         const float low = s.height / 3.0f - 100.0f;
         const float high = s.height * 2.0f / 3.0f - 100.0f;
         if (index == 8) {
-            tintedBoxes(stage, {post, longLedge, shortLedge}, {Vec2(384.0f, 220.0f), Vec2(668.0f, low), Vec2(593.0f, high)});
+            tintedBoxes(stage, {post, longLedge, shortLedge},
+                        {Vec2(384.0f, 220.0f), Vec2(668.0f, low), Vec2(593.0f, high)});
         } else {
-            tintedBoxes(stage, {post, shortLedge, longLedge}, {Vec2(359.0f, 220.0f), Vec2(c.x, low), Vec2(643.0f, high)});
+            tintedBoxes(stage, {post, shortLedge, longLedge},
+                        {Vec2(359.0f, 220.0f), Vec2(c.x, low), Vec2(643.0f, high)});
         }
         break;
     }
