@@ -1,8 +1,6 @@
 #include "tests/game/area/UnhintedStageLines.h"
 
 #include "game/area/Area10.h"
-#include "game/system/BeltConveyor.h"
-#include "game/system/CantTouchArea.h"
 #include "game/system/PrimitiveFactory.h"
 #include "game/system/UnitSprite.h"
 
@@ -75,13 +73,7 @@ TEST_F(StoryStageArea10Test, BeltsRunAtTheirSpeedsInTheirDirections)
     for (const auto& [index, speeds] : cases) {
         Level* level = AreaSelector::getStageInArea({AREA, index});
         ASSERT_NE(level, nullptr) << index;
-        std::vector<int> built;
-        for (Node* child : level->getChildren()) {
-            if (auto* belt = dynamic_cast<BeltConveyor*>(child)) {
-                built.push_back(belt->getSpeed());
-            }
-        }
-        EXPECT_EQ(built, speeds) << index;
+        EXPECT_EQ(beltSpeeds(level), speeds) << index;
     }
 }
 

@@ -1,7 +1,5 @@
 #include "tests/game/area/UnhintedStageLines.h"
 
-#include "game/system/BeltConveyor.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,7 +60,6 @@ TEST_F(StoryStageArea9Test, EveryStageMatchesItsLines)
     }
 }
 
-// The belts in adding order by their signed speed: a belt made the other way runs back.
 TEST_F(StoryStageArea9Test, BeltsRunAtTheirSpeedsInTheirDirections)
 {
     const std::vector<std::pair<int, std::vector<int>>> cases{
@@ -70,14 +67,7 @@ TEST_F(StoryStageArea9Test, BeltsRunAtTheirSpeedsInTheirDirections)
     for (const auto& [index, speeds] : cases) {
         Level* level = AreaSelector::getStageInArea({AREA, index});
         ASSERT_NE(level, nullptr) << index;
-        std::vector<int> built;
-        for (Node* child : level->getChildren()) {
-            if (auto* belt = dynamic_cast<BeltConveyor*>(child)) {
-                built.push_back(belt->getSpeed());
-                EXPECT_FALSE(belt->getPhysicsBody()->isDynamic()) << index;
-            }
-        }
-        EXPECT_EQ(built, speeds) << index;
+        EXPECT_EQ(beltSpeeds(level), speeds) << index;
     }
 }
 

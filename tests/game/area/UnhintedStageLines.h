@@ -2,8 +2,22 @@
 
 #include "tests/game/area/StoryStageLines.h"
 
+#include "game/system/BeltConveyor.h"
+
 // Stages past the hinted ones carry no hint layer; the rest of the comparison is the same.
 namespace story_stage_lines {
+
+// The signed speeds of a level's belts in adding order: a belt made the other way runs back.
+inline std::vector<int> beltSpeeds(Level* level)
+{
+    std::vector<int> speeds;
+    for (Node* child : level->getChildren()) {
+        if (auto* belt = dynamic_cast<BeltConveyor*>(child)) {
+            speeds.push_back(belt->getSpeed());
+        }
+    }
+    return speeds;
+}
 
 inline void expectUnhintedStageMatches(const StageLines& expected)
 {
