@@ -1,0 +1,204 @@
+#include "player/standin/FestivalDisplayData.h"
+#include "select/standin/FestivalCondition.h"
+#include "select/standin/FestivalFolder.h"
+#include "select/standin/FestivalLevelCard.h"
+#include "select/standin/FestivalPackData.h"
+#include "select/standin/FestivalRemainData.h"
+#include "select/standin/FestivalStageData.h"
+#include "select/standin/FestivalTable.h"
+#include "select/standin/FestivalTermOverPopup.h"
+#include "select/standin/ServiceFestivalInfoResponse.h"
+#include "tests/select/StageSelectLayerFixture.h"
+#include "ui/Button.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int FESTIVAL = 4;
+constexpr int FESTIVAL_SECONDS = 100;
+
+FestivalDisplayData* displayData(int festivalId)
+{
+    rapidjson::Document json;
+    json.Parse(("{\"festival_id\":" + std::to_string(festivalId) + ",\"status\":1}").c_str());
+    return FestivalDisplayData::create(json);
+}
+
+// A pack of `count` unlocked stages whose ids are their 1-based numbers.
+FestivalPackData* pack(int festivalId, int count, const Vector<FestivalCondition*>& conditions = {})
+{
+    Vector<FestivalStageData*> stages;
+    for (int position = 0; position < count; ++position) {
+        stage::remote::Information record;
+        record.stageId = std::to_string(position + 1);
+        record.structure = "{}";
+        stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
+    }
+    return FestivalPackData::create(festivalId, displayData(festivalId), FestivalRemainData::create(0, FESTIVAL_SECONDS),
+                                    stages, conditions, nullptr);
+}
+
+// A festival announced from the start, whose packs the service answers with.
+class StageSelectLayerFestivalTest : public select_test::StageSelectLayerFixture {
+protected:
+    void SetUp() override
+    {
+        StageSelectLayerFixture::SetUp();
+        clearStoryStages(StageSelectLayer::BEGINNER_CLEAR_COUNT);
+        FestivalManager::getInstance()->setDisplayData(displayData(FESTIVAL),
+                                                       FestivalRemainData::create(0, FESTIVAL_SECONDS));
+    }
+
+    void answerWith(FestivalPackData* answer)
+    {
+        FestivalService::setStandInAnswer(ServiceFestivalInfoResponse::create(
+            answer != nullptr ? Vector<FestivalPackData*>{answer} : Vector<FestivalPackData*>()));
+    }
+
+    void tapFestivalButton()
+    {
+        ASSERT_NE(layer->getFestivalFolderButton(), nullptr);
+        tap(onScreen(layer->getFestivalFolderButton()));
+    }
+
+    // The service's answer comes on the engine thread's next scheduler tick.
+    void receiveAnswer() { runFrames(3); }
+
+    int flyingCards() const
+    {
+        int count = 0;
+        for (Node* child : layer->getChildren()) {
+            count += dynamic_cast<FestivalLevelCard*>(child) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(StageSelectLayerFestivalTest, TheFestivalButtonFollowsTheCountdown)
+{
+    FestivalManager::getInstance()->setDisplayData(displayData(FESTIVAL), FestivalRemainData::create(0, 3));
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    FestivalFolder* button = layer->getFestivalFolderButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getType(), FESTIVAL);
+
+    layer->onRemainDataChanged(5, FestivalRemainData::create(0, 50));
+    ASSERT_NE(layer->getFestivalFolderButton(), nullptr);
+    EXPECT_EQ(layer->getFestivalFolderButton()->getType(), 5) << "another festival gets its own button";
+
+    runFor(3.5f);
+    EXPECT_FALSE(layer->getFestivalFolderButton()->isVisible()) << "the ended festival's button shrinks away";
+    EXPECT_FALSE(layer->getFestivalFolderButton()->isEnabled());
+}
+
+TEST_F(StageSelectLayerFestivalTest, TheFocusedCellsCardsFlyIntoTheTableAndAreGoneWhenTheyLand)
+{
+    FestivalPackData* festival = pack(FESTIVAL, 14);
+    answerWith(festival);
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    layer->setFestivalFocusStageData(festival->getStages().at(13));
+
+    tapFestivalButton();
+    EXPECT_EQ(loadingLevel(), 1);
+    receiveAnswer();
+    EXPECT_EQ(loadingLevel(), 0);
+    ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS});
+    FestivalTable* table = layer->getFestivalTable();
+    ASSERT_NE(table, nullptr);
+    const int perCell = table->getStagePerCell();
+    const int firstFlown = 13 / perCell * perCell;
+    EXPECT_EQ(table->getFocusIdx(), 13 / perCell);
+    EXPECT_EQ(flyingCards(), std::min(perCell, 14 - firstFlown)) << "the cards of the focus stage's cell fly";
+    EXPECT_TRUE(table->isAnimating());
+
+    runFor(0.6f);
+    EXPECT_EQ(flyingCards(), 0);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_FALSE(table->isAnimating());
+    ASSERT_NE(layer->getFestivalBackButton(), nullptr);
+    EXPECT_TRUE(layer->getFestivalBackButton()->isVisible());
+    EXPECT_FALSE(layer->getFolderButton()->isVisible());
+    EXPECT_EQ(layer->getFocusStageCard(), table->getStageCard(stage::Index(1, 1)));
+}
+
+TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsViewSaysSoAndReturnsToTheFolders)
+{
+    answerWith(pack(FESTIVAL, 6));
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    tapFestivalButton();
+    receiveAnswer();
+    ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
+    closePopups();
+
+    layer->onRemainDataChanged(FESTIVAL, FestivalRemainData::create(0, 0));
+    ASSERT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_TERM_OVER});
+    auto* termOver = dynamic_cast<FestivalTermOverPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
+    ASSERT_NE(termOver, nullptr);
+    termOver->onTouchButton(nullptr);
+    EXPECT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
+    runFor(0.6f);
+    EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
+    runFor(0.6f);
+    EXPECT_TRUE(layer->getFolderTable()->isVisible());
+    EXPECT_FALSE(layer->getFestivalBackButton()->isVisible());
+}
+
+TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalView)
+{
+    enum class Answer { PACK, NO_PACK, FAILURE };
+    struct Case {
+        std::string name;
+        Answer answer;
+        int festivalId;
+        std::vector<FestivalCondition::Type> unmet;
+        std::vector<Popup::Type> popups;
+        bool buttonStays;
+    };
+    const Case cases[] = {
+        {"app version", Answer::PACK, FESTIVAL, {FestivalCondition::APP_VERSION}, {Popup::FESTIVAL_VERSION_UP}, true},
+        {"game platform", Answer::PACK, FESTIVAL, {FestivalCondition::GAME_PLATFORM}, {Popup::FESTIVAL_PROFILE}, true},
+        {"cleared stages", Answer::PACK, FESTIVAL, {FestivalCondition::CLEARED_STAGES}, {}, true},
+        {"unknown theme", Answer::PACK, 7, {}, {}, true},
+        {"failure", Answer::FAILURE, FESTIVAL, {}, {Popup::NETWORK_ERROR}, true},
+        // Last: the button is gone afterwards.
+        {"no pack", Answer::NO_PACK, FESTIVAL, {}, {}, false},
+    };
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector<FestivalCondition*> conditions;
+        for (FestivalCondition::Type type : c.unmet) {
+            conditions.pushBack(FestivalCondition::create(type, false));
+        }
+        switch (c.answer) {
+        case Answer::PACK:
+            answerWith(pack(c.festivalId, 6, conditions));
+            break;
+        case Answer::NO_PACK:
+            answerWith(nullptr);
+            break;
+        case Answer::FAILURE:
+            FestivalService::setStandInAnswer(nullptr);
+            break;
+        }
+        tapFestivalButton();
+        receiveAnswer();
+        EXPECT_EQ(loadingLevel(), 0);
+        EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
+        EXPECT_EQ(openPopups(), c.popups);
+        runFor(0.3f);
+        EXPECT_EQ(layer->getFestivalFolderButton()->isVisible(), c.buttonStays);
+        closePopups();
+    }
+}
+
+} // namespace
