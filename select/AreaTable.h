@@ -58,8 +58,6 @@ public:
     bool isAnimating() const { return _animating; }
     Folder::Type getFolderType() const { return _folderType; }
     int getFocusIdx() const { return _focusIdx; }
-    const platform::Size& getCellSize() const { return _cellSize; }
-    const platform::Size& getDummyCellSize() const { return _dummyCellSize; }
     void setScrollEnabled(bool enabled) { _scrollEnabled = enabled; }
     // Retains the listener.
     void setEventListener(EventListener* listener);

@@ -63,7 +63,6 @@ public:
     // One 1-based page of the current page size; empty past the end.
     StageList getStages(int page, Folder::Type folder) const;
     void setStagePerPage(int stagePerPage);
-    int getStagePerPage() const { return _stagePerPage; }
     int getStageNum(Folder::Type folder) const;
 
     // The hot or level folder's list of the area-cell index (the first area is 1); an

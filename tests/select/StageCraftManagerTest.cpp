@@ -57,6 +57,14 @@ TEST_F(StageCraftManagerTest, AnswersArriveOnALaterFrameAndFailuresKeepTheCache)
     for (const Folder::Type silent : {Folder::BASIC, Folder::ONE_BUILDER}) {
         EXPECT_EQ(request(silent), std::nullopt) << silent;
     }
+    // One builder's stages fill the one-builder folder.
+    catalogue->serveUserStages("builder", records(2, "b"));
+    std::optional<craft::ValidationResult> builder;
+    catalogue->getRemoteUserStages("builder", [&builder](craft::ValidationResult result) { builder = result; });
+    runFrames(1);
+    EXPECT_EQ(builder, craft::SUCCESS);
+    EXPECT_EQ(idsOf(catalogue->getStages(Folder::ONE_BUILDER)), (std::vector<std::string>{"b0", "b1"}));
+
     std::optional<craft::ValidationResult> atArea;
     catalogue->getRemoteStagesAtArea(Folder::NEW, [&atArea](craft::ValidationResult result) { atArea = result; });
     runFrames(1);
