@@ -1,7 +1,13 @@
 #include "select/StageTable.h"
 
 #include "game/scene/StageData.h"
+#include "platform/text/Label.h"
+#include "select/DifficultyLevelCard.h"
+#include "select/MyStageLevelCard.h"
+#include "select/NewArrivalLevelCard.h"
+#include "select/RemoteLevelCard.h"
 #include "select/StageTableCell.h"
+#include "select/TopBuilderLevelCard.h"
 #include "tests/select/TableFixture.h"
 #include "ui/LevelCard.h"
 
@@ -9,6 +15,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -20,6 +28,20 @@ using platform::Vec2;
 
 constexpr float CELL_WIDTH = 1136.0f;
 const Vec2 TABLE_ORIGIN(0.0f, 20.0f);
+
+bool showsText(const platform::Node* node, const std::string& text)
+{
+    const auto* label = dynamic_cast<const platform::Label*>(node);
+    if (label != nullptr && label->getString() == text) {
+        return true;
+    }
+    for (const platform::Node* child : node->getChildren()) {
+        if (showsText(child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class StageTableTest : public select_test::TableFixture {
 protected:
@@ -278,6 +300,34 @@ TEST_F(StageTableTest, RemovingACardMovesTheLaterOnesUpAndCallsDone)
             EXPECT_FLOAT_EQ(incoming->getPositionY(), slots.back().y);
         }
     }
+}
+
+TEST_F(StageTableTest, EachFolderHasItsKindOfCard)
+{
+    stage::remote::Information record;
+    record.stageId = "s0";
+    StageData* data = StageData::create(record, 0);
+    const std::pair<Folder::Type, std::type_index> cases[] = {
+        {Folder::PICKUP, typeid(RemoteLevelCard)},         {Folder::HOT, typeid(RemoteLevelCard)},
+        {Folder::FAVORITE, typeid(RemoteLevelCard)},       {Folder::LEVEL, typeid(DifficultyLevelCard)},
+        {Folder::BUILDER, typeid(TopBuilderLevelCard)},    {Folder::NEW, typeid(NewArrivalLevelCard)},
+        {Folder::MYSTAGE, typeid(MyStageLevelCard)},       {Folder::BASIC, typeid(LevelCard)},
+        {Folder::ONE_BUILDER, typeid(LevelCard)},
+    };
+    for (const auto& [folder, kind] : cases) {
+        LevelCard* card = StageTableCell::createLevelCard(folder, data, 1, false);
+        ASSERT_NE(card, nullptr) << folder;
+        EXPECT_EQ(std::type_index(typeid(*card)), kind) << folder;
+        EXPECT_EQ(card->getType(), LevelCard::SMALL);
+    }
+
+    // A builder card carries its place in the folder's list: cell 2, slot 4 of six is the 17th.
+    loadStages(Folder::BUILDER, 18);
+    StageTable* table = makeTable(Folder::BUILDER);
+    table->focus(2);
+    const LevelCard* card = table->getFocusedCell()->getStageCards().at(4);
+    EXPECT_TRUE(showsText(card, "17"));
+    EXPECT_FALSE(showsText(card, "16"));
 }
 
 TEST_F(StageTableTest, TheFocusedCellFindsItsCardsAndTheLastCardHidesAndShows)
