@@ -1,16 +1,18 @@
-// One frame of the story play scene on a heavy stage: 40 objects, 27 of them falling
-// boxes, and 30 drawn lines. The update with the fixed physics step is timed apart from
-// the whole frame (update, visit and the render of a 1136 x 640 frame); the draw calls of
-// the rendered frame are reported as a counter.
+// One frame of the story play scene on the heaviest story stage of the first eleven
+// areas (the one with the most physics bodies) with 30 drawn lines on it. The update
+// with the fixed physics step is timed apart from the whole frame (update, visit and the
+// render of a 1136 x 640 frame); the draw calls of the rendered frame are reported as a
+// counter.
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
-#include "game/system/Box.h"
+#include "app/SpriteFrameManager.h"
+#include "app/SpriteType.h"
+#include "game/area/AreaSelector.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PrimitiveFactory.h"
 #include "game/system/StagePhysicsConstants.h"
-#include "game/system/Wall.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
@@ -39,6 +41,37 @@ namespace {
 
 constexpr float STEP = 1.0f / 60.0f;
 constexpr int FRAMES_PER_PLAY = 600;
+constexpr stage::Area LAST_MEASURED_AREA = 10;
+constexpr int DRAWN_LINES = 30;
+
+int countBodies(platform::Node* node)
+{
+    int bodies = node->getPhysicsBody() != nullptr ? 1 : 0;
+    for (platform::Node* child : node->getChildren()) {
+        bodies += countBodies(child);
+    }
+    return bodies;
+}
+
+// The stage of areas 0 to 10 whose builder makes the most bodies.
+stage::Information heaviestStage()
+{
+    stage::Information heaviest(0, 0);
+    int most = -1;
+    for (stage::Area area = 0; area <= LAST_MEASURED_AREA; ++area) {
+        for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
+            Level* level = AreaSelector::getStageInArea(stage::Information(area, index));
+            const int bodies = level != nullptr ? countBodies(level) : 0;
+            if (bodies > most) {
+                most = bodies;
+                heaviest = stage::Information(area, index);
+            }
+            platform::AutoreleasePool::getInstance().drain();
+        }
+    }
+    std::fprintf(stderr, "heaviest stage: area %d stage %d, %d bodies\n", heaviest.area, heaviest.stage, most);
+    return heaviest;
+}
 
 class BenchView : public platform::GLView {
 public:
@@ -66,7 +99,9 @@ public:
             std::filesystem::temp_directory_path() / ("plinkora-play-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         platform::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
-        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_SOURCE_DIR) + "/"});
+        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
+                                                            std::string(PLINKORA_RESOURCE_ROOT) + "/",
+                                                            std::string(PLINKORA_SOURCE_DIR) + "/"});
         _javaSide = std::make_unique<platform::JavaStandIns>(&_audio);
         _javaSide->install();
 
@@ -76,6 +111,11 @@ public:
         view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
         director->setOpenGLView(view);
         director->setRenderHost(_host.get());
+        // The shared sheets and the play scene's stay loaded while the stages are weighed and played.
+        for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::GAME_SCENE, sprite::OBJECTS, sprite::GIMMICKS}) {
+            SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
+        }
+        _stage = heaviestStage();
         newPlay();
     }
 
@@ -86,7 +126,7 @@ public:
     void newPlay()
     {
         platform::Director* director = platform::Director::getInstance();
-        GameScene* next = GameScene::create(GameSceneData::create(StageData::create(stage::Information(1, 5)), 0));
+        GameScene* next = GameScene::create(GameSceneData::create(StageData::create(_stage), 0));
         if (_scene == nullptr) {
             director->runWithScene(next);
         } else {
@@ -101,22 +141,10 @@ public:
     }
 
 private:
+    // Lines of eight points each in a band above the stage's middle, as a player's would lie.
     static void build(Level* level)
     {
-        level->initBalls({200, 560}, {900, 560});
-        for (Wall::Type side : {Wall::BOTTOM, Wall::RIGHT, Wall::LEFT, Wall::TOP}) {
-            level->addChild(Wall::create(side));
-        }
-        for (int i = 0; i < 36; ++i) {
-            const bool falls = i < 27;
-            Box* box = Box::create({26, 26}, falls);
-            box->setPosition(100.0f + 26.0f * i, falls ? 520.0f - 30.0f * (i % 3) : 300.0f);
-            level->addChild(box);
-            if (falls) {
-                level->getStartDynamicNodes().pushBack(box);
-            }
-        }
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < DRAWN_LINES; ++i) {
             std::vector<platform::Vec2> points;
             const float x = 100.0f + 32.0f * i;
             const float y = 420.0f + 15.0f * (i % 4);
@@ -134,6 +162,7 @@ private:
     std::unique_ptr<platform::GLRenderHost> _host;
     platform::AudioEngine _audio;
     std::unique_ptr<platform::JavaStandIns> _javaSide;
+    stage::Information _stage;
     GameScene* _scene = nullptr;
     int _frames = 0;
 };

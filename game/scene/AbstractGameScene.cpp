@@ -6,6 +6,7 @@
 #include "app/WindowUtil.h"
 #include "core/PointUtils.h"
 #include "core/SceneManager.h"
+#include "game/scene/AbstractGameResultScene.h"
 #include "game/scene/AbstractGameSceneData.h"
 #include "game/scene/CoinBonus.h"
 #include "game/scene/standin/PlayAds.h"
@@ -195,7 +196,7 @@ platform::Node* AbstractGameScene::createRippledNode() const
     return node;
 }
 
-void AbstractGameScene::goResult(zf::core::Scene* resultScene)
+void AbstractGameScene::goResult(AbstractGameResultScene* resultScene)
 {
     if (resultScene == nullptr) {
         return;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AbstractGameResultScene;
 class AbstractGameSceneData;
 class GraphPaper;
 class Level;
@@ -43,7 +44,7 @@ public:
     // Ends the play with the ripple; the callback gets the cleared flag at the very end.
     void finish(bool cleared, const std::function<void(bool)>& callback);
     // Replaces this scene without animation; nothing for a null scene.
-    void goResult(zf::core::Scene* resultScene);
+    void goResult(AbstractGameResultScene* resultScene);
     // The player gives up: both balls die, the blue one reporting the failure.
     virtual void doGameOver();
     void showCoinAnimation(int from, int amount, const std::function<void(SlideInCoinBoxLayer*)>& callback);

@@ -16,7 +16,8 @@
 
 namespace {
 
-// Every frame the menu, the play scene and the player's pen look up, side by side on one strip.
+// Every frame the menu, the play and result scenes, their popups and the player's pen look up,
+// side by side on one strip.
 void writeSceneSheet(const std::filesystem::path& folder)
 {
     std::vector<std::pair<std::string, int>> frames{
@@ -26,7 +27,8 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"game_logo_header.png", 40}, {"title_logo.png", 100}, {"object_ball.png", 44},
         {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
         {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
-        {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40}};
+        {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40},
+        {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     int width = 0;
     for (const auto& frame : frames) {

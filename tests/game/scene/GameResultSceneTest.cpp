@@ -1,0 +1,547 @@
+// The story result scene over the stage a play left: its picture, menus and popups,
+// the coins of a first clear, a reward video and an interstitial, and the ways out.
+#include "game/scene/GameResultScene.h"
+#include "game/scene/GameResultSceneData.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/ImageUtil.h"
+#include "game/scene/ResultEventData.h"
+#include "game/scene/StageData.h"
+#include "game/scene/standin/PlayAds.h"
+#include "game/scene/standin/PlayRecorder.h"
+#include "tests/game/scene/ResultMenuFixture.h"
+
+#include "app/ErrorPopup.h"
+#include "app/PopupManager.h"
+#include "game/area/LevelManager.h"
+#include "game/system/AreaSelector.h"
+#include "game/system/Ball.h"
+#include "game/system/Level.h"
+#include "pen/standin/PenCategoryPopup.h"
+#include "platform/scene/Director.h"
+#include "platform/text/Label.h"
+#include "player/AnimateCounter.h"
+#include "player/CoinDropLayer.h"
+#include "player/SlideInCoinBox.h"
+#include "player/SlideInCoinBoxLayer.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
+#include "select/standin/ShareContent.h"
+#include "select/standin/UnlockAreaPopup.h"
+#include "ui/HorizontalMenu.h"
+#include "ui/RetryButton.h"
+#include "ui/RippleEffect.h"
+#include "ui/VerticalMenu.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Enough frames for the result menu to bring in its thumbnail, cards and buttons and
+// for the thumbnail's badge to end.
+constexpr int MENU_FRAMES = 200;
+// Frames within which a coin box that has begun counts to its end.
+constexpr int COUNT_FRAMES = 200;
+
+class GameResultSceneTest : public ResultMenuFixture {
+protected:
+    void SetUp() override
+    {
+        ResultMenuFixture::SetUp();
+        PlayAds::setAnswers({});
+        // The play scene writes the picture of the play before its result shows.
+        writeImage("clearImage.png", 568, 320);
+    }
+
+    void TearDown() override
+    {
+        PlayAds::setAnswers({});
+        LevelManager::getInstance()->setFirstClear(false);
+        PopupManager::getInstance()->closeAll();
+        PlayFixture::TearDown();
+    }
+
+    static LevelManager* progress() { return LevelManager::getInstance(); }
+
+    static void clearStages(const stage::Area area, int count)
+    {
+        progress()->setPlayable(area);
+        for (int stage = 0; stage < count; ++stage) {
+            progress()->setLevelCleared({area, stage});
+        }
+    }
+
+    // The running result of a play of the stage as its builder made it.
+    GameResultScene* openResult(const stage::Information& stage, bool completed, int retryCount = 0)
+    {
+        progress()->setPlayable(stage.area);
+        progress()->setCurrentStageInformation(stage);
+        if (completed) {
+            progress()->setLevelCleared(stage);
+        }
+        events = ResultEventData::create(completed, retryCount);
+        Level* level = AreaSelector::getStageInArea(stage);
+        GameResultScene* scene = GameResultScene::create(GameResultSceneData::create(
+            level != nullptr ? level : Level::create(), GraphPaper::STANDARD, StageData::create(stage), completed,
+            events));
+        if (scene == nullptr) {
+            // Ends the test: every caller reads the scene.
+            throw std::runtime_error("no result scene");
+        }
+        director->runWithScene(scene);
+        runFrames(1);
+        return scene;
+    }
+
+    // A first clear as the play scene leaves it: the coins paid and the flag set.
+    void payFirstClear()
+    {
+        UserDataManager::getInstance()->addCoin(GameResultScene::FIRST_CLEAR_COINS);
+        progress()->setFirstClear(true);
+    }
+
+    static int coins() { return UserDataManager::getInstance()->getCoin(); }
+
+    // What the coin box shows now; -1 without a box.
+    static int shownCoins(GameResultScene* scene)
+    {
+        if (scene->getCoinBox() == nullptr) {
+            return -1;
+        }
+        for (platform::Node* child : scene->getCoinBox()->getChildren()) {
+            if (auto* box = dynamic_cast<SlideInCoinBox*>(child)) {
+                return std::stoi(box->getCounter()->getLabel()->getString());
+            }
+        }
+        return -1;
+    }
+
+    // Whether the coin box comes to show that number within COUNT_FRAMES frames.
+    bool countsTo(GameResultScene* scene, int coinsShown)
+    {
+        for (int frame = 0; frame < COUNT_FRAMES; ++frame) {
+            if (shownCoins(scene) == coinsShown) {
+                return true;
+            }
+            runFrames(1);
+        }
+        return false;
+    }
+
+    static std::size_t fallingCoins(GameResultScene* scene)
+    {
+        return scene->getCoinShower() == nullptr ? 0 : scene->getCoinShower()->getChildrenCount();
+    }
+
+    static bool menusEnabled(GameResultScene* scene)
+    {
+        return scene->getGameMenu()->getMenu()->isEnabled() &&
+               scene->getResultMenu()->getButtonRow()->isEnabled() &&
+               scene->getResultMenu()->getCardColumn()->isEnabled();
+    }
+
+    static bool hasCard(GameResultScene* scene, ResultMenuLayer::Choice choice)
+    {
+        return scene->getResultMenu()->getCardColumn()->getChildByTag(ResultMenuLayer::cardTypeOf(choice)) != nullptr;
+    }
+
+    static platform::Node* button(GameResultScene* scene, ResultMenuLayer::Choice choice)
+    {
+        return scene->getResultMenu()->getButtonRow()->getChildByTag(choice);
+    }
+
+    template <typename T>
+    static std::vector<T*> openPopups()
+    {
+        std::vector<T*> found;
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* typed = dynamic_cast<T*>(popup)) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    void pressBack()
+    {
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+        runFrames(1);
+    }
+
+    ResultEventData* events = nullptr;
+};
+
+TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAndPaidOnce)
+{
+    struct Case {
+        const char* name;
+        bool interstitialDue;
+        bool interstitialShown;
+    };
+    const Case cases[] = {
+        {"no interstitial", false, false},
+        {"interstitial shown", true, true},
+        {"interstitial not shown", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayAds::setAnswers({c.interstitialDue, c.interstitialShown, false});
+        payFirstClear();
+        const int paid = coins();
+
+        GameResultScene* scene = openResult({0, 4}, true);
+        EXPECT_EQ(scene->isInterstitialDue(), c.interstitialDue);
+        EXPECT_EQ(menusEnabled(scene), !c.interstitialDue);
+        runFrames(MENU_FRAMES);
+        EXPECT_TRUE(menusEnabled(scene));
+        EXPECT_FALSE(progress()->isFirstClear());
+
+        if (!c.interstitialDue) {
+            EXPECT_EQ(coins(), paid);
+            EXPECT_EQ(fallingCoins(scene), 10u);
+            EXPECT_EQ(shownCoins(scene), paid - 10);
+        } else if (c.interstitialShown) {
+            // One animation shows the first-clear coins and the bonus; only the bonus is paid here.
+            const int bonus = coins() - paid;
+            EXPECT_GE(bonus, 1);
+            EXPECT_LE(bonus, 3);
+            EXPECT_EQ(fallingCoins(scene), static_cast<std::size_t>(10 + bonus));
+            EXPECT_EQ(shownCoins(scene), paid - 10);
+        } else {
+            EXPECT_EQ(coins(), paid);
+            EXPECT_EQ(scene->getCoinBox(), nullptr);
+        }
+        // The box counts up to the balance the play and the ad left.
+        if (scene->getCoinBox() != nullptr) {
+            EXPECT_TRUE(countsTo(scene, coins()));
+        }
+    }
+}
+
+TEST_F(GameResultSceneTest, ARewardedVideoPaysTenCoinsAndCountsTwiceAndTheCardGoesEitherWay)
+{
+    struct Case {
+        stage::Information stage;
+        bool rewarded;
+        int coinsGained;
+        int watchCount;
+        int watchAfter200;
+    };
+    const Case cases[] = {
+        {{0, 4}, true, 10, 2, 0},
+        {{16, 7}, true, 10, 2, 1},
+        {{0, 4}, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LevelManager::getStageNumber(c.stage));
+        resetPlayer();
+        PlayAds::setAnswers({false, false, c.rewarded});
+        GameResultScene* scene = openResult(c.stage, false);
+        runFrames(MENU_FRAMES);
+        ASSERT_TRUE(hasCard(scene, ResultMenuLayer::COIN));
+        const int before = coins();
+
+        scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), false, ResultMenuLayer::COIN);
+        EXPECT_FALSE(hasCard(scene, ResultMenuLayer::COIN));
+        EXPECT_EQ(coins(), before + c.coinsGained);
+        EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::WATCH_VIDEO_COUNT), c.watchCount);
+        EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::WATCH_VIDEO_AFTER200), c.watchAfter200);
+        EXPECT_EQ(openPopups<ErrorPopup>().size(), c.rewarded ? 0u : 1u);
+        EXPECT_EQ(fallingCoins(scene), static_cast<std::size_t>(c.coinsGained));
+        if (c.rewarded) {
+            EXPECT_EQ(shownCoins(scene), before);
+            EXPECT_TRUE(countsTo(scene, before + 10));
+        }
+        PopupManager::getInstance()->closeAll();
+    }
+}
+
+TEST_F(GameResultSceneTest, TheNextStageButtonStaysWhileTheNextStageCanBeOpened)
+{
+    struct Case {
+        const char* name;
+        stage::Information stage;
+        bool completed;
+        int clearedBefore;
+        bool nextAreaPlayable;
+        bool next;
+    };
+    const Case cases[] = {
+        {"inside an area", {0, 4}, true, 0, false, true},
+        {"last stage, next area locked", {0, 11}, true, 3, false, false},
+        {"last stage, next area open", {0, 11}, true, 3, true, true},
+        {"last stage that opens the next area", {0, 11}, true, 8, false, true},
+        {"last stage of the story", {42, 11}, true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetPlayer();
+        clearStages(c.stage.area, c.clearedBefore);
+        if (c.nextAreaPlayable) {
+            progress()->setPlayable(c.stage.area + 1);
+        }
+        GameResultScene* scene = openResult(c.stage, c.completed);
+        EXPECT_EQ(button(scene, ResultMenuLayer::NEXT) != nullptr, c.next);
+        EXPECT_NE(button(scene, ResultMenuLayer::SHARE_IMAGE), nullptr);
+        EXPECT_EQ(button(scene, ResultMenuLayer::RETRY), nullptr);
+    }
+
+    GameResultScene* failed = openResult({0, 11}, false);
+    EXPECT_FALSE(failed->disableNextButtonIfNeeded());
+    EXPECT_NE(button(failed, ResultMenuLayer::RETRY), nullptr);
+}
+
+TEST_F(GameResultSceneTest, AnOpenedAreaAndNewPenCategoriesAnnounceThemselvesAboveEachOther)
+{
+    clearStages(0, 8);
+    GameResultScene* scene = openResult({0, 8}, true);
+    ASSERT_THAT(events->getUnlockAreas(), ElementsAre(1));
+    events->addCategory(20);
+    events->addCategory(21);
+    runFrames(MENU_FRAMES);
+
+    const auto areas = openPopups<UnlockAreaPopup>();
+    const auto categories = openPopups<PenCategoryPopup>();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas.front()->getArea(), 1);
+    ASSERT_EQ(categories.size(), 2u);
+    EXPECT_EQ(categories[0]->getCategory(), 20);
+    EXPECT_EQ(categories[1]->getCategory(), 21);
+    EXPECT_EQ(categories[0]->getActionType(), PenCategoryPopup::ActionType::UNLOCK);
+    // The newest popup lies on top.
+    EXPECT_EQ(PopupManager::getInstance()->getOpenPopups().back(), categories[1]);
+
+    // The back key goes to the popups first; the area popup's close empties the list.
+    PopupManager::getInstance()->close(categories[1]);
+    PopupManager::getInstance()->close(categories[0]);
+    runFrames(30);
+    pressBack();
+    runFrames(30);
+    EXPECT_THAT(events->getUnlockAreas(), IsEmpty());
+    EXPECT_EQ(director->getRunningScene(), scene);
+    pressBack();
+    runFrames(90);
+    auto* hub = dynamic_cast<LevelSelectScene*>(director->getRunningScene());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getLevelSelectSceneData()->getIndex().area, 0);
+    EXPECT_EQ(hub->getLevelSelectSceneData()->getIndex().stage, 8);
+}
+
+TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
+{
+    struct Case {
+        const char* name;
+        bool completed;
+        int retryCount;
+        platform::Node* (*pressed)(GameResultScene*);
+        stage::Information expectedStage;
+        int expectedRetryCount;
+    };
+    const auto retryButton = [](GameResultScene* scene) { return button(scene, ResultMenuLayer::RETRY); };
+    const auto nextButton = [](GameResultScene* scene) { return button(scene, ResultMenuLayer::NEXT); };
+    const auto menuRetry = [](GameResultScene* scene) -> platform::Node* {
+        return scene->getGameMenu()->getRetryButton();
+    };
+    const Case cases[] = {
+        {"retry after a failure", false, 3, retryButton, {0, 4}, 4},
+        {"the game menu's retry after a clear", true, 3, menuRetry, {0, 4}, 1},
+        {"next stage", true, 2, nextButton, {0, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameResultScene* scene = openResult({0, 4}, c.completed, c.retryCount);
+        runFrames(MENU_FRAMES);
+        platform::Node* pressed = c.pressed(scene);
+        ASSERT_NE(pressed, nullptr);
+        tap(centreOf(pressed));
+        runFrames(60);
+        auto* play = dynamic_cast<GameScene*>(director->getRunningScene());
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->getData()->getStageInformation().area, c.expectedStage.area);
+        EXPECT_EQ(play->getData()->getStageInformation().stage, c.expectedStage.stage);
+        EXPECT_EQ(play->getData()->getRetryCount(), c.expectedRetryCount);
+    }
+
+    // The replays stay on the result; with none stored, the video service's feed opens.
+    GameResultScene* scene = openResult({0, 4}, true);
+    scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), true, ResultMenuLayer::REPLAY);
+    scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), true, ResultMenuLayer::OTHER_PLAY);
+    EXPECT_EQ(PlayRecorder::getInstance()->getPlatformPath(), GameResultScene::FEED_PATH);
+    // The next stage of a locked area opens nothing.
+    GameResultScene* last = openResult({3, 11}, true);
+    last->nextLevel();
+    runFrames(60);
+    EXPECT_EQ(director->getRunningScene(), last);
+}
+
+TEST_F(GameResultSceneTest, TheStageDissolvesIntoItsBlurredCopyAndAClearKeepsItsPicture)
+{
+    for (bool completed : {true, false}) {
+        SCOPED_TRACE(completed);
+        const std::filesystem::path picture = writableDir / ImageUtil::getClearImageName({0, 4});
+        std::filesystem::remove(picture);
+        GameResultScene* scene = openResult({0, 4}, completed);
+        platform::Sprite* sharp = scene->getStageImage();
+        platform::Sprite* blurred = scene->getBlurredBackground();
+        ASSERT_NE(sharp, nullptr);
+        ASSERT_NE(blurred, nullptr);
+        EXPECT_EQ(sharp->getContentSize(), blurred->getContentSize());
+        EXPECT_EQ(centreOf(sharp), centreOf(scene));
+        EXPECT_EQ(centreOf(blurred), centreOf(scene));
+        runFrames(40);
+        EXPECT_EQ(sharp->getOpacity(), 0);
+        EXPECT_EQ(std::filesystem::exists(picture), completed);
+    }
+}
+
+TEST_F(GameResultSceneTest, AShareCarriesTheStageNumberTheTagsAndThePictureOfThePlay)
+{
+    for (bool completed : {true, false}) {
+        SCOPED_TRACE(completed);
+        GameResultScene* scene = openResult({1, 2}, completed);
+        const zf::core::ShareContent content = scene->createShareContent();
+        EXPECT_EQ(content.getText(), completed ? "SHARE_IMAGE_STAGE_CLEAR" : "SHARE_IMAGE_STAGE_PLAY");
+        EXPECT_THAT(content.getTags(), ElementsAre("Plinkora", "Plinkora_s15"));
+        EXPECT_EQ(content.getLocalImage(), ImageUtil::getRecentClearImageName());
+
+        platform::Node* preview = scene->createSharePreview();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->getContentSize(), platform::Size(284.0f, 160.0f));
+        EXPECT_EQ(preview->getParent(), nullptr);
+    }
+}
+
+// Whole plays of the first area's stages as their builders made them, from the play
+// scene to the result and on.
+class StoryPlayTest : public GameResultSceneTest {
+protected:
+    GameScene* openPlay(const stage::Information& stage)
+    {
+        GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), 0));
+        EXPECT_NE(scene, nullptr);
+        keptPlays.pushBack(scene);
+        director->runWithScene(scene);
+        runFrames(1);
+        return scene;
+    }
+
+    void stroke(const std::vector<platform::Vec2>& corners)
+    {
+        touch(platform::TouchPhase::BEGAN, corners.front());
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            const platform::Vec2 from = corners[i - 1];
+            const platform::Vec2 to = corners[i];
+            for (int step = 1; step <= 20; ++step) {
+                touch(platform::TouchPhase::MOVED, from + (to - from) * (static_cast<float>(step) / 20.0f));
+            }
+        }
+        touch(platform::TouchPhase::ENDED, corners.back());
+    }
+
+    // Frames until the result scene runs; the clear image must be there by then.
+    GameResultScene* playUntilResult(int limit)
+    {
+        for (int frame = 0; frame < limit; ++frame) {
+            runFrames(1);
+            if (auto* result = dynamic_cast<GameResultScene*>(director->getRunningScene())) {
+                EXPECT_TRUE(std::filesystem::exists(writableDir / "clearImage.png"));
+                return result;
+            }
+        }
+        ADD_FAILURE() << "no result after " << limit << " frames";
+        return nullptr;
+    }
+
+    static platform::Color3B rippleColour(GameScene* scene)
+    {
+        return scene->getLevel()->getRipple()->getRippleSprite()->getColor();
+    }
+
+    void SetUp() override
+    {
+        GameResultSceneTest::SetUp();
+        std::filesystem::remove(writableDir / "clearImage.png");
+    }
+
+    void TearDown() override
+    {
+        keptPlays.clear();
+        GameResultSceneTest::TearDown();
+    }
+
+    platform::Vector<GameScene*> keptPlays;
+};
+
+TEST_F(StoryPlayTest, ADrawnLineBringsTheBallsTogetherAndTheClearIsPaidOnce)
+{
+    const int before = coins();
+    GameScene* play = openPlay({0, 0});
+    // A funnel under both balls rolls them together.
+    stroke({{200.0f, 380.0f}, {568.0f, 250.0f}, {936.0f, 380.0f}});
+    runFrames(1);
+    EXPECT_TRUE(play->getLevel()->isStarted());
+    GameResultScene* result = playUntilResult(600);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(rippleColour(play), AbstractGameScene::CLEAR_COLOR);
+    EXPECT_TRUE(result->getData()->isCompleted());
+    EXPECT_EQ(coins(), before + GameScene::FIRST_CLEAR_COINS);
+    EXPECT_TRUE(progress()->isLevelCleared({0, 0}));
+    UserDataManager::getInstance()->restoreUserData();
+    EXPECT_TRUE(UserDataManager::getInstance()->isLevelCleared({0, 0}));
+
+    runFrames(MENU_FRAMES);
+    EXPECT_EQ(fallingCoins(result), 10u);
+    EXPECT_NE(button(result, ResultMenuLayer::NEXT), nullptr);
+    EXPECT_NE(result->getResultMenu()->getThumbnail(), nullptr);
+    EXPECT_EQ(coins(), before + GameScene::FIRST_CLEAR_COINS);
+
+    tap(centreOf(button(result, ResultMenuLayer::NEXT)));
+    runFrames(60);
+    auto* next = dynamic_cast<GameScene*>(director->getRunningScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getData()->getStageInformation().stage, 1);
+}
+TEST_F(StoryPlayTest, AFallAndAGiveUpEndThePlayInBlueWithTheRetryOnTheResult)
+{
+    const auto fall = [this](GameScene*) {
+        // A ridge under the blue ball rolls it down its left side and off the stage.
+        stroke({{120.0f, 150.0f}, {360.0f, 380.0f}, {600.0f, 150.0f}});
+    };
+    const auto giveUp = [this](GameScene* play) {
+        RetryButton* retry = play->getMenuLayer()->getRetryButton();
+        touch(platform::TouchPhase::BEGAN, centreOf(retry));
+        runFrames(30);
+        EXPECT_NE(play->getMenuLayer()->getSkull(), nullptr);
+        runFrames(110);
+        touch(platform::TouchPhase::ENDED, centreOf(retry));
+    };
+    for (const auto& end : {std::function<void(GameScene*)>(fall), std::function<void(GameScene*)>(giveUp)}) {
+        const int before = coins();
+        GameScene* play = openPlay({0, 0});
+        end(play);
+        GameResultScene* result = playUntilResult(900);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(rippleColour(play), Ball::BLUE_COLOR);
+        EXPECT_FALSE(result->getData()->isCompleted());
+        EXPECT_FALSE(progress()->isLevelCleared({0, 0}));
+        EXPECT_EQ(coins(), before);
+
+        runFrames(MENU_FRAMES);
+        tap(centreOf(button(result, ResultMenuLayer::RETRY)));
+        runFrames(60);
+        auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
+        ASSERT_NE(retried, nullptr);
+        EXPECT_EQ(retried->getData()->getRetryCount(), 1);
+    }
+}
+
+} // namespace
