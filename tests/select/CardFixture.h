@@ -10,6 +10,8 @@
 #include "core/localize/LabelUtils.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
@@ -79,6 +81,21 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Draws the scene and keeps the picture as gallery/<test name>_<name>.png in the test
+    // output folder, for a person to look at.
+    void saveScreen(const std::string& name)
+    {
+        platform::Renderer* renderer = host->beginFrame();
+        scene->visit(renderer, platform::AffineTransform::IDENTITY, platform::Node::FLAGS_TRANSFORM_DIRTY);
+        host->endFrame();
+        platform::Image* frame = host->captureFrame();
+        ASSERT_NE(frame, nullptr);
+        const std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "gallery";
+        std::filesystem::create_directories(folder);
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        EXPECT_TRUE(frame->saveToFile((folder / (test + "_" + name + ".png")).string()));
     }
 
     static std::string textOf(const platform::Node* node)

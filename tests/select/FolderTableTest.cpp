@@ -87,6 +87,7 @@ TEST_F(FolderTableTest, TheOnePageHoldsTheEightCollectionsInTwoRowsOfFour)
     }
     EXPECT_NEAR(UPPER_Y, 351.33f, 0.01f);
     EXPECT_NEAR(LOWER_Y, 128.67f, 0.01f);
+    saveScreen("folders");
 
     // The page of the one builder's stages holds no collection.
     page->createContent(1);

@@ -301,7 +301,9 @@ TEST_F(FolderTest, FlyingInFromTheStagesFansBaseLevelCardsRoundTheThreeAngles)
         stageCards.push_back(storyCard(i, LevelCard::SMALL, Vec2(150.0f + 140 * i, 300), 0));
     }
     folder->animateStoF(Vec2(101.2f, 74.4f), Vec2(166, 351), stageCards);
-    runFor(0.5f);
+    runFor(0.25f);
+    saveScreen("midway");
+    runFor(0.25f);
     ASSERT_EQ(folder->getCards().size(), 7u);
     const float angles[] = {0, -4, -8, 0, -4, -8, 0};
     for (std::size_t i = 0; i < 7; ++i) {

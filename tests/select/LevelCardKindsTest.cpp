@@ -11,6 +11,7 @@
 #include "ui/CountryFlag.h"
 
 #include <functional>
+#include <iterator>
 
 using namespace platform;
 
@@ -79,10 +80,13 @@ TEST_F(LevelCardKindsTest, EachFolderCardCarriesItsBoardInTheTopLeftCorner)
          },
          "1,234"},
     };
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         LevelCard* card = c.make(userStage(c.record));
         ASSERT_NE(card, nullptr);
+        card->setPosition(Vec2(160.0f + 300 * (i % 4), 460.0f - 200 * (i / 4)));
+        scene->addChild(card);
         EXPECT_EQ(card->getType(), LevelCard::SMALL);
         NineSliceSprite* board = boardOf(card);
         ASSERT_NE(board, nullptr);
@@ -92,6 +96,7 @@ TEST_F(LevelCardKindsTest, EachFolderCardCarriesItsBoardInTheTopLeftCorner)
         EXPECT_FLOAT_EQ(box.getMaxY(), 160 - 10);
         EXPECT_EQ(card->getChildren().back(), board) << "above the thumbnail";
     }
+    saveScreen("cards");
     for (const Make& make : {remote, difficulty, arrival, mine}) {
         EXPECT_EQ(make(nullptr), nullptr);
     }
@@ -114,6 +119,8 @@ TEST_F(LevelCardKindsTest, ABuilderCardShowsTheRankAndThePictureWithTheFlag)
         });
         TopBuilderLevelCard* card = TopBuilderLevelCard::create(data, 17, c.tall, LevelCard::SMALL);
         ASSERT_NE(card, nullptr);
+        card->setPosition(Vec2(c.tall ? 300 : 800, 320));
+        scene->addChild(card);
         NineSliceSprite* board = boardOf(card);
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(textOf(board), "17");
@@ -136,4 +143,5 @@ TEST_F(LevelCardKindsTest, ABuilderCardShowsTheRankAndThePictureWithTheFlag)
         EXPECT_FLOAT_EQ(flagBox.getMaxX(), picture->getContentSize().width + c.flagRightOverhang);
         EXPECT_FLOAT_EQ(flagBox.getMinY(), -5);
     }
+    saveScreen("builders");
 }
