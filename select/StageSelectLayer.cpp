@@ -162,10 +162,8 @@ StageSelectLayer* StageSelectLayer::create(StageData* focus, const platform::Siz
 StageSelectLayer::~StageSelectLayer()
 {
     FestivalManager::getInstance()->removeObserver(this);
-    if (_tutorialMask != nullptr) {
-        _tutorialMask->removeFromParent();
-        platform::safeRelease(_tutorialMask);
-    }
+    // The mask belongs to the scene, which is going too.
+    platform::safeRelease(_tutorialMask);
     platform::safeRelease(_festivalFocusStageData);
 }
 
@@ -175,19 +173,24 @@ bool StageSelectLayer::initWithFocus(StageData* focus, const platform::Size& siz
         return false;
     }
     _folderTable = FolderTable::create(size);
+    if (_folderTable == nullptr) {
+        return false;
+    }
     addChild(_folderTable);
     FolderTable::EventListener* folderListener = FolderTable::EventListener::create();
     folderListener->onFolderSelected = [this](FolderTableCell* cell, Folder* folder) { onFolderSelected(cell, folder); };
     _folderTable->setEventListener(folderListener);
 
     makeAreaTable(size);
-
     _menu = platform::Menu::create();
+    _folderButton = Folder::create(Folder::BASIC);
+    if (_areaTable == nullptr || _menu == nullptr || _folderButton == nullptr) {
+        return false;
+    }
     _menu->setContentSize(size);
     _menu->setPosition(platform::Vec2::ZERO);
     addChild(_menu, MENU_Z_ORDER);
 
-    _folderButton = Folder::create(Folder::BASIC);
     _folderButton->setCallback([this](platform::Ref* sender) { onFolderButtonTouched(sender); });
     _folderButton->clearCards();
     _folderButton->setScale(FOLDER_BUTTON_SCALE);
@@ -215,6 +218,9 @@ bool StageSelectLayer::initWithFocus(StageData* focus, const platform::Size& siz
 void StageSelectLayer::makeAreaTable(const platform::Size& size)
 {
     _areaTable = AreaTable::create(size);
+    if (_areaTable == nullptr) {
+        return;
+    }
     addChild(_areaTable);
     AreaTable::EventListener* listener = AreaTable::EventListener::create();
     listener->areaTableDidScroll = [this](StageData* data) { areaTableDidScroll(data); };
