@@ -79,8 +79,6 @@ const std::map<Folder::Type, Folder::Config> Folder::CONFIG = {
     {MYSTAGE, {"mystage", Color3B(148, 149, 149), Color3B(140, 140, 140), true}},
 };
 
-const Vec2 Folder::BUTTON_CORNER(40, 18);
-
 const Folder::Config& Folder::configOf(Type type)
 {
     // A type without an entry is shown as the story folder.
@@ -280,6 +278,9 @@ void Folder::flyOut(const Vec2& from, const Vec2& to, const CardList& tableCards
         return;
     }
     clearCards();
+    // The folder's lower-left corner once it rests at the button's place and scale.
+    const Vec2 restingCorner =
+        to - Vec2(FOLDER_SIZE.width * getAnchorPoint().x, FOLDER_SIZE.height * getAnchorPoint().y) * BUTTON_SCALE;
     struct Landing {
         Vec2 position;
         float rotation;
@@ -292,8 +293,8 @@ void Folder::flyOut(const Vec2& from, const Vec2& to, const CardList& tableCards
         if (copy == nullptr) {
             continue;
         }
-        // The card's place inside the folder once it rests at the button's corner and scale.
-        landings.push_back({(screenPosition(tableCard) - BUTTON_CORNER) * CARD_SCALE_AT_BUTTON,
+        // Where the card lies inside the folder at rest.
+        landings.push_back({(screenPosition(tableCard) - restingCorner) * CARD_SCALE_AT_BUTTON,
                             static_cast<float>(static_cast<int>(tableCard->getRotation()))});
         copy->setPosition(_cardBase);
         copy->setRotation(cardAngle(i));

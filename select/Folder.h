@@ -57,8 +57,6 @@ public:
     static constexpr float CARD_WIDTH_IN_FOLDER = 170.0f;
     // A card of this scale inside a folder of the button's scale looks as large as outside.
     static constexpr float CARD_SCALE_AT_BUTTON = 1.6666666f;
-    // The button's lower-left corner at rest, on the screen.
-    static const platform::Vec2 BUTTON_CORNER;
 
     using CardList = std::vector<Card*>;
 
