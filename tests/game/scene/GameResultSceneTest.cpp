@@ -45,9 +45,11 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// Enough frames for the result menu to bring in its thumbnail, cards and buttons and
-// for the thumbnail's badge to end.
-constexpr int MENU_FRAMES = 200;
+// Long enough for the result menu to bring in its thumbnail, cards and buttons and for
+// the thumbnail's badge to end.
+constexpr float MENU_SECONDS = 3.4f;
+// Long enough for a scene change and its card transition.
+constexpr float SCENE_CHANGE_SECONDS = 3.0f;
 // Frames within which a coin box that has begun counts to its end.
 constexpr int COUNT_FRAMES = 200;
 
@@ -170,6 +172,14 @@ protected:
         return found;
     }
 
+    // Frames of a tenth of a second: the result screen moves by its actions alone.
+    void wait(float seconds)
+    {
+        for (float waited = 0.0f; waited < seconds; waited += 0.1f) {
+            director->runFrame(0.1f);
+        }
+    }
+
     void pressBack()
     {
         view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
@@ -201,7 +211,7 @@ TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAn
         GameResultScene* scene = openResult({0, 4}, true);
         EXPECT_EQ(scene->isInterstitialDue(), c.interstitialDue);
         EXPECT_EQ(menusEnabled(scene), !c.interstitialDue);
-        runFrames(MENU_FRAMES);
+        wait(MENU_SECONDS);
         EXPECT_TRUE(menusEnabled(scene));
         EXPECT_FALSE(progress()->isFirstClear());
 
@@ -246,7 +256,7 @@ TEST_F(GameResultSceneTest, ARewardedVideoPaysTenCoinsAndCountsTwiceAndTheCardGo
         resetPlayer();
         PlayAds::setAnswers({false, false, c.rewarded});
         GameResultScene* scene = openResult(c.stage, false);
-        runFrames(MENU_FRAMES);
+        wait(MENU_SECONDS);
         ASSERT_TRUE(hasCard(scene, ResultMenuLayer::COIN));
         const int before = coins();
 
@@ -307,7 +317,7 @@ TEST_F(GameResultSceneTest, AnOpenedAreaAndNewPenCategoriesAnnounceThemselvesAbo
     ASSERT_THAT(events->getUnlockAreas(), ElementsAre(1));
     events->addCategory(20);
     events->addCategory(21);
-    runFrames(MENU_FRAMES);
+    wait(MENU_SECONDS);
 
     const auto areas = openPopups<UnlockAreaPopup>();
     const auto categories = openPopups<PenCategoryPopup>();
@@ -323,13 +333,13 @@ TEST_F(GameResultSceneTest, AnOpenedAreaAndNewPenCategoriesAnnounceThemselvesAbo
     // The back key goes to the popups first; the area popup's close empties the list.
     PopupManager::getInstance()->close(categories[1]);
     PopupManager::getInstance()->close(categories[0]);
-    runFrames(30);
+    wait(0.5f);
     pressBack();
-    runFrames(30);
+    wait(0.5f);
     EXPECT_THAT(events->getUnlockAreas(), IsEmpty());
     EXPECT_EQ(director->getRunningScene(), scene);
     pressBack();
-    runFrames(90);
+    wait(SCENE_CHANGE_SECONDS);
     auto* hub = dynamic_cast<LevelSelectScene*>(director->getRunningScene());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->getLevelSelectSceneData()->getIndex().area, 0);
@@ -359,11 +369,11 @@ TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameResultScene* scene = openResult({0, 4}, c.completed, c.retryCount);
-        runFrames(MENU_FRAMES);
+        wait(MENU_SECONDS);
         platform::Node* pressed = c.pressed(scene);
         ASSERT_NE(pressed, nullptr);
         tap(centreOf(pressed));
-        runFrames(60);
+        wait(SCENE_CHANGE_SECONDS);
         auto* play = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(play, nullptr);
         EXPECT_EQ(play->getData()->getStageInformation().area, c.expectedStage.area);
@@ -379,7 +389,7 @@ TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
     // The next stage of a locked area opens nothing.
     GameResultScene* last = openResult({3, 11}, true);
     last->nextLevel();
-    runFrames(60);
+    wait(SCENE_CHANGE_SECONDS);
     EXPECT_EQ(director->getRunningScene(), last);
 }
 
@@ -397,7 +407,7 @@ TEST_F(GameResultSceneTest, TheStageDissolvesIntoItsBlurredCopyAndAClearKeepsIts
         EXPECT_EQ(sharp->getContentSize(), blurred->getContentSize());
         EXPECT_EQ(centreOf(sharp), centreOf(scene));
         EXPECT_EQ(centreOf(blurred), centreOf(scene));
-        runFrames(40);
+        wait(0.7f);
         EXPECT_EQ(sharp->getOpacity(), 0);
         EXPECT_EQ(std::filesystem::exists(picture), completed);
     }
@@ -498,14 +508,14 @@ TEST_F(StoryPlayTest, ADrawnLineBringsTheBallsTogetherAndTheClearIsPaidOnce)
     UserDataManager::getInstance()->restoreUserData();
     EXPECT_TRUE(UserDataManager::getInstance()->isLevelCleared({0, 0}));
 
-    runFrames(MENU_FRAMES);
+    wait(MENU_SECONDS);
     EXPECT_EQ(fallingCoins(result), 10u);
     EXPECT_NE(button(result, ResultMenuLayer::NEXT), nullptr);
     EXPECT_NE(result->getResultMenu()->getThumbnail(), nullptr);
     EXPECT_EQ(coins(), before + GameScene::FIRST_CLEAR_COINS);
 
     tap(centreOf(button(result, ResultMenuLayer::NEXT)));
-    runFrames(60);
+    wait(SCENE_CHANGE_SECONDS);
     auto* next = dynamic_cast<GameScene*>(director->getRunningScene());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getData()->getStageInformation().stage, 1);
@@ -535,9 +545,9 @@ TEST_F(StoryPlayTest, AFallAndAGiveUpEndThePlayInBlueWithTheRetryOnTheResult)
         EXPECT_FALSE(progress()->isLevelCleared({0, 0}));
         EXPECT_EQ(coins(), before);
 
-        runFrames(MENU_FRAMES);
+        wait(MENU_SECONDS);
         tap(centreOf(button(result, ResultMenuLayer::RETRY)));
-        runFrames(60);
+        wait(SCENE_CHANGE_SECONDS);
         auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(retried, nullptr);
         EXPECT_EQ(retried->getData()->getRetryCount(), 1);
