@@ -1,4 +1,4 @@
-#include "tests/game/area/UnhintedStageLines.h"
+#include "tests/game/area/StoryStageLines.h"
 
 #include "game/area/Area10.h"
 #include "game/system/PrimitiveFactory.h"
@@ -61,20 +61,12 @@ class StoryStageArea10Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea10Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : area10Lines()) {
-        expectUnhintedStageMatches(expected);
-    }
+    expectEveryStageMatches(area10Lines());
 }
 
 TEST_F(StoryStageArea10Test, BeltsRunAtTheirSpeedsInTheirDirections)
 {
-    const std::vector<std::pair<int, std::vector<int>>> cases{
-        {0, {-600, 700}}, {1, {-200, 500}}, {2, {-200, 300}}, {9, {-600, 600, -600, 600}}};
-    for (const auto& [index, speeds] : cases) {
-        Level* level = AreaSelector::getStageInArea({AREA, index});
-        ASSERT_NE(level, nullptr) << index;
-        EXPECT_EQ(beltSpeeds(level), speeds) << index;
-    }
+    expectBeltSpeeds(AREA, {{0, {-600, 700}}, {1, {-200, 500}}, {2, {-200, 300}}, {9, {-600, 600, -600, 600}}});
 }
 
 // setObject recolours, holds and places the node it is given and hands the same node back

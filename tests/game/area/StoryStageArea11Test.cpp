@@ -1,4 +1,4 @@
-#include "tests/game/area/UnhintedStageLines.h"
+#include "tests/game/area/StoryStageLines.h"
 
 #include "game/system/Box.h"
 #include "game/system/CantTouchArea.h"
@@ -54,25 +54,11 @@ const std::vector<StageLines>& area11Lines()
     return lines;
 }
 
-template <typename T>
-std::vector<T*> childrenOf(Level* level)
-{
-    std::vector<T*> found;
-    for (Node* child : level->getChildren()) {
-        if (auto* typed = dynamic_cast<T*>(child)) {
-            found.push_back(typed);
-        }
-    }
-    return found;
-}
-
 class StoryStageArea11Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea11Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : area11Lines()) {
-        expectUnhintedStageMatches(expected);
-    }
+    expectEveryStageMatches(area11Lines());
 }
 
 // The walls held together in one node, by their centres in adding order.

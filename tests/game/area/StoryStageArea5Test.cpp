@@ -46,9 +46,7 @@ class StoryStageArea5Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea5Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : stageLines()) {
-        expectStageMatches(expected);
-    }
+    expectEveryStageMatches(stageLines());
 }
 
 } // namespace

@@ -47,9 +47,7 @@ class StoryStageArea6Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea6Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : stageLines()) {
-        expectStageMatches(expected);
-    }
+    expectEveryStageMatches(stageLines());
 }
 
 } // namespace

@@ -79,28 +79,14 @@ class StoryStageArea7Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea7Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : stageLines()) {
-        expectStageMatches(expected);
-    }
+    expectEveryStageMatches(stageLines());
 }
 
 // The loose lines fall or settle as soon as the stage is shown; the held ones wait for the
 // start and then fall.
 TEST_F(StoryStageArea7Test, LooseLinesMoveAtOnceAndHeldLinesAtTheStart)
 {
-    struct Case {
-        int index;
-        std::size_t line;
-        bool beforeStart;
-    };
-    for (const Case& line : {Case{6, 1, true}, Case{7, 1, true}, Case{8, 1, true}, Case{9, 0, false},
-                             Case{10, 1, false}, Case{11, 0, false}}) {
-        const Motions motions = objectMotions(6, line.index, line.line);
-        EXPECT_EQ(motions.beforeStart, line.beforeStart) << line.index;
-        if (!line.beforeStart) {
-            EXPECT_TRUE(motions.afterStart) << line.index;
-        }
-    }
+    expectObjectsMove(6, {{6, 1, true}, {7, 1, true}, {8, 1, true}, {9, 0, false}, {10, 1, false}, {11, 0, false}});
 }
 
 } // namespace

@@ -15,18 +15,19 @@ namespace {
 
 const platform::Color3B MOVABLE_BYTES(200, 200, 200);
 
-// Three linked rings of radius 70: symmetric about the centre, 2d + 140 across, 140 high.
+// The distance between neighbouring linked rings of radius 70.
+const float RING_SPACING = 2 * 70 * std::cos(30.0f * 3.1415927f / 180);
+
+// Three linked rings: symmetric about the centre, 2d + 140 across, 140 high.
 Thing linkedRings()
 {
-    const float spacing = 2 * 70 * std::cos(30.0f * 3.1415927f / 180);
-    return movable({Thing::SIZED, Vec2(568, 320), Size(2 * spacing + 140, 140), {}});
+    return movable({Thing::SIZED, Vec2(568, 320), Size(2 * RING_SPACING + 140, 140), {}});
 }
 
 const std::vector<StageLines>& stageLines()
 {
-    const float ringSpacing = 2 * 70 * std::cos(30.0f * 3.1415927f / 180);
     static const std::vector<StageLines> lines = {
-        {7, 0, {568 - ringSpacing, 320}, {568 + ringSpacing, 320}, {linkedRings(), floorWall()}},
+        {7, 0, {568 - RING_SPACING, 320}, {568 + RING_SPACING, 320}, {linkedRings(), floorWall()}},
         {7, 1, {234, 160}, {852, 103},
          {floorWall(), leftWall(),
           movable(boldLine({{812, 640.0f * 2 / 3 + 20}, {812, 70}, {892, 70}, {892, 640.0f * 2 / 3 + 20}}))}},
@@ -107,9 +108,7 @@ class StoryStageArea8Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea8Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : stageLines()) {
-        expectStageMatches(expected);
-    }
+    expectEveryStageMatches(stageLines());
 }
 
 TEST_F(StoryStageArea8Test, OpenBoxesLeaveTheirOpenSideUndrawn)
@@ -138,19 +137,8 @@ TEST_F(StoryStageArea8Test, OpenBoxesLeaveTheirOpenSideUndrawn)
 // wait for the start and then fall or settle.
 TEST_F(StoryStageArea8Test, FiguresMoveAtTheStartButTheFrameAtOnce)
 {
-    struct Case {
-        int index;
-        std::size_t line;
-        bool beforeStart;
-    };
-    for (const Case& figure : {Case{0, 0, false}, Case{1, 2, false}, Case{2, 1, false}, Case{3, 1, false},
-                               Case{3, 2, false}, Case{4, 1, true}, Case{5, 1, false}}) {
-        const Motions motions = objectMotions(7, figure.index, figure.line);
-        EXPECT_EQ(motions.beforeStart, figure.beforeStart) << figure.index;
-        if (!figure.beforeStart) {
-            EXPECT_TRUE(motions.afterStart) << figure.index;
-        }
-    }
+    expectObjectsMove(7, {{0, 0, false}, {1, 2, false}, {2, 1, false}, {3, 1, false}, {3, 2, false}, {4, 1, true},
+                          {5, 1, false}});
 }
 
 // The cross keeps still until the stage has appeared, then turns a full turn every 6 s

@@ -1,4 +1,4 @@
-#include "tests/game/area/UnhintedStageLines.h"
+#include "tests/game/area/StoryStageLines.h"
 
 #include <gtest/gtest.h>
 
@@ -55,20 +55,12 @@ class StoryStageArea9Test : public StoryStageFixture {};
 
 TEST_F(StoryStageArea9Test, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : area9Lines()) {
-        expectUnhintedStageMatches(expected);
-    }
+    expectEveryStageMatches(area9Lines());
 }
 
 TEST_F(StoryStageArea9Test, BeltsRunAtTheirSpeedsInTheirDirections)
 {
-    const std::vector<std::pair<int, std::vector<int>>> cases{
-        {3, {1000, -200}}, {4, {650, -1200}}, {5, {100, -200, 100}}};
-    for (const auto& [index, speeds] : cases) {
-        Level* level = AreaSelector::getStageInArea({AREA, index});
-        ASSERT_NE(level, nullptr) << index;
-        EXPECT_EQ(beltSpeeds(level), speeds) << index;
-    }
+    expectBeltSpeeds(AREA, {{3, {1000, -200}}, {4, {650, -1200}}, {5, {100, -200, 100}}});
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "tests/game/system/GimmickFixture.h"
 
 #include "game/area/AreaSelector.h"
+#include "game/area/TutorialLayer.h"
 #include "game/system/Ball.h"
+#include "game/system/BeltConveyor.h"
 #include "game/system/Level.h"
 #include "game/system/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
@@ -163,6 +165,39 @@ inline std::vector<Node*> stageObjects(Level* level)
     return objects;
 }
 
+// The children of one kind, in adding order.
+template <typename T>
+std::vector<T*> childrenOf(Level* level)
+{
+    std::vector<T*> found;
+    for (Node* child : level->getChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+// The signed speeds of a level's belts in adding order: a belt made the other way runs back.
+inline std::vector<int> beltSpeeds(Level* level)
+{
+    std::vector<int> speeds;
+    for (BeltConveyor* belt : childrenOf<BeltConveyor>(level)) {
+        speeds.push_back(belt->getSpeed());
+    }
+    return speeds;
+}
+
+// Each stage index with the signed speeds of its belts.
+inline void expectBeltSpeeds(int area, const std::vector<std::pair<int, std::vector<int>>>& stages)
+{
+    for (const auto& [index, speeds] : stages) {
+        Level* level = AreaSelector::getStageInArea({area, index});
+        ASSERT_NE(level, nullptr) << index;
+        EXPECT_EQ(beltSpeeds(level), speeds) << index;
+    }
+}
+
 inline void expectNear(const Vec2& actual, const Vec2& expected, const std::string& what)
 {
     EXPECT_NEAR(actual.x, expected.x, TOLERANCE) << what;
@@ -257,6 +292,12 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
     }
 }
 
+// Only the stages up to the last hinted one carry a hint layer.
+inline bool hasHint(int area, int index)
+{
+    return 12 * area + index + 1 <= TutorialLayer::LAST_HINTED_STAGE;
+}
+
 // The built stage against its lines: the balls, the hint, and every object in drawing
 // order (by z order, then in adding order) with its place, turn, size, look and motion.
 inline void expectStageMatches(const StageLines& expected)
@@ -266,7 +307,7 @@ inline void expectStageMatches(const StageLines& expected)
     ASSERT_NE(level, nullptr) << name;
     expectNear(level->getBalls()[0]->getPosition(), expected.blue, name + " blue");
     expectNear(level->getBalls()[1]->getPosition(), expected.pink, name + " pink");
-    EXPECT_NE(level->getTutorial(), nullptr) << name;
+    EXPECT_EQ(level->getTutorial() != nullptr, hasHint(expected.area, expected.index)) << name;
 
     std::vector<Node*> objects = stageObjects(level);
     std::stable_sort(objects.begin(), objects.end(),
@@ -281,6 +322,13 @@ inline void expectStageMatches(const StageLines& expected)
     EXPECT_EQ(startList.size(), static_cast<std::size_t>(movables)) << name;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         expectThing(objects[i], things[i], startList, name + " object " + std::to_string(i));
+    }
+}
+
+inline void expectEveryStageMatches(const std::vector<StageLines>& stages)
+{
+    for (const StageLines& expected : stages) {
+        expectStageMatches(expected);
     }
 }
 
@@ -317,6 +365,25 @@ protected:
         motions.afterStart = movedWithinASecond();
         level->removeFromParentAndCleanup(true);
         return motions;
+    }
+
+    // One stage object (in adding order among the solid objects) and whether it moves as
+    // soon as it is shown; one that does not must move once the stage has started.
+    struct MotionCase {
+        int index;
+        std::size_t object;
+        bool movesBeforeStart;
+    };
+
+    void expectObjectsMove(int area, const std::vector<MotionCase>& cases)
+    {
+        for (const MotionCase& expected : cases) {
+            const Motions motions = objectMotions(area, expected.index, expected.object);
+            EXPECT_EQ(motions.beforeStart, expected.movesBeforeStart) << expected.index;
+            if (!expected.movesBeforeStart) {
+                EXPECT_TRUE(motions.afterStart) << expected.index;
+            }
+        }
     }
 
     // Every stage of an area in a running world: finite positions, the balls held where

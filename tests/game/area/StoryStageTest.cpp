@@ -98,9 +98,7 @@ class StoryStageTest : public StoryStageFixture {};
 
 TEST_F(StoryStageTest, EveryStageMatchesItsLines)
 {
-    for (const StageLines& expected : stageLines()) {
-        expectStageMatches(expected);
-    }
+    expectEveryStageMatches(stageLines());
 }
 
 TEST_F(StoryStageTest, IndexesOutsideAnAreaAndUnknownAreasBuildNothing)
