@@ -370,7 +370,13 @@ void LevelSelectScene::startPlayScene(zf::core::Scene* next, LevelCard* card, pl
 void LevelSelectScene::onStageSelected(StageTableCell* cell, LevelCard* card, bool deleteMode)
 {
     const Folder::Type folder = _stageSelectLayer->getFolderType();
+    if (card == nullptr) {
+        return;
+    }
     if (deleteMode) {
+        if (cell == nullptr) {
+            return;
+        }
         if (folder == Folder::MYSTAGE) {
             removeStage(cell, card);
         } else if (folder == Folder::FAVORITE) {
@@ -412,7 +418,7 @@ void LevelSelectScene::openStageDetail(LevelCard* card)
         card->getStageData()->getRemoteInformation(),
         [this, held, alive](CraftStageDetailPopup*, const stage::remote::Information& record,
                             CraftStageDetailPopup::Choice choice, toggle::state state) {
-            if (alive.expired()) {
+            if (!isShown(alive, this)) {
                 return;
             }
             switch (choice) {
@@ -464,7 +470,7 @@ void LevelSelectScene::requestLikeAPI(const std::string& stageId, toggle::state 
     }
     const std::weak_ptr<int> alive = lifetime();
     CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (!alive.expired() && status == craft::response::DONE) {
+        if (isShown(alive, this) && status == craft::response::DONE) {
             _likeToggled = !_likeToggled;
         }
     });
@@ -474,7 +480,7 @@ void LevelSelectScene::requestFavAPI(const std::string& stageId, toggle::state s
 {
     const std::weak_ptr<int> alive = lifetime();
     CraftServiceUtil::requestFavAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (!alive.expired() && status == craft::response::DONE) {
+        if (isShown(alive, this) && status == craft::response::DONE) {
             _favoriteToggled = !_favoriteToggled;
         }
     });
@@ -549,7 +555,7 @@ void LevelSelectScene::onAddButtonTouched()
         PopupManager::getInstance()->open(
             LimitCreateStagePopup::create(_stageSelectLayer->getMode(),
                                           [this, alive](LimitCreateStagePopup::ActionType action) {
-                                              if (!alive.expired() && action == LimitCreateStagePopup::DELETE
+                                              if (isShown(alive, this) && action == LimitCreateStagePopup::DELETE
                                                   && !_stageSelectLayer->isRemovable()) {
                                                   onDeleteButtonTouched();
                                               }
@@ -590,7 +596,7 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
     const std::weak_ptr<int> alive = lifetime();
     const stage::remote::Information record = card->getStageData()->getRemoteInformation();
     auto afterReload = [this, heldCell, alive] {
-        if (alive.expired()) {
+        if (!isShown(alive, this)) {
             return;
         }
         if (!stepBackFromEmptyCell(heldCell.get())) {
@@ -601,7 +607,7 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
     };
     auto onDeleted = [this, heldCell, heldCard, alive, record, afterReload](ServiceCraftStageDeleteResponse* response) {
         LoadingManager::getInstance()->stopLoading();
-        if (alive.expired()) {
+        if (!isShown(alive, this)) {
             return;
         }
         if (response == nullptr) {
@@ -611,8 +617,8 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
         UserDataManager* player = UserDataManager::getInstance();
         player->setPublishingStageCount(std::max(0, player->getPublishingStageCount() - 1));
         player->saveUserData();
-        heldCell->removeLevelCard(heldCard.get(), Folder::MYSTAGE, [alive, afterReload] {
-            if (alive.expired()) {
+        heldCell->removeLevelCard(heldCard.get(), Folder::MYSTAGE, [this, alive, afterReload] {
+            if (!isShown(alive, this)) {
                 return;
             }
             // The browser's reload stays silent on a failure; here the player is told.
@@ -654,7 +660,7 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
     const stage::remote::Information record = card->getStageData()->getRemoteInformation();
     auto onRemoved = [this, heldCell, heldCard, alive, record](ServiceCraftStageFavoriteResponse* response) {
         LoadingManager::getInstance()->stopLoading();
-        if (alive.expired()) {
+        if (!isShown(alive, this)) {
             return;
         }
         if (response == nullptr) {
@@ -662,7 +668,7 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
             return;
         }
         heldCell->removeLevelCard(heldCard.get(), Folder::FAVORITE, [this, heldCell, heldCard, alive, record] {
-            if (alive.expired()) {
+            if (!isShown(alive, this)) {
                 return;
             }
             StageCraftManager* catalogue = StageCraftManager::getInstance();
@@ -708,7 +714,7 @@ void LevelSelectScene::shareApplication()
 {
     const std::weak_ptr<int> alive = lifetime();
     ImageUtil::saveStaticShareImage(SHARE_LARGE_IMAGE, [this, alive](platform::RenderTexture*, const std::string& path) {
-        if (alive.expired()) {
+        if (!isShown(alive, this)) {
             return;
         }
         platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(SHARE_SMALL_IMAGE);
@@ -734,7 +740,7 @@ void LevelSelectScene::shareStageProgress()
     StageListShareImage::save(
         indexes.front().area, stages,
         [this, alive, stages](platform::RenderTexture* texture, const std::string& path) {
-            if (alive.expired()) {
+            if (!isShown(alive, this)) {
                 return;
             }
             platform::Node* preview = platform::Node::create();

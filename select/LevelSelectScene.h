@@ -93,6 +93,11 @@ private:
                         bool stageProgress);
     // An answer after the hub is gone finds the token expired.
     std::weak_ptr<int> lifetime() const { return _lifetime; }
+    // Whether an answer still concerns the hub: it exists and is the running screen.
+    static bool isShown(const std::weak_ptr<int>& alive, const LevelSelectScene* hub)
+    {
+        return !alive.expired() && hub->isRunning();
+    }
 
     LevelSelectSceneData* _data = nullptr;
     HomeMenuLayer* _homeMenu = nullptr;

@@ -1,0 +1,530 @@
+#include "select/LevelSelectScene.h"
+
+#include "app/ErrorPopup.h"
+#include "app/UserDefaultUtil.h"
+#include "platform/storage/UserDefault.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/StageData.h"
+#include "platform/scene/EventKeyboard.h"
+#include "select/CraftSelectMenuLayer.h"
+#include "select/LevelSelectSceneData.h"
+#include "select/StageSelectLayer.h"
+#include "select/StageTable.h"
+#include "select/StageTableCell.h"
+#include "select/standin/CancelFavoriteConfirmPopup.h"
+#include "select/standin/CraftGameScene.h"
+#include "select/standin/CraftGameSceneData.h"
+#include "select/standin/CraftStageDetailPopup.h"
+#include "select/standin/CraftTemplateSelectScene.h"
+#include "select/standin/DeleteStageConfirmPopup.h"
+#include "select/standin/EditorScene.h"
+#include "select/standin/HouseAdPopup.h"
+#include "select/standin/InformationPopup.h"
+#include "select/standin/LimitCreateStagePopup.h"
+#include "select/standin/SharePopup.h"
+#include "select/standin/StageCraftManager.h"
+#include "select/standin/StartCraftTutorialPopup.h"
+#include "select/standin/StatusManager.h"
+#include "select/standin/UnlockAreaPopup.h"
+#include "select/standin/VersionUpPopup.h"
+#include "tests/select/HubFixture.h"
+#include "ui/Button.h"
+#include "ui/LevelCard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* DEVICE = "jp/co/zofarin/libzfcore/util/DeviceUtils";
+
+class LevelSelectSceneTest : public select_test::HubFixture {
+protected:
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        StageCraftManager::destroyInstance();
+        catalogue = StageCraftManager::getInstance();
+        catalogue->setServiceAvailable(true);
+        StatusManager::getInstance()->setStatusData(StatusData());
+        UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+    }
+
+    void TearDown() override
+    {
+        StatusManager::getInstance()->setStatusData(StatusData());
+        StageCraftManager::destroyInstance();
+        HubFixture::TearDown();
+    }
+
+    // The first count story stages cleared, with every area they complete followed by a
+    // playable one, so no area unlock greets the hub.
+    void clearStoryStages(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            manager->setLevelCleared(stage::Information(i / 12, i % 12));
+        }
+        for (int area = 1; area <= count / 12; ++area) {
+            manager->setPlayable(area);
+        }
+    }
+
+    // The catalogue's cached list of the folder: count records, the first `published` of them published.
+    void cacheStages(Folder::Type folder, int count, int published = 0)
+    {
+        StageCraftManager::StageList list(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            list[static_cast<std::size_t>(i)].stageId = "s" + std::to_string(i);
+            list[static_cast<std::size_t>(i)].structure = "{}";
+            list[static_cast<std::size_t>(i)].status = i < published ? stage::remote::PUBLISHED : stage::remote::PRIVATE;
+        }
+        catalogue->serveStages(folder, list);
+        catalogue->resetRemoteSerarchOffset(folder);
+        catalogue->getRemoteStages(folder, nullptr);
+        runFrames(1);
+        ASSERT_EQ(catalogue->getStageNum(folder), count);
+    }
+
+    LevelSelectScene* openHub(Folder::Type folder, LevelSelect::Mode mode, stage::Index index = stage::Index())
+    {
+        LevelSelectScene* hub = LevelSelectScene::create(LevelSelectSceneData::create(folder, mode, index));
+        EXPECT_NE(hub, nullptr);
+        director->replaceScene(hub);
+        runFrames(2);
+        return hub;
+    }
+
+    // The user-made stage's card as the stage table would hand it over.
+    static LevelCard* userCard(const std::string& id, stage::remote::Status status = stage::remote::PUBLISHED)
+    {
+        stage::remote::Information record;
+        record.stageId = id;
+        record.status = status;
+        record.structure = id.empty() ? "" : "{}";
+        return LevelCard::create(StageData::create(record, 0), LevelCard::Type(0));
+    }
+
+    void pressBackKey()
+    {
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    }
+
+    std::vector<std::string> callsTo(const std::string& method) const
+    {
+        std::vector<std::string> arguments;
+        for (const auto& entry : javaSide->registry().getCalls(DEVICE)) {
+            if (entry.method == method) {
+                arguments.push_back(entry.arguments.empty() ? "" : entry.stringAt(0));
+            }
+        }
+        return arguments;
+    }
+
+    static bool shown(Button* button) { return button->isVisible() && button->isEnabled(); }
+
+    StageCraftManager* catalogue = nullptr;
+};
+
+TEST_F(LevelSelectSceneTest, TheCraftMenuOpensForOwnStagesAndFavouritesAndKeepsDeleteOnlyOverStages)
+{
+    clearStoryStages(12);
+    struct Case {
+        Folder::Type folder;
+        int cached;
+        bool addShown;
+        bool deleteBeforeEntry;
+        bool deleteAfterEntry;
+    };
+    for (const Case& c : {
+             Case{Folder::BASIC, 0, false, false, false},
+             Case{Folder::MYSTAGE, 0, true, true, false},
+             Case{Folder::MYSTAGE, 3, true, true, true},
+             Case{Folder::FAVORITE, 0, false, true, false},
+             Case{Folder::FAVORITE, 3, false, true, true},
+         }) {
+        SCOPED_TRACE(::testing::Message() << "folder " << c.folder << ", " << c.cached << " cached");
+        if (c.cached > 0) {
+            cacheStages(c.folder, c.cached);
+        }
+        LevelSelectScene* hub = LevelSelectScene::create(
+            LevelSelectSceneData::create(c.folder, LevelSelect::STAGE_SELECT, stage::Index()));
+        ASSERT_NE(hub, nullptr);
+        CraftSelectMenuLayer* craft = hub->getCraftMenu();
+        EXPECT_EQ(craft->isVisible(), c.addShown || c.deleteBeforeEntry);
+        EXPECT_EQ(shown(craft->getAddButton()), c.addShown);
+        EXPECT_EQ(shown(craft->getDeleteButton()), c.deleteBeforeEntry);
+        director->replaceScene(hub);
+        runFrames(2);
+        EXPECT_EQ(shown(craft->getDeleteButton()), c.deleteAfterEntry);
+        EXPECT_EQ(hub->getStageSelectLayer()->getMode(), LevelSelect::STAGE_SELECT);
+    }
+}
+
+TEST_F(LevelSelectSceneTest, TheSceneStacksItsLayersUnderTheHomeMenu)
+{
+    clearStoryStages(12);
+    LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::AREA_SELECT, stage::Index(0, 0));
+    EXPECT_FLOAT_EQ(hub->getHomeMenu()->getBoundingBox().getMaxY(), hub->getContentSize().height);
+    EXPECT_FLOAT_EQ(hub->getStageSelectLayer()->getContentSize().height,
+                    hub->getContentSize().height - HomeMenuLayer::HEIGHT);
+    EXPECT_FLOAT_EQ(hub->getCraftMenu()->getPositionY(), LevelSelectScene::CRAFT_MENU_BOTTOM_MARGIN);
+    const auto& children = hub->getChildren();
+    const auto at = [&](platform::Node* node) { return std::find(children.begin(), children.end(), node) - children.begin(); };
+    EXPECT_LT(at(hub->getHomeMenu()), at(hub->getStageSelectLayer()));
+    EXPECT_LT(at(hub->getStageSelectLayer()), at(hub->getCraftMenu()));
+    EXPECT_EQ(static_cast<int>(hub->getScreenType()), LevelSelectScene::SCREEN_TYPE);
+}
+
+TEST_F(LevelSelectSceneTest, EntryUnlocksTheEarnedAreaThenTheNoticeFollowsAndNoPenTriggerFires)
+{
+    clearStoryStages(9);
+    StatusData status;
+    status.version.version = "9.9.9";
+    StatusManager::getInstance()->setStatusData(status);
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    EXPECT_TRUE(manager->isPlayable(1));
+    ASSERT_NE(topPopup<UnlockAreaPopup>(), nullptr);
+    EXPECT_EQ(topPopup<UnlockAreaPopup>()->getArea(), 1);
+    runFor(0.15f);
+    ASSERT_NE(topPopup<VersionUpPopup>(), nullptr) << "the notice opens on top of the area popup";
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 2u);
+}
+
+TEST_F(LevelSelectSceneTest, DuringTheTutorialOnlyTheVersionPromptMayShow)
+{
+    StatusData status;
+    status.information.id = 7;
+    status.information.imageUrl = "https://news.example/7.png";
+    StatusManager::getInstance()->setStatusData(status);
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    runFor(0.2f);
+    EXPECT_EQ(topPopup<InformationPopup>(), nullptr);
+
+    clearStoryStages(1);
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    runFor(0.2f);
+    ASSERT_NE(topPopup<InformationPopup>(), nullptr);
+    popups()->closeAll();
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    runFor(0.2f);
+    EXPECT_EQ(topPopup<InformationPopup>(), nullptr) << "once per id";
+}
+
+TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
+{
+    clearStoryStages(1);
+    for (const std::string link : {"https://shop.example/app", "http://shop.example/app", "intent://x", ""}) {
+        SCOPED_TRACE(link);
+        platform::UserDefault::getInstance()->setIntegerForKey("house_ad_shown_time", 0);
+        platform::UserDefault::getInstance()->setIntegerForKey("house_ad_shown_count", 0);
+        StatusData status;
+        status.houseAd.imageUrl = "https://shop.example/ad.png";
+        status.houseAd.linkUrl = link;
+        StatusManager::getInstance()->setStatusData(status);
+        javaSide->registry().clearLog();
+        openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+        runFor(0.2f);
+        HouseAdPopup* ad = topPopup<HouseAdPopup>();
+        ASSERT_NE(ad, nullptr);
+        ad->choose(house_ad::OPEN);
+        EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+        const bool secure = link.rfind("https://", 0) == 0;
+        EXPECT_EQ(callsTo("openUrl"), secure ? std::vector<std::string>{link} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(LevelSelectSceneTest, TheBackKeyGoesToAPopupFirstThenBackOneViewAndQuitsOnlyFromTheFolders)
+{
+    clearStoryStages(12);
+    LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    PopupManager::getInstance()->open(UnlockAreaPopup::create(3, nullptr), nullptr);
+    pressBackKey();
+    runFor(0.5f);
+    EXPECT_EQ(hub->getStageSelectLayer()->getMode(), LevelSelect::AREA_SELECT) << "the popup took the key";
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+
+    pressBackKey();
+    runFor(0.8f);
+    EXPECT_EQ(hub->getStageSelectLayer()->getMode(), LevelSelect::FOLDER_SELECT);
+    EXPECT_TRUE(callsTo("exitApplication").empty());
+    pressBackKey();
+    EXPECT_EQ(callsTo("exitApplication").size(), 1u);
+}
+
+TEST_F(LevelSelectSceneTest, ATouchedCardStartsWhatItsFolderAndDeleteModeCallFor)
+{
+    clearStoryStages(12);
+    enum Outcome { NOTHING, STORY_PLAY, EDITOR, DETAIL, DELETE_CONFIRM, FAVORITE_CONFIRM };
+    struct Case {
+        const char* name;
+        Folder::Type folder;
+        bool deleteMode;
+        bool story;
+        std::string id;
+        stage::remote::Status status;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"story card", Folder::BASIC, false, true, "", stage::remote::PRIVATE, STORY_PLAY},
+        {"user card in the story folder", Folder::BASIC, false, false, "a", stage::remote::PUBLISHED, NOTHING},
+        {"private own stage", Folder::MYSTAGE, false, false, "a", stage::remote::PRIVATE, EDITOR},
+        {"published own stage", Folder::MYSTAGE, false, false, "a", stage::remote::PUBLISHED, DETAIL},
+        {"hot stage", Folder::HOT, false, false, "a", stage::remote::PUBLISHED, DETAIL},
+        {"one builder's stage", Folder::ONE_BUILDER, false, false, "a", stage::remote::PUBLISHED, DETAIL},
+        {"card without a stage", Folder::NEW, false, false, "", stage::remote::PUBLISHED, NOTHING},
+        {"delete mode, hot", Folder::HOT, true, false, "a", stage::remote::PUBLISHED, NOTHING},
+        {"delete mode, own", Folder::MYSTAGE, true, false, "a", stage::remote::PRIVATE, DELETE_CONFIRM},
+        {"delete mode, favourites", Folder::FAVORITE, true, false, "a", stage::remote::PUBLISHED, FAVORITE_CONFIRM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::STAGE_SELECT);
+        hub->getStageSelectLayer()->setFolderType(c.folder);
+        LevelCard* card = c.story ? LevelCard::create(StageData::create(stage::Information(0, 3)), LevelCard::Type(0))
+                                  : userCard(c.id, c.status);
+        ASSERT_NE(card, nullptr);
+        StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
+        hub->onStageSelected(c.deleteMode ? cell : nullptr, card, c.deleteMode);
+        runFor(0.5f);
+        platform::Scene* running = director->getRunningScene();
+        EXPECT_EQ(dynamic_cast<GameScene*>(running) != nullptr, c.outcome == STORY_PLAY);
+        EXPECT_EQ(dynamic_cast<EditorScene*>(running) != nullptr, c.outcome == EDITOR);
+        EXPECT_EQ(topPopup<CraftStageDetailPopup>() != nullptr, c.outcome == DETAIL);
+        EXPECT_EQ(topPopup<DeleteStageConfirmPopup>() != nullptr, c.outcome == DELETE_CONFIRM);
+        EXPECT_EQ(topPopup<CancelFavoriteConfirmPopup>() != nullptr, c.outcome == FAVORITE_CONFIRM);
+        if (c.outcome == NOTHING) {
+            EXPECT_EQ(running, hub);
+            EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+        }
+        popups()->closeAll();
+        runFor(0.6f);
+    }
+}
+
+TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenItCloses)
+{
+    clearStoryStages(12);
+    cacheStages(Folder::NEW, 2, 2);
+    struct Case {
+        const char* name;
+        bool serviceUp;
+        std::vector<std::pair<CraftStageDetailPopup::Choice, toggle::state>> toggles;
+        bool liked;
+        bool favourite;
+    };
+    using P = CraftStageDetailPopup;
+    for (const Case& c : {
+             Case{"like", true, {{P::LIKE, toggle::FIRST}}, true, false},
+             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, false, false},
+             Case{"a like the service refused", false, {{P::LIKE, toggle::FIRST}}, false, false},
+             Case{"favourite", true, {{P::FAVORITE, toggle::FIRST}}, false, true},
+             Case{"a favourite the service refused", false, {{P::FAVORITE, toggle::FIRST}}, false, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        cacheStages(Folder::NEW, 2, 2);
+        LevelSelectScene* hub = openHub(Folder::NEW, LevelSelect::STAGE_SELECT);
+        LevelCard* card = hub->getStageSelectLayer()->getStageTable()->getStageCard(stage::Index(0, 0));
+        ASSERT_NE(card, nullptr);
+        hub->onStageSelected(nullptr, card, false);
+        auto* detail = topPopup<CraftStageDetailPopup>();
+        ASSERT_NE(detail, nullptr);
+        catalogue->setServiceAvailable(c.serviceUp);
+        for (const auto& toggle : c.toggles) {
+            detail->choose(toggle.first, toggle.second);
+            runFrames(2);
+        }
+        catalogue->setServiceAvailable(true);
+        detail->choose(P::CLOSE);
+        EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+        const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
+        EXPECT_EQ(cached.liked, c.liked);
+        EXPECT_EQ(cached.favourite, c.favourite);
+        EXPECT_FALSE(hub->isLikeToggled());
+        EXPECT_FALSE(hub->isFavoriteToggled());
+        popups()->closeAll();
+    }
+}
+
+TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
+{
+    clearStoryStages(12);
+    cacheStages(Folder::NEW, 1, 1);
+    LevelSelectScene* hub = openHub(Folder::NEW, LevelSelect::STAGE_SELECT);
+    LevelCard* card = hub->getStageSelectLayer()->getStageTable()->getStageCard(stage::Index(0, 0));
+    ASSERT_NE(card, nullptr);
+    hub->onStageSelected(nullptr, card, false);
+    auto* detail = topPopup<CraftStageDetailPopup>();
+    ASSERT_NE(detail, nullptr);
+    detail->choose(CraftStageDetailPopup::LIKE, toggle::FIRST);
+    runFrames(2);
+    detail->choose(CraftStageDetailPopup::PLAY);
+    runFor(0.6f);
+    auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->getData()->getStageData()->getRemoteInformation().liked);
+    EXPECT_EQ(play->getData()->getFolderType(), Folder::NEW);
+}
+
+TEST_F(LevelSelectSceneTest, TheAddButtonOpensTheTutorialTheLimitOrTheTemplatePicker)
+{
+    clearStoryStages(12);
+    cacheStages(Folder::MYSTAGE, 24);
+    LevelSelectScene* hub = openHub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
+    hub->onAddButtonTouched();
+    auto* limit = topPopup<LimitCreateStagePopup>();
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->getMode(), LevelSelect::STAGE_SELECT);
+    limit->act(LimitCreateStagePopup::DELETE);
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+    EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable());
+    hub->onAddButtonTouched();
+    topPopup<LimitCreateStagePopup>()->act(LimitCreateStagePopup::DELETE);
+    EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable()) << "DELETE never switches delete mode off";
+
+    UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, false);
+    cacheStages(Folder::MYSTAGE, 0);
+    hub->onAddButtonTouched();
+    EXPECT_NE(topPopup<StartCraftTutorialPopup>(), nullptr);
+    popups()->closeAll();
+
+    UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+    hub->onAddButtonTouched();
+    runFor(0.7f);
+    EXPECT_NE(dynamic_cast<CraftTemplateSelectScene*>(director->getRunningScene()), nullptr);
+}
+
+TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidIt)
+{
+    clearStoryStages(12);
+    struct Case {
+        const char* name;
+        bool serviceUp;
+        int publishing;
+        int publishingAfter;
+        int cachedAfter;
+        bool errorShown;
+    };
+    for (const Case& c : {
+             Case{"deleted", true, 3, 2, 1, false},
+             Case{"the count never goes below 0", true, 0, 0, 1, false},
+             Case{"the service failed", false, 3, 3, 2, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        cacheStages(Folder::MYSTAGE, 2);
+        manager->setPublishingStageCount(c.publishing);
+        LevelSelectScene* hub = openHub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
+        StageTable* table = hub->getStageSelectLayer()->getStageTable();
+        StageTableCell* cell = table->getFocusedCell();
+        ASSERT_NE(cell, nullptr);
+        LevelCard* card = cell->getStageCard(stage::Index(0, 1));
+        ASSERT_NE(card, nullptr);
+        hub->onStageSelected(cell, card, true);
+        auto* confirm = topPopup<DeleteStageConfirmPopup>();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->getStage().stageId, "s1");
+        catalogue->serveStages(Folder::MYSTAGE, StageCraftManager::StageList(1, catalogue->getStages(Folder::MYSTAGE).front()));
+        catalogue->setServiceAvailable(c.serviceUp);
+        confirm->choose(craft_confirm::ALLOW);
+        EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
+        runFor(1.5f);
+        EXPECT_EQ(manager->getPublishingStageCount(), c.publishingAfter);
+        EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), c.cachedAfter);
+        EXPECT_EQ(topPopup<ErrorPopup>() != nullptr, c.errorShown);
+        EXPECT_EQ(cell->getStageCard(stage::Index(0, 1)) != nullptr, c.errorShown) << "the card stays on failure";
+        catalogue->setServiceAvailable(true);
+        popups()->closeAll();
+    }
+}
+
+TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeepsTheOffset)
+{
+    clearStoryStages(12);
+    cacheStages(Folder::FAVORITE, 1, 1);
+    LevelSelectScene* hub = openHub(Folder::FAVORITE, LevelSelect::STAGE_SELECT);
+    StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
+    ASSERT_NE(cell, nullptr);
+    LevelCard* card = cell->getStageCard(stage::Index(0, 0));
+    ASSERT_NE(card, nullptr);
+    hub->onStageSelected(cell, card, true);
+    topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+    runFor(1.5f);
+    EXPECT_EQ(catalogue->getStageNum(Folder::FAVORITE), 0);
+    EXPECT_TRUE(cell->isEmpty());
+    EXPECT_EQ(catalogue->getRemoteSearchOffset(Folder::FAVORITE), 0) << "the offset never goes below 0";
+    EXPECT_FALSE(hub->getCraftMenu()->getDeleteButton()->isVisible());
+}
+
+TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
+{
+    clearStoryStages(12);
+    cacheStages(Folder::MYSTAGE, 2);
+    manager->setPublishingStageCount(2);
+    LevelSelectScene* left = openHub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
+    left->retain();
+    StageTableCell* cell = left->getStageSelectLayer()->getStageTable()->getFocusedCell();
+    ASSERT_NE(cell, nullptr);
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    ASSERT_FALSE(left->isRunning());
+
+    left->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
+    topPopup<DeleteStageConfirmPopup>()->choose(craft_confirm::ALLOW);
+    runFor(1.5f);
+    EXPECT_EQ(manager->getPublishingStageCount(), 2);
+    EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 2);
+    EXPECT_EQ(cell->getStageCards().size(), 2u);
+    left->release();
+}
+
+TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
+{
+    clearStoryStages(12);
+    struct Case {
+        Folder::Type folder;
+        LevelSelect::Mode mode;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{Folder::BASIC, LevelSelect::AREA_SELECT, "SHARE_IMAGE_PLAY_GAME"},
+             Case{Folder::BASIC, LevelSelect::STAGE_SELECT, "SHARE_IMAGE_AREA"},
+             Case{Folder::NEW, LevelSelect::STAGE_SELECT, "SHARE_IMAGE_PLAY_GAME"},
+         }) {
+        SCOPED_TRACE(c.text);
+        LevelSelectScene* hub = openHub(c.folder, c.mode);
+        hub->onMenuButtonTouched(HomeMenuLayer::SHARE);
+        runFrames(3);
+        SharePopup* share = topPopup<SharePopup>();
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(share->getContent().getText(), LocalizeManager::getInstance()->localize(c.text));
+        EXPECT_EQ(share->getContent().getTags(), std::vector<std::string>{"Plinkora"});
+        EXPECT_EQ(share->getContent().getUrl(), LevelSelectScene::SHARE_URL);
+        EXPECT_NE(share->getContent().getLocalImage().find("shareImage.png"), std::string::npos);
+        EXPECT_NE(share->getPreview(), nullptr);
+        popups()->closeAll();
+    }
+}
+
+TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksForTwelveCards)
+{
+    clearStoryStages(12);
+    LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::STAGE_SELECT);
+    hub->onShareButtonTouched();
+    runFrames(3);
+    SharePopup* share = topPopup<SharePopup>();
+    ASSERT_NE(share, nullptr);
+    const std::size_t cards = hub->getStageSelectLayer()->getStageIndexes().size();
+    const float previewScale = share->getPreview()->getScale();
+    EXPECT_LE(previewScale, cards > 6 ? 0.6f : 1.0f) << "the popup only ever scales a preview down";
+
+    share->reportShareResult(SharePopup::CANCELLED);
+    EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 0);
+    share->reportShareResult(SharePopup::SUCCEEDED);
+    EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
+    share->onTouchButton(nullptr);
+    EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+}
+
+} // namespace
