@@ -22,6 +22,8 @@
 #include "player/UserDataManager.h"
 #include "ui/DropShadow.h"
 
+#include <initializer_list>
+
 using zf::core::PointUtils;
 
 namespace {
