@@ -251,6 +251,32 @@ TEST_F(StageSelectLayerTest, DeleteModeFollowsTheFocusedCell)
     EXPECT_FALSE(cell(1)->isShowingRemoveButton());
 }
 
+TEST_F(StageSelectLayerTest, AReloadInDeleteModeStaysWhereItWasEvenWhenTheCellIsGone)
+{
+    clearStoryStages(BEGINNER_LIMIT);
+    loadStages(Folder::MYSTAGE, 24);
+    open(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
+    StageTable* stages = layer->getStageTable();
+    stages->focus(2);
+    layer->setRemovable(true);
+    const Vec2 offset = stages->getContentOffset();
+
+    layer->reload();
+    EXPECT_EQ(stages->getFocusIdx(), 2);
+    ASSERT_NE(stages->getFocusedCell(), nullptr);
+    EXPECT_TRUE(stages->getFocusedCell()->isShowingRemoveButton());
+
+    // Stages deleted elsewhere: the cell in focus no longer exists.
+    loadStages(Folder::MYSTAGE, 3);
+    layer->reload();
+    EXPECT_EQ(stages->getContentOffset().x, offset.x);
+    EXPECT_EQ(stages->getFocusIdx(), 0);
+    EXPECT_EQ(stages->cellAtIndex(2), nullptr);
+    ASSERT_NE(layer->getFocusStageData(), nullptr);
+    EXPECT_EQ(layer->getFocusStageData()->getIndex(),
+              StageDataUtil::getDefaultStageData(Folder::MYSTAGE)->getIndex());
+}
+
 TEST_F(StageSelectLayerTest, StageIndexesAreThoseOfTheFocusedCellInTheStageViewOnly)
 {
     clearStoryStages(BEGINNER_LIMIT);
