@@ -9,21 +9,11 @@ using platform::Size;
 using platform::Vec2;
 
 namespace {
+
 constexpr int AREA_ID = 0;
-constexpr int STAGE_COUNT = 12;
-} // namespace
 
-int Area1::getNumberOfStages()
+void buildStage(StageBuilder& stage, int index)
 {
-    return STAGE_COUNT;
-}
-
-Level* Area1::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float base = stage.base();
@@ -89,16 +79,8 @@ Level* Area1::getLevelinArea(int index)
     }
     case 8: {
         const float width = s.width / 3.0f;
-        platform::Sprite* tall = PrimitiveFactory::createBox(Size(width, 420.0f));
-        const Size tallSize = tall->getContentSize();
-        tall->setPosition(Vec2(c.x - tallSize.width / 2.0f, tallSize.height / 2.0f));
-        stage.settle(tall, StageBuilder::Motion::STATIC);
-        stage.level()->addChild(tall);
-        platform::Sprite* low = PrimitiveFactory::createBox(Size(width, 90.0f));
-        const Size lowSize = low->getContentSize();
-        low->setPosition(Vec2(c.x + lowSize.width / 2.0f, lowSize.height / 2.0f));
-        stage.settle(low, StageBuilder::Motion::STATIC);
-        stage.level()->addChild(low);
+        stage.placedBox(Size(width, 420.0f), StageBuilder::BOTTOM_RIGHT, Vec2(c.x, 0.0f));
+        stage.placedBox(Size(width, 90.0f), StageBuilder::BOTTOM_LEFT, Vec2(c.x, 0.0f));
         stage.balls(Vec2(s.width / 3.0f, 420.0f + r), Vec2(s.width * 2.0f / 3.0f, 90.0f + r));
         break;
     }
@@ -129,6 +111,16 @@ Level* Area1::getLevelinArea(int index)
         break;
     }
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area1::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area1::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

@@ -10,7 +10,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr int STAGE_COUNT = 12;
+constexpr int AREA_ID = 9;
 const platform::Color3B OBJECT_GREY{168, 168, 168};
 
 // A factory box through setObject, then added.
@@ -21,11 +21,6 @@ void objectBox(StageBuilder& stage, const Size& boxSize, const Vec2& position)
 
 } // namespace
 
-int Area10::getNumberOfStages()
-{
-    return STAGE_COUNT;
-}
-
 platform::Node* Area10::setObject(platform::Node* node, const Vec2& position)
 {
     node->setColor(OBJECT_GREY);
@@ -34,12 +29,10 @@ platform::Node* Area10::setObject(platform::Node* node, const Vec2& position)
     return node;
 }
 
-Level* Area10::getLevelinArea(int index)
+namespace {
+
+void buildStage(StageBuilder& stage, int index)
 {
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
 
@@ -77,11 +70,8 @@ Level* Area10::getLevelinArea(int index)
         break;
     }
     case 4: {
-        platform::Sprite* ledge = stage.box(Size(c.x, 40.0f), Vec2::ZERO);
-        const Size reported = ledge->getContentSize();
-        ledge->setPosition(Vec2(c.x, reported.height / 2.0f + 100.0f));
-        const float top = ledge->getPosition().y + reported.height / 2.0f;
-        stage.noDrawArea(Size(reported.width - 200.0f, s.height - top), Vec2(c.x, (top + s.height) / 2.0f));
+        stage.noDrawAreaAbove(stage.placedBox(Size(c.x, 40.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 100.0f)),
+                              100.0f);
         stage.balls(Vec2(234.0f, c.y), Vec2(902.0f, c.y));
         break;
     }
@@ -146,5 +136,16 @@ Level* Area10::getLevelinArea(int index)
         break;
     }
     }
-    return stage.level();
+}
+
+} // namespace
+
+int Area10::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area10::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

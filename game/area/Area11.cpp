@@ -13,7 +13,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr int STAGE_COUNT = 12;
+constexpr int AREA_ID = 10;
 constexpr float LASER_Y = 220.0f;
 constexpr std::uint8_t HALF_SEEN_BAND = 120;
 
@@ -26,28 +26,8 @@ void cup(StageBuilder& stage, const Vec2& centre, float width, float height)
     stage.box(side, Vec2(centre.x + width / 2.0f - 20.0f, centre.y + 20.0f));
 }
 
-// A laser whose left end (or right end, when fromRight) is at x, placed by its reported width.
-Laser* laserFrom(StageBuilder& stage, float length, float x, bool fromRight)
+void buildStage(StageBuilder& stage, int index)
 {
-    Laser* made = stage.laser(length, Vec2::ZERO);
-    const float half = made->getContentSize().width / 2.0f;
-    made->setPosition(Vec2(fromRight ? x - half : x + half, LASER_Y));
-    return made;
-}
-
-} // namespace
-
-int Area11::getNumberOfStages()
-{
-    return STAGE_COUNT;
-}
-
-Level* Area11::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float third = s.width / 3.0f;
@@ -58,7 +38,8 @@ Level* Area11::getLevelinArea(int index)
         stage.box(Size(300.0f, 40.0f), Vec2(150.0f, LASER_Y));
         stage.box(Size(c.x, 40.0f), Vec2(c.x + c.x / 2.0f, LASER_Y));
         stage.box(Size(668.0f, 60.0f), Vec2(s.width - 334.0f, 30.0f));
-        Laser* laser = laserFrom(stage, s.width - 300.0f - c.x, 300.0f + 20.0f, false);
+        Laser* laser =
+            stage.placedLaser(s.width - 300.0f - c.x, StageBuilder::LEFT_MIDDLE, Vec2(300.0f + 20.0f, LASER_Y));
         Switch* button = Switch::create(laser);
         button->setPosition(Vec2(150.0f, 250.0f));
         button->getPhysicsBody()->setRotationEnable(true);
@@ -68,7 +49,7 @@ Level* Area11::getLevelinArea(int index)
         break;
     }
     case 1: {
-        Laser* laser = laserFrom(stage, s.width - c.x / 2.0f, s.width, true);
+        Laser* laser = stage.placedLaser(s.width - c.x / 2.0f, StageBuilder::RIGHT_MIDDLE, Vec2(s.width, LASER_Y));
         stage.boxes(Size(284.0f, 40.0f),
                     {Vec2(142.0f, 420.0f), Vec2(142.0f, LASER_Y), Vec2(c.x, 20.0f), Vec2(s.width - 142.0f, 20.0f)});
         stage.switchFor({laser}, Vec2(142.0f, 250.0f));
@@ -83,18 +64,15 @@ Level* Area11::getLevelinArea(int index)
                             Vec2(s.width - ledge.width / 2.0f, LASER_Y)});
         stage.boxes(Size(284.0f, 60.0f), {Vec2(142.0f, 30.0f), Vec2(c.x, 30.0f), Vec2(s.width - 142.0f, 30.0f)});
         const float length = (s.width - 852.0f + 100.0f) / 2.0f + 20.0f;
-        Laser* first = laserFrom(stage, length, ledge.width, false);
-        Laser* second = laserFrom(stage, length, s.width - ledge.width, true);
+        Laser* first = stage.placedLaser(length, StageBuilder::LEFT_MIDDLE, Vec2(ledge.width, LASER_Y));
+        Laser* second = stage.placedLaser(length, StageBuilder::RIGHT_MIDDLE, Vec2(s.width - ledge.width, LASER_Y));
         stage.switchFor({first, second}, c + Vec2(0.0f, -70.0f));
         stage.balls(Vec2(s.width / 10.0f, 260.0f), Vec2(s.width * 9.0f / 10.0f, 260.0f));
         break;
     }
     case 3: {
         const float barY = s.height / 3.0f;
-        platform::Sprite* bar = stage.box(Size(c.x, 40.0f), Vec2(c.x, barY));
-        const Size reported = bar->getContentSize();
-        const float top = barY + reported.height / 2.0f;
-        stage.noDrawArea(Size(reported.width - 200.0f, s.height - top), Vec2(c.x, (top + s.height) / 2.0f));
+        stage.noDrawAreaAbove(stage.box(Size(c.x, 40.0f), Vec2(c.x, barY)), 100.0f);
         stage.balls(Vec2(c.x / 2.0f - 100.0f, barY + 100.0f), Vec2(c.x, barY + 40.0f));
         break;
     }
@@ -159,5 +137,16 @@ Level* Area11::getLevelinArea(int index)
         break;
     }
     }
-    return stage.level();
+}
+
+} // namespace
+
+int Area11::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area11::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

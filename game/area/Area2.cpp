@@ -10,21 +10,11 @@ using platform::Size;
 using platform::Vec2;
 
 namespace {
+
 constexpr int AREA_ID = 1;
-constexpr int STAGE_COUNT = 12;
-} // namespace
 
-int Area2::getNumberOfStages()
+void buildStage(StageBuilder& stage, int index)
 {
-    return STAGE_COUNT;
-}
-
-Level* Area2::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float r = StageBuilder::BALL_RADIUS;
@@ -58,11 +48,9 @@ Level* Area2::getLevelinArea(int index)
         const float lift = index == 3 ? 0.0f : 40.0f;
         stage.balls(Vec2(s.width * 2.0f / 8.0f + 20.0f, c.y + lift), Vec2(s.width * 6.0f / 8.0f - 20.0f, c.y + lift));
         if (index == 3) {
-            platform::Sprite* left = stage.box(ledge, Vec2::ZERO);
-            left->setPosition(Vec2(160.0f + left->getContentSize().width / 2.0f, y));
+            stage.placedBox(ledge, StageBuilder::LEFT_MIDDLE, Vec2(160.0f, y));
         }
-        platform::Sprite* right = stage.box(ledge, Vec2::ZERO);
-        right->setPosition(Vec2(s.width - 160.0f - right->getContentSize().width / 2.0f, y));
+        stage.placedBox(ledge, StageBuilder::RIGHT_MIDDLE, Vec2(s.width - 160.0f, y));
         break;
     }
     case 5: {
@@ -131,6 +119,16 @@ Level* Area2::getLevelinArea(int index)
         break;
     }
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area2::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area2::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

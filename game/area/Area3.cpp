@@ -11,7 +11,6 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 2;
-constexpr int STAGE_COUNT = 12;
 // Balls over the floor start 3 above a resting contact.
 constexpr float OVER_FLOOR = 85.0f;
 
@@ -25,47 +24,30 @@ platform::Sprite* boxFromReportedWidth(StageBuilder& stage, const Size& boxSize,
     return made;
 }
 
-} // namespace
-
-int Area3::getNumberOfStages()
+void buildStage(StageBuilder& stage, int index)
 {
-    return STAGE_COUNT;
-}
-
-Level* Area3::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float third = s.width / 3.0f;
-    const int hintNumber = 12 * AREA_ID + index + 1;
 
     switch (index) {
     case 0:
     case 1:
         stage.noDrawArea(Size(c.x, index == 0 ? c.y : s.height), Vec2(c.x, index == 0 ? c.y / 2.0f : c.y));
         stage.floor();
-        stage.hint(hintNumber);
         stage.balls(Vec2(c.x - 200.0f, OVER_FLOOR), Vec2(c.x + 200.0f, OVER_FLOOR));
         break;
     case 2:
         stage.noDrawArea(Size(c.x, s.height), c);
         stage.box(Size(40.0f, 40.0f), Vec2(c.x - 200.0f, c.y));
         stage.floor();
-        stage.hint(hintNumber);
         stage.balls(Vec2(c.x - 200.0f, c.y + 40.0f), Vec2(c.x + 200.0f, OVER_FLOOR));
         break;
     case 3: {
         stage.noDrawArea(Size(s.width, c.y), Vec2(c.x, c.y / 2.0f));
         const Size block(c.x - 150.0f, 60.0f);
-        platform::Sprite* left = stage.box(block, Vec2::ZERO);
-        const Size reported = left->getContentSize();
-        left->setPosition(Vec2(reported.width / 2.0f, reported.height / 2.0f));
-        stage.box(block, Vec2(s.width - reported.width / 2.0f, reported.height / 2.0f));
-        stage.hint(hintNumber);
+        stage.placedBox(block, StageBuilder::BOTTOM_LEFT, Vec2::ZERO);
+        stage.placedBox(block, StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 0.0f));
         stage.balls(Vec2(268.0f, 420.0f), Vec2(868.0f, OVER_FLOOR));
         break;
     }
@@ -76,7 +58,6 @@ Level* Area3::getLevelinArea(int index)
         stage.balls(Vec2(234.0f, 82.0f), Vec2(836.0f, 142.0f));
         stage.floor();
         stage.noDrawArea(Size(c.x, s.height), Vec2(c.x + c.x / 2.0f, c.y));
-        stage.hint(hintNumber);
         break;
     case 5:
         stage.box(Size(40.0f, 320.0f), Vec2(c.x, 60.0f));
@@ -84,7 +65,6 @@ Level* Area3::getLevelinArea(int index)
         stage.balls(Vec2(218.0f, 420.0f), Vec2(918.0f, OVER_FLOOR));
         stage.noDrawArea(Size(c.x, s.height), Vec2(872.0f, c.y));
         stage.floor();
-        stage.hint(hintNumber);
         break;
     case 6: {
         const Size block(third - 120.0f, 64.0f);
@@ -92,7 +72,6 @@ Level* Area3::getLevelinArea(int index)
         stage.belt(third, BeltConveyor::RIGHT, 100, Vec2(c.x, 322.0f));
         boxFromReportedWidth(stage, block, 3.5, -26.0, c.y);
         boxFromReportedWidth(stage, block, -3.5, s.width + 24.0, c.y);
-        stage.hint(hintNumber);
         break;
     }
     case 7: {
@@ -102,35 +81,37 @@ Level* Area3::getLevelinArea(int index)
         platform::Sprite* first = boxFromReportedWidth(stage, block, 2.9, 0.0, 0.0f);
         first->setPositionY(first->getContentSize().height / 2.0f);
         boxFromReportedWidth(stage, block, -2.9, s.width, c.y);
-        stage.hint(hintNumber);
         break;
     }
     case 8:
     case 11: {
         stage.balls(Vec2(518.0f, 374.0f), Vec2(986.0f, 242.0f));
         stage.belt(third, BeltConveyor::LEFT, index == 8 ? 50 : 250, Vec2(518.0f, c.y));
-        if (index == 11) {
-            stage.hint(hintNumber);
-        }
         platform::Sprite* block = boxFromReportedWidth(stage, Size(third - 40.0f, 220.0f), 2.9, 0.0, 0.0f);
         block->setPositionY(block->getContentSize().height / 2.0f);
-        if (index == 8) {
-            stage.hint(hintNumber);
-        }
         break;
     }
     case 9:
         stage.balls(Vec2(426.0f, 520.0f), Vec2(static_cast<float>(0.83 * s.width), 373.0f));
         stage.belt(third, BeltConveyor::RIGHT, 300, Vec2(third + 40.0f, c.y));
         boxFromReportedWidth(stage, Size(third - 60.0f, 62.0f), 2.9, 0.0, c.y);
-        stage.hint(hintNumber);
         break;
     default:
         stage.belt(c.x, BeltConveyor::RIGHT, 200, Vec2(c.x / 2.0f, c.y));
         stage.belt(s.width, BeltConveyor::RIGHT, 150, Vec2(c.x, 35.0f));
-        stage.hint(hintNumber);
         stage.balls(Vec2(c.x / 2.0f, 375.0f), Vec2(100.0f, 90.0f));
         break;
     }
-    return stage.level();
+}
+
+} // namespace
+
+int Area3::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area3::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

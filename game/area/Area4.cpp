@@ -11,31 +11,10 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 3;
-constexpr int STAGE_COUNT = 12;
 constexpr float HEAVY_BOARD = 10000000.0f;
 
-// A ledge placed from its reported width: x = reported width / 2 + offset from the left
-// side, or from the right side when fromRight.
-void sideLedge(StageBuilder& stage, const Size& ledgeSize, float offset, bool fromRight, float y)
+void buildStage(StageBuilder& stage, int index)
 {
-    platform::Sprite* made = stage.box(ledgeSize, Vec2::ZERO);
-    const float half = made->getContentSize().width / 2.0f;
-    made->setPosition(Vec2(fromRight ? stage.size().width - half - offset : half + offset, y));
-}
-
-} // namespace
-
-int Area4::getNumberOfStages()
-{
-    return STAGE_COUNT;
-}
-
-Level* Area4::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
 
@@ -73,8 +52,7 @@ Level* Area4::getLevelinArea(int index)
     case 3: {
         stage.box(Size(c.x, 40.0f), Vec2(284.0f, 252.0f));
         stage.box(Size(200.0f, 220.0f), Vec2(1036.0f, 160.0f));
-        Laser* laser = stage.laser(368.0f, Vec2::ZERO);
-        laser->setPosition(Vec2(s.width - 200.0f - laser->getContentSize().width / 2.0f + 20.0f, 252.0f));
+        Laser* laser = stage.placedLaser(368.0f, StageBuilder::RIGHT_MIDDLE, Vec2(s.width - 200.0f + 20.0f, 252.0f));
         stage.switchFor({laser}, Vec2(916.0f, 70.0f));
         stage.balls(Vec2(284.0f, 296.0f), Vec2(284.0f, 85.0f));
         stage.floor();
@@ -99,8 +77,8 @@ Level* Area4::getLevelinArea(int index)
             stage.rotatingFloor(Size(s.width / 4.0f + 150.0f, 40.0f), Vec2(c.x, s.height * 0.37f), HEAVY_BOARD);
         }
         const Size ledge((s.width - c.x * 1.3f) / 2.0f, 40.0f);
-        sideLedge(stage, ledge, 50.0f, false, s.height * 0.45f);
-        sideLedge(stage, ledge, 50.0f, true, s.height * 0.45f);
+        stage.placedBox(ledge, StageBuilder::LEFT_MIDDLE, Vec2(50.0f, s.height * 0.45f));
+        stage.placedBox(ledge, StageBuilder::RIGHT_MIDDLE, Vec2(s.width - 50.0f, s.height * 0.45f));
         stage.balls(Vec2(150.0f, 328.0f), Vec2(986.0f, 328.0f));
         break;
     }
@@ -108,21 +86,21 @@ Level* Area4::getLevelinArea(int index)
         const Size board(s.width / 4.0f, 40.0f);
         stage.rotatingFloor(board, Vec2(c.x - (s.width / 8.0f + 10.0f), 288.0f), 1000000.0f);
         stage.rotatingFloor(board, Vec2(c.x + (s.width / 8.0f + 10.0f), 288.0f), 1000000.0f);
-        sideLedge(stage, board, -40.0f, false, 288.0f);
-        sideLedge(stage, board, -40.0f, true, 288.0f);
+        stage.placedBox(board, StageBuilder::LEFT_MIDDLE, Vec2(-40.0f, 288.0f));
+        stage.placedBox(board, StageBuilder::RIGHT_MIDDLE, Vec2(s.width + 40.0f, 288.0f));
         stage.balls(Vec2(150.0f, 328.0f), Vec2(986.0f, 328.0f));
         break;
     }
     case 9:
         stage.rotatingFloor(Size(c.x, 40.0f), c, HEAVY_BOARD);
-        sideLedge(stage, Size(284.0f, 40.0f), -60.0f, false, c.y);
+        stage.placedBox(Size(284.0f, 40.0f), StageBuilder::LEFT_MIDDLE, Vec2(-60.0f, c.y));
         stage.box(Size(284.0f, 40.0f), Vec2(c.x - 40.0f, 20.0f));
         stage.balls(Vec2(150.0f, 360.0f), Vec2(c.x - 40.0f, 60.0f));
         break;
     case 10:
         stage.rotatingFloor(Size(c.x, 40.0f), Vec2(c.x + 20.0f, c.y - 150.0f), HEAVY_BOARD);
-        sideLedge(stage, Size(284.0f, 40.0f), -60.0f, true, s.height - 350.0f);
-        sideLedge(stage, Size(284.0f, 40.0f), 0.0f, false, c.y - 150.0f);
+        stage.placedBox(Size(284.0f, 40.0f), StageBuilder::RIGHT_MIDDLE, Vec2(s.width + 60.0f, s.height - 350.0f));
+        stage.placedBox(Size(284.0f, 40.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, c.y - 150.0f));
         stage.balls(Vec2(150.0f, 210.0f), Vec2(986.0f, 330.0f));
         break;
     default: {
@@ -135,6 +113,16 @@ Level* Area4::getLevelinArea(int index)
         break;
     }
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area4::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area4::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

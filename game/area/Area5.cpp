@@ -10,21 +10,9 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 4;
-constexpr int STAGE_COUNT = 12;
 
-} // namespace
-
-int Area5::getNumberOfStages()
+void buildStage(StageBuilder& stage, int index)
 {
-    return STAGE_COUNT;
-}
-
-Level* Area5::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const Size halfHeight(s.width, c.y);
@@ -93,8 +81,7 @@ Level* Area5::getLevelinArea(int index)
         stage.floor();
         // The post's top meets the no-draw area above it.
         const float postHeight = s.height - (c.y + 100.0f) - 60.0f;
-        platform::Sprite* post = stage.box(Size(60.0f, postHeight), Vec2::ZERO);
-        post->setPosition(Vec2(c.x, post->getContentSize().height / 2.0f + 60.0f));
+        stage.placedBox(Size(60.0f, postHeight), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 60.0f));
         stage.noDrawArea(Size(c.x, 420.0f), Vec2(c.x, 430.0f));
         stage.balls(Vec2(184.0f, c.y), Vec2(s.width - 160.0f, 80.0f));
         break;
@@ -119,6 +106,16 @@ Level* Area5::getLevelinArea(int index)
               {Vec2(868.0f, c.y), Vec2(268.0f, c.y), Vec2(468.0f, 220.0f), Vec2(668.0f, 145.0f)});
         break;
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area5::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area5::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

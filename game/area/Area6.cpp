@@ -10,21 +10,9 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 5;
-constexpr int STAGE_COUNT = 12;
 
-} // namespace
-
-int Area6::getNumberOfStages()
+void buildStage(StageBuilder& stage, int index)
 {
-    return STAGE_COUNT;
-}
-
-Level* Area6::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const Size halfHeight(s.width, c.y);
@@ -92,10 +80,8 @@ Level* Area6::getLevelinArea(int index)
     case 8: {
         stage.balls(Vec2(s.width / 6.0f, s.height * 0.3f), Vec2(748.0f, 82.0f));
         // Slab and post stand on their reported heights.
-        platform::Sprite* slab = stage.box(Size(c.x + 450.0f, 60.0f), Vec2::ZERO);
-        slab->setPosition(Vec2(s.width / 4.0f + 100.0f, slab->getContentSize().height / 2.0f));
-        platform::Sprite* post = stage.box(Size(40.0f, s.height / 4.0f), Vec2::ZERO);
-        post->setPosition(Vec2(c.x, post->getContentSize().height / 2.0f));
+        stage.placedBox(Size(c.x + 450.0f, 60.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(s.width / 4.0f + 100.0f, 0.0f));
+        stage.placedBox(Size(40.0f, s.height / 4.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 0.0f));
         stage.noDrawArea(Size(c.x, s.height), rightHalf);
         break;
     }
@@ -125,6 +111,16 @@ Level* Area6::getLevelinArea(int index)
         stage.balls(Vec2(184.0f, 420.0f), Vec2(976.0f, 80.0f));
         break;
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area6::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area6::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

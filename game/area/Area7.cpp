@@ -13,29 +13,9 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 6;
-constexpr int STAGE_COUNT = 12;
-constexpr float LINE_WIDTH = 15.0f;
 
-// Every line of the area: 15 wide in the movable grey.
-platform::DrawNode* greyLine(StageBuilder& stage, const std::vector<Vec2>& points, PrimitiveFactory::LineTipType tips,
-                             StageBuilder::Motion motion)
+void buildStage(StageBuilder& stage, int index)
 {
-    return stage.boldLine(points, tips, LINE_WIDTH, StageBuilder::MOVABLE_GREY, motion);
-}
-
-} // namespace
-
-int Area7::getNumberOfStages()
-{
-    return STAGE_COUNT;
-}
-
-Level* Area7::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float third = s.width / 3.0f;
@@ -48,9 +28,7 @@ Level* Area7::getLevelinArea(int index)
             stage.belt(third, BeltConveyor::RIGHT, 1200, Vec2(x, y));
         }
         // Against the right and bottom edges by its reported size.
-        platform::Sprite* slab = stage.box(Size(third, 50.0f), Vec2::ZERO);
-        const Size reported = slab->getContentSize();
-        slab->setPosition(Vec2(s.width - reported.width / 2.0f, reported.height / 2.0f));
+        stage.placedBox(Size(third, 50.0f), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 0.0f));
         stage.balls(Vec2(250.0f, s.height * 7.0f / 8.0f), Vec2(s.width * 3.0f / 4.0f + 80.0f, 70.0f));
         break;
     }
@@ -100,26 +78,24 @@ Level* Area7::getLevelinArea(int index)
         const Vec2 fork(stemX, 350.0f);
         stage.balls(Vec2(stemX, 413.0f), Vec2(902.0f, 82.0f));
         stage.floor();
-        greyLine(stage,
-                 {Vec2(stemX - 50.0f, 450.0f), fork, Vec2(stemX + 50.0f, 450.0f), fork, Vec2(stemX, 70.0f),
-                  Vec2(stemX - 50.0f, 70.0f), Vec2(stemX + 50.0f, 70.0f)},
-                 PrimitiveFactory::ROUND, StageBuilder::Motion::DYNAMIC);
+        stage.greyLine({Vec2(stemX - 50.0f, 450.0f), fork, Vec2(stemX + 50.0f, 450.0f), fork, Vec2(stemX, 70.0f),
+                        Vec2(stemX - 50.0f, 70.0f), Vec2(stemX + 50.0f, 70.0f)},
+                       PrimitiveFactory::ROUND, StageBuilder::Motion::DYNAMIC);
         break;
     }
     case 7:
         stage.polygon({Vec2(c.x - 150.0f, 60.0f), c, Vec2(c.x + 150.0f, 60.0f)}, StageBuilder::STATIC_GREY);
-        greyLine(stage, {Vec2(c.x - 300.0f, c.y + 5.0f), Vec2(c.x + 300.0f, c.y + 5.0f)}, PrimitiveFactory::SQUARE,
-                 StageBuilder::Motion::DYNAMIC);
+        stage.greyLine({Vec2(c.x - 300.0f, c.y + 5.0f), Vec2(c.x + 300.0f, c.y + 5.0f)}, PrimitiveFactory::SQUARE,
+                       StageBuilder::Motion::DYNAMIC);
         stage.floor();
         stage.balls(Vec2(c.x - 200.0f, 352.0f), Vec2(c.x + 200.0f, 352.0f));
         break;
     case 8:
         stage.balls(Vec2(200.0f, 82.0f), Vec2(752.0f, 82.0f));
         stage.floor();
-        greyLine(stage,
-                 {Vec2(652.0f, 68.0f), Vec2(652.0f, 238.0f), Vec2(952.0f, 238.0f), Vec2(852.0f, 238.0f),
-                  Vec2(852.0f, 68.0f)},
-                 PrimitiveFactory::SQUARE, StageBuilder::Motion::DYNAMIC);
+        stage.greyLine({Vec2(652.0f, 68.0f), Vec2(652.0f, 238.0f), Vec2(952.0f, 238.0f), Vec2(852.0f, 238.0f),
+                        Vec2(852.0f, 68.0f)},
+                       PrimitiveFactory::SQUARE, StageBuilder::Motion::DYNAMIC);
         break;
     case 9: {
         // An E open to the right, a ball in each slot.
@@ -127,10 +103,10 @@ Level* Area7::getLevelinArea(int index)
         const float middle = top - 80.0f;
         const float bottom = middle - 80.0f;
         stage.balls(Vec2(c.x, top - 40.0f), Vec2(c.x, middle - 40.0f));
-        greyLine(stage,
-                 {Vec2(c.x + 75.0f, top), Vec2(c.x - 75.0f, top), Vec2(c.x - 75.0f, middle), Vec2(c.x + 75.0f, middle),
-                  Vec2(c.x - 75.0f, middle), Vec2(c.x - 75.0f, bottom), Vec2(c.x + 75.0f, bottom)},
-                 PrimitiveFactory::SQUARE, StageBuilder::Motion::MOVABLE);
+        stage.greyLine({Vec2(c.x + 75.0f, top), Vec2(c.x - 75.0f, top), Vec2(c.x - 75.0f, middle),
+                        Vec2(c.x + 75.0f, middle), Vec2(c.x - 75.0f, middle), Vec2(c.x - 75.0f, bottom),
+                        Vec2(c.x + 75.0f, bottom)},
+                       PrimitiveFactory::SQUARE, StageBuilder::Motion::MOVABLE);
         stage.floor();
         break;
     }
@@ -147,19 +123,29 @@ Level* Area7::getLevelinArea(int index)
         points.insert(points.end(), rightSide.begin(), rightSide.end());
         stage.balls(Vec2(c.x - 50.0f, c.y + 50.0f), Vec2(c.x + 50.0f, c.y + 50.0f));
         stage.floor();
-        greyLine(stage, points, PrimitiveFactory::ROUND, StageBuilder::Motion::MOVABLE);
+        stage.greyLine(points, PrimitiveFactory::ROUND, StageBuilder::Motion::MOVABLE);
         break;
     }
     default: {
         // A ring open to the right around the pink ball; its centroid, not its centre, is placed.
         const std::vector<Vec2> points = StageBuilder::arc(Vec2::ZERO, s.height / 3.0f - 80.0f, 20, 330, 5);
         stage.balls(Vec2(s.width / 4.0f, c.y + 100.0f), Vec2(s.width * 2.0f / 3.0f + 80.0f, s.height * 2.0f / 3.0f));
-        platform::DrawNode* ring = greyLine(stage, points, PrimitiveFactory::ROUND, StageBuilder::Motion::MOVABLE);
+        platform::DrawNode* ring = stage.greyLine(points, PrimitiveFactory::ROUND, StageBuilder::Motion::MOVABLE);
         ring->setPosition(Vec2(s.width * 2.0f / 3.0f + 60.0f, s.height * 2.0f / 3.0f));
         stage.floor();
         break;
     }
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area7::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area7::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

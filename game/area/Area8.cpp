@@ -21,16 +21,8 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 7;
-constexpr int STAGE_COUNT = 12;
-constexpr float LINE_WIDTH = 15.0f;
 const Color3B MOVABLE_BYTES(200, 200, 200);
 const Color3B STATIC_BYTES(149, 149, 149);
-
-platform::DrawNode* greyLine(StageBuilder& stage, const std::vector<Vec2>& points, PrimitiveFactory::LineTipType tips,
-                             StageBuilder::Motion motion = StageBuilder::Motion::MOVABLE)
-{
-    return stage.boldLine(points, tips, LINE_WIDTH, StageBuilder::MOVABLE_GREY, motion);
-}
 
 constexpr float RING_RADIUS = 70.0f;
 
@@ -94,17 +86,10 @@ std::vector<Vec2> createOpenBoxVertices(const Vec2& centre, const Size& size, in
     }
 }
 
-int Area8::getNumberOfStages()
-{
-    return STAGE_COUNT;
-}
+namespace {
 
-Level* Area8::getLevelinArea(int index)
+void buildStage(StageBuilder& stage, int index)
 {
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float third = s.width / 3.0f;
@@ -112,7 +97,7 @@ Level* Area8::getLevelinArea(int index)
 
     switch (index) {
     case 0:
-        greyLine(stage, linkedRings(c), PrimitiveFactory::ROUND);
+        stage.greyLine(linkedRings(c), PrimitiveFactory::ROUND);
         stage.floor();
         stage.balls(Vec2(c.x - ringSpacing(), c.y), Vec2(c.x + ringSpacing(), c.y));
         break;
@@ -122,20 +107,19 @@ Level* Area8::getLevelinArea(int index)
         stage.wall(GameObjectFactory::LEFT);
         const float x = s.width * 3.0f / 4.0f;
         const float top = s.height * 2.0f / 3.0f + 20.0f;
-        greyLine(stage, {Vec2(x - 40.0f, top), Vec2(x - 40.0f, 70.0f), Vec2(x + 40.0f, 70.0f), Vec2(x + 40.0f, top)},
-                 square);
+        stage.greyLine({Vec2(x - 40.0f, top), Vec2(x - 40.0f, 70.0f), Vec2(x + 40.0f, 70.0f), Vec2(x + 40.0f, top)},
+                       square);
         break;
     }
     case 2: {
         stage.floor();
         const Vec2 cross(c.x, 320.0f);
         const Vec2 foot(c.x, 70.0f);
-        platform::DrawNode* candelabra =
-            greyLine(stage,
-                     {Vec2(c.x - 50.0f, 70.0f), foot, Vec2(c.x, 420.0f), cross, Vec2(c.x + 100.0f, 320.0f),
-                      Vec2(c.x + 100.0f, 400.0f), Vec2(c.x + 100.0f, 320.0f), Vec2(c.x - 100.0f, 320.0f),
-                      Vec2(c.x - 100.0f, 400.0f), Vec2(c.x - 100.0f, 320.0f), cross, foot, Vec2(c.x + 50.0f, 70.0f)},
-                     square);
+        platform::DrawNode* candelabra = stage.greyLine(
+            {Vec2(c.x - 50.0f, 70.0f), foot, Vec2(c.x, 420.0f), cross, Vec2(c.x + 100.0f, 320.0f),
+             Vec2(c.x + 100.0f, 400.0f), Vec2(c.x + 100.0f, 320.0f), Vec2(c.x - 100.0f, 320.0f),
+             Vec2(c.x - 100.0f, 400.0f), Vec2(c.x - 100.0f, 320.0f), cross, foot, Vec2(c.x + 50.0f, 70.0f)},
+            square);
         candelabra->setColor(MOVABLE_BYTES);
         stage.balls(Vec2(c.x - 50.0f, 355.0f), Vec2(c.x + 50.0f, 355.0f));
         break;
@@ -147,19 +131,17 @@ Level* Area8::getLevelinArea(int index)
         const std::array<std::pair<Vec2, Size>, 2> covers{
             {{inner, Size(150.0f, 160.0f)}, {Vec2(inner.x, inner.y + 29.0f), Size(250.0f, 220.0f)}}};
         for (const auto& [centre, size] : covers) {
-            greyLine(stage, createOpenBoxVertices(centre, size, 1), square);
+            stage.greyLine(createOpenBoxVertices(centre, size, 1), square);
         }
         break;
     }
     case 4: {
         stage.floor();
-        platform::DrawNode* frame = greyLine(
-            stage,
-            {Vec2(468.0f, 70.0f), Vec2(668.0f, 70.0f), Vec2(668.0f, 170.0f), Vec2(568.0f, 170.0f),
-             Vec2(668.0f, 170.0f), Vec2(668.0f, 370.0f), Vec2(568.0f, 370.0f), Vec2(668.0f, 370.0f),
-             Vec2(668.0f, 570.0f), Vec2(468.0f, 570.0f), Vec2(468.0f, 470.0f), Vec2(568.0f, 470.0f),
-             Vec2(468.0f, 470.0f), Vec2(468.0f, 270.0f), Vec2(568.0f, 270.0f), Vec2(468.0f, 270.0f),
-             Vec2(468.0f, 70.0f)},
+        platform::DrawNode* frame = stage.greyLine(
+            {Vec2(468.0f, 70.0f), Vec2(668.0f, 70.0f), Vec2(668.0f, 170.0f), Vec2(568.0f, 170.0f), Vec2(668.0f, 170.0f),
+             Vec2(668.0f, 370.0f), Vec2(568.0f, 370.0f), Vec2(668.0f, 370.0f), Vec2(668.0f, 570.0f),
+             Vec2(468.0f, 570.0f), Vec2(468.0f, 470.0f), Vec2(568.0f, 470.0f), Vec2(468.0f, 470.0f),
+             Vec2(468.0f, 270.0f), Vec2(568.0f, 270.0f), Vec2(468.0f, 270.0f), Vec2(468.0f, 70.0f)},
             square, StageBuilder::Motion::DYNAMIC);
         frame->setColor(MOVABLE_BYTES);
         stage.balls(Vec2(518.0f, 505.0f), Vec2(618.0f, 105.0f));
@@ -170,10 +152,9 @@ Level* Area8::getLevelinArea(int index)
         stage.floor();
         const Vec2 lowRight(698.0f, 190.0f);
         const Vec2 topLeft(438.0f, 450.0f);
-        greyLine(stage,
-                 {lowRight, lowRight, Vec2(438.0f, 190.0f), topLeft, topLeft, topLeft, Vec2(438.0f, 320.0f),
-                  Vec2(698.0f, 320.0f), Vec2(698.0f, 450.0f), Vec2(568.0f, 450.0f), Vec2(568.0f, 190.0f)},
-                 square);
+        stage.greyLine({lowRight, lowRight, Vec2(438.0f, 190.0f), topLeft, topLeft, topLeft, Vec2(438.0f, 320.0f),
+                        Vec2(698.0f, 320.0f), Vec2(698.0f, 450.0f), Vec2(568.0f, 450.0f), Vec2(568.0f, 190.0f)},
+                       square);
         break;
     }
     case 6: {
@@ -244,6 +225,16 @@ Level* Area8::getLevelinArea(int index)
         break;
     }
     }
-    stage.hint(12 * AREA_ID + index + 1);
-    return stage.level();
+}
+
+} // namespace
+
+int Area8::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area8::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

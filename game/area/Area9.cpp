@@ -11,7 +11,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr int STAGE_COUNT = 12;
+constexpr int AREA_ID = 8;
 
 // One entry of a belt table.
 struct BeltLine {
@@ -37,19 +37,8 @@ void ramp(StageBuilder& stage)
                   StageBuilder::STATIC_GREY);
 }
 
-} // namespace
-
-int Area9::getNumberOfStages()
+void buildStage(StageBuilder& stage, int index)
 {
-    return STAGE_COUNT;
-}
-
-Level* Area9::getLevelinArea(int index)
-{
-    if (index < 0 || index >= STAGE_COUNT) {
-        return nullptr;
-    }
-    StageBuilder stage;
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float third = s.width / 3.0f;
@@ -84,10 +73,8 @@ Level* Area9::getLevelinArea(int index)
     case 2: {
         const float ledgeY = s.height / 3.0f;
         stage.balls(Vec2(c.x - 300.0f, ledgeY + 40.0f), Vec2(c.x + 300.0f, ledgeY + 40.0f));
-        platform::Sprite* left = stage.box(Size(300.0f, 40.0f), Vec2::ZERO);
-        left->setPosition(Vec2(c.x - (150.0f + left->getContentSize().width / 2.0f), ledgeY));
-        platform::Sprite* right = stage.box(Size(300.0f, 40.0f), Vec2::ZERO);
-        right->setPosition(Vec2(c.x + (150.0f + right->getContentSize().width / 2.0f), ledgeY));
+        stage.placedBox(Size(300.0f, 40.0f), StageBuilder::RIGHT_MIDDLE, Vec2(c.x - 150.0f, ledgeY));
+        stage.placedBox(Size(300.0f, 40.0f), StageBuilder::LEFT_MIDDLE, Vec2(c.x + 150.0f, ledgeY));
         stage.noDrawArea(Size(200.0f, s.height), c);
         break;
     }
@@ -154,5 +141,16 @@ Level* Area9::getLevelinArea(int index)
         stage.balls(Vec2(c.x - 250.0f, c.y), Vec2(c.x + 250.0f, 82.0f));
         break;
     }
-    return stage.level();
+}
+
+} // namespace
+
+int Area9::getNumberOfStages()
+{
+    return StageBuilder::STAGES_PER_AREA;
+}
+
+Level* Area9::getLevelinArea(int index)
+{
+    return StageBuilder::build(AREA_ID, index, buildStage);
 }

@@ -24,6 +24,25 @@ using platform::Vec2;
 const Color4F StageBuilder::STATIC_GREY{0.588f, 0.588f, 0.588f, 1.0f};
 const Color4F StageBuilder::BYTE_GREY{149.0f / 255.0f, 149.0f / 255.0f, 149.0f / 255.0f, 1.0f};
 const Color4F StageBuilder::MOVABLE_GREY{0.788f, 0.788f, 0.788f, 1.0f};
+const Vec2 StageBuilder::BOTTOM_LEFT{0.0f, 0.0f};
+const Vec2 StageBuilder::BOTTOM_MIDDLE{0.5f, 0.0f};
+const Vec2 StageBuilder::BOTTOM_RIGHT{1.0f, 0.0f};
+const Vec2 StageBuilder::LEFT_MIDDLE{0.0f, 0.5f};
+const Vec2 StageBuilder::RIGHT_MIDDLE{1.0f, 0.5f};
+
+Level* StageBuilder::build(int areaId, int index, StageFunction buildStage)
+{
+    if (index < 0 || index >= STAGES_PER_AREA) {
+        return nullptr;
+    }
+    StageBuilder stage;
+    buildStage(stage, index);
+    const int stageNumber = STAGES_PER_AREA * areaId + index + 1;
+    if (stageNumber <= TutorialLayer::LAST_HINTED_STAGE) {
+        stage._level->addTutorial(TutorialLayer::create(stageNumber));
+    }
+    return stage._level;
+}
 
 StageBuilder::StageBuilder() : _level(Level::create())
 {
@@ -63,6 +82,13 @@ platform::Sprite* StageBuilder::box(const Size& boxSize, const Vec2& position, M
     return made;
 }
 
+platform::Sprite* StageBuilder::placedBox(const Size& boxSize, const Vec2& part, const Vec2& point)
+{
+    platform::Sprite* made = box(boxSize, Vec2::ZERO);
+    place(made, part, point);
+    return made;
+}
+
 void StageBuilder::boxes(const Size& boxSize, const std::vector<Vec2>& positions)
 {
     for (const Vec2& position : positions) {
@@ -87,6 +113,12 @@ platform::DrawNode* StageBuilder::boldLine(const std::vector<Vec2>& points, Prim
     return made;
 }
 
+platform::DrawNode* StageBuilder::greyLine(const std::vector<Vec2>& points, PrimitiveFactory::LineTipType tips,
+                                           Motion motion)
+{
+    return boldLine(points, tips, GREY_LINE_WIDTH, MOVABLE_GREY, motion);
+}
+
 Node* StageBuilder::circle(float radius, const Vec2& position, const Color4F& color, Motion motion)
 {
     Node* made = PrimitiveFactory::createCircle(color);
@@ -100,6 +132,14 @@ Node* StageBuilder::circle(float radius, const Vec2& position, const Color4F& co
 void StageBuilder::noDrawArea(const Size& areaSize, const Vec2& position)
 {
     _level->addChild(GameObjectFactory::createCantTouchArea(areaSize, position));
+}
+
+void StageBuilder::noDrawAreaAbove(const Node* bar, float inset)
+{
+    const Size reported = bar->getContentSize();
+    const float top = bar->getPosition().y + reported.height / 2.0f;
+    noDrawArea(Size(reported.width - 2.0f * inset, _size.height - top),
+               Vec2(bar->getPosition().x, (top + _size.height) / 2.0f));
 }
 
 BeltConveyor* StageBuilder::belt(float length, BeltConveyor::DirectionType direction, int speed, const Vec2& position)
@@ -117,6 +157,13 @@ Laser* StageBuilder::laser(float length, const Vec2& position)
     Laser* made = Laser::create(length);
     made->setPosition(position);
     _level->addChild(made);
+    return made;
+}
+
+Laser* StageBuilder::placedLaser(float length, const Vec2& part, const Vec2& point)
+{
+    Laser* made = laser(length, Vec2::ZERO);
+    place(made, part, point);
     return made;
 }
 
@@ -144,11 +191,6 @@ void StageBuilder::balls(const Vec2& blue, const Vec2& pink)
     _level->initBalls(blue, pink);
 }
 
-void StageBuilder::hint(int stageNumber)
-{
-    _level->addTutorial(TutorialLayer::create(stageNumber));
-}
-
 std::vector<Vec2> StageBuilder::arc(const Vec2& centre, float radius, int fromDegrees, int toDegrees, int stepDegrees)
 {
     constexpr float PI = 3.1415927f;
@@ -158,6 +200,12 @@ std::vector<Vec2> StageBuilder::arc(const Vec2& centre, float radius, int fromDe
         points.emplace_back(centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians));
     }
     return points;
+}
+
+void StageBuilder::place(Node* node, const Vec2& part, const Vec2& point)
+{
+    const Size reported = node->getContentSize();
+    node->setPosition(Vec2(point.x + (0.5f - part.x) * reported.width, point.y + (0.5f - part.y) * reported.height));
 }
 
 void StageBuilder::settle(Node* node, Motion motion)

@@ -29,9 +29,26 @@ public:
     // The static grey converted to bytes (149) and back.
     static const platform::Color4F BYTE_GREY;
     static const platform::Color4F MOVABLE_GREY;
+    static constexpr float GREY_LINE_WIDTH = 15.0f;
+    static constexpr int STAGES_PER_AREA = 12;
+
+    // Points of a thing placed by its reported size, as fractions of that size from its
+    // bottom left corner.
+    static const platform::Vec2 BOTTOM_LEFT;
+    static const platform::Vec2 BOTTOM_MIDDLE;
+    static const platform::Vec2 BOTTOM_RIGHT;
+    static const platform::Vec2 LEFT_MIDDLE;
+    static const platform::Vec2 RIGHT_MIDDLE;
 
     // How a made object's body behaves until and after the start.
     enum class Motion { STATIC, MOVABLE, DYNAMIC };
+
+    // Adds the objects of one stage of an area to the fresh frame.
+    using StageFunction = void (*)(StageBuilder& stage, int index);
+
+    // A fresh stage of that index made by buildStage, with its hint where the stage has one,
+    // autoreleased; null for an index outside the area.
+    static Level* build(int areaId, int index, StageFunction buildStage);
 
     StageBuilder();
 
@@ -50,6 +67,8 @@ public:
     void wallSet(int wallTypes);
     void allWalls();
     platform::Sprite* box(const platform::Size& boxSize, const platform::Vec2& position, Motion motion = Motion::STATIC);
+    // A static box whose point part of its reported size stands at point.
+    platform::Sprite* placedBox(const platform::Size& boxSize, const platform::Vec2& part, const platform::Vec2& point);
     // Static boxes of one size, made and added in the order of their positions.
     void boxes(const platform::Size& boxSize, const std::vector<platform::Vec2>& positions);
     // Points in level coordinates; the node stays at the origin.
@@ -58,23 +77,33 @@ public:
     // Bold lines are placed by the factory at the mean of their points.
     platform::DrawNode* boldLine(const std::vector<platform::Vec2>& points, PrimitiveFactory::LineTipType tips,
                                  float width, const platform::Color4F& color, Motion motion = Motion::STATIC);
+    // A bold line GREY_LINE_WIDTH wide in the movable grey.
+    platform::DrawNode* greyLine(const std::vector<platform::Vec2>& points, PrimitiveFactory::LineTipType tips,
+                                 Motion motion = Motion::MOVABLE);
     // The unit circle scaled to the diameter.
     platform::Node* circle(float radius, const platform::Vec2& position, const platform::Color4F& color,
                            Motion motion = Motion::STATIC);
     void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
+    // A no-draw area over a bar, inset from both its ends, from the bar's reported top up to
+    // the top edge.
+    void noDrawAreaAbove(const platform::Node* bar, float inset);
     // A belt's body is static from creation; the settling switch changes nothing.
     BeltConveyor* belt(float length, BeltConveyor::DirectionType direction, int speed, const platform::Vec2& position);
     Laser* laser(float length, const platform::Vec2& position);
+    // A laser whose point part of its reported size stands at point.
+    Laser* placedLaser(float length, const platform::Vec2& part, const platform::Vec2& point);
     // Linked to every laser given, the first at creation.
     void switchFor(const std::vector<Laser*>& lasers, const platform::Vec2& position);
     RotateFloor* rotatingFloor(const platform::Size& boardSize, const platform::Vec2& position, float moment);
     void balls(const platform::Vec2& blue, const platform::Vec2& pink);
-    void hint(int stageNumber);
 
     // The points of a circle from one angle to another, degrees counter-clockwise from +x in
     // steps of step degrees, the last angle included.
     static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees,
                                            int toDegrees, int stepDegrees = 1);
+
+    // Moves the node so that the point part of its reported size stands at point.
+    static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
 
     // Switches the body of a made node and, for a movable one, puts it on the start list.
     void settle(platform::Node* node, Motion motion);
