@@ -5,10 +5,10 @@
 #include "select/LevelSelectSceneData.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
-#include "app/PopupManager.h"
 #include "app/TransitionCardContract.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/UserDefaultUtil.h"
+#include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/GameResultScene.h"
@@ -213,7 +213,8 @@ void GameScene::openHintPopup()
         startStepping();
         return;
     }
-    PopupManager::getInstance()->open(popup, static_cast<platform::Scene*>(nullptr));
+    // The offer closes itself through the core popup stack, where the stage opens it too.
+    zf::core::PopupManager::getInstance()->open(popup, this);
 }
 
 void GameScene::resumeAfterPopup()

@@ -12,11 +12,14 @@
 
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
+#include "core/PopupManager.h"
 #include "app/UserDefaultUtil.h"
 #include "game/system/Ball.h"
 #include "game/system/Box.h"
 #include "game/system/UserLineView.h"
 #include "game/system/Level.h"
+#include "game/system/ShowTutorialPopup.h"
+#include "pen/PenTrialData.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "ui/RetryButton.h"
@@ -93,6 +96,16 @@ protected:
     static platform::Color3B rippleColour(GameScene* scene)
     {
         return scene->getLevel()->getRipple()->getRippleSprite()->getColor();
+    }
+
+    static ShowTutorialPopup* openHintOffer()
+    {
+        for (zf::core::Popup* popup : zf::core::PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* offer = dynamic_cast<ShowTutorialPopup*>(popup)) {
+                return offer;
+            }
+        }
+        return nullptr;
     }
 
     std::filesystem::path clearImage() const { return writableDir / "clearImage.png"; }
@@ -235,6 +248,70 @@ TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
             runFrames(1);
         }
         EXPECT_EQ(UserDefaultUtil::getCount(streak), c.streakAfter);
+    }
+}
+
+TEST_F(GameSceneTest, TheRetryCountDecidesTheHintOfferOfTheStage)
+{
+    struct Case {
+        stage::Information stage;
+        int retryCount;
+        bool offered;
+    };
+    // Stages 4 to 24 offer their hint from the fifth retry on, stages 25 to 96 from the
+    // tenth, at every fifth.
+    const Case cases[] = {
+        {{0, 4}, 4, false}, {{0, 4}, 5, true},  {{0, 4}, 7, false},
+        {{0, 4}, 10, true}, {{2, 0}, 5, false}, {{2, 0}, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LevelManager::getStageNumber(c.stage) * 100 + c.retryCount);
+        LevelManager::getInstance()->setPlayable(c.stage.area);
+        GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(c.stage), c.retryCount));
+        ASSERT_NE(scene, nullptr);
+        director->runWithScene(scene);
+        runFrames(3);
+        EXPECT_EQ(openHintOffer() != nullptr, c.offered);
+        zf::core::PopupManager::getInstance()->closeAll();
+    }
+}
+
+TEST_F(GameSceneTest, TheHintButtonHoldsThePlayUntilItsOfferIsAnswered)
+{
+    for (ShowTutorialPopup::Choice choice : {ShowTutorialPopup::YES, ShowTutorialPopup::NO}) {
+        SCOPED_TRACE(choice);
+        // Stage 13 offers its hint through the button rather than at the opening.
+        GameScene* scene = openPlay(true, 0, {1, 0});
+        ASSERT_TRUE(scene->getMenuLayer()->hasButton(GameMenuLayer::HINT));
+        tap(centreOf(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::HINT)));
+        ShowTutorialPopup* offer = openHintOffer();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(scene->isStepping());
+        offer->answer(choice);
+        EXPECT_EQ(openHintOffer(), nullptr);
+        EXPECT_TRUE(scene->isStepping());
+        EXPECT_EQ(scene->getMenuLayer()->hasButton(GameMenuLayer::HINT), choice == ShowTutorialPopup::NO);
+    }
+}
+
+TEST_F(GameSceneTest, APenTrialLastsThreePlaysAndShowsThePlaysLeft)
+{
+    struct Case {
+        int trialPlaysBefore;
+        bool trialButton;
+        int trialPlaysAfter;
+    };
+    const Case cases[] = {{0, false, 0}, {1, true, 2}, {2, true, 3}, {3, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trialPlaysBefore);
+        UserDefaultUtil::resetCountForPenTrial();
+        for (int i = 0; i < c.trialPlaysBefore; ++i) {
+            UserDefaultUtil::incrementPlayCountForPenTrial();
+        }
+        GameScene* scene = openPlay(true);
+        EXPECT_EQ(scene->getMenuLayer()->hasButton(GameMenuLayer::PEN_TRIAL), c.trialButton);
+        EXPECT_EQ(UserDefaultUtil::getCountForPenTrial(), c.trialPlaysAfter);
+        EXPECT_EQ(scene->getData()->getPenTrial()->getCount(), 3 - c.trialPlaysBefore);
     }
 }
 
