@@ -1,11 +1,5 @@
 #pragma once
 
-// The select tests' build does not name the resource root; the build's generated
-// resources sit two folders above the test output folder.
-#ifndef PLINKORA_RESOURCE_ROOT
-#define PLINKORA_RESOURCE_ROOT PLINKORA_TEST_OUTPUT_DIR "/../.."
-#endif
-
 #include "select/standin/StageCraftManager.h"
 #include "tests/player/PlayerFixture.h"
 
