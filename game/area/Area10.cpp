@@ -82,7 +82,7 @@ void buildStage(StageBuilder& stage, int index)
         break;
     case 6:
         stage.box(Size(c.x, 40.0f), c);
-        stage.noDrawArea(Size(c.x, s.height), c);
+        stage.noDrawHalf(StageBuilder::Half::MIDDLE);
         stage.floor();
         stage.balls(Vec2(c.x, c.y + 40.0f), Vec2(c.x, stage.ballOnFloor()));
         break;

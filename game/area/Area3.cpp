@@ -38,13 +38,13 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(c.x - 200.0f, OVER_FLOOR), Vec2(c.x + 200.0f, OVER_FLOOR));
         break;
     case 2:
-        stage.noDrawArea(Size(c.x, s.height), c);
+        stage.noDrawHalf(StageBuilder::Half::MIDDLE);
         stage.box(Size(40.0f, 40.0f), Vec2(c.x - 200.0f, c.y));
         stage.floor();
         stage.balls(Vec2(c.x - 200.0f, c.y + 40.0f), Vec2(c.x + 200.0f, OVER_FLOOR));
         break;
     case 3: {
-        stage.noDrawArea(Size(s.width, c.y), Vec2(c.x, c.y / 2.0f));
+        stage.noDrawHalf(StageBuilder::Half::LOWER);
         const Size block(c.x - 150.0f, 60.0f);
         stage.placedBox(block, StageBuilder::BOTTOM_LEFT, Vec2::ZERO);
         stage.placedBox(block, StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 0.0f));
@@ -57,7 +57,7 @@ void buildStage(StageBuilder& stage, int index)
             ->setPosition(Vec2(0.0f, 60.0f));
         stage.balls(Vec2(234.0f, 82.0f), Vec2(836.0f, 142.0f));
         stage.floor();
-        stage.noDrawArea(Size(c.x, s.height), Vec2(c.x + c.x / 2.0f, c.y));
+        stage.noDrawHalf(StageBuilder::Half::RIGHT);
         break;
     case 5:
         stage.box(Size(40.0f, 320.0f), Vec2(c.x, 60.0f));

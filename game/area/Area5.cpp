@@ -15,8 +15,6 @@ void buildStage(StageBuilder& stage, int index)
 {
     const Vec2 c = stage.center();
     const Size s = stage.size();
-    const Size halfHeight(s.width, c.y);
-    const Vec2 lowerHalf(c.x, c.y / 2.0f);
 
     switch (index) {
     case 0:
@@ -66,7 +64,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.noDrawArea(Size(s.width / 4.0f, 480.0f), Vec2(1006.0f, 400.0f));
         break;
     case 7:
-        stage.noDrawArea(Size(c.x, s.height), Vec2(c.x * 1.5f, c.y));
+        stage.noDrawHalf(StageBuilder::Half::RIGHT);
         stage.box(Size(c.x / 2.0f, 40.0f), Vec2(c.x - 140.0f, s.height * 2.0f / 3.0f));
         stage.box(Size(c.x / 2.0f + 100.0f, 40.0f), Vec2(c.x + 50.0f, s.height / 3.0f));
         stage.balls(Vec2(c.x - 140.0f, s.height * 2.0f / 3.0f + 40.0f), Vec2(c.x + 40.0f, s.height / 3.0f + 40.0f));
@@ -96,12 +94,12 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(Size(200.0f, 40.0f), Vec2(cupX, 10.0f));
         stage.box(Size(40.0f, wallHeight), Vec2(cupX + 90.0f, wallHeight / 2.0f));
         stage.box(Size(300.0f, 40.0f), Vec2(318.0f, 300.0f));
-        stage.noDrawArea(halfHeight, lowerHalf);
+        stage.noDrawHalf(StageBuilder::Half::LOWER);
         break;
     }
     default:
         stage.balls(Vec2(268.0f, c.y + 40.0f), Vec2(868.0f, c.y + 40.0f));
-        stage.noDrawArea(halfHeight, lowerHalf);
+        stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.boxes(Size(s.width / 9.0f, 40.0f),
               {Vec2(868.0f, c.y), Vec2(268.0f, c.y), Vec2(468.0f, 220.0f), Vec2(668.0f, 145.0f)});
         break;

@@ -15,9 +15,6 @@ void buildStage(StageBuilder& stage, int index)
 {
     const Vec2 c = stage.center();
     const Size s = stage.size();
-    const Size halfHeight(s.width, c.y);
-    const Vec2 lowerHalf(c.x, c.y / 2.0f);
-    const Vec2 rightHalf(c.x * 1.5f, c.y);
 
     switch (index) {
     case 0: {
@@ -33,12 +30,12 @@ void buildStage(StageBuilder& stage, int index)
     case 1:
         stage.box(Size(c.x / 2.0f, 40.0f), Vec2(c.x / 2.0f, c.y));
         stage.belt(s.width, BeltConveyor::RIGHT, 200, Vec2(c.x, 40.0f));
-        stage.noDrawArea(halfHeight, lowerHalf);
+        stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.balls(Vec2(c.x / 2.0f, 365.0f), Vec2(c.x / 2.0f, 90.0f));
         break;
     case 2:
         stage.boxes(Size(150.0f, 40.0f), {Vec2(s.width / 4.0f, c.y - 80.0f), Vec2(s.width * 3.0f / 4.0f, c.y - 80.0f)});
-        stage.noDrawArea(halfHeight, Vec2(c.x, c.y * 1.5f));
+        stage.noDrawHalf(StageBuilder::Half::UPPER);
         stage.balls(Vec2(s.width / 4.0f - 50.0f, 470.0f), Vec2(s.width * 3.0f / 4.0f + 50.0f, 470.0f));
         break;
     case 3:
@@ -48,7 +45,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.noDrawArea(Size(s.width, c.y + 10.0f), Vec2(c.x, s.height / 4.0f));
         break;
     case 4:
-        stage.noDrawArea(halfHeight, lowerHalf);
+        stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.wall(GameObjectFactory::RIGHT);
         stage.boxes(Size(c.x / 2.0f, 60.0f), {Vec2(c.x, 30.0f), Vec2(s.width - c.x / 4.0f, 30.0f)});
         stage.balls(Vec2(s.width / 4.0f, 420.0f), Vec2(1066.0f, 80.0f));
@@ -82,7 +79,7 @@ void buildStage(StageBuilder& stage, int index)
         // Slab and post stand on their reported heights.
         stage.placedBox(Size(c.x + 450.0f, 60.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(s.width / 4.0f + 100.0f, 0.0f));
         stage.placedBox(Size(40.0f, s.height / 4.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 0.0f));
-        stage.noDrawArea(Size(c.x, s.height), rightHalf);
+        stage.noDrawHalf(StageBuilder::Half::RIGHT);
         break;
     }
     case 9: {

@@ -44,12 +44,12 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(Size(300.0f, 40.0f), Vec2(818.0f, 180.0f));
         stage.belt(368.0f, BeltConveyor::RIGHT, 2000, Vec2(s.width / 4.0f, c.y));
         stage.balls(Vec2(150.0f, 400.0f), Vec2(818.0f, 260.0f));
-        stage.noDrawArea(Size(c.x, s.height), Vec2(c.x * 1.5f, c.y));
+        stage.noDrawHalf(StageBuilder::Half::RIGHT);
         break;
     case 3:
         stage.circle(40.0f, Vec2(c.x, c.y - 150.0f), StageBuilder::STATIC_GREY);
         stage.balls(Vec2(c.x - 234.0f, c.y + 100.0f), Vec2(c.x + 234.0f, c.y + 100.0f));
-        stage.noDrawArea(Size(s.width, c.y), Vec2(c.x, c.y / 2.0f));
+        stage.noDrawHalf(StageBuilder::Half::LOWER);
         break;
     case 4: {
         stage.noDrawArea(Size(third - 100.0f, s.height), c);

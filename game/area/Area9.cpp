@@ -82,7 +82,7 @@ void buildStage(StageBuilder& stage, int index)
         const float offset = c.x / 2.0f + 50.0f;
         beltPair(stage, c.x - 100.0f, offset, {1000, 200});
         stage.boxes(Size(c.x - 100.0f, 200.0f), {Vec2(c.x - offset, 100.0f), Vec2(c.x + offset, 100.0f)});
-        stage.noDrawArea(Size(c.x, s.height), Vec2(c.x + c.x / 2.0f, c.y));
+        stage.noDrawHalf(StageBuilder::Half::RIGHT);
         stage.balls(Vec2(100.0f, c.y + 100.0f), Vec2(s.width - 100.0f, c.y + 100.0f));
         break;
     }

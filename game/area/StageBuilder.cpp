@@ -134,6 +134,26 @@ void StageBuilder::noDrawArea(const Size& areaSize, const Vec2& position)
     _level->addChild(GameObjectFactory::createCantTouchArea(areaSize, position));
 }
 
+void StageBuilder::noDrawHalf(Half half)
+{
+    const Size across(_size.width, _center.y);
+    const Size upright(_center.x, _size.height);
+    switch (half) {
+    case Half::LOWER:
+        noDrawArea(across, Vec2(_center.x, _center.y / 2.0f));
+        break;
+    case Half::UPPER:
+        noDrawArea(across, Vec2(_center.x, _center.y * 1.5f));
+        break;
+    case Half::RIGHT:
+        noDrawArea(upright, Vec2(_center.x * 1.5f, _center.y));
+        break;
+    case Half::MIDDLE:
+        noDrawArea(upright, _center);
+        break;
+    }
+}
+
 void StageBuilder::noDrawAreaAbove(const Node* bar, float inset)
 {
     const Size reported = bar->getContentSize();

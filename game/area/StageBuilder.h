@@ -42,6 +42,8 @@ public:
 
     // How a made object's body behaves until and after the start.
     enum class Motion { STATIC, MOVABLE, DYNAMIC };
+    // A half of the level: the lower, upper or right one, or the middle column half as wide.
+    enum class Half { LOWER, UPPER, RIGHT, MIDDLE };
 
     // Adds the objects of one stage of an area to the fresh frame.
     using StageFunction = void (*)(StageBuilder& stage, int index);
@@ -84,6 +86,7 @@ public:
     platform::Node* circle(float radius, const platform::Vec2& position, const platform::Color4F& color,
                            Motion motion = Motion::STATIC);
     void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
+    void noDrawHalf(Half half);
     // A no-draw area over a bar, inset from both its ends, from the bar's reported top up to
     // the top edge.
     void noDrawAreaAbove(const platform::Node* bar, float inset);
