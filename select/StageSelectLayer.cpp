@@ -178,7 +178,9 @@ bool StageSelectLayer::initWithFocus(StageData* focus, const platform::Size& siz
     }
     addChild(_folderTable);
     FolderTable::EventListener* folderListener = FolderTable::EventListener::create();
-    folderListener->onFolderSelected = [this](FolderTableCell* cell, Folder* folder) { onFolderSelected(cell, folder); };
+    folderListener->onFolderSelected = [this](FolderTableCell* cell, Folder* folder) {
+        onFolderSelected(cell, folder);
+    };
     _folderTable->setEventListener(folderListener);
 
     makeAreaTable(size);
@@ -592,10 +594,8 @@ void StageSelectLayer::onFolderButtonTouched(platform::Ref* /*sender*/)
         return;
     }
     if (UserDataManager::getInstance()->isBeginner()) {
-        PopupManager::getInstance()->open(
-            BasicFolderLockedPopup::create(BEGINNER_CLEAR_COUNT,
-                                           [](BasicFolderLockedPopup* popup) { PopupManager::getInstance()->close(popup); }),
-            nullptr);
+        const auto close = [](BasicFolderLockedPopup* popup) { PopupManager::getInstance()->close(popup); };
+        PopupManager::getInstance()->open(BasicFolderLockedPopup::create(BEGINNER_CLEAR_COUNT, close), nullptr);
         return;
     }
     switch (getMode()) {
@@ -1140,7 +1140,8 @@ void StageSelectLayer::flyFestivalCards(FestivalPackData* pack, float delay)
         return;
     }
     const int perCell = _festivalTable->getStagePerCell();
-    const int first = _festivalFocusStageData != nullptr ? _festivalFocusStageData->getPosition() / perCell * perCell : 0;
+    const int focusPosition = _festivalFocusStageData != nullptr ? _festivalFocusStageData->getPosition() : 0;
+    const int first = focusPosition / perCell * perCell;
     const platform::Vector<FestivalStageData*>& stages = pack->getStages();
     const int end = std::min(first + perCell, static_cast<int>(stages.size()));
     FestivalManager* festivals = FestivalManager::getInstance();

@@ -32,8 +32,8 @@ void FestivalTableViewCell::createFestivalContent(const std::vector<FestivalStag
     FestivalManager* festivals = FestivalManager::getInstance();
     for (int slot = 0; slot < count; ++slot) {
         FestivalStageData* stage = stages[static_cast<std::size_t>(slot)];
-        FestivalLevelCard* card =
-            FestivalLevelCard::create(stage, LevelCard::SMALL, festivals->getState(stage->getRemoteInformation().stageId));
+        const festival::stage::State state = festivals->getState(stage->getRemoteInformation().stageId);
+        FestivalLevelCard* card = FestivalLevelCard::create(stage, LevelCard::SMALL, state);
         if (card == nullptr) {
             continue;
         }

@@ -41,8 +41,8 @@ FestivalPackData* pack(int festivalId, int count, const Vector<FestivalCondition
         record.structure = "{}";
         stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
     }
-    return FestivalPackData::create(festivalId, displayData(festivalId), FestivalRemainData::create(0, FESTIVAL_SECONDS),
-                                    stages, conditions, nullptr);
+    FestivalRemainData* remain = FestivalRemainData::create(0, FESTIVAL_SECONDS);
+    return FestivalPackData::create(festivalId, displayData(festivalId), remain, stages, conditions, nullptr);
 }
 
 // A festival announced from the start, whose packs the service answers with.
@@ -97,6 +97,17 @@ TEST_F(StageSelectLayerFestivalTest, TheFestivalButtonFollowsTheCountdown)
     runFor(3.5f);
     EXPECT_FALSE(layer->getFestivalFolderButton()->isVisible()) << "the ended festival's button shrinks away";
     EXPECT_FALSE(layer->getFestivalFolderButton()->isEnabled());
+}
+
+TEST_F(StageSelectLayerFestivalTest, TheButtonTellsWholeDaysThenAClockTime)
+{
+    const std::pair<int, std::string> cases[] = {
+        {3 * 86400 + 7200, "3 d"}, {86400, "1 d"},     {86399, "23:59:59"},
+        {3661, "01:01:01"},       {59, "00:00:59"}, {0, "00:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(FestivalFolder::remainText(seconds), text) << seconds;
+    }
 }
 
 TEST_F(StageSelectLayerFestivalTest, TheFocusedCellsCardsFlyIntoTheTableAndAreGoneWhenTheyLand)

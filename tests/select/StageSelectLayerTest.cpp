@@ -239,7 +239,8 @@ TEST_F(StageSelectLayerTest, DeleteModeFollowsTheFocusedCell)
     layer->onStageSelected(cell(0), cell(0)->getStageCards().at(0));
     EXPECT_EQ(events, std::vector<std::string>{"stage 0,0 removable"});
     stages->focus(1);
-    layer->stageTableDidScroll(StageDataUtil::getStageDataForStageCell(1, Folder::MYSTAGE, stages->isAffordEnoughSpace()));
+    const bool tall = stages->isAffordEnoughSpace();
+    layer->stageTableDidScroll(StageDataUtil::getStageDataForStageCell(1, Folder::MYSTAGE, tall));
     ASSERT_NE(cell(1), nullptr);
     EXPECT_TRUE(cell(1)->isShowingRemoveButton());
     if (StageTableCell* before = cell(0)) {
