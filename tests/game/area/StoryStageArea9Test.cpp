@@ -10,11 +10,6 @@ namespace {
 
 constexpr int AREA = 8;
 
-Thing sideWall(float x)
-{
-    return {Thing::BOX, Vec2(x, 320.0f), Size(30.0f, 640.0f), {}};
-}
-
 const std::vector<StageLines>& area9Lines()
 {
     const float sixth = 1136.0f / 6.0f;
@@ -26,7 +21,7 @@ const std::vector<StageLines>& area9Lines()
           box(sixth, 640.0f / 3 - 20, THIRD, 40), box(568, 20, THIRD - 200, 40),
           box(5 * sixth, 640.0f / 3 - 20, THIRD, 40)}},
         {AREA, 1, {355, 360}, {919, 80},
-         {sideWall(15), sideWall(1121), box(92, 30, 384, 60), box(355, 320, 142, 40), box(944, 30, 384, 60),
+         {leftWall(), rightWall(), box(92, 30, 384, 60), box(355, 320, 142, 40), box(944, 30, 384, 60),
           noDraw(568, 320, 568, 1136)}},
         {AREA, 2, {268, 640.0f / 3 + 40}, {868, 640.0f / 3 + 40},
          {box(267.5f, 640.0f / 3, 300, 40), box(868.5f, 640.0f / 3, 300, 40), noDraw(568, 320, 200, 640)}},
