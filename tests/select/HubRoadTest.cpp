@@ -1,0 +1,199 @@
+// The hub's main road as a new player walks it, run through the game program headless:
+// title, the turn-over into the hub, the story area strip, the stage table, a stage
+// card expanding into the play scene and the way back onto the played card. The back
+// key is pressed at every step; the screenshots stay in the test's folder for a person
+// to look at.
+#ifndef PLINKORA_RESOURCE_ROOT
+#define PLINKORA_RESOURCE_ROOT PLINKORA_TEST_OUTPUT_DIR "/../.."
+#endif
+
+#include "tests/support/ScratchPath.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Step {
+    unsigned int frame;
+    const char* name;
+};
+
+// What the node tree of one frame shows.
+class Tree {
+public:
+    explicit Tree(const std::filesystem::path& path)
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        document.Parse(text.str().c_str());
+    }
+
+    bool loaded() const { return !document.HasParseError() && document.HasMember("scene"); }
+    std::string sceneClass() const { return loaded() ? document["scene"]["class"].GetString() : ""; }
+
+    // Whether a node whose class ends with the name is shown, itself and all its parents.
+    bool shows(const std::string& className) const { return loaded() && shownIn(document["scene"], className); }
+
+    // The screen position of the first shown level card with the tag (its place in its cell).
+    bool cardAt(int tag, float& x, float& y) const { return loaded() && findCard(document["scene"], tag, x, y); }
+
+private:
+    static bool endsWith(const std::string& text, const std::string& end)
+    {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+
+    static bool shownIn(const rapidjson::Value& node, const std::string& className)
+    {
+        if (!node["visible"].GetBool()) {
+            return false;
+        }
+        if (endsWith(node["class"].GetString(), className)) {
+            return true;
+        }
+        for (const auto& child : node["children"].GetArray()) {
+            if (shownIn(child, className)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static bool findCard(const rapidjson::Value& node, int tag, float& x, float& y)
+    {
+        if (!node["visible"].GetBool()) {
+            return false;
+        }
+        if (std::string(node["class"].GetString()) == "LevelCard" && node["tag"].GetInt() == tag) {
+            x = node["world"][0].GetFloat();
+            y = node["world"][1].GetFloat();
+            return true;
+        }
+        for (const auto& child : node["children"].GetArray()) {
+            if (findCard(child, tag, x, y)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    rapidjson::Document document;
+};
+
+class HubRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = scratchPathForTest("road");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+
+    // Runs the program to the last step with the input script; every step leaves a
+    // screenshot and a node tree named after it.
+    int run(const std::string& input, const std::vector<Step>& steps, std::string& output) const
+    {
+        const std::filesystem::path inputFile = folder / "input.txt";
+        std::ofstream(inputFile) << input;
+        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames "
+                              + std::to_string(steps.back().frame + 1) + " --data " + (folder / "data").string()
+                              + " --input " + inputFile.string();
+        for (const Step& step : steps) {
+            const std::string frame = std::to_string(step.frame);
+            command += " --screenshot " + frame + ":" + (folder / (std::string(step.name) + ".png")).string();
+            command += " --dump-tree " + frame + ":" + (folder / (std::string(step.name) + ".json")).string();
+        }
+        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+        if (pipe == nullptr) {
+            return -1;
+        }
+        std::array<char, 4096> buffer{};
+        std::size_t read = 0;
+        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+            output.append(buffer.data(), read);
+        }
+        return pclose(pipe);
+    }
+
+    Tree tree(const char* step) const { return Tree(folder / (std::string(step) + ".json")); }
+
+    static std::string tap(unsigned int frame, float x, float y)
+    {
+        const std::string at = " " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
+        return std::to_string(frame) + " down 1" + at + std::to_string(frame + 1) + " up 1" + at;
+    }
+
+    static std::string backKey(unsigned int frame) { return std::to_string(frame) + " key back\n"; }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubIntoTheFirstStageAndBack)
+{
+    // The area strip centres the focused area 20 points above the middle of the browser,
+    // which is the window less the 110-point home menu.
+    constexpr float AREA_X = 568.0f;
+    constexpr float AREA_Y = (640.0f - 110.0f) / 2.0f + 20.0f;
+    const std::vector<Step> steps = {
+        {330, "1-turning-over-into-the-hub"}, {400, "2-area-strip-after-back-key"},
+        {480, "3-stage-table-after-back-key"}, {520, "4-card-expanding"},
+        {600, "5-play-scene"},                {660, "6-card-contracting"},
+        {720, "7-hub-on-the-played-card"},    {760, "8-hub-after-back-key"},
+    };
+    // The first tap cuts the title's opening short, the second leads into the hub.
+    std::string input = tap(160, 100, 100) + tap(300, 100, 100);
+    input += backKey(380) + tap(420, AREA_X, AREA_Y);
+    input += backKey(470);
+    // The first stage's card (tag 0), where the stage table of the run before showed it.
+    input += tap(510, 213, 380);
+    input += backKey(640) + backKey(740);
+
+    std::string output;
+    ASSERT_EQ(run(input, steps, output), 0) << output;
+
+    EXPECT_EQ(tree("1-turning-over-into-the-hub").sceneClass(), "TransitionCardTurnOver");
+
+    const Tree strip = tree("2-area-strip-after-back-key");
+    ASSERT_TRUE(strip.loaded()) << output;
+    EXPECT_EQ(strip.sceneClass(), "LevelSelectScene") << "during the story tutorial the back key stays";
+    EXPECT_TRUE(strip.shows("HomeMenuLayer"));
+    EXPECT_TRUE(strip.shows("AreaTable"));
+    EXPECT_FALSE(strip.shows("StageTable"));
+
+    const Tree stages = tree("3-stage-table-after-back-key");
+    EXPECT_EQ(stages.sceneClass(), "LevelSelectScene");
+    EXPECT_TRUE(stages.shows("StageTable"));
+    EXPECT_FALSE(stages.shows("AreaTable"));
+    EXPECT_TRUE(stages.shows("TutorialMask")) << "the mask points at the first stage";
+    float cardX = 0.0f;
+    float cardY = 0.0f;
+    ASSERT_TRUE(stages.cardAt(0, cardX, cardY));
+    EXPECT_NEAR(cardX, 213.0f, 2.0f);
+    EXPECT_NEAR(cardY, 380.0f, 2.0f);
+
+    EXPECT_EQ(tree("4-card-expanding").sceneClass(), "TransitionCardExpand");
+    EXPECT_EQ(tree("5-play-scene").sceneClass(), "GameScene");
+    EXPECT_EQ(tree("6-card-contracting").sceneClass(), "TransitionCardContract");
+
+    const Tree back = tree("7-hub-on-the-played-card");
+    EXPECT_EQ(back.sceneClass(), "LevelSelectScene");
+    EXPECT_TRUE(back.shows("StageTable")) << "the hub opens again on the stages of the played area";
+    ASSERT_TRUE(back.cardAt(0, cardX, cardY));
+    EXPECT_NEAR(cardX, 213.0f, 2.0f);
+
+    const Tree after = tree("8-hub-after-back-key");
+    EXPECT_EQ(after.sceneClass(), "LevelSelectScene");
+    EXPECT_TRUE(after.shows("StageTable"));
+}
+
+} // namespace
