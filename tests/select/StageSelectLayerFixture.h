@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         CardFixture::SetUp();
+        // Frames are stepped, not drawn: the tests read the scene graph.
+        director->setRenderHost(nullptr);
         // Story thumbnails read files named from the build folder, such as "res/gimmick/...".
         const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
         files()->setSearchPaths({root + "/res/", root + "/"});
