@@ -288,7 +288,8 @@ TEST_F(LevelSelectSceneTest, ATouchedCardStartsWhatItsFolderAndDeleteModeCallFor
         ASSERT_NE(card, nullptr);
         StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
         hub->onStageSelected(c.deleteMode ? cell : nullptr, card, c.deleteMode);
-        runFor(0.5f);
+        // A play or the editor is there once the card's expansion has run.
+        runFor(c.outcome == STORY_PLAY || c.outcome == EDITOR ? 0.5f : FRAME_DT);
         platform::Scene* running = director->getRunningScene();
         EXPECT_EQ(dynamic_cast<GameScene*>(running) != nullptr, c.outcome == STORY_PLAY);
         EXPECT_EQ(dynamic_cast<EditorScene*>(running) != nullptr, c.outcome == EDITOR);
@@ -300,7 +301,6 @@ TEST_F(LevelSelectSceneTest, ATouchedCardStartsWhatItsFolderAndDeleteModeCallFor
             EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         }
         popups()->closeAll();
-        runFor(0.6f);
     }
 }
 
