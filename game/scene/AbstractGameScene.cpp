@@ -5,6 +5,7 @@
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
 #include "core/PointUtils.h"
+#include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/AbstractGameResultScene.h"
 #include "game/scene/AbstractGameSceneData.h"
@@ -15,6 +16,7 @@
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
 #include "game/system/LevelLoader.h"
+#include "game/system/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
@@ -137,6 +139,14 @@ void AbstractGameScene::stopStepping()
 void AbstractGameScene::onAndroidBackKeyTouched()
 {
     if (PopupManager::getInstance()->informAndroidBackKeyEvent()) {
+        return;
+    }
+    // The stage's hint offer lies on the core popup stack: the key declines it.
+    const platform::Vector<zf::core::Popup*>& corePopups = zf::core::PopupManager::getInstance()->getOpenPopups();
+    if (!corePopups.empty()) {
+        if (auto* offer = dynamic_cast<ShowTutorialPopup*>(corePopups.back())) {
+            offer->answer(ShowTutorialPopup::NO);
+        }
         return;
     }
     onMenuLayerButtonTouched(_menuLayer, GameMenuLayer::BACK);

@@ -287,7 +287,15 @@ TEST_F(GameSceneTest, TheHintButtonHoldsThePlayUntilItsOfferIsAnswered)
         ShowTutorialPopup* offer = openHintOffer();
         ASSERT_NE(offer, nullptr);
         EXPECT_FALSE(scene->isStepping());
-        offer->answer(choice);
+        if (choice == ShowTutorialPopup::NO) {
+            // The back key declines the offer and stays in the play.
+            view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+            view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+            EXPECT_EQ(director->getRunningScene(), scene);
+            EXPECT_EQ(scene->getPlayState(), GameScene::PLAYING);
+        } else {
+            offer->answer(choice);
+        }
         EXPECT_EQ(openHintOffer(), nullptr);
         EXPECT_TRUE(scene->isStepping());
         EXPECT_EQ(scene->getMenuLayer()->hasButton(GameMenuLayer::HINT), choice == ShowTutorialPopup::NO);
