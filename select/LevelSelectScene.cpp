@@ -429,13 +429,13 @@ void LevelSelectScene::openStageDetail(LevelCard* card)
                 requestFavAPI(record.stageId, state);
                 break;
             default:
-                onStageDetailChoice(held.get(), choice, state);
+                onStageDetailChoice(held.get(), choice);
                 break;
             }
         });
 }
 
-void LevelSelectScene::onStageDetailChoice(LevelCard* card, int choice, toggle::state)
+void LevelSelectScene::onStageDetailChoice(LevelCard* card, int choice)
 {
     if (choice == CraftStageDetailPopup::CLOSE) {
         if (updateStageInformationCacheIfNeeded(card)) {

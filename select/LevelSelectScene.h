@@ -85,7 +85,7 @@ private:
     void showNotices();
     void startPlayScene(zf::core::Scene* next, LevelCard* card, platform::Node* stageNode);
     void openStageDetail(LevelCard* card);
-    void onStageDetailChoice(LevelCard* card, int choice, toggle::state state);
+    void onStageDetailChoice(LevelCard* card, int choice);
     // After a card left its cell: the focus moves back when the cell is empty; false
     // when it was the first cell, which leaves the delete button hidden.
     bool stepBackFromEmptyCell(StageTableCell* cell);

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "app/ClosablePopup.h"
+#include "select/standin/SimplePopup.h"
 
 #include <string>
+#include <utility>
 
 // A notice of the game's news, showing the picture at an address.
-class InformationPopup : public ClosablePopup {
+class InformationPopup : public SimplePopup<Popup::INFORMATION> {
 public:
     static InformationPopup* create(const std::string& imageUrl, const Callback& callback);
 
-    Popup::Type getType() const override { return Popup::INFORMATION; }
     const std::string& getImageUrl() const { return _imageUrl; }
 
 private:
-    InformationPopup() = default;
-    bool initWithImageUrl(const std::string& imageUrl, const Callback& callback);
+    explicit InformationPopup(std::string imageUrl) : _imageUrl(std::move(imageUrl)) {}
 
     std::string _imageUrl;
 };

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "app/ClosablePopup.h"
 #include "select/StageInformation.h"
+#include "select/standin/SimplePopup.h"
 
 // The notice that a story area has become playable.
-class UnlockAreaPopup : public ClosablePopup {
+class UnlockAreaPopup : public SimplePopup<Popup::UNLOCK_AREA> {
 public:
     static UnlockAreaPopup* create(const stage::Area& area, const Callback& callback);
 
-    Popup::Type getType() const override { return Popup::UNLOCK_AREA; }
     stage::Area getArea() const { return _area; }
 
 private:
-    UnlockAreaPopup() = default;
-    bool initWithArea(const stage::Area& area, const Callback& callback);
+    explicit UnlockAreaPopup(stage::Area area) : _area(area) {}
 
-    stage::Area _area = 0;
+    stage::Area _area;
 };
