@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -50,6 +52,30 @@ struct ChainTotals {
     float rotation = 0.0f;
     Vec2 scale{1.0f, 1.0f};
 };
+
+// Chipmunk's bounding-box tree is not rebalanced on insertion: shapes that follow each
+// other along a line, added in that order, make it a chain that every later insertion
+// walks down. Adding the middle shape first, then the middles of the halves, level by
+// level, keeps it balanced.
+void addInBalancedOrder(cpSpace* space, const std::vector<cpShape*>& shapes)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ranges; // half-open, none empty
+    ranges.reserve(shapes.size());
+    if (!shapes.empty()) {
+        ranges.emplace_back(0, shapes.size());
+    }
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const auto [begin, end] = ranges[i];
+        const std::size_t middle = begin + (end - begin) / 2;
+        cpSpaceAddShape(space, shapes[middle]);
+        if (begin < middle) {
+            ranges.emplace_back(begin, middle);
+        }
+        if (middle + 1 < end) {
+            ranges.emplace_back(middle + 1, end);
+        }
+    }
+}
 
 ChainTotals chainTotals(const Node* node)
 {
@@ -132,13 +158,15 @@ PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const P
     return createWithShape(PhysicsShapeEdgeChain::create(points, count, material, border), false);
 }
 
-bool PhysicsBody::deferIfLocked(std::function<void()> change, Ref* alsoKeep)
+template <typename Change>
+bool PhysicsBody::deferIfLocked(Change&& change, Ref* alsoKeep)
 {
+    // The change becomes a std::function (an allocation) only when it has to wait.
     if (_world == nullptr || !_world->isLocked()) {
         return false;
     }
     _world->runWhenUnlocked(alsoKeep != nullptr ? Vector<Ref*>{this, alsoKeep} : Vector<Ref*>{this},
-                            std::move(change));
+                            std::function<void()>(std::forward<Change>(change)));
     return true;
 }
 
@@ -332,10 +360,17 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
     _nodeMovedByCode = true;
     ParentFrame frame;
     syncFromNode(frame);
-    cpSpaceAddBody(world->getCPSpace(), _cpBody);
+    cpSpace* space = world->getCPSpace();
+    cpSpaceAddBody(space, _cpBody);
+    std::vector<cpShape*> shapes;
     for (PhysicsShape* shape : _shapes) {
-        addShapeToSpace(shape);
+        for (cpShape* cpShape : shape->getCPShapes()) {
+            if (!cpSpaceContainsShape(space, cpShape)) {
+                shapes.push_back(cpShape);
+            }
+        }
     }
+    addInBalancedOrder(space, shapes);
 }
 
 void PhysicsBody::leaveSpace()

@@ -115,7 +115,8 @@ private:
     static PhysicsBody* createWithShape(PhysicsShape* shape, bool dynamic);
 
     // Queues the call when the body's world is locked; true when it did.
-    bool deferIfLocked(std::function<void()> change, Ref* alsoKeep = nullptr);
+    template <typename Change>
+    bool deferIfLocked(Change&& change, Ref* alsoKeep = nullptr);
     void applyBodyType();
     void applyMassAndMoment();
     // Sums every shape's mass and moment anew.

@@ -14,27 +14,28 @@ namespace {
 // Below this area a hull is treated as a line or a point.
 constexpr double MIN_POLYGON_AREA = 1e-6;
 
+// The hull of the scaled points, counter-clockwise.
 std::vector<cpVect> convexHull(const std::vector<Vec2>& points, const Vec2& scale)
 {
-    std::vector<cpVect> verts;
-    verts.reserve(points.size());
+    if (points.empty()) {
+        return {};
+    }
+    // Chipmunk's hull reduction can look one element past the points it works on, so the
+    // buffer it reduces in place has spare room at the end.
+    std::vector<cpVect> hull;
+    hull.reserve(points.size() + 2);
     for (const Vec2& p : points) {
-        verts.push_back(cpv(static_cast<double>(p.x) * scale.x, static_cast<double>(p.y) * scale.y));
+        hull.push_back(cpv(static_cast<double>(p.x) * scale.x, static_cast<double>(p.y) * scale.y));
     }
-    if (verts.empty()) {
-        return verts;
-    }
-    // Chipmunk's hull reduction can look one element past the points it works on, so it
-    // works in a separate buffer with spare room at the end.
-    std::vector<cpVect> hull(verts.size() + 2);
-    int count = cpConvexHull(static_cast<int>(verts.size()), verts.data(), hull.data(), nullptr, 0.0);
+    hull.resize(points.size() + 2);
+    int count = cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0.0);
     hull.resize(static_cast<std::size_t>(count));
     return hull;
 }
 
-bool spansArea(const std::vector<cpVect>& hull)
+double hullArea(const std::vector<cpVect>& hull)
 {
-    return hull.size() >= 3 && cpAreaForPoly(static_cast<int>(hull.size()), hull.data(), 0.0) > MIN_POLYGON_AREA;
+    return hull.size() >= 3 ? cpAreaForPoly(static_cast<int>(hull.size()), hull.data(), 0.0) : 0.0;
 }
 
 } // namespace
@@ -61,10 +62,11 @@ PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int coun
         }
     }
     std::vector<cpVect> hull = convexHull(_basePoints, _scale);
-    if (spansArea(hull)) {
+    const double area = hullArea(hull);
+    if (area > MIN_POLYGON_AREA) {
         adoptCPShape(cpPolyShapeNewRaw(nullptr, static_cast<int>(hull.size()), hull.data(), 0.0));
+        updateMassProperties(hull, area);
     }
-    updateMassProperties();
 }
 
 Vec2 PhysicsShapePolygon::getOffset() const
@@ -75,31 +77,26 @@ Vec2 PhysicsShapePolygon::getOffset() const
 void PhysicsShapePolygon::applyScale(const Vec2& scale)
 {
     _scale = scale;
-    if (!isDegenerate()) {
-        std::vector<cpVect> hull = convexHull(_basePoints, _scale);
-        if (hull.size() >= 3) {
-            cpPolyShapeSetVertsRaw(getCPShapes().front(), static_cast<int>(hull.size()), hull.data());
-        }
-    }
-    updateMassProperties();
-}
-
-void PhysicsShapePolygon::updateMassProperties()
-{
-    _points.clear();
     if (isDegenerate()) {
-        setMassProperties(0.0f, 0.0f);
         return;
     }
-    cpShape* shape = getCPShapes().front();
-    int count = cpPolyShapeGetCount(shape);
-    std::vector<cpVect> verts(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        verts[static_cast<std::size_t>(i)] = cpPolyShapeGetVert(shape, i);
-        _points.push_back(fromCP(verts[static_cast<std::size_t>(i)]));
+    std::vector<cpVect> hull = convexHull(_basePoints, _scale);
+    // Scaled flat, the shape keeps its last geometry.
+    if (hull.size() >= 3) {
+        cpPolyShapeSetVertsRaw(getCPShapes().front(), static_cast<int>(hull.size()), hull.data());
+        updateMassProperties(hull, hullArea(hull));
     }
-    double area = cpAreaForPoly(count, verts.data(), 0.0);
-    double moment = area > MIN_POLYGON_AREA ? cpMomentForPoly(1.0, count, verts.data(), cpvzero, 0.0) : 0.0;
+}
+
+void PhysicsShapePolygon::updateMassProperties(const std::vector<cpVect>& hull, double area)
+{
+    _points.clear();
+    _points.reserve(hull.size());
+    for (const cpVect& vertex : hull) {
+        _points.push_back(fromCP(vertex));
+    }
+    const int count = static_cast<int>(hull.size());
+    double moment = area > MIN_POLYGON_AREA ? cpMomentForPoly(1.0, count, hull.data(), cpvzero, 0.0) : 0.0;
     setMassProperties(static_cast<float>(area), static_cast<float>(moment));
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+struct cpVect;
+
 namespace platform {
 
 // A convex polygon: the hull of the given points, in any winding. Points that span no
@@ -25,7 +27,8 @@ protected:
     void applyScale(const Vec2& scale) override;
 
 private:
-    void updateMassProperties();
+    // Points, area and moment of the hull the Chipmunk shape was given.
+    void updateMassProperties(const std::vector<cpVect>& hull, double area);
 
     std::vector<Vec2> _basePoints;
     Vec2 _baseOffset;

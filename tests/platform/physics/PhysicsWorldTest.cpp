@@ -246,6 +246,43 @@ TEST_F(PhysicsWorldTest, ABoldLineOfSevenHundredEightyFourShapesLandsWithItsFull
     EXPECT_NEAR(line->getPosition().y, 11.0f, 0.5f);
 }
 
+TEST_F(PhysicsWorldTest, EveryShapeOfABodyEntersTheSpaceOnceAndLeavesWithIt)
+{
+    // Shapes enter out of their order (to keep Chipmunk's tree balanced): none may be
+    // skipped or added twice, whatever the count. A flat shape has nothing to add.
+    for (int count : {1, 2, 3, 4, 7, 8, 201}) {
+        SCOPED_TRACE(count);
+        PhysicsBody* body = PhysicsBody::create();
+        body->setDynamic(false);
+        for (int i = 0; i < count; ++i) {
+            body->addShape(PhysicsShapePolygon::create(square(Vec2(static_cast<float>(i) * 10.0f, 0), 4).data(), 4));
+        }
+        const Vec2 flat[2] = {Vec2(0, 0), Vec2(1, 0)};
+        body->addShape(PhysicsShapePolygon::create(flat, 2));
+        Node* node = addBodyNode(body, Vec2(0, 500));
+        cpSpace* space = _world->getCPSpace();
+        int inSpace = 0;
+        for (const PhysicsShape* shape : body->getShapes()) {
+            for (cpShape* cpShape : shape->getCPShapes()) {
+                inSpace += cpSpaceContainsShape(space, cpShape) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(inSpace, count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(overlapsAt(_world, Vec2(static_cast<float>(i) * 10.0f, 500))) << "shape " << i;
+        }
+        EXPECT_FALSE(overlapsAt(_world, Vec2(static_cast<float>(count) * 10.0f + 10.0f, 500)));
+
+        node->removeFromParent();
+        for (const PhysicsShape* shape : body->getShapes()) {
+            for (cpShape* cpShape : shape->getCPShapes()) {
+                EXPECT_FALSE(cpSpaceContainsShape(space, cpShape));
+            }
+        }
+        EXPECT_FALSE(overlapsAt(_world, Vec2(0, 500)));
+    }
+}
+
 TEST_F(PhysicsWorldTest, AutoStepStepsByTheFrameTimeWhileOn)
 {
     PhysicsBody* ball = PhysicsBody::createCircle(10);
