@@ -7,7 +7,22 @@
 #define PLINKORA_RESOURCE_ROOT PLINKORA_TEST_OUTPUT_DIR "/../.."
 #endif
 
+#include "game/scene/GameScene.h"
+#include "game/scene/StageData.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/EventKeyboard.h"
+#include "platform/scene/EventTouch.h"
+#include "select/AreaTable.h"
+#include "select/AreaTableCell.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
+#include "select/StageSelectLayer.h"
+#include "select/StageTable.h"
+#include "select/StageTableCell.h"
+#include "tests/select/HubFixture.h"
 #include "tests/support/ScratchPath.h"
+#include "ui/LevelCard.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -194,6 +209,106 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubIntoTheFirstStageAnd
     const Tree after = tree("8-hub-after-back-key");
     EXPECT_EQ(after.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(after.shows("StageTable"));
+}
+
+// The same road in the running game for a player past the tutorial, who can pick areas:
+// a tap on the next area centres it, a tap on the centred one opens it.
+class HubRoadInGameTest : public select_test::HubFixture {
+protected:
+    void tap(const platform::Vec2& point)
+    {
+        view->handleTouch(platform::TouchPhase::BEGAN, 1, point);
+        runFrames(1);
+        view->handleTouch(platform::TouchPhase::ENDED, 1, point);
+        runFrames(1);
+    }
+
+    void pressBackKey()
+    {
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+        runFrames(1);
+    }
+
+    // The running screen as "<name>.png" in the test's own writable folder.
+    void shoot(const std::string& name)
+    {
+        platform::RenderTexture* shot = platform::RenderTexture::create(1136, 640);
+        ASSERT_NE(shot, nullptr);
+        shot->begin();
+        director->getRunningScene()->visit(platform::Renderer::getInstance(), platform::AffineTransform::IDENTITY,
+                                           platform::Node::FLAGS_TRANSFORM_DIRTY);
+        shot->end();
+        shot->saveToFile(name + ".png");
+        runFrames(2);
+        EXPECT_TRUE(std::filesystem::exists(writableDir + name + ".png")) << name;
+    }
+
+    static platform::Vec2 centreOnScreen(const platform::Node* node)
+    {
+        return node->convertToWorldSpace(platform::Vec2(node->getContentSize().width / 2,
+                                                        node->getContentSize().height / 2));
+    }
+
+    LevelSelectScene* hub() const { return dynamic_cast<LevelSelectScene*>(director->getRunningScene()); }
+};
+
+TEST_F(HubRoadInGameTest, AreasAreCentredThenOpenedAndThePlayReturnsOntoItsCard)
+{
+    for (int i = 0; i < 12; ++i) {
+        manager->setLevelCleared(stage::Information(0, i));
+    }
+    manager->setPlayable(1);
+    director->replaceScene(LevelSelectScene::create(
+        LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, stage::Index(0, 0))));
+    runFor(1.0f);
+    ASSERT_NE(hub(), nullptr);
+    StageSelectLayer* browser = hub()->getStageSelectLayer();
+    AreaTable* areas = browser->getAreaTable();
+    const auto focusedArea = [areas] {
+        AreaTableCell* focused = areas->getFocusedCell();
+        return focused != nullptr && focused->getStageData() != nullptr ? focused->getStageData()->getIndex().area : -1;
+    };
+    ASSERT_EQ(focusedArea(), 0);
+    shoot("1-area-strip");
+
+    // The next area's cell peeks in at the right.
+    tap(platform::Vec2(1100.0f, 285.0f));
+    runFor(0.8f);
+    EXPECT_EQ(focusedArea(), 1) << "a tap on the next area centres it";
+    EXPECT_EQ(browser->getMode(), LevelSelect::AREA_SELECT);
+    shoot("2-next-area-centred");
+
+    tap(platform::Vec2(568.0f, 285.0f));
+    runFor(0.8f);
+    ASSERT_EQ(browser->getMode(), LevelSelect::STAGE_SELECT) << "a tap on the centred area opens it";
+    StageTableCell* cell = browser->getStageTable()->getFocusedCell();
+    ASSERT_NE(cell, nullptr);
+    LevelCard* first = cell->getStageCard(stage::Index(1, 0));
+    ASSERT_NE(first, nullptr);
+    shoot("3-stages-of-the-area");
+
+    tap(centreOnScreen(first));
+    runFor(0.6f);
+    ASSERT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);
+    shoot("4-play");
+
+    pressBackKey();
+    runFor(0.6f);
+    ASSERT_NE(hub(), nullptr);
+    EXPECT_EQ(hub()->getStageSelectLayer()->getMode(), LevelSelect::STAGE_SELECT);
+    LevelCard* played = hub()->getPlayedStageCard();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->getStageData()->getIndex(), stage::Index(1, 0));
+    shoot("5-back-on-the-played-card");
+
+    pressBackKey();
+    runFor(0.8f);
+    EXPECT_EQ(hub()->getStageSelectLayer()->getMode(), LevelSelect::AREA_SELECT) << "back one view";
+    pressBackKey();
+    runFor(0.8f);
+    EXPECT_EQ(hub()->getStageSelectLayer()->getMode(), LevelSelect::FOLDER_SELECT);
+    shoot("6-folders");
 }
 
 } // namespace
