@@ -29,7 +29,6 @@ public:
     static constexpr int SHARE_TUTORIAL_AREA = 0;
     static constexpr int SHARE_TUTORIAL_STAGE = 5;
     static constexpr const char* SHARE_TUTORIAL_IMAGE_FRAME = "share_plinkora_start_large.png";
-    static constexpr const char* SHARE_TUTORIAL_PREVIEW_FRAME = "share_plinkora_start_small.png";
 
     static GameResultScene* create(GameResultSceneData* data);
 
