@@ -7,7 +7,10 @@
 #include "select/standin/FestivalStageData.h"
 #include "select/standin/FestivalTable.h"
 #include "select/standin/FestivalTermOverPopup.h"
+#include "select/standin/FestivalUnlockAreaPopup.h"
+#include "select/standin/FestivalUnlockedStagesData.h"
 #include "select/standin/ServiceFestivalInfoResponse.h"
+#include "app/UserDefaultUtil.h"
 #include "tests/select/StageSelectLayerFixture.h"
 #include "ui/Button.h"
 
@@ -32,7 +35,8 @@ FestivalDisplayData* displayData(int festivalId)
 }
 
 // A pack of `count` unlocked stages whose ids are their 1-based numbers.
-FestivalPackData* pack(int festivalId, int count, const Vector<FestivalCondition*>& conditions = {})
+FestivalPackData* pack(int festivalId, int count, const Vector<FestivalCondition*>& conditions = {},
+                       const std::vector<std::string>& unlockedIds = {})
 {
     Vector<FestivalStageData*> stages;
     for (int position = 0; position < count; ++position) {
@@ -42,7 +46,8 @@ FestivalPackData* pack(int festivalId, int count, const Vector<FestivalCondition
         stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
     }
     FestivalRemainData* remain = FestivalRemainData::create(0, FESTIVAL_SECONDS);
-    return FestivalPackData::create(festivalId, displayData(festivalId), remain, stages, conditions, nullptr);
+    return FestivalPackData::create(festivalId, displayData(festivalId), remain, stages, conditions,
+                                    FestivalUnlockedStagesData::create(unlockedIds));
 }
 
 // A festival announced from the start, whose packs the service answers with.
@@ -161,6 +166,41 @@ TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsViewSaysSoAndReturnsToT
     runFor(0.6f);
     EXPECT_TRUE(layer->getFolderTable()->isVisible());
     EXPECT_FALSE(layer->getFestivalBackButton()->isVisible());
+}
+
+TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesComeFirstThenEveryThirdOpeningOffersTheShare)
+{
+    answerWith(pack(FESTIVAL, 24, {}, {"19", "20"}));
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    const auto openAndLand = [this] {
+        tapFestivalButton();
+        receiveAnswer();
+        ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
+        runFor(0.6f);
+    };
+    const auto backToFolders = [this] {
+        layer->closeFestivalAndShowFolderSelect();
+        runFor(1.2f);
+        closePopups();
+    };
+
+    openAndLand();
+    const std::vector<Popup::Type> shown = openPopups();
+    ASSERT_EQ(shown, (std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS, Popup::FESTIVAL_UNLOCK_AREA}));
+    auto* unlock = dynamic_cast<FestivalUnlockAreaPopup*>(PopupManager::getInstance()->getOpenPopups().at(1));
+    ASSERT_NE(unlock, nullptr);
+    unlock->choose(festival_unlock::CHALLENGE);
+    EXPECT_EQ(layer->getFestivalTable()->getFocusIdx(), (20 - 1) / layer->getFestivalTable()->getStagePerCell());
+    EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), 0) << "an unlock announcement is no opening";
+    backToFolders();
+
+    const int expected[] = {1, 2, 0};
+    for (int count : expected) {
+        openAndLand();
+        EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS}) << "announced once only";
+        EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), count);
+        backToFolders();
+    }
 }
 
 TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalView)
