@@ -105,13 +105,12 @@ public:
     static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees,
                                            int toDegrees, int stepDegrees = 1);
 
+private:
     // Moves the node so that the point part of its reported size stands at point.
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
-
     // Switches the body of a made node and, for a movable one, puts it on the start list.
     void settle(platform::Node* node, Motion motion);
 
-private:
     Level* _level;
     platform::Vec2 _center;
     platform::Size _size;
