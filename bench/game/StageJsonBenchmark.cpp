@@ -1,10 +1,16 @@
 // A stage JSON of 100 objects read and built into a level, against a plain rapidjson parse
-// of the same text.
+// of the same text; and the parts of the build apart, to show where its time goes: the
+// loader's own parse, the entries' fields read on top of it, and the objects' physics
+// bodies alone (the rest is the nodes and their drawing).
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/Level.h"
 #include "game/system/LevelLoader.h"
+#include "game/system/ObjectType.h"
+#include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/StageJson.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/physics/PhysicsBody.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -69,6 +75,69 @@ void BM_StageJsonPlainParse(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StageJsonPlainParse)->Unit(benchmark::kMicrosecond);
+
+void BM_StageJsonLoaderParse(benchmark::State& state)
+{
+    const std::string& text = stageText();
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+        benchmark::DoNotOptimize(document.IsArray());
+    }
+}
+BENCHMARK(BM_StageJsonLoaderParse)->Unit(benchmark::kMicrosecond);
+
+void BM_StageJsonParseAndReadFields(benchmark::State& state)
+{
+    const std::string& text = stageText();
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+        float sum = 0.0f;
+        for (const rapidjson::Value& entry : document.GetArray()) {
+            const platform::Vec2 position = StageJson::readPoint(entry, "position");
+            const platform::Size size = StageJson::readSize(entry, "size");
+            sum += static_cast<float>(StageJson::readInt(entry, "type", 0)) + position.x + position.y + size.width +
+                   size.height + StageJson::readReal(entry, "radius", 0.0f) +
+                   StageJson::readReal(entry, "rotation", 0.0f) + StageJson::readReal(entry, "fadeouttime", 0.0f);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_StageJsonParseAndReadFields)->Unit(benchmark::kMicrosecond);
+
+// The non-dynamic bodies the stage's objects get, masks set, on no node.
+void BM_StageJsonBodiesAlone(benchmark::State& state)
+{
+    rapidjson::Document document;
+    document.Parse(stageText().c_str());
+    for (auto _ : state) {
+        for (const rapidjson::Value& entry : document.GetArray()) {
+            const int type = StageJson::readInt(entry, "type", 0);
+            const platform::Size size = StageJson::readSize(entry, "size");
+            platform::PhysicsBody* body = nullptr;
+            if (type == object::CIRCLE || type == object::DYNAMIC_CIRCLE) {
+                body = platform::PhysicsBody::createCircle(StageJson::readReal(entry, "radius", 0.0f));
+            } else if (type == object::TRIANGLE || type == object::DYNAMIC_TRIANGLE) {
+                const platform::Vec2 corners[3] = {{-size.width / 2, -size.height / 2},
+                                                   {0.0f, size.height / 2},
+                                                   {size.width / 2, -size.height / 2}};
+                body = platform::PhysicsBody::createPolygon(corners, 3);
+            } else if (type != object::BLUE_BALL && type != object::PINK_BALL) {
+                body = platform::PhysicsBody::createBox(type == object::WALL ? platform::Size(30, 1000) : size);
+            }
+            if (body != nullptr) {
+                body->setDynamic(false);
+                PhysicsBitmaskConstants::Obstacle.setToPhysicsBody(body);
+            }
+            benchmark::DoNotOptimize(body);
+        }
+        state.PauseTiming();
+        platform::AutoreleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StageJsonBodiesAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_StageJsonWrite(benchmark::State& state)
 {

@@ -24,9 +24,6 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
-#include <functional>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -34,39 +31,63 @@ namespace {
 // rapidjson's iterative parser keeps deep nesting off the call stack.
 constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag;
 
-using EntryReader = std::function<platform::Node*(const rapidjson::Value&)>;
-
-template <typename Kind>
-EntryReader readerOf()
+// The entry's integer "type", BOX when it has none; false when it is not an integer.
+bool readType(const rapidjson::Value& entry, int* type)
 {
-    return [](const rapidjson::Value& entry) -> platform::Node* { return Kind::create(entry); };
+    const auto member = entry.FindMember("type");
+    if (member == entry.MemberEnd()) {
+        *type = object::BOX;
+        return true;
+    }
+    if (!member->value.IsInt()) {
+        return false;
+    }
+    *type = member->value.GetInt();
+    return true;
 }
 
-const std::unordered_map<int, EntryReader>& entryReaders()
+// The node of an object entry of that kind; a plain node for an unknown kind.
+platform::Node* nodeOfKind(int type, const rapidjson::Value& entry)
 {
-    static const std::unordered_map<int, EntryReader> readers{
-        {object::BOX, readerOf<Box>()},
-        {object::DYNAMIC_BOX, readerOf<Box>()},
-        {object::CIRCLE, readerOf<Circle>()},
-        {object::DYNAMIC_CIRCLE, readerOf<Circle>()},
-        {object::TRIANGLE, readerOf<Triangle>()},
-        {object::DYNAMIC_TRIANGLE, readerOf<Triangle>()},
-        {object::CANT_TOUCH_AREA, readerOf<CantTouchArea>()},
-        {object::BELT_CONVEYOR, readerOf<BeltConveyor>()},
-        {object::LASER, readerOf<Laser>()},
-        {object::ROTATE_FLOOR, readerOf<RotateFloor>()},
-        {object::SWITCH, readerOf<Switch>()},
-        {object::WALL, readerOf<Wall>()},
-        {object::FADE_OUT_OBJECT, readerOf<FadeOutObject>()},
-        {object::SPLINE, readerOf<Spline>()},
-        {object::CHRISTMAS_SNOW, readerOf<ChristmasSnow>()},
-        {object::CHRISTMAS_SNOW_BIG, readerOf<ChristmasSnowBig>()},
-        {object::DYNAMIC_PE_WRAPPED, readerOf<PEWrappedNode>()},
-        {object::STATIC_PE_WRAPPED, readerOf<PEWrappedNode>()},
-        {object::STATIC_DROID, readerOf<Droid>()},
-        {object::DYNAMIC_DROID, readerOf<Droid>()},
-    };
-    return readers;
+    switch (type) {
+    case object::BOX:
+    case object::DYNAMIC_BOX:
+        return Box::create(entry);
+    case object::CIRCLE:
+    case object::DYNAMIC_CIRCLE:
+        return Circle::create(entry);
+    case object::TRIANGLE:
+    case object::DYNAMIC_TRIANGLE:
+        return Triangle::create(entry);
+    case object::CANT_TOUCH_AREA:
+        return CantTouchArea::create(entry);
+    case object::BELT_CONVEYOR:
+        return BeltConveyor::create(entry);
+    case object::LASER:
+        return Laser::create(entry);
+    case object::ROTATE_FLOOR:
+        return RotateFloor::create(entry);
+    case object::SWITCH:
+        return Switch::create(entry);
+    case object::WALL:
+        return Wall::create(entry);
+    case object::FADE_OUT_OBJECT:
+        return FadeOutObject::create(entry);
+    case object::SPLINE:
+        return Spline::create(entry);
+    case object::CHRISTMAS_SNOW:
+        return ChristmasSnow::create(entry);
+    case object::CHRISTMAS_SNOW_BIG:
+        return ChristmasSnowBig::create(entry);
+    case object::DYNAMIC_PE_WRAPPED:
+    case object::STATIC_PE_WRAPPED:
+        return PEWrappedNode::create(entry);
+    case object::STATIC_DROID:
+    case object::DYNAMIC_DROID:
+        return Droid::create(entry);
+    default:
+        return platform::Node::create();
+    }
 }
 
 IObjectInfo* objectInfoOf(platform::Node* node)
@@ -74,18 +95,9 @@ IObjectInfo* objectInfoOf(platform::Node* node)
     return dynamic_cast<IObjectInfo*>(node);
 }
 
-// Every switch of the level controls every laser of it.
-void linkSwitchesToLasers(Level* level)
+// Every switch of a level controls every laser of it.
+void linkSwitchesToLasers(const std::vector<Switch*>& switches, const std::vector<Laser*>& lasers)
 {
-    std::vector<Switch*> switches;
-    std::vector<Laser*> lasers;
-    for (platform::Node* child : level->getChildren()) {
-        if (auto* toggle = dynamic_cast<Switch*>(child)) {
-            switches.push_back(toggle);
-        } else if (auto* laser = dynamic_cast<Laser*>(child)) {
-            lasers.push_back(laser);
-        }
-    }
     for (Laser* laser : lasers) {
         for (Switch* toggle : switches) {
             toggle->addLaser(laser);
@@ -118,6 +130,8 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
         return level;
     }
     unsigned int objects = 0;
+    std::vector<Switch*> switches;
+    std::vector<Laser*> lasers;
     for (const rapidjson::Value& entry : document.GetArray()) {
         if (!entry.IsObject()) {
             continue;
@@ -125,46 +139,42 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
         if (++objects > StageJson::MAX_OBJECTS) {
             break;
         }
-        const auto typeMember = entry.FindMember("type");
-        if (typeMember != entry.MemberEnd() && !typeMember->value.IsInt()) {
+        int type = object::BOX;
+        if (!readType(entry, &type)) {
             continue;
         }
-        const int type = StageJson::readInt(entry, "type", object::BOX);
         if (type == object::BLUE_BALL || type == object::PINK_BALL) {
             const platform::Vec2 position = StageJson::readPoint(entry, "position");
             type == object::BLUE_BALL ? level->setBluePos(position) : level->setPinkPos(position);
             continue;
         }
-        platform::Node* node = toNode(entry);
+        platform::Node* node = nodeOfKind(type, entry);
         if (node == nullptr) {
             continue;
         }
         level->addChild(node, node->getLocalZOrder());
-        const auto* spline = dynamic_cast<const Spline*>(node);
-        if (object::isDynamicType(static_cast<object::Type>(type)) || (spline != nullptr && spline->getDynamicFlag())) {
+        // The kind tells the class of its node.
+        if (type == object::SWITCH) {
+            switches.push_back(static_cast<Switch*>(node));
+        } else if (type == object::LASER) {
+            lasers.push_back(static_cast<Laser*>(node));
+        }
+        const bool dynamicSpline = type == object::SPLINE && static_cast<const Spline*>(node)->getDynamicFlag();
+        if (object::isDynamicType(static_cast<object::Type>(type)) || dynamicSpline) {
             level->getStartDynamicNodes().pushBack(node);
         }
     }
-    linkSwitchesToLasers(level);
+    linkSwitchesToLasers(switches, lasers);
     return level;
 }
 
 platform::Node* LevelLoader::toNode(const rapidjson::Value& entry)
 {
-    if (!entry.IsObject()) {
+    int type = object::BOX;
+    if (!entry.IsObject() || !readType(entry, &type)) {
         return nullptr;
     }
-    const auto typeMember = entry.FindMember("type");
-    if (typeMember != entry.MemberEnd() && !typeMember->value.IsInt()) {
-        return nullptr;
-    }
-    const int type = StageJson::readInt(entry, "type", object::BOX);
-    const auto& readers = entryReaders();
-    const auto reader = readers.find(type);
-    if (reader == readers.end()) {
-        return platform::Node::create();
-    }
-    return reader->second(entry);
+    return nodeOfKind(type, entry);
 }
 
 void LevelLoader::toJson(platform::Node* node, StageJson::Writer& writer)

@@ -1,12 +1,8 @@
 #include "game/system/StageJson.h"
 
-#include "core/JsonUtils.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-using zf::core::JsonUtils;
 
 namespace {
 
@@ -31,6 +27,15 @@ const rapidjson::Value* findMember(const rapidjson::Value& entry, const char* ke
     }
     const auto member = entry.FindMember(key);
     return member == entry.MemberEnd() ? nullptr : &member->value;
+}
+
+// The number at an index of an array value, clamped; the default when absent.
+float arrayReal(const rapidjson::Value* array, unsigned int index, float defaultValue)
+{
+    if (array == nullptr || !array->IsArray() || index >= array->Size()) {
+        return defaultValue;
+    }
+    return clampedNumber((*array)[index], defaultValue);
 }
 
 } // namespace
@@ -105,17 +110,21 @@ void StageJson::writeBoxMembers(Writer& writer, int type, const platform::Vec2& 
 
 int StageJson::readInt(const rapidjson::Value& entry, const char* key, int defaultValue)
 {
-    return JsonUtils::getIntValue(entry, key, defaultValue);
+    const rapidjson::Value* value = findMember(entry, key);
+    return value != nullptr && value->IsInt() ? value->GetInt() : defaultValue;
 }
 
 bool StageJson::readBool(const rapidjson::Value& entry, const char* key, bool defaultValue)
 {
-    return JsonUtils::getBoolValue(entry, key, defaultValue);
+    const rapidjson::Value* value = findMember(entry, key);
+    return value != nullptr && value->IsBool() ? value->GetBool() : defaultValue;
 }
 
 std::string StageJson::readString(const rapidjson::Value& entry, const char* key)
 {
-    return JsonUtils::getStringValue(entry, key, std::string());
+    const rapidjson::Value* value = findMember(entry, key);
+    // Up to a first NUL, like every other string the game reads.
+    return value != nullptr && value->IsString() ? std::string(value->GetString()) : std::string();
 }
 
 float StageJson::readReal(const rapidjson::Value& entry, const char* key, float defaultValue)
@@ -127,21 +136,19 @@ float StageJson::readReal(const rapidjson::Value& entry, const char* key, float 
 float StageJson::readArrayReal(const rapidjson::Value& entry, const char* key, unsigned int index,
                                float defaultValue)
 {
-    const rapidjson::Value* array = findMember(entry, key);
-    if (array == nullptr || !array->IsArray() || index >= array->Size()) {
-        return defaultValue;
-    }
-    return clampedNumber((*array)[index], defaultValue);
+    return arrayReal(findMember(entry, key), index, defaultValue);
 }
 
 platform::Vec2 StageJson::readPoint(const rapidjson::Value& entry, const char* key)
 {
-    return {readArrayReal(entry, key, 0, 0.0f), readArrayReal(entry, key, 1, 0.0f)};
+    const rapidjson::Value* array = findMember(entry, key);
+    return {arrayReal(array, 0, 0.0f), arrayReal(array, 1, 0.0f)};
 }
 
 platform::Size StageJson::readSize(const rapidjson::Value& entry, const char* key)
 {
-    return {readArrayReal(entry, key, 0, 0.0f), readArrayReal(entry, key, 1, 0.0f)};
+    const rapidjson::Value* array = findMember(entry, key);
+    return {arrayReal(array, 0, 0.0f), arrayReal(array, 1, 0.0f)};
 }
 
 StageJson::ScaleState StageJson::readScale(const rapidjson::Value& entry, const char* key, float* scale)
