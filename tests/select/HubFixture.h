@@ -36,6 +36,17 @@ protected:
         return open.empty() ? nullptr : dynamic_cast<T*>(open.back());
     }
 
+    template <typename T>
+    static bool isOpen()
+    {
+        for (auto* popup : popups()->getOpenPopups()) {
+            if (dynamic_cast<T*>(popup) != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     static std::string popupSheet()
     {

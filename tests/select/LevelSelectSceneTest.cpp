@@ -201,16 +201,16 @@ TEST_F(LevelSelectSceneTest, DuringTheTutorialOnlyTheVersionPromptMayShow)
     StatusManager::getInstance()->setStatusData(status);
     openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
     runFor(0.2f);
-    EXPECT_EQ(topPopup<InformationPopup>(), nullptr);
+    EXPECT_FALSE(isOpen<InformationPopup>());
 
     clearStoryStages(1);
     openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
     runFor(0.2f);
-    ASSERT_NE(topPopup<InformationPopup>(), nullptr);
+    ASSERT_TRUE(isOpen<InformationPopup>());
     popups()->closeAll();
     openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
     runFor(0.2f);
-    EXPECT_EQ(topPopup<InformationPopup>(), nullptr) << "once per id";
+    EXPECT_FALSE(isOpen<InformationPopup>()) << "once per id";
 }
 
 TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
