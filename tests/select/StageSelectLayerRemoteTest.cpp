@@ -125,6 +125,10 @@ TEST_F(StageSelectLayerRemoteTest, FavouritesAndOwnStagesNeedTheGamePlatform)
         EXPECT_TRUE(events.empty());
         closePopups();
     }
+    // Other folders ask the service all the same.
+    tapFolder(Folder::NEW);
+    EXPECT_EQ(loadingLevel(), 1);
+    EXPECT_TRUE(openPopups().empty());
 }
 
 TEST_F(StageSelectLayerRemoteTest, AnAnswerAfterTheLayerIsGoneChangesNothing)
