@@ -18,6 +18,15 @@
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
+#include "player/standin/FestivalDisplayData.h"
+#include "select/standin/FestivalCondition.h"
+#include "select/standin/FestivalGameScene.h"
+#include "select/standin/FestivalLevelCard.h"
+#include "select/standin/FestivalManager.h"
+#include "select/standin/FestivalPackData.h"
+#include "select/standin/FestivalRemainData.h"
+#include "select/standin/FestivalStageData.h"
+#include "select/standin/FestivalUnlockedStagesData.h"
 #include "select/standin/HouseAdPopup.h"
 #include "select/standin/InformationPopup.h"
 #include "select/standin/LimitCreateStagePopup.h"
@@ -32,6 +41,7 @@
 #include "ui/LevelCard.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <string>
 #include <vector>
@@ -55,6 +65,7 @@ protected:
     void TearDown() override
     {
         StatusManager::getInstance()->setStatusData(StatusData());
+        FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
         HubFixture::TearDown();
     }
@@ -525,6 +536,85 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     share->onTouchButton(nullptr);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+}
+
+// The browsed festival pack: `count` unlocked stages with the ids f0, f1, ...
+FestivalPackData* browseFestivalPack(int count)
+{
+    rapidjson::Document json;
+    json.Parse(R"({"festival_id":4,"status":1})");
+    platform::Vector<FestivalStageData*> stages;
+    for (int position = 0; position < count; ++position) {
+        stage::remote::Information record;
+        record.stageId = "f" + std::to_string(position);
+        record.structure = "{}";
+        stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
+    }
+    FestivalPackData* pack = FestivalPackData::create(4, FestivalDisplayData::create(json),
+                                                      FestivalRemainData::create(0, 100), stages, {},
+                                                      FestivalUnlockedStagesData::create({}));
+    FestivalManager::getInstance()->setCurrentPackData(pack);
+    return pack;
+}
+
+TEST_F(LevelSelectSceneTest, TheFestivalViewFocusesThePackStageOfTheIndexWhenThePackHasIt)
+{
+    clearStoryStages(12);
+    browseFestivalPack(15);
+    struct Case {
+        stage::Index index;
+        const char* focus;
+    };
+    for (const Case& c : {Case{stage::Index(1, 2), "f14"}, Case{stage::Index(1, 3), ""}, Case{stage::Index(0, 0), "f0"}}) {
+        SCOPED_TRACE(c.focus);
+        LevelSelectScene* hub = LevelSelectScene::create(
+            LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, c.index));
+        ASSERT_NE(hub, nullptr);
+        FestivalStageData* focus = hub->getStageSelectLayer()->getFestivalFocusStageData();
+        EXPECT_EQ(focus != nullptr ? focus->getRemoteInformation().stageId : "", c.focus);
+    }
+}
+
+TEST_F(LevelSelectSceneTest, ALockedFestivalCardStartsNothing)
+{
+    clearStoryStages(12);
+    FestivalPackData* pack = browseFestivalPack(2);
+    LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    hub->onFestivalStageSelected(
+        nullptr, FestivalLevelCard::create(pack->getStages().at(0), LevelCard::Type(0), festival::stage::LOCKED));
+    runFor(0.5f);
+    EXPECT_EQ(director->getRunningScene(), hub);
+    hub->onFestivalStageSelected(
+        nullptr, FestivalLevelCard::create(pack->getStages().at(1), LevelCard::Type(0), festival::stage::UNLOCKED));
+    runFor(0.5f);
+    EXPECT_NE(dynamic_cast<FestivalGameScene*>(director->getRunningScene()), nullptr);
+}
+
+TEST_F(LevelSelectSceneTest, OpeningOwnStagesOrFavouritesBringsTheCraftMenuItsListCallsFor)
+{
+    clearStoryStages(12);
+    struct Case {
+        Folder::Type folder;
+        int cached;
+        bool add;
+        bool remove;
+    };
+    for (const Case& c : {Case{Folder::MYSTAGE, 0, true, false}, Case{Folder::MYSTAGE, 2, true, true},
+                          Case{Folder::FAVORITE, 0, false, false}, Case{Folder::FAVORITE, 2, false, true},
+                          Case{Folder::NEW, 2, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "folder " << c.folder << ", " << c.cached << " cached");
+        cacheStages(c.folder, c.cached);
+        LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+        hub->getStageSelectLayer()->setFolderType(c.folder);
+        hub->onFolderSelected(c.folder);
+        runFor(0.35f);
+        CraftSelectMenuLayer* craft = hub->getCraftMenu();
+        EXPECT_EQ(shown(craft->getAddButton()), c.add);
+        EXPECT_EQ(shown(craft->getDeleteButton()), c.remove);
+        hub->onFolderButtonSelected(c.folder, LevelSelect::FOLDER_SELECT);
+        EXPECT_FALSE(craft->isVisible() && (c.folder == Folder::MYSTAGE || c.folder == Folder::FAVORITE))
+            << "leaving the folder hides the menu";
+    }
 }
 
 } // namespace
