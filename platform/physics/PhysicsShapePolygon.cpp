@@ -14,19 +14,20 @@ namespace {
 // Below this area a hull is treated as a line or a point.
 constexpr double MIN_POLYGON_AREA = 1e-6;
 
-// The hull of the scaled points, counter-clockwise.
-std::vector<cpVect> convexHull(const std::vector<Vec2>& points, const Vec2& scale)
+// The hull of the scaled points, counter-clockwise, in a buffer of the calling thread that
+// the next call reuses: shapes are made by the thousand, and each used to allocate one.
+std::vector<cpVect>& convexHull(const std::vector<Vec2>& points, const Vec2& scale)
 {
+    thread_local std::vector<cpVect> hull;
+    hull.clear();
     if (points.empty()) {
-        return {};
+        return hull;
     }
-    // Chipmunk's hull reduction can look one element past the points it works on, so the
-    // buffer it reduces in place has spare room at the end.
-    std::vector<cpVect> hull;
-    hull.reserve(points.size() + 2);
     for (const Vec2& p : points) {
         hull.push_back(cpv(static_cast<double>(p.x) * scale.x, static_cast<double>(p.y) * scale.y));
     }
+    // Chipmunk's hull reduction can look one element past the points it works on, so the
+    // buffer it reduces in place has spare room at the end.
     hull.resize(points.size() + 2);
     int count = cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0.0);
     hull.resize(static_cast<std::size_t>(count));
@@ -61,7 +62,7 @@ PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int coun
             _basePoints.push_back(points[i] + _baseOffset);
         }
     }
-    std::vector<cpVect> hull = convexHull(_basePoints, _scale);
+    std::vector<cpVect>& hull = convexHull(_basePoints, _scale);
     const double area = hullArea(hull);
     if (area > MIN_POLYGON_AREA) {
         adoptCPShape(cpPolyShapeNewRaw(nullptr, static_cast<int>(hull.size()), hull.data(), 0.0));
@@ -80,7 +81,7 @@ void PhysicsShapePolygon::applyScale(const Vec2& scale)
     if (isDegenerate()) {
         return;
     }
-    std::vector<cpVect> hull = convexHull(_basePoints, _scale);
+    std::vector<cpVect>& hull = convexHull(_basePoints, _scale);
     // Scaled flat, the shape keeps its last geometry.
     if (hull.size() >= 3) {
         cpPolyShapeSetVertsRaw(getCPShapes().front(), static_cast<int>(hull.size()), hull.data());
