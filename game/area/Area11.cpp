@@ -40,10 +40,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(Size(668.0f, 60.0f), Vec2(s.width - 334.0f, 30.0f));
         Laser* laser =
             stage.placedLaser(s.width - 300.0f - c.x, StageBuilder::LEFT_MIDDLE, Vec2(300.0f + 20.0f, LASER_Y));
-        Switch* button = Switch::create(laser);
-        button->setPosition(Vec2(150.0f, 250.0f));
-        button->getPhysicsBody()->setRotationEnable(true);
-        stage.level()->addChild(button);
+        stage.switchFor({laser}, Vec2(150.0f, 250.0f))->getPhysicsBody()->setRotationEnable(true);
         stage.balls(Vec2(c.x, 462.0f), Vec2(c.x, 82.0f));
         stage.allWalls();
         break;

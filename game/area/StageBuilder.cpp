@@ -187,7 +187,7 @@ Laser* StageBuilder::placedLaser(float length, const Vec2& part, const Vec2& poi
     return made;
 }
 
-void StageBuilder::switchFor(const std::vector<Laser*>& lasers, const Vec2& position)
+Switch* StageBuilder::switchFor(const std::vector<Laser*>& lasers, const Vec2& position)
 {
     Switch* made = Switch::create(lasers.front());
     made->setPosition(position);
@@ -195,6 +195,7 @@ void StageBuilder::switchFor(const std::vector<Laser*>& lasers, const Vec2& posi
     for (std::size_t i = 1; i < lasers.size(); ++i) {
         made->addLaser(lasers[i]);
     }
+    return made;
 }
 
 RotateFloor* StageBuilder::rotatingFloor(const Size& boardSize, const Vec2& position, float moment)

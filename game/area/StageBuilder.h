@@ -12,6 +12,7 @@
 class Laser;
 class Level;
 class RotateFloor;
+class Switch;
 
 namespace platform {
 class DrawNode;
@@ -96,7 +97,7 @@ public:
     // A laser whose point part of its reported size stands at point.
     Laser* placedLaser(float length, const platform::Vec2& part, const platform::Vec2& point);
     // Linked to every laser given, the first at creation.
-    void switchFor(const std::vector<Laser*>& lasers, const platform::Vec2& position);
+    Switch* switchFor(const std::vector<Laser*>& lasers, const platform::Vec2& position);
     RotateFloor* rotatingFloor(const platform::Size& boardSize, const platform::Vec2& position, float moment);
     void balls(const platform::Vec2& blue, const platform::Vec2& pink);
 
