@@ -77,8 +77,7 @@ platform::Sprite* StageBuilder::box(const Size& boxSize, const Vec2& position, M
 {
     platform::Sprite* made = PrimitiveFactory::createBox(boxSize);
     made->setPosition(position);
-    settle(made, motion);
-    _level->addChild(made);
+    addSettled(made, motion);
     return made;
 }
 
@@ -99,8 +98,7 @@ void StageBuilder::boxes(const Size& boxSize, const std::vector<Vec2>& positions
 platform::DrawNode* StageBuilder::polygon(const std::vector<Vec2>& points, const Color4F& color, Motion motion)
 {
     platform::DrawNode* made = PrimitiveFactory::createPolygon(points, color, POLYGON_MATERIAL);
-    settle(made, motion);
-    _level->addChild(made);
+    addSettled(made, motion);
     return made;
 }
 
@@ -108,8 +106,7 @@ platform::DrawNode* StageBuilder::boldLine(const std::vector<Vec2>& points, Prim
                                            float width, const Color4F& color, Motion motion)
 {
     platform::DrawNode* made = PrimitiveFactory::createBoldLine(points, tips, width, color, POLYGON_MATERIAL);
-    settle(made, motion);
-    _level->addChild(made);
+    addSettled(made, motion);
     return made;
 }
 
@@ -227,6 +224,12 @@ void StageBuilder::place(Node* node, const Vec2& part, const Vec2& point)
 {
     const Size reported = node->getContentSize();
     node->setPosition(Vec2(point.x + (0.5f - part.x) * reported.width, point.y + (0.5f - part.y) * reported.height));
+}
+
+void StageBuilder::addSettled(Node* node, Motion motion)
+{
+    settle(node, motion);
+    _level->addChild(node);
 }
 
 void StageBuilder::settle(Node* node, Motion motion)

@@ -111,6 +111,8 @@ private:
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
     // Switches the body of a made node and, for a movable one, puts it on the start list.
     void settle(platform::Node* node, Motion motion);
+    // Settles the node, then adds it.
+    void addSettled(platform::Node* node, Motion motion);
 
     Level* _level;
     platform::Vec2 _center;
