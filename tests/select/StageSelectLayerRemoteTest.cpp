@@ -129,6 +129,8 @@ TEST_F(StageSelectLayerRemoteTest, FavouritesAndOwnStagesNeedTheGamePlatform)
     tapFolder(Folder::NEW);
     EXPECT_EQ(loadingLevel(), 1);
     EXPECT_TRUE(openPopups().empty());
+    runFrames(1);
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
 }
 
 TEST_F(StageSelectLayerRemoteTest, AnAnswerAfterTheLayerIsGoneChangesNothing)
