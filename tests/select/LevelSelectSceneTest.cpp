@@ -572,6 +572,8 @@ TEST_F(LevelSelectSceneTest, TheFestivalViewFocusesThePackStageOfTheIndexWhenThe
         ASSERT_NE(hub, nullptr);
         FestivalStageData* focus = hub->getStageSelectLayer()->getFestivalFocusStageData();
         EXPECT_EQ(focus != nullptr ? focus->getRemoteInformation().stageId : "", c.focus);
+        // The grid paper keeps its drawing until the file it saves is written.
+        runFrames(2);
     }
 }
 

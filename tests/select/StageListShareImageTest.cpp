@@ -40,6 +40,8 @@ TEST_F(StageListShareImageTest, CardsStandThreeToARowUnderTheCoverWithFortyAroun
         const platform::Size size = image->getSprite()->getContentSize();
         EXPECT_NEAR(size.width, 3 * card.width + 160.0f, 1.0f);
         EXPECT_NEAR(size.height, c.rows * card.height + 40.0f * (c.rows + 1) + coverHeight, 1.0f);
+        // The grid paper keeps its drawing until the file it saves is written.
+        runFrames(2);
     }
     EXPECT_EQ(StageListShareImage::create(2, {}), nullptr);
 }
