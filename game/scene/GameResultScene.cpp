@@ -25,6 +25,7 @@
 #include "select/LevelSelectSceneData.h"
 #include "select/standin/ShareContent.h"
 #include "select/standin/UnlockAreaPopup.h"
+#include "ui/LevelCard.h"
 
 #include <new>
 #include <string>
@@ -216,7 +217,7 @@ void GameResultScene::backToLevelSelect()
         getStageImage()->stopAllActions();
         getStageImage()->setOpacity(255);
     }
-    TransitionCardBlurOff::setInfo(getBlurredBackground(), getStageImage(), nullptr);
+    TransitionCardBlurOff::setInfo(getBlurredBackground(), getStageImage(), hub->getPlayedStageCard());
     zf::core::SceneManager::getInstance()->replaceScene(
         hub, cardTransition(HUB_TRANSITION_TIME, [](float duration, platform::Scene* scene) {
             return static_cast<platform::TransitionScene*>(TransitionCardBlurOff::create(duration, scene));

@@ -27,6 +27,7 @@
 #include "platform/scene/actions/Sequence.h"
 #include "player/UserDataManager.h"
 #include "ui/GraphPaper.h"
+#include "ui/LevelCard.h"
 
 #include <new>
 #include <vector>
@@ -180,7 +181,7 @@ void GameScene::goBackToHub()
     if (hub == nullptr) {
         return;
     }
-    TransitionCardContract::setInfo(getLevel(), nullptr, true);
+    TransitionCardContract::setInfo(getLevel(), hub->getPlayedStageCard(), true);
     zf::core::SceneManager::getInstance()->replaceScene(
         hub, zf::core::SceneTransitionData(BACK_TRANSITION_TIME, [](float duration, platform::Scene* scene) {
             return static_cast<platform::TransitionScene*>(TransitionCardContract::create(duration, scene));
