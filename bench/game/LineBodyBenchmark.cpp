@@ -1,6 +1,7 @@
 // A drawn line of 200 points turned into its body: outside a world, entering a running
 // physics scene, and drawn point by point first; beside it, Chipmunk's own insertion of
-// as many shapes into a space, which bounds what entering the world can cost.
+// as many shapes into a space, in the line's order (each insertion walks the chain the
+// earlier ones made of Chipmunk's tree) and in the balanced order the body enters with.
 #include "game/system/LineData.h"
 #include "game/system/UserLine.h"
 #include "pen/Pen.h"
@@ -13,6 +14,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,8 +127,9 @@ void BM_LineOf200PointsDrawnAndToBodyInWorld(benchmark::State& state)
 }
 BENCHMARK(BM_LineOf200PointsDrawnAndToBodyInWorld)->Unit(benchmark::kMicrosecond);
 
-// Chipmunk alone: one body with 199 quads and two circles added to a space.
-void BM_RawSpaceInsertOfALinesShapes(benchmark::State& state)
+// Chipmunk alone: one body with 199 quads and two circles added to a space, in the
+// line's order or middles first.
+void rawSpaceInsert(benchmark::State& state, bool middlesFirst)
 {
     const std::vector<platform::Vec2> points = wavyPoints();
     cpSpace* space = cpSpaceNew();
@@ -143,10 +146,25 @@ void BM_RawSpaceInsertOfALinesShapes(benchmark::State& state)
         }
         shapes.push_back(cpCircleShapeNew(body, 8.0, cpv(points.front().x, points.front().y)));
         shapes.push_back(cpCircleShapeNew(body, 8.0, cpv(points.back().x, points.back().y)));
+        std::vector<cpShape*> order;
+        if (middlesFirst) {
+            std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, shapes.size()}};
+            for (std::size_t i = 0; i < ranges.size(); ++i) {
+                const auto [begin, end] = ranges[i];
+                if (begin < end) {
+                    const std::size_t middle = begin + (end - begin) / 2;
+                    order.push_back(shapes[middle]);
+                    ranges.emplace_back(begin, middle);
+                    ranges.emplace_back(middle + 1, end);
+                }
+            }
+        } else {
+            order = shapes;
+        }
         state.ResumeTiming();
 
         cpSpaceAddBody(space, body);
-        for (cpShape* shape : shapes) {
+        for (cpShape* shape : order) {
             cpSpaceAddShape(space, shape);
         }
 
@@ -161,6 +179,17 @@ void BM_RawSpaceInsertOfALinesShapes(benchmark::State& state)
     }
     cpSpaceFree(space);
 }
+
+void BM_RawSpaceInsertOfALinesShapes(benchmark::State& state)
+{
+    rawSpaceInsert(state, false);
+}
 BENCHMARK(BM_RawSpaceInsertOfALinesShapes)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSpaceInsertOfALinesShapesMiddlesFirst(benchmark::State& state)
+{
+    rawSpaceInsert(state, true);
+}
+BENCHMARK(BM_RawSpaceInsertOfALinesShapesMiddlesFirst)->Unit(benchmark::kMicrosecond);
 
 } // namespace
