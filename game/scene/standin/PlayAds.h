@@ -7,15 +7,17 @@ class Node;
 }
 
 // The ads the play and result scenes ask for, with the least behaviour until the online
-// services are built: nothing is preloaded, no interstitial is due and no reward video
-// is rewarded. The answers may be set, the way the ad services will give them.
+// services are built: nothing is preloaded and no interstitial is due (the interstitial
+// answers may be set, the way the ad services will give them); reward videos are asked
+// of the ad bridge.
 class PlayAds {
 public:
+    static constexpr const char* AD_CLASS = "jp/co/zofarin/libzfcore/ad/AdManager";
+
     enum Spot : int { PLAY = 0, RESULT = 1 };
     struct Answers {
         bool interstitialDue = false;
         bool interstitialShown = false;
-        bool videoRewarded = false;
     };
 
     PlayAds() = delete;
@@ -30,13 +32,10 @@ public:
             callback(node, answers().interstitialShown);
         }
     }
-    // Calls back at once with whether the video earned its reward.
-    static void showVideo(const std::function<void(bool)>& callback)
-    {
-        if (callback) {
-            callback(answers().videoRewarded);
-        }
-    }
+    static bool canShowVideo();
+    // Shows a reward video; the callback gets on the engine thread whether it was watched
+    // to the end. A later call replaces a waiting callback.
+    static void showVideo(const std::function<void(bool)>& callback);
 
 private:
     static Answers& answers()

@@ -204,7 +204,7 @@ TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayAds::setAnswers({c.interstitialDue, c.interstitialShown, false});
+        PlayAds::setAnswers({c.interstitialDue, c.interstitialShown});
         payFirstClear();
         const int paid = coins();
 
@@ -254,13 +254,18 @@ TEST_F(GameResultSceneTest, ARewardedVideoPaysTenCoinsAndCountsTwiceAndTheCardGo
     for (const Case& c : cases) {
         SCOPED_TRACE(LevelManager::getStageNumber(c.stage));
         resetPlayer();
-        PlayAds::setAnswers({false, false, c.rewarded});
+        javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(c.rewarded ? 1 : 0));
         GameResultScene* scene = openResult(c.stage, false);
         wait(MENU_SECONDS);
         ASSERT_TRUE(hasCard(scene, ResultMenuLayer::COIN));
         const int before = coins();
 
         scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), false, ResultMenuLayer::COIN);
+        // The video's answer comes from the ad bridge a few frames later.
+        javaSide->waitForJavaThread();
+        for (int frame = 0; frame < 3; ++frame) {
+            director->runFrame(0.0f);
+        }
         EXPECT_FALSE(hasCard(scene, ResultMenuLayer::COIN));
         EXPECT_EQ(coins(), before + c.coinsGained);
         EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::WATCH_VIDEO_COUNT), c.watchCount);
