@@ -12,6 +12,7 @@
 #include "app/WindowUtil.h"
 #include "app/standin/AWSUtil.h"
 #include "app/standin/AchievementUtil.h"
+#include "app/standin/AdManager.h"
 #include "app/standin/EveryplayManager.h"
 #include "app/standin/NotificationUtil.h"
 #include "core/Scene.h"
@@ -34,7 +35,6 @@
 #include "player/standin/GameDataManager.h"
 #include "player/standin/GamePlatformManager.h"
 #include "player/standin/GamePlatformUtil.h"
-#include "select/standin/AdManager.h"
 #include "select/standin/FestivalManager.h"
 #include "select/standin/StatusManager.h"
 

@@ -1,6 +1,7 @@
 #include "app/standin/EveryplayManager.h"
 
 #include "app/UserDefaultUtil.h"
+#include "app/standin/VideoThumbnail.h"
 #include "core/DeviceUtils.h"
 #include "core/JNIUtils.h"
 #include "core/StringUtils.h"
@@ -38,3 +39,38 @@ bool EveryplayManager::isDeprecatedDevice() const
     }
     return false;
 }
+
+bool EveryplayManager::isSupported() const
+{
+    return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isSupported") && !isDeprecatedDevice();
+}
+
+bool EveryplayManager::isRecording() const
+{
+    return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isRecording");
+}
+
+void EveryplayManager::startAutoRecording(const std::function<void(bool started)>& callback) const
+{
+    if (callback) {
+        callback(false);
+    }
+}
+
+// Nothing this manager started can be stopped; answering "stopped" would have a caller
+// that retries a refused start retry for ever.
+void EveryplayManager::stopRecording(const std::function<void(bool stopped)>& callback) const
+{
+    if (callback) {
+        callback(false);
+    }
+}
+
+void EveryplayManager::showRecordedVideo(const std::function<void(bool shown)>& callback) const
+{
+    if (callback) {
+        callback(false);
+    }
+}
+
+VideoThumbnail* EveryplayManager::createThumbnail() const { return VideoThumbnail::create(_thumbnailFrames); }

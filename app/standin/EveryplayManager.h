@@ -1,10 +1,25 @@
 #pragma once
 
-// The video-recording manager, reduced to the device tests the settings and the start-up
-// need until the online services are built.
+#include "platform/base/Vector.h"
+#include "platform/render/SpriteFrame.h"
+
+#include <functional>
+#include <string>
+
+class VideoThumbnail;
+
+// The video-recording manager until the online services are built. Device support and a
+// running recording are asked of the recording bridge. This manager starts no recording
+// itself: automatic recording is kept in memory and off until set, a start is refused,
+// nothing is paused or shown, and no replay of other players is stored. The video
+// metadata, the last page asked of the video service and the last recording's
+// thumbnails are kept for whoever reads them.
 class EveryplayManager {
 public:
     static constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/video/EveryplayManager";
+
+    EveryplayManager(const EveryplayManager&) = delete;
+    EveryplayManager& operator=(const EveryplayManager&) = delete;
 
     static EveryplayManager* getInstance();
 
@@ -14,7 +29,43 @@ public:
 
     // True on a device model or maker the recording service does not support.
     bool isDeprecatedDevice() const;
+    // The bridge supports the device and the device is not deprecated.
+    bool isSupported() const;
+    bool isRecording() const;
+    bool isPaused() const { return false; }
+    bool isAutoRecording() const { return false; }
+    bool isManualRecording() const { return false; }
+
+    bool isAutoRecordingEnabled() const { return _autoRecordingEnabled; }
+    void setAutoRecordingEnabled(bool enabled) { _autoRecordingEnabled = enabled; }
+
+    // Each calls back at once: not started, nothing stopped, not shown.
+    void startAutoRecording(const std::function<void(bool started)>& callback) const;
+    void stopRecording(const std::function<void(bool stopped)>& callback) const;
+    void showRecordedVideo(const std::function<void(bool shown)>& callback) const;
+    void pauseRecording() const {}
+    void resumeRecording() const {}
+
+    // 0: no replay of other players is stored.
+    long long getRandomReplayVideoId() const { return 0; }
+    void showPlatformWithPath(const std::string& path) { _platformPath = path; }
+    const std::string& getPlatformPath() const { return _platformPath; }
+
+    void setVideoTitle(const std::string& title) { _videoTitle = title; }
+    void setStageNo(const std::string& stage) { _stageNo = stage; }
+    const std::string& getVideoTitle() const { return _videoTitle; }
+    const std::string& getStageNo() const { return _stageNo; }
+
+    // The thumbnails of the last recording; null when it left none.
+    VideoThumbnail* createThumbnail() const;
+    void setThumbnailFrames(const platform::Vector<platform::SpriteFrame*>& frames) { _thumbnailFrames = frames; }
 
 private:
     EveryplayManager() = default;
+
+    bool _autoRecordingEnabled = false;
+    std::string _videoTitle;
+    std::string _stageNo;
+    std::string _platformPath;
+    platform::Vector<platform::SpriteFrame*> _thumbnailFrames;
 };

@@ -4,13 +4,13 @@
 #include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
+#include "app/standin/AdManager.h"
 #include "core/PointUtils.h"
 #include "game/scene/AbstractGameResultSceneData.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/SpriteBlur.h"
 #include "game/scene/StageImageNode.h"
-#include "game/scene/standin/PlayAds.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/LayerColor.h"
@@ -182,7 +182,7 @@ void AbstractGameResultScene::onAndroidBackKeyTouched()
 void AbstractGameResultScene::showVideoAd()
 {
     retain();
-    PlayAds::showVideo([this](bool rewarded) {
+    AdManager::getInstance()->showVideo([this](bool rewarded) {
         onVideoAdAnswered(rewarded);
         release();
     });
@@ -214,13 +214,13 @@ void AbstractGameResultScene::onShowVideoAdFinished()
 
 bool AbstractGameResultScene::canShowInterstitial()
 {
-    return PlayAds::canShowInterstitial(PlayAds::RESULT);
+    return AdManager::getInstance()->canShowInterstitial(AdManager::RESULT);
 }
 
 void AbstractGameResultScene::showInterstitial()
 {
-    PlayAds::showInterstitial(this, PlayAds::RESULT,
-                              [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
+    AdManager::getInstance()->showInterstitial(
+        this, AdManager::RESULT, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
 }
 
 void AbstractGameResultScene::onInterstitialAdFinished(platform::Node* node, bool shown)

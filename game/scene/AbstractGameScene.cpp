@@ -4,14 +4,14 @@
 #include "app/TransitionCardNone.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
+#include "app/standin/AdManager.h"
+#include "app/standin/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/AbstractGameResultScene.h"
 #include "game/scene/AbstractGameSceneData.h"
 #include "game/scene/CoinBonus.h"
-#include "game/scene/standin/PlayAds.h"
-#include "game/scene/standin/PlayRecorder.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
@@ -105,13 +105,13 @@ void AbstractGameScene::onEnterTransitionDidFinish()
     UserDefaultUtil::incrementPlayCountForInterstitialAd();
     startStepping();
     if (_data->isRetry()) {
-        PlayAds::preloadVideo();
+        AdManager::getInstance()->preloadVideo();
         if (canShowInterstitial()) {
             showInterstitial();
             return;
         }
     }
-    PlayAds::preloadInterstitial();
+    AdManager::getInstance()->preloadInterstitial();
     startOpening();
 }
 
@@ -154,7 +154,7 @@ void AbstractGameScene::onAndroidBackKeyTouched()
 
 void AbstractGameScene::doGameOver()
 {
-    PlayRecorder* recorder = PlayRecorder::getInstance();
+    EveryplayManager* recorder = EveryplayManager::getInstance();
     if (recorder->isAutoRecordingEnabled() && recorder->isPaused()) {
         resumeRecording();
     }
@@ -247,13 +247,13 @@ void AbstractGameScene::startOpening()
 
 bool AbstractGameScene::canShowInterstitial()
 {
-    return _data->isRetry() && PlayAds::canShowInterstitial(PlayAds::PLAY);
+    return _data->isRetry() && AdManager::getInstance()->canShowInterstitial(AdManager::PLAY);
 }
 
 void AbstractGameScene::showInterstitial()
 {
-    PlayAds::showInterstitial(this, PlayAds::PLAY,
-                              [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
+    AdManager::getInstance()->showInterstitial(
+        this, AdManager::PLAY, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
 }
 
 void AbstractGameScene::onInterstitialAdFinished(platform::Node* node, bool shown)
@@ -276,7 +276,7 @@ void AbstractGameScene::showCoinAnimation(int from, int amount,
 
 bool AbstractGameScene::canStartAutoRecording() const
 {
-    const PlayRecorder* recorder = PlayRecorder::getInstance();
+    const EveryplayManager* recorder = EveryplayManager::getInstance();
     return !recorder->isManualRecording() && recorder->isAutoRecordingEnabled();
 }
 
@@ -285,7 +285,7 @@ void AbstractGameScene::startRecording()
     if (!canStartAutoRecording()) {
         return;
     }
-    PlayRecorder::getInstance()->startAutoRecording([this](bool started) {
+    EveryplayManager::getInstance()->startAutoRecording([this](bool started) {
         if (started) {
             runAction(platform::Sequence::create(platform::DelayTime::create(RECORDING_PAUSE_DELAY),
                                                  platform::CallFunc::create([this] {
@@ -295,7 +295,7 @@ void AbstractGameScene::startRecording()
                                                  })));
             return;
         }
-        PlayRecorder::getInstance()->stopRecording([this](bool stopped) {
+        EveryplayManager::getInstance()->stopRecording([this](bool stopped) {
             if (stopped && !isFinished()) {
                 startRecording();
             }
@@ -305,27 +305,27 @@ void AbstractGameScene::startRecording()
 
 void AbstractGameScene::pauseRecording()
 {
-    if (PlayRecorder::getInstance()->isAutoRecording()) {
-        PlayRecorder::getInstance()->pauseRecording();
+    if (EveryplayManager::getInstance()->isAutoRecording()) {
+        EveryplayManager::getInstance()->pauseRecording();
     }
 }
 
 void AbstractGameScene::resumeRecording()
 {
-    if (PlayRecorder::getInstance()->isAutoRecording()) {
-        PlayRecorder::getInstance()->resumeRecording();
+    if (EveryplayManager::getInstance()->isAutoRecording()) {
+        EveryplayManager::getInstance()->resumeRecording();
     }
 }
 
 void AbstractGameScene::stopRecording(const std::function<void()>& callback)
 {
-    if (!PlayRecorder::getInstance()->isAutoRecording()) {
+    if (!EveryplayManager::getInstance()->isAutoRecording()) {
         if (callback) {
             callback();
         }
         return;
     }
-    PlayRecorder::getInstance()->stopRecording([callback](bool) {
+    EveryplayManager::getInstance()->stopRecording([callback](bool) {
         if (callback) {
             callback();
         }

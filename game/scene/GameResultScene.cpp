@@ -7,6 +7,7 @@
 #include "app/TransitionCardTearOff.h"
 #include "app/TransitionCardTurnOver.h"
 #include "app/UserDefaultUtil.h"
+#include "app/standin/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameResultSceneData.h"
@@ -15,7 +16,6 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
-#include "game/scene/standin/PlayRecorder.h"
 #include "game/system/Level.h"
 #include "pen/standin/PenCategoryPopup.h"
 #include "platform/render/RenderTexture.h"
@@ -258,17 +258,17 @@ void GameResultScene::nextLevel()
 
 void GameResultScene::showReplay()
 {
-    PlayRecorder::getInstance()->showRecordedVideo(nullptr);
+    EveryplayManager::getInstance()->showRecordedVideo(nullptr);
 }
 
 void GameResultScene::viewOtherReplay()
 {
-    const long long id = PlayRecorder::getInstance()->getRandomReplayVideoId();
+    const long long id = EveryplayManager::getInstance()->getRandomReplayVideoId();
     std::string path = FEED_PATH;
     if (id != 0) {
         LocalizedTemplate::fill(VIDEO_PATH, {std::to_string(id)}, path);
     }
-    PlayRecorder::getInstance()->showPlatformWithPath(path);
+    EveryplayManager::getInstance()->showPlatformWithPath(path);
 }
 
 zf::core::ShareContent GameResultScene::createShareContent() const

@@ -8,6 +8,8 @@
 #include "app/TransitionCardContract.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/UserDefaultUtil.h"
+#include "app/standin/AdManager.h"
+#include "app/standin/EveryplayManager.h"
 #include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/ImageUtil.h"
@@ -17,8 +19,6 @@
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
 #include "game/area/LevelManager.h"
-#include "game/scene/standin/PlayAds.h"
-#include "game/scene/standin/PlayRecorder.h"
 #include "game/system/Level.h"
 #include "game/system/ShowTutorialPopup.h"
 #include "pen/PenTrialData.h"
@@ -106,7 +106,7 @@ void GameScene::onEnterTransitionDidFinish()
     UserDefaultUtil::updatePlayCount(stage);
     if (!getData()->isRetry()) {
         AnalyticsUtil::sendScreen(STAGE_SCREEN, LevelManager::getStageNumber(stage), "");
-        PlayAds::preloadVideo();
+        AdManager::getInstance()->preloadVideo();
     }
 }
 
@@ -157,7 +157,7 @@ void GameScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::ButtonTy
         break;
     case GameMenuLayer::PEN_TRIAL:
         // No trial popup exists yet: the pen stays, and the play goes on.
-        PlayRecorder::getInstance()->pauseRecording();
+        EveryplayManager::getInstance()->pauseRecording();
         resumeAfterPopup();
         break;
     case GameMenuLayer::HINT:
@@ -222,7 +222,7 @@ void GameScene::resumeAfterPopup()
 {
     runAction(platform::Sequence::create(platform::DelayTime::create(POPUP_RESUME_DELAY),
                                          platform::CallFunc::create([this] {
-                                             PlayRecorder::getInstance()->resumeRecording();
+                                             EveryplayManager::getInstance()->resumeRecording();
                                              startStepping();
                                          })));
 }
@@ -254,7 +254,7 @@ void GameScene::onLevelFinished(bool cleared)
 
     const std::string numberText = std::to_string(stageNumber);
     setVideoTitle(numberText, cleared);
-    PlayRecorder::getInstance()->setStageNo(numberText);
+    EveryplayManager::getInstance()->setStageNo(numberText);
 
     finish(cleared, [this](bool finishedCleared) {
         retain();
@@ -280,6 +280,6 @@ void GameScene::executeFirstClearProcess()
 
 void GameScene::setVideoTitle(const std::string& stageNumber, bool cleared)
 {
-    PlayRecorder::getInstance()->setVideoTitle(
+    EveryplayManager::getInstance()->setVideoTitle(
         videoTitle(cleared ? "SHARE_VIDEO_STAGE_CLEAR" : "SHARE_VIDEO_STAGE_GAMEOVER", stageNumber));
 }

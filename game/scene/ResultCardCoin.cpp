@@ -1,7 +1,7 @@
 #include "game/scene/ResultCardCoin.h"
 
+#include "app/standin/AdManager.h"
 #include "core/NetworkManager.h"
-#include "game/scene/standin/PlayAds.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -15,7 +15,7 @@ ResultCardCoin* ResultCardCoin::create(StageData* stageData)
 
 bool ResultCardCoin::canShow() const
 {
-    return zf::core::NetworkManager::getInstance()->getCurrentStatus() != 0 && PlayAds::canShowVideo();
+    return zf::core::NetworkManager::getInstance()->getCurrentStatus() != 0 && AdManager::getInstance()->canShowVideo();
 }
 
 platform::Node* ResultCardCoin::getIcon() const

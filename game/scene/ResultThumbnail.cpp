@@ -2,12 +2,12 @@
 
 #include "app/SoundManager.h"
 #include "app/UserDefaultUtil.h"
+#include "app/standin/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/VideoThumbCard.h"
 #include "select/standin/FestivalStageData.h"
-#include "game/scene/standin/ResultRecorder.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
@@ -61,7 +61,7 @@ bool ResultThumbnail::initWithStage(game::Type gameType, StageData* stageData, b
 
 platform::Node* ResultThumbnail::createVideoThumbnail()
 {
-    const ResultRecorder* recorder = ResultRecorder::getInstance();
+    const EveryplayManager* recorder = EveryplayManager::getInstance();
     if (!UserDefaultUtil::getBoolForKey(user_default::Key::RECORDING_ENABLED) || !recorder->isSupported() ||
         recorder->isRecording()) {
         return nullptr;

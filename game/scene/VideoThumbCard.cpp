@@ -1,8 +1,8 @@
 #include "game/scene/VideoThumbCard.h"
 
+#include "app/standin/EveryplayManager.h"
+#include "app/standin/VideoThumbnail.h"
 #include "core/PointUtils.h"
-#include "game/scene/standin/ResultRecorder.h"
-#include "game/scene/standin/VideoThumbnail.h"
 #include "platform/render/Sprite.h"
 
 #include <new>
@@ -26,7 +26,7 @@ VideoThumbCard* VideoThumbCard::create()
 
 bool VideoThumbCard::init()
 {
-    VideoThumbnail* thumbnail = ResultRecorder::getInstance()->createThumbnail();
+    VideoThumbnail* thumbnail = EveryplayManager::getInstance()->createThumbnail();
     if (thumbnail == nullptr || !initWithSize(thumbnail->getContentSize())) {
         return false;
     }

@@ -7,12 +7,12 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
-#include "game/scene/standin/PlayAds.h"
-#include "game/scene/standin/PlayRecorder.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "app/ErrorPopup.h"
 #include "app/PopupManager.h"
+#include "app/standin/AdManager.h"
+#include "app/standin/EveryplayManager.h"
 #include "game/area/LevelManager.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
@@ -58,14 +58,14 @@ protected:
     void SetUp() override
     {
         ResultMenuFixture::SetUp();
-        PlayAds::setAnswers({});
+        AdManager::getInstance()->setInterstitialAnswers({});
         // The play scene writes the picture of the play before its result shows.
         writeImage("clearImage.png", 568, 320);
     }
 
     void TearDown() override
     {
-        PlayAds::setAnswers({});
+        AdManager::getInstance()->setInterstitialAnswers({});
         LevelManager::getInstance()->setFirstClear(false);
         PopupManager::getInstance()->closeAll();
         PlayFixture::TearDown();
@@ -204,7 +204,7 @@ TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayAds::setAnswers({c.interstitialDue, c.interstitialShown});
+        AdManager::getInstance()->setInterstitialAnswers({c.interstitialDue, c.interstitialShown});
         payFirstClear();
         const int paid = coins();
 
@@ -390,7 +390,7 @@ TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
     GameResultScene* scene = openResult({0, 4}, true);
     scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), true, ResultMenuLayer::REPLAY);
     scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), true, ResultMenuLayer::OTHER_PLAY);
-    EXPECT_EQ(PlayRecorder::getInstance()->getPlatformPath(), GameResultScene::FEED_PATH);
+    EXPECT_EQ(EveryplayManager::getInstance()->getPlatformPath(), GameResultScene::FEED_PATH);
     // The next stage of a locked area opens nothing.
     GameResultScene* last = openResult({3, 11}, true);
     last->nextLevel();

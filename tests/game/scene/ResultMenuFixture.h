@@ -4,8 +4,8 @@
 
 #include "app/UserDefaultKey.h"
 #include "app/UserDefaultUtil.h"
+#include "app/standin/EveryplayManager.h"
 #include "core/JNIUtils.h"
-#include "game/scene/standin/ResultRecorder.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -40,8 +40,8 @@ protected:
 
     void TearDown() override
     {
-        ResultRecorder::getInstance()->setAutoRecordingEnabled(false);
-        ResultRecorder::getInstance()->setThumbnailFrames({});
+        EveryplayManager::getInstance()->setAutoRecordingEnabled(false);
+        EveryplayManager::getInstance()->setThumbnailFrames({});
         platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPlist());
         PlayFixture::TearDown();
     }
@@ -54,7 +54,7 @@ protected:
         platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
         script.supported = services.supported;
         javaSide->video().setScript(script);
-        ResultRecorder::getInstance()->setAutoRecordingEnabled(services.autoRecording);
+        EveryplayManager::getInstance()->setAutoRecordingEnabled(services.autoRecording);
         if (services.recording != javaSide->video().isRecording()) {
             zf::core::JNIUtils::callStaticVoidMethod("jp/co/zofarin/libzfcore/video/EveryplayManager",
                                                      services.recording ? "startRecording" : "stopRecording");
@@ -69,7 +69,7 @@ protected:
         for (const std::string& name : frameNames) {
             frames.pushBack(platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
         }
-        ResultRecorder::getInstance()->setThumbnailFrames(frames);
+        EveryplayManager::getInstance()->setThumbnailFrames(frames);
     }
 
     // An empty writable folder of that name inside the test's own, so that no cached

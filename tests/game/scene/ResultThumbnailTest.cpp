@@ -1,10 +1,10 @@
 // The result thumbnail: which picture it shows for each play mode and recording state,
 // its width, and the verdict badge with its burst after a clear and after a failure.
+#include "app/standin/VideoThumbnail.h"
 #include "game/scene/ResultThumbnail.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/VideoThumbCard.h"
-#include "game/scene/standin/VideoThumbnail.h"
 #include "select/standin/FestivalStageData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 

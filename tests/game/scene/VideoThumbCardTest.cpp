@@ -1,7 +1,7 @@
 // The video thumbnail card: made only from a recording's thumbnails, hidden until
 // started, then one thumbnail a second without end.
+#include "app/standin/VideoThumbnail.h"
 #include "game/scene/VideoThumbCard.h"
-#include "game/scene/standin/VideoThumbnail.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "game/scene/standin/VideoThumbnail.h"
+#include "app/standin/VideoThumbnail.h"
 
 #include "platform/render/Animate.h"
 #include "platform/render/Animation.h"
