@@ -4,6 +4,7 @@
 #include "platform/render/PolygonTriangulator.h"
 #include "platform/render/Renderer.h"
 
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -11,16 +12,25 @@ namespace platform {
 namespace {
 
 constexpr float PI = 3.14159265358979323846f;
+constexpr int CAP_SEGMENTS = DrawNode::CIRCLE_SEGMENTS / 2;
 
-std::vector<Vec2> circle(const Vec2& centre, float radius, float startAngle, float sweep, int segments)
+// Unit directions of `segments` equal steps over the arc, both ends included.
+void arcDirections(float startAngle, float sweep, int segments, Vec2* directions)
 {
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
         float angle = startAngle + sweep * static_cast<float>(i) / static_cast<float>(segments);
-        points.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+        directions[i] = Vec2(std::cos(angle), std::sin(angle));
     }
-    return points;
+}
+
+const std::array<Vec2, DrawNode::CIRCLE_SEGMENTS + 1>& fullCircleDirections()
+{
+    static const std::array<Vec2, DrawNode::CIRCLE_SEGMENTS + 1> directions = [] {
+        std::array<Vec2, DrawNode::CIRCLE_SEGMENTS + 1> all;
+        arcDirections(0.0f, 2.0f * PI, DrawNode::CIRCLE_SEGMENTS, all.data());
+        return all;
+    }();
+    return directions;
 }
 
 } // namespace
@@ -37,14 +47,20 @@ bool DrawNode::init()
     return Node::init();
 }
 
-DrawNode::Chunk& DrawNode::reserve(std::size_t vertexCount, std::uint16_t* base)
+DrawNode::Span DrawNode::append(std::size_t vertexCount, std::size_t indexCount, const Color4F& color)
 {
     if (_chunks.empty() || _chunks.back().vertices.size() + vertexCount > Renderer::MAX_COMMAND_VERTICES) {
         _chunks.emplace_back();
     }
     Chunk& chunk = _chunks.back();
-    *base = static_cast<std::uint16_t>(chunk.vertices.size());
-    return chunk;
+    std::size_t firstVertex = chunk.vertices.size();
+    std::size_t firstIndex = chunk.indices.size();
+    Vertex coloured;
+    coloured.setColor(vertexColor(color, 255));
+    chunk.vertices.resize(firstVertex + vertexCount, coloured);
+    chunk.indices.resize(firstIndex + indexCount);
+    return {chunk.vertices.data() + firstVertex, chunk.indices.data() + firstIndex,
+            static_cast<std::uint16_t>(firstVertex)};
 }
 
 void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices,
@@ -53,18 +69,13 @@ void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::ui
     if (count == 0 || indexCount == 0 || count > Renderer::MAX_COMMAND_VERTICES) {
         return;
     }
-    std::uint16_t base = 0;
-    Chunk& chunk = reserve(count, &base);
-    Color4B premultiplied = vertexColor(color, 255);
+    Span span = append(count, indexCount, color);
     for (std::size_t i = 0; i < count; ++i) {
-        Vertex vertex;
-        vertex.x = points[i].x;
-        vertex.y = points[i].y;
-        vertex.setColor(premultiplied);
-        chunk.vertices.push_back(vertex);
+        span.vertices[i].x = points[i].x;
+        span.vertices[i].y = points[i].y;
     }
     for (std::size_t i = 0; i < indexCount; ++i) {
-        chunk.indices.push_back(static_cast<std::uint16_t>(base + indices[i]));
+        span.indices[i] = static_cast<std::uint16_t>(span.base + indices[i]);
     }
 }
 
@@ -75,17 +86,26 @@ void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& 
     addTriangles(points, 4, indices, 6, color);
 }
 
-void DrawNode::addFan(const Vec2& centre, const Vec2* rim, std::size_t count, const Color4F& color)
+void DrawNode::addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count,
+                      const Color4F& color)
 {
-    std::vector<Vec2> points;
-    points.reserve(count + 1);
-    points.push_back(centre);
-    points.insert(points.end(), rim, rim + count);
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
-        indices.insert(indices.end(), {0u, i, i + 1});
+    if (count < 2) {
+        return;
     }
-    addTriangles(points.data(), points.size(), indices.data(), indices.size(), color);
+    Span span = append(count + 1, 3 * (count - 1), color);
+    span.vertices[0].x = centre.x;
+    span.vertices[0].y = centre.y;
+    for (std::size_t i = 0; i < count; ++i) {
+        Vec2 rim = centre + directions[i] * radius;
+        span.vertices[i + 1].x = rim.x;
+        span.vertices[i + 1].y = rim.y;
+    }
+    std::uint16_t* index = span.indices;
+    for (std::size_t i = 1; i < count; ++i) {
+        *index++ = span.base;
+        *index++ = static_cast<std::uint16_t>(span.base + i);
+        *index++ = static_cast<std::uint16_t>(span.base + i + 1);
+    }
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color)
@@ -95,8 +115,8 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
 
 void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color)
 {
-    std::vector<Vec2> rim = circle(centre, radius, 0.0f, 2.0f * PI, CIRCLE_SEGMENTS);
-    addFan(centre, rim.data(), rim.size(), color);
+    const auto& directions = fullCircleDirections();
+    addFan(centre, radius, directions.data(), directions.size(), color);
 }
 
 void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillColor, float borderWidth,
@@ -137,8 +157,7 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
             startOfNext = miter;
             endOfPrevious = miter;
         } else if (before.cross(after) * orientation > 0.0f) {
-            const Vec2 wedge[2] = {endOfPrevious, startOfNext};
-            addFan(points[i], wedge, 2, borderColor);
+            drawTriangle(points[i], endOfPrevious, startOfNext, borderColor);
         }
         outerStart[i] = startOfNext;
         outerEnd[previous] = endOfPrevious;
@@ -166,11 +185,11 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
     float angle = direction.lengthSquared() > 0.0f ? direction.getAngle() : 0.0f;
     Vec2 side = Vec2::forAngle(angle).getPerp() * radius;
     addQuad(from - side, to - side, to + side, from + side, color);
-    const int capSegments = CIRCLE_SEGMENTS / 2;
-    std::vector<Vec2> endCap = circle(to, radius, angle - PI / 2.0f, PI, capSegments);
-    addFan(to, endCap.data(), endCap.size(), color);
-    std::vector<Vec2> startCap = circle(from, radius, angle + PI / 2.0f, PI, capSegments);
-    addFan(from, startCap.data(), startCap.size(), color);
+    std::array<Vec2, CAP_SEGMENTS + 1> cap;
+    arcDirections(angle - PI / 2.0f, PI, CAP_SEGMENTS, cap.data());
+    addFan(to, radius, cap.data(), cap.size(), color);
+    arcDirections(angle + PI / 2.0f, PI, CAP_SEGMENTS, cap.data());
+    addFan(from, radius, cap.data(), cap.size(), color);
 }
 
 void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color)

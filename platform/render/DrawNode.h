@@ -47,12 +47,21 @@ private:
         std::vector<std::uint16_t> indices;
     };
 
-    // Room for `vertexCount` more vertices; returns the chunk and the base index.
-    Chunk& reserve(std::size_t vertexCount, std::uint16_t* base);
+    // Where one shape's vertices and indices go: `vertexCount` vertices already
+    // coloured, `indexCount` indices still to fill, counted from `base`.
+    struct Span {
+        Vertex* vertices;
+        std::uint16_t* indices;
+        std::uint16_t base;
+    };
+
+    // Room for one shape in the last chunk, or in a new one when it would overflow.
+    Span append(std::size_t vertexCount, std::size_t indexCount, const Color4F& color);
     void addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices, std::size_t indexCount,
                       const Color4F& color);
     void addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color);
-    void addFan(const Vec2& centre, const Vec2* rim, std::size_t count, const Color4F& color);
+    // A fan from the centre over the rim points centre + direction × radius.
+    void addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count, const Color4F& color);
 
     std::vector<Chunk> _chunks;
     std::vector<Vertex> _scratch;

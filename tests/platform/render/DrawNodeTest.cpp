@@ -181,3 +181,43 @@ TEST(DrawNode, SplitsVeryLargeContentIntoSeveralCommands)
     EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), 80000u);
     rendertest::drainPool();
 }
+
+TEST(DrawNode, StartsANewCommandForADotThatWouldOverflowOne)
+{
+    Node* root = Node::create();
+    DrawNode* draw = DrawNode::create();
+    root->addChild(draw);
+    // 1310 dots fill 65500 of a command's 65536 vertices; the next one goes whole
+    // into a second command, whose indices count from its own start.
+    const std::size_t verticesPerDot = DrawNode::CIRCLE_SEGMENTS + 2;
+    const std::size_t dotsInFirst = Renderer::MAX_COMMAND_VERTICES / verticesPerDot;
+    for (std::size_t i = 0; i < dotsInFirst; ++i) {
+        draw->drawDot({20, 20}, 5, Color4F(1, 0, 0, 1));
+    }
+    draw->drawDot({200, 150}, 10, Color4F(0, 1, 0, 1));
+    draw->drawSegment({100, 200}, {140, 200}, 4, Color4F(0, 0, 1, 1));
+    const std::size_t verticesPerCap = DrawNode::CIRCLE_SEGMENTS / 2 + 2;
+    EXPECT_EQ(draw->getVertexCount(), (dotsInFirst + 1) * verticesPerDot + 4 + 2 * verticesPerCap);
+
+    Image* frame = rendertest::renderFrame("draw-dot-overflow", root);
+    EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), draw->getVertexCount());
+    struct Probe {
+        int x, y;
+        Color4B expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {20, 20, {255, 0, 0, 255}, "dots of the first command"},
+        {200, 150, {0, 255, 0, 255}, "dot centre in the second command"},
+        {200, 158, {0, 255, 0, 255}, "dot rim in the second command"},
+        {200, 162, BLACK, "outside the second command's dot"},
+        {120, 202, {0, 0, 255, 255}, "segment after the dot"},
+        {142, 200, {0, 0, 255, 255}, "segment's round end"},
+        {120, 206, BLACK, "beyond the segment"},
+    };
+    for (const Probe& probe : probes) {
+        Color4B actual = pixel(frame, probe.x, probe.y);
+        EXPECT_TRUE(near(actual, probe.expected, 8)) << probe.what << ": " << describe(actual);
+    }
+    rendertest::drainPool();
+}
