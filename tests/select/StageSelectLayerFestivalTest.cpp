@@ -143,7 +143,13 @@ TEST_F(StageSelectLayerFestivalTest, TheFocusedCellsCardsFlyIntoTheTableAndAreGo
     ASSERT_NE(layer->getFestivalBackButton(), nullptr);
     EXPECT_TRUE(layer->getFestivalBackButton()->isVisible());
     EXPECT_FALSE(layer->getFolderButton()->isVisible());
-    EXPECT_EQ(layer->getFocusStageCard(), table->getStageCard(stage::Index(1, 1)));
+    FestivalLevelCard* focused = table->getStageCard(stage::Index(1, 1));
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(layer->getFocusStageCard(), focused);
+
+    closePopups();
+    tap(onScreen(focused));
+    EXPECT_EQ(events, std::vector<std::string>{"festival 14"});
 }
 
 TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsViewSaysSoAndReturnsToTheFolders)

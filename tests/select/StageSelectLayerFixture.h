@@ -13,6 +13,7 @@
 #include "select/StageDataUtil.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
+#include "select/standin/FestivalLevelCard.h"
 #include "select/standin/FestivalManager.h"
 #include "select/standin/FestivalService.h"
 #include "select/standin/StageCraftManager.h"
@@ -89,6 +90,9 @@ protected:
                              (removable ? " removable" : ""));
         };
         listener->onAreaSelected = [this] { events.push_back("area"); };
+        listener->onFestivalStageSelected = [this](FestivalTableViewCell*, FestivalLevelCard* card) {
+            events.push_back("festival " + card->getStageData()->getRemoteInformation().stageId);
+        };
         listener->onFolderSelected = [this](Folder::Type type) { events.push_back("folder " + std::to_string(type)); };
         listener->onFolderButtonSelected = [this](Folder::Type type, LevelSelect::Mode after) {
             events.push_back("back " + std::to_string(type) + " " + std::to_string(after));
