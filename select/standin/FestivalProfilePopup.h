@@ -1,12 +1,10 @@
 #pragma once
 
-#include "select/standin/SimplePopup.h"
+#include "select/standin/PlainPopup.h"
 
 // Asks for the game-platform connection a festival requires.
-class FestivalProfilePopup : public SimplePopup<Popup::FESTIVAL_PROFILE> {
-public:
-    static FestivalProfilePopup* create(const Callback& callback);
-
+class FestivalProfilePopup : public PlainPopup<FestivalProfilePopup, Popup::FESTIVAL_PROFILE> {
 private:
+    friend class PlainPopup<FestivalProfilePopup, Popup::FESTIVAL_PROFILE>;
     FestivalProfilePopup() = default;
 };

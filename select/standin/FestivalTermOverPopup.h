@@ -1,12 +1,10 @@
 #pragma once
 
-#include "select/standin/SimplePopup.h"
+#include "select/standin/PlainPopup.h"
 
 // Tells that the festival has ended; closing it closes it, then calls the callback.
-class FestivalTermOverPopup : public SimplePopup<Popup::FESTIVAL_TERM_OVER> {
-public:
-    static FestivalTermOverPopup* create(const Callback& callback);
-
+class FestivalTermOverPopup : public PlainPopup<FestivalTermOverPopup, Popup::FESTIVAL_TERM_OVER> {
 private:
+    friend class PlainPopup<FestivalTermOverPopup, Popup::FESTIVAL_TERM_OVER>;
     FestivalTermOverPopup() = default;
 };

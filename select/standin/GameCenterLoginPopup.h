@@ -1,12 +1,10 @@
 #pragma once
 
-#include "select/standin/SimplePopup.h"
+#include "select/standin/PlainPopup.h"
 
 // The request to sign in to the platform's game service.
-class GameCenterLoginPopup : public SimplePopup<Popup::GAME_CENTER_LOGIN> {
-public:
-    static GameCenterLoginPopup* create(const Callback& callback);
-
+class GameCenterLoginPopup : public PlainPopup<GameCenterLoginPopup, Popup::GAME_CENTER_LOGIN> {
 private:
+    friend class PlainPopup<GameCenterLoginPopup, Popup::GAME_CENTER_LOGIN>;
     GameCenterLoginPopup() = default;
 };

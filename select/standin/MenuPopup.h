@@ -1,12 +1,10 @@
 #pragma once
 
-#include "select/standin/SimplePopup.h"
+#include "select/standin/PlainPopup.h"
 
 // The home menu: settings, language, profile and support.
-class MenuPopup : public SimplePopup<Popup::MENU> {
-public:
-    static MenuPopup* create(const Callback& callback);
-
+class MenuPopup : public PlainPopup<MenuPopup, Popup::MENU> {
 private:
+    friend class PlainPopup<MenuPopup, Popup::MENU>;
     MenuPopup() = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "select/standin/SimplePopup.h"
+#include "select/standin/PlainPopup.h"
 
 // The editor tutorial's first popup; closing it leads into the template picker.
-class StartCraftTutorialPopup : public SimplePopup<Popup::START_CRAFT_TUTORIAL> {
-public:
-    static StartCraftTutorialPopup* create(const Callback& callback);
-
+class StartCraftTutorialPopup : public PlainPopup<StartCraftTutorialPopup, Popup::START_CRAFT_TUTORIAL> {
 private:
+    friend class PlainPopup<StartCraftTutorialPopup, Popup::START_CRAFT_TUTORIAL>;
     StartCraftTutorialPopup() = default;
 };
