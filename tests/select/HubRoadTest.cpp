@@ -1,6 +1,7 @@
 // The hub's main road as a new player walks it, run through the game program headless:
 // title, the turn-over into the hub, the story area strip, the stage table, a stage
-// card expanding into the play scene and the way back onto the played card. The back
+// card expanding into the play scene, a line that clears the stage, its result and the
+// way back onto the played card. The back
 // key is pressed at every step; the screenshots stay in the test's folder for a person
 // to look at.
 #ifndef PLINKORA_RESOURCE_ROOT
@@ -148,12 +149,29 @@ protected:
         return std::to_string(frame) + " down 1" + at + std::to_string(frame + 1) + " up 1" + at;
     }
 
+    // The finger drawn through the points from that frame on, a move every frame.
+    static std::string stroke(unsigned int frame, const std::vector<platform::Vec2>& points)
+    {
+        constexpr int MOVES_PER_LEG = 20;
+        const auto at = [](const platform::Vec2& point) {
+            return " 0 " + std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)) + "\n";
+        };
+        std::string lines = std::to_string(frame) + " down" + at(points.front());
+        for (std::size_t leg = 1; leg < points.size(); ++leg) {
+            for (int move = 1; move <= MOVES_PER_LEG; ++move) {
+                const float part = static_cast<float>(move) / MOVES_PER_LEG;
+                lines += std::to_string(++frame) + " move" + at(points[leg - 1] + (points[leg] - points[leg - 1]) * part);
+            }
+        }
+        return lines + std::to_string(frame + 1) + " up" + at(points.back());
+    }
+
     static std::string backKey(unsigned int frame) { return std::to_string(frame) + " key back\n"; }
 
     std::filesystem::path folder;
 };
 
-TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubIntoTheFirstStageAndBack)
+TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBackOntoThePlayedCard)
 {
     // The area strip centres the focused area 20 points above the middle of the browser,
     // which is the window less the 110-point home menu.
@@ -162,8 +180,9 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubIntoTheFirstStageAnd
     const std::vector<Step> steps = {
         {330, "1-turning-over-into-the-hub"}, {400, "2-area-strip-after-back-key"},
         {480, "3-stage-table-after-back-key"}, {520, "4-card-expanding"},
-        {600, "5-play-scene"},                {660, "6-card-contracting"},
-        {720, "7-hub-on-the-played-card"},    {760, "8-hub-after-back-key"},
+        {600, "5-play-scene"},                {815, "6-clear-ripple"},
+        {1290, "7-result"},                   {1320, "8-leaving-the-result"},
+        {1390, "9-hub-on-the-played-card"},   {1440, "10-hub-after-back-key"},
     };
     // The first tap cuts the title's opening short, the second leads into the hub.
     std::string input = tap(160, 100, 100) + tap(300, 100, 100);
@@ -171,7 +190,9 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubIntoTheFirstStageAnd
     input += backKey(470);
     // The first stage's card (tag 0), where the stage table of the run before showed it.
     input += tap(510, 213, 380);
-    input += backKey(640) + backKey(740);
+    // A funnel under both balls rolls them together; the back key leaves the result.
+    input += stroke(620, {{200, 380}, {568, 250}, {936, 380}});
+    input += backKey(1300) + backKey(1400);
 
     std::string output;
     ASSERT_EQ(run(input, steps, output), 0) << output;
@@ -198,15 +219,23 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubIntoTheFirstStageAnd
 
     EXPECT_EQ(tree("4-card-expanding").sceneClass(), "TransitionCardExpand");
     EXPECT_EQ(tree("5-play-scene").sceneClass(), "GameScene");
-    EXPECT_EQ(tree("6-card-contracting").sceneClass(), "TransitionCardContract");
+    const Tree ripple = tree("6-clear-ripple");
+    EXPECT_EQ(ripple.sceneClass(), "GameScene");
+    EXPECT_TRUE(ripple.shows("BallContactEffect")) << "the balls met";
+    const Tree result = tree("7-result");
+    EXPECT_EQ(result.sceneClass(), "GameResultScene");
+    EXPECT_TRUE(result.shows("HorizontalMenu")) << "the result's buttons";
+    EXPECT_TRUE(result.shows("ResultCardCoin")) << "the result's cards";
+    EXPECT_TRUE(result.shows("ResultThumbnail"));
+    EXPECT_EQ(tree("8-leaving-the-result").sceneClass(), "TransitionCardBlurOff");
 
-    const Tree back = tree("7-hub-on-the-played-card");
+    const Tree back = tree("9-hub-on-the-played-card");
     EXPECT_EQ(back.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(back.shows("StageTable")) << "the hub opens again on the stages of the played area";
     ASSERT_TRUE(back.cardAt(0, cardX, cardY));
     EXPECT_NEAR(cardX, 213.0f, 2.0f);
 
-    const Tree after = tree("8-hub-after-back-key");
+    const Tree after = tree("10-hub-after-back-key");
     EXPECT_EQ(after.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(after.shows("StageTable"));
 }
