@@ -8,12 +8,17 @@
 #define PLINKORA_RESOURCE_ROOT PLINKORA_TEST_OUTPUT_DIR "/../.."
 #endif
 
+#include "game/scene/GameResultScene.h"
+#include "game/scene/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ResultMenuLayer.h"
 #include "game/scene/StageData.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/EventTouch.h"
+#include "game/system/Level.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "select/AreaTable.h"
 #include "select/AreaTableCell.h"
 #include "select/LevelSelectScene.h"
@@ -23,12 +28,16 @@
 #include "select/StageTableCell.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/ScratchPath.h"
+#include "ui/HorizontalMenu.h"
 #include "ui/LevelCard.h"
+#include "ui/VerticalMenu.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -241,9 +250,55 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
 }
 
 // The same road in the running game for a player past the tutorial, who can pick areas:
-// a tap on the next area centres it, a tap on the centred one opens it.
+// a tap on the next area centres it, a tap on the centred one opens it, and the first
+// stage is cleared on the way.
 class HubRoadInGameTest : public select_test::HubFixture {
 protected:
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        for (const char* sheet : PLAY_SHEETS) {
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(playSheet(sheet))) << sheet;
+        }
+    }
+
+    void TearDown() override
+    {
+        HubFixture::TearDown();
+        for (const char* sheet : PLAY_SHEETS) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(playSheet(sheet));
+        }
+    }
+
+    // The finger moves through the points in steps of at most 5 points, all in one frame.
+    void draw(const std::vector<platform::Vec2>& points)
+    {
+        constexpr float STEP = 5.0f;
+        view->handleTouch(platform::TouchPhase::BEGAN, 0, points.front());
+        for (std::size_t leg = 1; leg < points.size(); ++leg) {
+            const platform::Vec2 way = points[leg] - points[leg - 1];
+            const int steps = std::max(1, static_cast<int>(std::ceil(way.length() / STEP)));
+            for (int step = 1; step <= steps; ++step) {
+                view->handleTouch(platform::TouchPhase::MOVED, 0,
+                                  points[leg - 1] + way * (static_cast<float>(step) / static_cast<float>(steps)));
+            }
+        }
+        view->handleTouch(platform::TouchPhase::ENDED, 0, points.back());
+        runFrames(1);
+    }
+
+    // Frames until the result scene runs, at most ten seconds of them.
+    GameResultScene* playUntilResult()
+    {
+        for (int frame = 0; frame < 600; ++frame) {
+            runFrames(1);
+            if (auto* result = dynamic_cast<GameResultScene*>(director->getRunningScene())) {
+                return result;
+            }
+        }
+        return nullptr;
+    }
+
     void tap(const platform::Vec2& point)
     {
         view->handleTouch(platform::TouchPhase::BEGAN, 1, point);
@@ -280,9 +335,19 @@ protected:
     }
 
     LevelSelectScene* hub() const { return dynamic_cast<LevelSelectScene*>(director->getRunningScene()); }
+
+private:
+    // The balls, the in-play menu, the result's cards and the player's pencil.
+    static constexpr const char* PLAY_SHEETS[] = {"objects", "game_scene", "game_result_scene", "category1_pen"};
+
+    static std::string playSheet(const char* sheet)
+    {
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
+            .string();
+    }
 };
 
-TEST_F(HubRoadInGameTest, AreasAreCentredThenOpenedAndThePlayReturnsOntoItsCard)
+TEST_F(HubRoadInGameTest, AreasAreCentredThenOpenedAndTheClearedPlayReturnsOntoItsCard)
 {
     for (int i = 0; i < 12; ++i) {
         manager->setLevelCleared(stage::Information(0, i));
@@ -319,17 +384,34 @@ TEST_F(HubRoadInGameTest, AreasAreCentredThenOpenedAndThePlayReturnsOntoItsCard)
 
     tap(centreOnScreen(first));
     runFor(0.6f);
-    ASSERT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);
+    auto* play = dynamic_cast<GameScene*>(director->getRunningScene());
+    ASSERT_NE(play, nullptr);
     shoot("4-play");
 
+    // A ramp from the left down onto a long shelf leads the balls together.
+    const int coins = manager->getCoin();
+    draw({{200.0f, 300.0f}, {470.0f, 262.0f}, {1100.0f, 262.0f}});
+    ASSERT_TRUE(play->getLevel()->isStarted());
+    shoot("5-line-drawn");
+    GameResultScene* result = playUntilResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->getData()->isCompleted());
+    EXPECT_EQ(manager->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
+    manager->restoreUserData();
+    EXPECT_TRUE(manager->isLevelCleared(stage::Information(1, 0))) << "the save data records the clear";
+    runFor(3.4f);
+    EXPECT_NE(result->getResultMenu()->getButtonRow()->getChildByTag(ResultMenuLayer::NEXT), nullptr);
+    EXPECT_GT(result->getResultMenu()->getCardColumn()->getChildrenCount(), 0u);
+    shoot("6-result");
+
     pressBackKey();
-    runFor(0.6f);
+    runFor(1.5f);
     ASSERT_NE(hub(), nullptr);
     EXPECT_EQ(hub()->getStageSelectLayer()->getMode(), LevelSelect::STAGE_SELECT);
     LevelCard* played = hub()->getPlayedStageCard();
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->getStageData()->getIndex(), stage::Index(1, 0));
-    shoot("5-back-on-the-played-card");
+    shoot("7-back-on-the-played-card");
 
     pressBackKey();
     runFor(0.8f);
@@ -337,7 +419,7 @@ TEST_F(HubRoadInGameTest, AreasAreCentredThenOpenedAndThePlayReturnsOntoItsCard)
     pressBackKey();
     runFor(0.8f);
     EXPECT_EQ(hub()->getStageSelectLayer()->getMode(), LevelSelect::FOLDER_SELECT);
-    shoot("6-folders");
+    shoot("8-folders");
 }
 
 } // namespace
