@@ -10,6 +10,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -50,6 +51,25 @@ bool isRegularFile(const std::string& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The first existing file the relative name stands for; "" when there is none.
+std::string resolve(const std::string& filename, const std::string& root, std::vector<std::string> searchPaths)
+{
+    if (filename.compare(0, kAssetsPrefix.size(), kAssetsPrefix) == 0) {
+        std::string candidate = root + filename.substr(kAssetsPrefix.size());
+        return isRegularFile(candidate) ? candidate : "";
+    }
+    if (searchPaths.empty()) {
+        searchPaths.push_back(root);
+    }
+    for (const std::string& searchPath : searchPaths) {
+        std::string candidate = (FileUtils::isAbsolutePath(searchPath) ? searchPath : root + searchPath) + filename;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return "";
 }
 
 bool writeAll(int fd, const char* bytes, std::size_t size)
@@ -116,6 +136,7 @@ void FileUtils::setResourceRoot(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = withTrailingSlash(path);
+    forgetResolvedPaths();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const
@@ -131,12 +152,20 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
     for (const std::string& path : paths) {
         _searchPaths.push_back(withTrailingSlash(path));
     }
+    forgetResolvedPaths();
 }
 
 void FileUtils::addSearchPath(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _searchPaths.push_back(withTrailingSlash(path));
+    forgetResolvedPaths();
+}
+
+void FileUtils::forgetResolvedPaths() const
+{
+    _resolvedPaths.clear();
+    ++_resolutionGeneration;
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
@@ -167,25 +196,24 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     }
     std::string root;
     std::vector<std::string> searchPaths;
+    std::uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        if (auto found = _resolvedPaths.find(filename); found != _resolvedPaths.end()) {
+            return found->second;
+        }
         root = _resourceRoot;
         searchPaths = _searchPaths;
+        generation = _resolutionGeneration;
     }
-    if (filename.compare(0, kAssetsPrefix.size(), kAssetsPrefix) == 0) {
-        std::string candidate = root + filename.substr(kAssetsPrefix.size());
-        return isRegularFile(candidate) ? candidate : "";
-    }
-    if (searchPaths.empty()) {
-        searchPaths.push_back(root);
-    }
-    for (const std::string& searchPath : searchPaths) {
-        std::string candidate = (isAbsolutePath(searchPath) ? searchPath : root + searchPath) + filename;
-        if (isRegularFile(candidate)) {
-            return candidate;
+    std::string fullPath = resolve(filename, root, std::move(searchPaths));
+    if (!fullPath.empty()) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (generation == _resolutionGeneration) {
+            _resolvedPaths.emplace(filename, fullPath);
         }
     }
-    return "";
+    return fullPath;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const
@@ -262,6 +290,11 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
+    }
+    {
+        // The new file may come before a remembered one in the search paths.
+        std::lock_guard<std::mutex> lock(_mutex);
+        forgetResolvedPaths();
     }
     syncDirectoryOf(path);
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -34,7 +35,10 @@ public:
     void addSearchPath(const std::string& path);
 
     // Absolute names come back unchanged; relative names resolve to the first
-    // existing file in the search paths; "" when missing or refused.
+    // existing file in the search paths; "" when missing or refused. Found names
+    // are remembered until the search paths or the resource root change, or a
+    // file is written through FileUtils; files changed by other means in the
+    // meantime are not noticed.
     std::string fullPathForFilename(const std::string& filename) const;
 
     bool isFileExist(const std::string& filename) const;
@@ -64,11 +68,17 @@ private:
     FileUtils();
 
     bool writeBytes(const char* bytes, std::size_t size, const std::string& path) const;
+    // Caller holds _mutex.
+    void forgetResolvedPaths() const;
 
     mutable std::mutex _mutex;
     std::string _writablePath;
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
+    // Relative name to full path, for names that were found.
+    mutable std::unordered_map<std::string, std::string> _resolvedPaths;
+    // Bumped by every forgetResolvedPaths, so a lookup that raced one is not remembered.
+    mutable std::uint64_t _resolutionGeneration = 0;
 };
 
 } // namespace platform

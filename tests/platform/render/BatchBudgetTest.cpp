@@ -18,4 +18,5 @@ TEST(BatchBudget, AtlasSpritesAndTheMixedSceneStayWithinTheirDrawCalls)
     EXPECT_LE(Renderer::getInstance()->getDrawnBatches(), 25u);
     rendertest::host()->setDesignSize(Size(rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT));
     rendertest::drainPool();
+    renderbench::unloadAtlas();
 }

@@ -60,6 +60,14 @@ void loadAtlas()
     texture->release();
 }
 
+void unloadAtlas()
+{
+    for (SpriteFrame* frame : frames()) {
+        frame->release();
+    }
+    frames().clear();
+}
+
 Node* makeAtlasSprites(int count)
 {
     loadAtlas();

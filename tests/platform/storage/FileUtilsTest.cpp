@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using platform::FileUtils;
 
@@ -139,6 +140,55 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)
     root.write("user/data/save.txt", "x");
     EXPECT_EQ(files->fullPathForFilename("save.txt"), "") << "the writable path is not searched";
     files->setWritablePath(saved);
+}
+
+TEST_F(FileUtilsTest, AFoundNameIsLookedUpAgainWhenItsAnswerMayHaveChanged)
+{
+    ScratchFolder otherRoot("FileUtilsTest-otherRoot");
+    root.write("dup.txt", "root");
+    root.write("sd/dup.txt", "sd");
+    otherRoot.write("dup.txt", "other");
+    const std::string ahead = root.file("hd/dup.txt");
+    const platform::ValueMap map{{"key", platform::Value(1)}};
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> searchPaths;
+        std::function<void()> change;
+        std::string expected;
+    } cases[] = {
+        {"search paths replaced", {"sd"}, [&] { files->setSearchPaths({}); }, root.file("dup.txt")},
+        {"first search path added", {}, [&] { files->addSearchPath("sd"); }, root.file("sd/dup.txt")},
+        {"resource root moved", {}, [&] { files->setResourceRoot(otherRoot.path()); }, otherRoot.file("dup.txt")},
+        {"text written ahead", {"hd", "sd"}, [&] { files->writeStringToFile("hd", ahead); }, ahead},
+        {"bytes written ahead", {"hd", "sd"}, [&] { files->writeDataToFile({'h', 'd'}, ahead); }, ahead},
+        {"property list written ahead", {"hd", "sd"}, [&] { files->writeToFile(map, ahead); }, ahead},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root.file("hd"));
+        std::filesystem::create_directories(root.file("hd"));
+        files->setResourceRoot(root.path());
+        files->setSearchPaths(c.searchPaths);
+        const std::string before = files->fullPathForFilename("dup.txt");
+        ASSERT_NE(before, "") << c.what;
+        ASSERT_NE(before, c.expected) << c.what;
+        c.change();
+        EXPECT_EQ(files->fullPathForFilename("dup.txt"), c.expected) << c.what;
+        EXPECT_EQ(files->getStringFromFile("dup.txt"), files->getStringFromFile(c.expected)) << c.what;
+    }
+}
+
+TEST_F(FileUtilsTest, AMissingNameIsFoundOnceTheFileAppears)
+{
+    for (const std::string name : {"late.txt", "assets/late.txt"}) {
+        std::filesystem::remove(root.file("late.txt"));
+        EXPECT_EQ(files->fullPathForFilename(name), "") << name;
+        EXPECT_FALSE(files->isFileExist(name)) << name;
+        // Written behind FileUtils' back: a name that was not found is not remembered.
+        root.write("late.txt", "late");
+        EXPECT_EQ(files->fullPathForFilename(name), root.file("late.txt")) << name;
+        EXPECT_EQ(files->getStringFromFile(name), "late") << name;
+    }
 }
 
 } // namespace
