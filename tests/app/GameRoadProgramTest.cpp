@@ -194,7 +194,8 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
         {1350, "7-retried"},
         {2010, "8-result-of-the-second-clear"},
         {2100, "9-next-stage"},
-        {2250, "10-hub-on-the-played-card"},
+        {2220, "10-card-contracting-after-back-key"},
+        {2250, "11-hub-on-the-played-card"},
     }));
 
     EXPECT_EQ(tree("1-hub").sceneClass(), "LevelSelectScene");
@@ -228,7 +229,8 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
     EXPECT_EQ(second.childrenOf("CoinDropLayer", COIN), 0u) << "the first clear is paid once";
 
     EXPECT_EQ(tree("9-next-stage").sceneClass(), "GameScene");
-    const Tree hub = tree("10-hub-on-the-played-card");
+    EXPECT_EQ(tree("10-card-contracting-after-back-key").sceneClass(), "TransitionCardContract");
+    const Tree hub = tree("11-hub-on-the-played-card");
     EXPECT_EQ(hub.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(hub.shows("StageTable"));
     EXPECT_TRUE(hub.shows("LevelCard", 1)) << "the card of stage 2, the one played last";
