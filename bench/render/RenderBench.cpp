@@ -1,6 +1,7 @@
 #include "BenchmarkScene.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/render/DrawNode.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Renderer.h"
@@ -64,6 +65,31 @@ void BM_MixedScene(benchmark::State& state)
 }
 
 } // namespace
+
+// The shapes of a stage's objects drawn into fresh draw nodes, one shape each (dots,
+// bordered boxes, triangles and round-ended segments), and the nodes let go; no GL work.
+void BM_DrawNodeShapes(benchmark::State& state)
+{
+    const Color4F colour(0.2f, 0.6f, 0.9f, 1.0f);
+    const Vec2 box[4] = {{-20, -10}, {20, -10}, {20, 10}, {-20, 10}};
+    for (auto _ : state) {
+        for (int i = 0; i < 25; ++i) {
+            DrawNode* dot = DrawNode::create();
+            dot->drawDot(Vec2::ZERO, 12.5f, colour);
+            DrawNode* rectangle = DrawNode::create();
+            rectangle->drawPolygon(box, 4, colour, 1.0f, colour);
+            DrawNode* triangle = DrawNode::create();
+            triangle->drawTriangle({-15, -15}, {0, 15}, {15, -15}, colour);
+            DrawNode* segment = DrawNode::create();
+            segment->drawSegment({0, 0}, {40, 10}, 3.0f, colour);
+            for (DrawNode* node : {dot, rectangle, triangle, segment}) {
+                benchmark::DoNotOptimize(node->getVertexCount());
+            }
+        }
+        AutoreleasePool::getInstance().drain();
+    }
+}
+BENCHMARK(BM_DrawNodeShapes)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_AtlasSprites2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MixedScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
