@@ -1,10 +1,63 @@
 #include "platform/bridge/GameServicesStandIn.h"
 
+#include "platform/bridge/AndroidLog.h"
+#include "platform/storage/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
 namespace platform {
 
 namespace {
 
 constexpr const char* STRING_RESULT = "()Ljava/lang/String;";
+constexpr const char* LOG_TAG = "GameServices";
+constexpr const char* HEX_DIGITS = "0123456789ABCDEF";
+
+bool isKeptInFileName(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'
+           || c == '-';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The game name of a file name, when the file name is exactly what fileNameOf makes of it.
+std::optional<std::string> gameNameOf(const std::string& fileName)
+{
+    std::string name;
+    for (std::size_t i = 0; i < fileName.size(); ++i) {
+        if (fileName[i] != '%') {
+            name += fileName[i];
+            continue;
+        }
+        if (i + 2 >= fileName.size() || hexValue(fileName[i + 1]) < 0 || hexValue(fileName[i + 2]) < 0) {
+            return std::nullopt;
+        }
+        name += static_cast<char>(hexValue(fileName[i + 1]) * 16 + hexValue(fileName[i + 2]));
+        i += 2;
+    }
+    if (GameServicesStandIn::fileNameOf(name) != fileName) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+void warn(const std::string& text)
+{
+    AndroidLog::getInstance().write(AndroidLog::PRIORITY_WARN, LOG_TAG, text);
+}
 
 } // namespace
 
@@ -69,10 +122,98 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
         return JavaValue{};
     });
     define("removeData", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
+        const std::string& name = std::get<std::string>(arguments[0]);
         std::lock_guard<std::mutex> lock(_mutex);
-        _savedData.erase(std::get<std::string>(arguments[0]));
+        _savedData.erase(name);
+        deleteStoredGame(name);
         return JavaValue{};
     });
+}
+
+void GameServicesStandIn::setStorageFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _storageFolder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    if (!_storageFolder.empty()) {
+        loadStoredGames();
+    }
+}
+
+std::string GameServicesStandIn::fileNameOf(const std::string& name)
+{
+    std::string fileName;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (isKeptInFileName(c) && !(i == 0 && c == '.')) {
+            fileName += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            fileName += '%';
+            fileName += HEX_DIGITS[byte >> 4];
+            fileName += HEX_DIGITS[byte & 0x0F];
+        }
+    }
+    return fileName;
+}
+
+void GameServicesStandIn::loadStoredGames()
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(_storageFolder, error);
+    if (error) {
+        if (std::filesystem::exists(_storageFolder, error)) {
+            warn("cannot read the saved-games folder " + _storageFolder);
+        }
+        return;
+    }
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string fileName = entry.path().filename().string();
+        const std::optional<std::string> name = gameNameOf(fileName);
+        if (!name) {
+            warn("skipped " + fileName + " in the saved-games folder: not a saved-game name");
+            continue;
+        }
+        std::ifstream in;
+        if (entry.is_regular_file(error)) {
+            in.open(entry.path(), std::ios::binary);
+        }
+        if (!in.is_open()) {
+            warn("skipped the saved game " + fileName + ": it cannot be read");
+            continue;
+        }
+        _savedData[*name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+}
+
+std::string GameServicesStandIn::storedPathOf(const std::string& name) const
+{
+    return _storageFolder.empty() || name.empty() ? "" : _storageFolder + fileNameOf(name);
+}
+
+void GameServicesStandIn::storeGame(const std::string& name, const std::string& bytes) const
+{
+    if (_storageFolder.empty()) {
+        return;
+    }
+    const std::string path = storedPathOf(name);
+    if (path.empty()) {
+        warn("a saved game without a name is kept in memory only");
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(_storageFolder, ignored);
+    if (!FileUtils::getInstance()->writeStringToFile(bytes, path)) {
+        warn("cannot write the saved game " + path);
+    }
+}
+
+void GameServicesStandIn::deleteStoredGame(const std::string& name) const
+{
+    const std::string path = storedPathOf(name);
+    std::error_code error;
+    if (!path.empty() && !std::filesystem::remove(path, error) && error) {
+        warn("cannot delete the saved game " + path + ": " + error.message());
+    }
 }
 
 void GameServicesStandIn::setConnected(bool connected)
@@ -121,6 +262,7 @@ void GameServicesStandIn::setSavedData(const std::string& name, const std::strin
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _savedData[name] = bytes;
+    storeGame(name, bytes);
 }
 
 std::optional<std::string> GameServicesStandIn::getSavedData(const std::string& name) const

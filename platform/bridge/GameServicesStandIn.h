@@ -27,6 +27,15 @@ public:
     // Answer to syncData through nativeSyncFinishedCallback(name, flag).
     void setSyncAnswer(const ScriptedAnswer<bool>& answer);
 
+    // Keeps saved games in the folder, one file per game named after it, percent-encoded:
+    // loads every game found there, then writes or deletes a game's file at every change.
+    // A file that cannot be read is skipped; a failed write is logged and the game still
+    // changes in memory. Without a folder saved games live in memory only.
+    void setStorageFolder(const std::string& folder);
+    // The file name of a game: bytes outside [A-Za-z0-9_.-] and a leading "." become
+    // "%XX", so a name cannot leave the folder. Empty for the empty name.
+    static std::string fileNameOf(const std::string& name);
+
     // Saved games by name; saveData copies the caller's bytes before returning.
     void setSavedData(const std::string& name, const std::string& bytes);
     std::optional<std::string> getSavedData(const std::string& name) const;
@@ -36,6 +45,12 @@ public:
     std::vector<std::string> getUnlockedAchievements() const;
 
 private:
+    void loadStoredGames();
+    void storeGame(const std::string& name, const std::string& bytes) const;
+    void deleteStoredGame(const std::string& name) const;
+    // The game's file in the storage folder; empty without a folder or a name.
+    std::string storedPathOf(const std::string& name) const;
+
     mutable std::mutex _mutex;
     bool _connected = false;
     std::string _playerId;
@@ -44,6 +59,8 @@ private:
     ScriptedAnswer<bool> _disconnectAnswer = ScriptedAnswer<bool>::atOnce(true);
     ScriptedAnswer<bool> _syncAnswer = ScriptedAnswer<bool>::atOnce(true);
     std::map<std::string, std::string> _savedData;
+    // With a trailing slash; empty without a storage folder.
+    std::string _storageFolder;
     // The buffer loadData last handed out; stays valid until the next loadData.
     std::string _loadedBuffer;
     std::vector<std::string> _unlockedAchievements;

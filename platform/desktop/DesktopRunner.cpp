@@ -171,6 +171,8 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
         _thumbnailRequests.push_back({texture, width, height});
     };
+    // Saved games outlive the run; the settings file's saved games are applied over them.
+    _standIns->gameServices().setStorageFolder(FileUtils::getInstance()->getWritablePath() + "saved_games/");
     if (!_options.platformFile.empty()) {
         *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);
         if (!error->empty()) {
