@@ -159,14 +159,13 @@ std::string GameServicesStandIn::fileNameOf(const std::string& name)
 void GameServicesStandIn::loadStoredGames()
 {
     std::error_code error;
-    std::filesystem::directory_iterator entries(_storageFolder, error);
-    if (error) {
-        if (std::filesystem::exists(_storageFolder, error)) {
-            warn("cannot read the saved-games folder " + _storageFolder);
-        }
+    if (!std::filesystem::exists(_storageFolder, error)) {
         return;
     }
-    for (const std::filesystem::directory_entry& entry : entries) {
+    // Iterated without exceptions: a folder that fails half way keeps what was read.
+    std::filesystem::directory_iterator entries(_storageFolder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
         const std::string fileName = entry.path().filename().string();
         const std::optional<std::string> name = gameNameOf(fileName);
         if (!name) {
@@ -174,7 +173,8 @@ void GameServicesStandIn::loadStoredGames()
             continue;
         }
         std::ifstream in;
-        if (entry.is_regular_file(error)) {
+        std::error_code notRegular;
+        if (entry.is_regular_file(notRegular)) {
             in.open(entry.path(), std::ios::binary);
         }
         if (!in.is_open()) {
@@ -182,6 +182,9 @@ void GameServicesStandIn::loadStoredGames()
             continue;
         }
         _savedData[*name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (error) {
+        warn("cannot read the saved-games folder " + _storageFolder + ": " + error.message());
     }
 }
 

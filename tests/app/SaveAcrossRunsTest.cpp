@@ -100,7 +100,7 @@ TEST_F(SaveAcrossRunsTest, SettingsFileSavedGamesReplaceTheStoredOnes)
     const std::filesystem::path settings = folder / "platform.json";
     std::ofstream(settings) << R"({"game_services": {"saved_data": {"scripted_slot": "from settings"}}})";
 
-    ASSERT_NO_FATAL_FAILURE(runProgram("--frames 1 --platform " + settings.string()));
+    ASSERT_NO_FATAL_FAILURE(runProgram("--frames 10 --platform " + settings.string()));
     EXPECT_EQ(readText(games / "scripted_slot"), "from settings");
     EXPECT_EQ(readText(games / "kept_slot"), "kept");
 }
