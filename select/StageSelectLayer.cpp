@@ -409,7 +409,8 @@ void StageSelectLayer::showStageMask(float delay)
 
 void StageSelectLayer::addTutorialMask(TutorialMask* mask, float delay)
 {
-    platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+    // The hub's own scene: while the hub turns in, the running scene is still the one it replaces.
+    platform::Scene* scene = getScene();
     if (mask == nullptr || scene == nullptr) {
         return;
     }
