@@ -9,9 +9,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "tests/support/WhiteFrameSheet.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,28 +142,6 @@ private:
             {"thumb_a.png", {256, 144}},
             {"thumb_b.png", {256, 144}},
             {"thumb_c.png", {256, 144}}};
-        int width = 0;
-        for (const auto& frame : frames) {
-            width += frame.second.first;
-        }
-        constexpr int HEIGHT = 144;
-        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * HEIGHT * 4, 255);
-        auto* image = new platform::Image();
-        image->initWithRawData(pixels.data(), width, HEIGHT, true);
-        image->saveToFile((writableDir / "result_sheet.png").string());
-        image->release();
-        std::ofstream plist(sheetPlist());
-        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
-        int x = 0;
-        for (const auto& [name, size] : frames) {
-            const std::string dims = std::to_string(size.first) + "," + std::to_string(size.second);
-            plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
-                  << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                     "<key>sourceSize</key><string>{"
-                  << dims << "}</string></dict>";
-            x += size.first;
-        }
-        plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>result_sheet.png</string>"
-                 "</dict>\n</dict></plist>\n";
+        writeWhiteFrameSheet(writableDir, "result_sheet", frames);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StageWorldFixture.h"
+#include "tests/support/WhiteFrameSheet.h"
 
 #include "core/localize/LabelUtils.h"
 #include "core/localize/Language.h"
@@ -9,7 +10,6 @@
 #include "platform/storage/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,32 +65,13 @@ private:
     // The frames side by side on one strip, each at its own size.
     void writeSheet() const
     {
-        const std::vector<std::pair<const char*, std::pair<int, int>>> frames{
+        const std::vector<std::pair<std::string, std::pair<int, int>>> frames{
             {"conveyor.png", {115, 75}},        {"gear.png", {40, 40}},
             {"object_ami_outline.png", {40, 40}}, {"christmas_snow.png", {80, 80}},
             {"christmas_snowbig.png", {140, 140}}, {"android_s.png", {60, 70}},
             {"android_m.png", {90, 105}},       {"android_l.png", {120, 140}},
             {"pe_test.png", {50, 50}}};
-        int width = 0;
-        int height = 0;
-        for (const auto& frame : frames) {
-            width += frame.second.first;
-            height = std::max(height, frame.second.second);
-        }
-        writeWhitePng(assets / "gimmick_sheet.png", width, height);
-        std::ofstream plist(gimmickSheet());
-        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
-        int x = 0;
-        for (const auto& [name, size] : frames) {
-            const std::string dims = std::to_string(size.first) + "," + std::to_string(size.second);
-            plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
-                  << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                     "<key>sourceSize</key><string>{"
-                  << dims << "}</string></dict>";
-            x += size.first;
-        }
-        plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>gimmick_sheet.png</string>"
-                 "</dict>\n</dict></plist>\n";
+        writeWhiteFrameSheet(assets, "gimmick_sheet", frames);
     }
 
     std::vector<std::string> savedSearchPaths;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A sprite sheet of white frames side by side on one strip, each at its own size (width,
+// height), written as "<name>.png" and "<name>.plist" in the folder. Returns the plist's path.
+inline std::filesystem::path writeWhiteFrameSheet(const std::filesystem::path& folder, const std::string& name,
+                                                  const std::vector<std::pair<std::string, std::pair<int, int>>>& frames)
+{
+    int width = 0;
+    int height = 1;
+    for (const auto& frame : frames) {
+        width += frame.second.first;
+        height = std::max(height, frame.second.second);
+    }
+    std::filesystem::create_directories(folder);
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(std::max(width, 1)) * height * 4, 255);
+    auto* image = new platform::Image();
+    image->initWithRawData(pixels.data(), std::max(width, 1), height, true);
+    image->saveToFile((folder / (name + ".png")).string());
+    image->release();
+
+    const std::filesystem::path plistPath = folder / (name + ".plist");
+    std::ofstream plist(plistPath);
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
+    int x = 0;
+    for (const auto& [frame, size] : frames) {
+        const std::string dims = std::to_string(size.first) + "," + std::to_string(size.second);
+        plist << "<key>" << frame << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
+              << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                 "<key>sourceSize</key><string>{"
+              << dims << "}</string></dict>";
+        x += size.first;
+    }
+    plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>" << name
+          << ".png</string></dict>\n</dict></plist>\n";
+    return plistPath;
+}
