@@ -4,6 +4,7 @@
 // for a person to look at.
 #include "platform/render/Image.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TreeDump.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -14,9 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,76 +66,6 @@ public:
     bool loaded = false;
 };
 
-// What the node tree of one frame shows.
-class Tree {
-public:
-    explicit Tree(const std::filesystem::path& path)
-    {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        document.Parse(text.str().c_str());
-    }
-
-    bool loaded() const { return !document.HasParseError() && document.IsObject() && document.HasMember("scene"); }
-    std::string sceneClass() const { return loaded() ? document["scene"]["class"].GetString() : ""; }
-
-    // The first shown node of the class (with the tag, unless any), searched depth first.
-    const rapidjson::Value* find(const std::string& className, int tag = ANY_TAG) const
-    {
-        return loaded() ? findIn(document["scene"], className, tag) : nullptr;
-    }
-    bool shows(const std::string& className, int tag = ANY_TAG) const { return find(className, tag) != nullptr; }
-
-    // The tags of a shown node's shown children.
-    std::vector<int> childTags(const std::string& className) const
-    {
-        std::vector<int> tags;
-        if (const rapidjson::Value* node = find(className)) {
-            for (const auto& child : (*node)["children"].GetArray()) {
-                if (child["visible"].GetBool()) {
-                    tags.push_back(child["tag"].GetInt());
-                }
-            }
-        }
-        return tags;
-    }
-
-    // How many children of the class a shown node of the parent class has.
-    std::size_t childrenOf(const std::string& parentClass, const std::string& childClass) const
-    {
-        const rapidjson::Value* node = find(parentClass);
-        if (node == nullptr) {
-            return 0;
-        }
-        const auto& children = (*node)["children"].GetArray();
-        return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [&](const rapidjson::Value& child) {
-            return child["class"].GetString() == childClass;
-        }));
-    }
-
-    static constexpr int ANY_TAG = -2;
-
-private:
-    static const rapidjson::Value* findIn(const rapidjson::Value& node, const std::string& className, int tag)
-    {
-        if (!node["visible"].GetBool()) {
-            return nullptr;
-        }
-        if (node["class"].GetString() == className && (tag == ANY_TAG || node["tag"].GetInt() == tag)) {
-            return &node;
-        }
-        for (const auto& child : node["children"].GetArray()) {
-            if (const rapidjson::Value* found = findIn(child, className, tag)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    rapidjson::Document document;
-};
-
 struct Step {
     unsigned int frame;
     const char* name;
@@ -173,7 +102,7 @@ protected:
         ASSERT_EQ(pclose(pipe), 0) << output;
     }
 
-    Tree tree(const char* step) const { return Tree(folder / (std::string(step) + ".json")); }
+    TreeDump tree(const char* step) const { return TreeDump(folder / (std::string(step) + ".json")); }
     Screenshot shot(const char* step) const { return Screenshot(folder / (std::string(step) + ".png")); }
     std::filesystem::path dataFolder() const { return folder / "data"; }
 
@@ -182,7 +111,7 @@ protected:
 };
 
 // The blue and pink ball together, where the funnel rolled them.
-bool ballsMeet(const Tree& play) { return play.shows("BallContactEffect"); }
+bool ballsMeet(const TreeDump& play) { return play.shows("BallContactEffect"); }
 
 TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHubWork)
 {
@@ -204,7 +133,7 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
     EXPECT_EQ(tree("2-stage-1-waiting-for-a-line").sceneClass(), "GameScene");
     EXPECT_EQ(tree("3-line-drawn").sceneClass(), "GameScene");
 
-    const Tree ripple = tree("4-clear-ripple");
+    const TreeDump ripple = tree("4-clear-ripple");
     EXPECT_EQ(ripple.sceneClass(), "GameScene");
     EXPECT_TRUE(ballsMeet(ripple));
     const Screenshot clearRipple = shot("4-clear-ripple");
@@ -212,11 +141,11 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
     EXPECT_GT(clearRipple.tinted(CLEAR_YELLOW), RIPPLE_PIXELS) << "the clear ripple is yellow";
     EXPECT_LT(clearRipple.tinted(FAILURE_BLUE), BALLS_PIXELS);
 
-    const Tree coins = tree("5-coins-of-the-first-clear");
+    const TreeDump coins = tree("5-coins-of-the-first-clear");
     EXPECT_TRUE(coins.shows("SlideInCoinBox"));
     EXPECT_EQ(coins.childrenOf("CoinDropLayer", COIN), FIRST_CLEAR_COIN_DROPS) << "a coin falls for each coin paid";
 
-    const Tree first = tree("6-result-of-the-first-clear");
+    const TreeDump first = tree("6-result-of-the-first-clear");
     EXPECT_EQ(first.sceneClass(), "GameResultScene");
     EXPECT_EQ(first.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, NEXT_BUTTON}));
     EXPECT_FALSE(first.childTags("VerticalMenu").empty()) << "the result's cards";
@@ -225,14 +154,14 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
     EXPECT_TRUE(std::filesystem::exists(dataFolder() / "cleared_area_1_stage_1.png")) << "the clear is kept";
 
     EXPECT_EQ(tree("7-retried").sceneClass(), "GameScene");
-    const Tree second = tree("8-result-of-the-second-clear");
+    const TreeDump second = tree("8-result-of-the-second-clear");
     EXPECT_EQ(second.sceneClass(), "GameResultScene");
     EXPECT_EQ(second.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, NEXT_BUTTON}));
     EXPECT_EQ(second.childrenOf("CoinDropLayer", COIN), 0u) << "the first clear is paid once";
 
     EXPECT_EQ(tree("9-next-stage").sceneClass(), "GameScene");
     EXPECT_EQ(tree("10-card-contracting-after-back-key").sceneClass(), "TransitionCardContract");
-    const Tree hub = tree("11-hub-on-the-played-card");
+    const TreeDump hub = tree("11-hub-on-the-played-card");
     EXPECT_EQ(hub.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(hub.shows("StageTable"));
     EXPECT_TRUE(hub.shows("LevelCard", 1)) << "the card of stage 2, the one played last";
@@ -253,7 +182,7 @@ TEST_F(GameRoadProgramTest, AFallEndsThePlayInBlueAndTheResultRetries)
     EXPECT_GT(fall.tinted(FAILURE_BLUE), RIPPLE_PIXELS / 4) << "the ripple leaves the screen where the ball fell";
     EXPECT_LT(fall.tinted(CLEAR_YELLOW), BALLS_PIXELS);
 
-    const Tree result = tree("3-result-of-the-fall");
+    const TreeDump result = tree("3-result-of-the-fall");
     EXPECT_EQ(result.sceneClass(), "GameResultScene");
     EXPECT_EQ(result.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, RETRY_BUTTON}));
     EXPECT_EQ(result.childrenOf("CoinDropLayer", COIN), 0u);
@@ -272,7 +201,7 @@ TEST_F(GameRoadProgramTest, TheLongPressOnRetryShowsTheSkullAndGivesUpInBlue)
         {1100, "5-hub-after-back-key"},
     }));
 
-    const auto skull = [](const Tree& play) {
+    const auto skull = [](const TreeDump& play) {
         const rapidjson::Value* layer = play.find("GameMenuLayer");
         if (layer == nullptr) {
             return false;
@@ -291,12 +220,12 @@ TEST_F(GameRoadProgramTest, TheLongPressOnRetryShowsTheSkullAndGivesUpInBlue)
     EXPECT_GT(ripple.tinted(FAILURE_BLUE), RIPPLE_PIXELS);
     EXPECT_LT(ripple.tinted(CLEAR_YELLOW), BALLS_PIXELS);
 
-    const Tree result = tree("4-result-of-the-give-up");
+    const TreeDump result = tree("4-result-of-the-give-up");
     EXPECT_EQ(result.sceneClass(), "GameResultScene");
     EXPECT_EQ(result.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, RETRY_BUTTON}));
     EXPECT_EQ(result.childrenOf("CoinDropLayer", COIN), 0u);
 
-    const Tree hub = tree("5-hub-after-back-key");
+    const TreeDump hub = tree("5-hub-after-back-key");
     EXPECT_EQ(hub.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(hub.shows("LevelCard", 0)) << "the card of stage 1";
 }

@@ -28,12 +28,12 @@
 #include "select/StageTableCell.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TreeDump.h"
 #include "ui/HorizontalMenu.h"
 #include "ui/LevelCard.h"
 #include "ui/VerticalMenu.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <array>
@@ -41,7 +41,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,69 +49,6 @@ namespace {
 struct Step {
     unsigned int frame;
     const char* name;
-};
-
-// What the node tree of one frame shows.
-class Tree {
-public:
-    explicit Tree(const std::filesystem::path& path)
-    {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        document.Parse(text.str().c_str());
-    }
-
-    bool loaded() const { return !document.HasParseError() && document.HasMember("scene"); }
-    std::string sceneClass() const { return loaded() ? document["scene"]["class"].GetString() : ""; }
-
-    // Whether a node whose class ends with the name is shown, itself and all its parents.
-    bool shows(const std::string& className) const { return loaded() && shownIn(document["scene"], className); }
-
-    // The screen position of the first shown level card with the tag (its place in its cell).
-    bool cardAt(int tag, float& x, float& y) const { return loaded() && findCard(document["scene"], tag, x, y); }
-
-private:
-    static bool endsWith(const std::string& text, const std::string& end)
-    {
-        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-    }
-
-    static bool shownIn(const rapidjson::Value& node, const std::string& className)
-    {
-        if (!node["visible"].GetBool()) {
-            return false;
-        }
-        if (endsWith(node["class"].GetString(), className)) {
-            return true;
-        }
-        for (const auto& child : node["children"].GetArray()) {
-            if (shownIn(child, className)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    static bool findCard(const rapidjson::Value& node, int tag, float& x, float& y)
-    {
-        if (!node["visible"].GetBool()) {
-            return false;
-        }
-        if (std::string(node["class"].GetString()) == "LevelCard" && node["tag"].GetInt() == tag) {
-            x = node["world"][0].GetFloat();
-            y = node["world"][1].GetFloat();
-            return true;
-        }
-        for (const auto& child : node["children"].GetArray()) {
-            if (findCard(child, tag, x, y)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    rapidjson::Document document;
 };
 
 class HubRoadTest : public ::testing::Test {
@@ -150,7 +86,7 @@ protected:
         return pclose(pipe);
     }
 
-    Tree tree(const char* step) const { return Tree(folder / (std::string(step) + ".json")); }
+    TreeDump tree(const char* step) const { return TreeDump(folder / (std::string(step) + ".json")); }
 
     static std::string tap(unsigned int frame, float x, float y)
     {
@@ -208,14 +144,14 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
 
     EXPECT_EQ(tree("1-turning-over-into-the-hub").sceneClass(), "TransitionCardTurnOver");
 
-    const Tree strip = tree("2-area-strip-after-back-key");
+    const TreeDump strip = tree("2-area-strip-after-back-key");
     ASSERT_TRUE(strip.loaded()) << output;
     EXPECT_EQ(strip.sceneClass(), "LevelSelectScene") << "during the story tutorial the back key stays";
     EXPECT_TRUE(strip.shows("HomeMenuLayer"));
     EXPECT_TRUE(strip.shows("AreaTable"));
     EXPECT_FALSE(strip.shows("StageTable"));
 
-    const Tree stages = tree("3-stage-table-after-back-key");
+    const TreeDump stages = tree("3-stage-table-after-back-key");
     EXPECT_EQ(stages.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(stages.shows("StageTable"));
     EXPECT_FALSE(stages.shows("AreaTable"));
@@ -228,23 +164,23 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
 
     EXPECT_EQ(tree("4-card-expanding").sceneClass(), "TransitionCardExpand");
     EXPECT_EQ(tree("5-play-scene").sceneClass(), "GameScene");
-    const Tree ripple = tree("6-clear-ripple");
+    const TreeDump ripple = tree("6-clear-ripple");
     EXPECT_EQ(ripple.sceneClass(), "GameScene");
     EXPECT_TRUE(ripple.shows("BallContactEffect")) << "the balls met";
-    const Tree result = tree("7-result");
+    const TreeDump result = tree("7-result");
     EXPECT_EQ(result.sceneClass(), "GameResultScene");
     EXPECT_TRUE(result.shows("HorizontalMenu")) << "the result's buttons";
     EXPECT_TRUE(result.shows("ResultCardCoin")) << "the result's cards";
     EXPECT_TRUE(result.shows("ResultThumbnail"));
     EXPECT_EQ(tree("8-leaving-the-result").sceneClass(), "TransitionCardBlurOff");
 
-    const Tree back = tree("9-hub-on-the-played-card");
+    const TreeDump back = tree("9-hub-on-the-played-card");
     EXPECT_EQ(back.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(back.shows("StageTable")) << "the hub opens again on the stages of the played area";
     ASSERT_TRUE(back.cardAt(0, cardX, cardY));
     EXPECT_NEAR(cardX, 213.0f, 2.0f);
 
-    const Tree after = tree("10-hub-after-back-key");
+    const TreeDump after = tree("10-hub-after-back-key");
     EXPECT_EQ(after.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(after.shows("StageTable"));
 }
