@@ -52,8 +52,10 @@ float StageJson::ceilHundredth(float value)
 
 void StageJson::writeReal(Writer& writer, float value)
 {
+    // A negative zero is written as 0: read back, "-0" is the integer 0 and the text would change.
+    const double written = std::isfinite(value) && value != 0.0f ? static_cast<double>(value) : 0.0;
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%g", std::isfinite(value) ? static_cast<double>(value) : 0.0);
+    const int length = std::snprintf(text, sizeof text, "%g", written);
     writer.RawValue(text, static_cast<std::size_t>(length), rapidjson::kNumberType);
 }
 
