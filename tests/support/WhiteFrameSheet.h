@@ -43,3 +43,15 @@ inline std::filesystem::path writeWhiteFrameSheet(const std::filesystem::path& f
           << ".png</string></dict>\n</dict></plist>\n";
     return plistPath;
 }
+
+// The same with square frames, each given by its side.
+inline std::filesystem::path writeWhiteFrameSheet(const std::filesystem::path& folder, const std::string& name,
+                                                  const std::vector<std::pair<std::string, int>>& squares)
+{
+    std::vector<std::pair<std::string, std::pair<int, int>>> frames;
+    frames.reserve(squares.size());
+    for (const auto& [frame, side] : squares) {
+        frames.push_back({frame, {side, side}});
+    }
+    return writeWhiteFrameSheet(folder, name, frames);
+}

@@ -4,13 +4,10 @@
 #include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
-
-#include "platform/render/Image.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
+#include "tests/support/WhiteFrameSheet.h"
 
-#include <cstdint>
-#include <fstream>
 #include <memory>
 #include <new>
 
@@ -30,28 +27,7 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40},
         {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
-    int width = 0;
-    for (const auto& frame : frames) {
-        width += frame.second;
-    }
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * 100 * 4, 255);
-    auto* image = new platform::Image();
-    image->initWithRawData(pixels.data(), width, 100, true);
-    image->saveToFile((folder / "scene_sheet.png").string());
-    image->release();
-    std::ofstream plist(folder / "scene_sheet.plist");
-    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
-    int x = 0;
-    for (const auto& [name, side] : frames) {
-        const std::string dims = std::to_string(side) + "," + std::to_string(side);
-        plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
-              << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                 "<key>sourceSize</key><string>{"
-              << dims << "}</string></dict>";
-        x += side;
-    }
-    plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>scene_sheet.png</string>"
-             "</dict>\n</dict></plist>\n";
+    writeWhiteFrameSheet(folder, "scene_sheet", frames);
 }
 
 platform::HeadlessGLContext* context()

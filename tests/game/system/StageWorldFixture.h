@@ -3,7 +3,6 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/HeadlessGLContext.h"
-#include "platform/render/Image.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
@@ -12,12 +11,11 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/WhiteFrameSheet.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,22 +88,11 @@ private:
     // One 44 x 44 white frame per name the stage objects use, the default pen included.
     void writeSheet() const
     {
-        constexpr int side = 44;
-        const std::vector<std::uint8_t> pixels(side * side * 4, 255);
-        auto* image = new platform::Image();
-        EXPECT_TRUE(image->initWithRawData(pixels.data(), side, side, true));
-        EXPECT_TRUE(image->saveToFile((folder / "stage_sheet.png").string()));
-        image->release();
-        std::ofstream plist(sheetPath());
-        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
+        std::vector<std::pair<std::string, int>> frames;
         for (const char* frame : {"object_ball.png", "effect_circle.png", "object_unit_circle.png", "effect_star.png",
                                   "effect_ripple_stencil.png", "effect_ripple.png", "effect_ray.png", "pen_pencil.png"}) {
-            plist << "<key>" << frame
-                  << "</key><dict><key>frame</key><string>{{0,0},{44,44}}</string>"
-                     "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                     "<key>sourceSize</key><string>{44,44}</string></dict>";
+            frames.emplace_back(frame, 44);
         }
-        plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>stage_sheet.png</string>"
-                 "</dict>\n</dict></plist>\n";
+        writeWhiteFrameSheet(folder, "stage_sheet", frames);
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/WhiteFrameSheet.h"
 
 #include <unistd.h>
 
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,31 +34,14 @@ void writeWhitePng(const std::filesystem::path& path, int width, int height)
 // by side on one strip.
 void writeSheet(const std::filesystem::path& folder)
 {
-    const std::vector<std::pair<const char*, int>> frames{
+    const std::vector<std::pair<std::string, int>> frames{
         {"object_ball.png", 44},     {"effect_circle.png", 16},  {"object_unit_circle.png", 16},
         {"conveyor.png", 115},       {"gear.png", 40},           {"object_ami_outline.png", 40},
         {"christmas_snow.png", 80},  {"christmas_snowbig.png", 140}, {"android_s.png", 60},
         {"android_m.png", 90},       {"android_l.png", 120},         {"effect_star.png", 16},
         {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
         {"pen_pencil.png", 40}};
-    int width = 0;
-    for (const auto& frame : frames) {
-        width += frame.second;
-    }
-    writeWhitePng(folder / "fuzz_sheet.png", width, 140);
-    std::ofstream plist(folder / "fuzz_sheet.plist");
-    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>";
-    int x = 0;
-    for (const auto& [name, side] : frames) {
-        const std::string dims = std::to_string(side) + "," + std::to_string(side);
-        plist << "<key>" << name << "</key><dict><key>frame</key><string>{{" << x << ",0},{" << dims
-              << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                 "<key>sourceSize</key><string>{"
-              << dims << "}</string></dict>";
-        x += side;
-    }
-    plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>fuzz_sheet.png</string>"
-             "</dict>\n</dict></plist>\n";
+    writeWhiteFrameSheet(folder, "fuzz_sheet", frames);
 }
 
 } // namespace
