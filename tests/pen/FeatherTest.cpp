@@ -1,47 +1,19 @@
 #include "pen/ActiveFeather.h"
 #include "pen/PenFactory.h"
-
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/pen/PenSheetFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Pen sheets from the build's resources on a small headless GL context.
-class FeatherTest : public player_test::PlayerFixture {
+class FeatherTest : public PenSheetFixture {
 protected:
-    void SetUp() override
-    {
-        PlayerFixture::SetUp();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        previousRoot = files()->getResourceRoot();
-        files()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        // Data files are found under "res/", sheets by their "res/texture/" names.
-        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
-        scene = startScene();
-    }
-    void TearDown() override
-    {
-        files()->setResourceRoot(previousRoot);
-        PlayerFixture::TearDown();
-    }
-
     static bool sheetLoaded(int category)
     {
         return platform::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
             "res/texture/category" + std::to_string(category) + "_pen.plist");
     }
-
-    std::unique_ptr<platform::HeadlessGLContext> context;
-    std::string previousRoot;
-    platform::Scene* scene = nullptr;
 };
 
 TEST_F(FeatherTest, EveryPenOfTheCatalogueHasItsImage)

@@ -3,50 +3,23 @@
 
 #include "pen/Feather.h"
 #include "pen/PenFactory.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/pen/PenSheetFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
-// The build's pen sheets on a small headless GL context, so the hint pen can be made.
-class TutorialLayerTest : public player_test::PlayerFixture {
+class TutorialLayerTest : public PenSheetFixture {
 protected:
-    void SetUp() override
-    {
-        PlayerFixture::SetUp();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        previousRoot = files()->getResourceRoot();
-        files()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
-        scene = startScene();
-    }
-    void TearDown() override
-    {
-        files()->setResourceRoot(previousRoot);
-        PlayerFixture::TearDown();
-    }
-
     TutorialLayer* shownLayer(int stage)
     {
         TutorialLayer* layer = TutorialLayer::create(stage);
         scene->addChild(layer);
         return layer;
     }
-
-    std::unique_ptr<platform::HeadlessGLContext> context;
-    std::string previousRoot;
-    platform::Scene* scene = nullptr;
 };
 
 TEST_F(TutorialLayerTest, GestureReplaysFromItsStartEveryInterval)
