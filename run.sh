@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Cached objects are shared between clones: paths are taken relative to the project.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
 tools/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
