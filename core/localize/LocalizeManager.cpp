@@ -31,7 +31,7 @@ std::map<std::string, std::string> readJsonMap(const std::string& path)
 {
     const std::string text = platform::FileUtils::getInstance()->getStringFromFile(path);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     return LocalizeManagerPrivate::mapFromJson(document);
 }
 

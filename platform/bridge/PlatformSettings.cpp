@@ -385,7 +385,7 @@ std::string PlatformSettings::applyFile(const std::string& path, JavaStandIns& s
 std::string PlatformSettings::applyText(const std::string& json, JavaStandIns& standIns)
 {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) {
         return "not JSON at offset " + std::to_string(document.GetErrorOffset()) + ": " +
                rapidjson::GetParseError_En(document.GetParseError());

@@ -23,7 +23,8 @@ public:
     // Flushes and drops the process-wide store; the next getInstance() loads it again.
     static void destroyInstance();
 
-    // A store backed by the given file, loaded now; a missing or broken file gives an empty store.
+    // A store backed by the given file, loaded now; a missing or broken file gives an empty
+    // store, and a broken one is first copied beside it as "<file>.bak" (or "<file>.N.bak").
     explicit UserDefault(std::string filePath);
     // Flushes.
     ~UserDefault();
@@ -53,6 +54,8 @@ public:
 private:
     bool lookup(const std::string& key, std::string& text) const;
     void store(const std::string& key, std::string text);
+    // Copies the unreadable file beside itself before the next flush replaces it.
+    void keepUnreadableFile() const;
 
     const std::string _filePath;
     mutable std::mutex _valuesMutex;
