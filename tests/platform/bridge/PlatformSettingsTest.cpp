@@ -85,8 +85,9 @@ TEST_F(PlatformSettingsTest, SettingsFileScriptsTheStandIns)
 
 TEST_F(PlatformSettingsTest, BadFilesAreRefusedWithTheKeyAndChangeNothing)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"{", "not JSON"},
+        {std::string(300000, '[') + std::string(300000, ']'), "one JSON object"},
         {"[1]", "one JSON object"},
         {R"({"device": {"model": "X"}, "devise": {}})", "unknown key devise"},
         {R"({"device": {"model": "X", "colour": "red"}})", "unknown key device.colour"},
@@ -99,7 +100,7 @@ TEST_F(PlatformSettingsTest, BadFilesAreRefusedWithTheKeyAndChangeNothing)
         {R"({"push_topics": {"publish": [{"error": "", "ids": "x"}]}})", "unknown key push_topics.publish[0].ids"},
     };
     for (const auto& [json, message] : cases) {
-        EXPECT_THAT(PlatformSettings::applyText(json, standIns), HasSubstr(message)) << json;
+        EXPECT_THAT(PlatformSettings::applyText(json, standIns), HasSubstr(message)) << json.substr(0, 80);
     }
     EXPECT_EQ(call("util/DeviceUtils", "getModel"), "Desktop");
     EXPECT_THAT(PlatformSettings::applyFile("/nonexistent/platform.json", standIns), HasSubstr("cannot be read"));

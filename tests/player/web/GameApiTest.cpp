@@ -133,8 +133,9 @@ TEST_F(GameApiTest, ParameterValuesCannotAddParameters)
 
 TEST_F(GameApiTest, UpdateAnswerWithoutUserOrUnreadableIsUnreadable)
 {
-    for (const std::string& body : {encipher(R"({"name":"B"})"), std::string("garbage")}) {
-        SCOPED_TRACE(body);
+    const std::string deep = R"({"user":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    for (const std::string& body : {encipher(R"({"name":"B"})"), std::string("garbage"), encipher(deep)}) {
+        SCOPED_TRACE(body.substr(0, 80));
         server.answer(std::string("/") + UPDATE, 200, body);
         ServiceUserUpdateRequest* request = ServiceUserUpdateRequest::create();
         request->setCountryCode("JP");
