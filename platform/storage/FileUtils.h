@@ -64,6 +64,13 @@ public:
     static bool isAbsolutePath(const std::string& path);
     static bool hasParentSegment(const std::string& path);
 
+    // Whether a file name is one of the temporary files the writes above replace their target
+    // with ("<name>.tmp<pid>_<n>").
+    static bool isTemporaryFileName(const std::string& fileName);
+    // Removes the temporary files in the folder that a write cut short left behind (those
+    // of processes no longer running); answers how many were removed.
+    int removeStaleTemporaryFiles(const std::string& folder) const;
+
 private:
     FileUtils();
 
