@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace platform {
 
@@ -204,6 +203,10 @@ void DesktopRunner::runFrames()
     Director* director = Director::getInstance();
     auto lastFrame = std::chrono::steady_clock::now();
     while (!_view->isEnded() && (_options.frames == 0 || _frame < _options.frames)) {
+        if (!_options.headless) {
+            // Without vsync the swap returns at once: the frames keep the game's pace.
+            _pacer.waitForFrame(director->getAnimationInterval());
+        }
         ++_frame;
         _screenshotsTaken = false;
         auto inputStart = std::chrono::steady_clock::now();
@@ -239,8 +242,6 @@ void DesktopRunner::runFrames()
         if (_options.headless) {
             advanceHeadlessTime(_frame);
             _standIns->waitForJavaThread();
-        } else if (!director->isAnimating()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
     }
 }

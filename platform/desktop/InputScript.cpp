@@ -4,6 +4,7 @@
 #include "platform/scene/GLView.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,11 @@ bool InputScript::parse(const std::string& text, std::string* error)
 
 bool InputScript::loadFile(const std::string& path, std::string* error)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        *error = "\"" + path + "\" is a folder, not an input script";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         *error = "cannot read \"" + path + "\"";

@@ -83,10 +83,16 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
     }
 }
 
-TEST(InputScript, MissingFileIsAnError)
+TEST(InputScript, MissingFileOrFolderIsAnError)
 {
-    InputScript script;
-    std::string error;
-    EXPECT_FALSE(script.loadFile("/nonexistent/input.txt", &error));
-    EXPECT_EQ(error, "cannot read \"/nonexistent/input.txt\"");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/input.txt", "cannot read \"/nonexistent/input.txt\""},
+        {PLINKORA_SOURCE_DIR, std::string("\"") + PLINKORA_SOURCE_DIR + "\" is a folder, not an input script"},
+    };
+    for (const auto& [path, message] : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.loadFile(path, &error)) << path;
+        EXPECT_EQ(error, message);
+    }
 }

@@ -41,4 +41,5 @@ TEST(PlinkoraProgram, RunsHeadlessWithOutputsAndReportsBadArguments)
     EXPECT_EQ(runProgram("--help"), 0);
     EXPECT_EQ(runProgram("--headless --frames"), 2);
     EXPECT_EQ(runProgram("--headless --frames 2 --input '" + (folder / "missing.txt").string() + "'"), 1);
+    EXPECT_EQ(runProgram("--headless --frames 2 --input '" + folder.string() + "'"), 1);
 }
