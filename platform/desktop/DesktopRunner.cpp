@@ -102,6 +102,13 @@ bool DesktopRunner::setUp(std::string* error)
     if (!_options.dataDir.empty()) {
         FileUtils::getInstance()->setWritablePath(commandLinePath(_options.dataDir));
     }
+    // The player's progress is kept there: a run that could not keep it does not start.
+    const std::string writablePath = FileUtils::getInstance()->getWritablePath();
+    std::string reason;
+    if (!FileUtils::getInstance()->canWriteIn(writablePath, &reason)) {
+        *error = "the writable folder " + writablePath + " cannot be written: " + reason;
+        return false;
+    }
     if (!_options.inputFile.empty() && !_script.loadFile(_options.inputFile, error)) {
         return false;
     }

@@ -279,6 +279,23 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
     return writeBytes(content.data(), content.size(), path);
 }
 
+bool FileUtils::canWriteIn(const std::string& folder, std::string* reason) const
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        *reason = error ? error.message() : "not a folder";
+        return false;
+    }
+    const std::string probe = withTrailingSlash(folder) + ".write-check" + std::to_string(getpid());
+    if (!writeBytes("", 0, probe)) {
+        *reason = std::strerror(errno);
+        return false;
+    }
+    std::filesystem::remove(probe, error);
+    return true;
+}
+
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const
 {
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path);

@@ -53,6 +53,8 @@ public:
     // Replaces the file atomically: the old content stays until the new one is
     // complete on disk. The folder must exist.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
+    // Whether files can be written in the folder (made when missing); when not, why.
+    bool canWriteIn(const std::string& folder, std::string* reason) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
 
     // XML property lists; empty when the file is missing or malformed.

@@ -260,7 +260,13 @@ bool UserDefault::flush()
         _dirty = false;
     }
     if (PropertyList::writeToFile(snapshot, _filePath)) {
+        _failing = false;
         return true;
+    }
+    if (!_failing) {
+        std::fprintf(stderr, "settings: %s cannot be written; the settings are kept until a write succeeds\n",
+                     _filePath.c_str());
+        _failing = true;
     }
     std::lock_guard<std::mutex> lock(_valuesMutex);
     _dirty = true;

@@ -61,6 +61,8 @@ private:
     mutable std::mutex _valuesMutex;
     std::map<std::string, std::string> _values;
     bool _dirty = false;
+    // Whether the last write failed, so that a run of failures is logged once.
+    bool _failing = false;
     // Serialises flushes so an older snapshot never replaces a newer one.
     std::mutex _flushMutex;
 };
