@@ -73,12 +73,18 @@ TEST_F(PresentDataTest, StoredFormIsExactAndReadsBackEqual)
 
 TEST_F(PresentDataTest, TextFollowsTheTextType)
 {
+    std::filesystem::create_directories(writableDir + "lang");
+    std::ofstream(writableDir + "lang/en.txt") << "PRESENT_TEXT_ID_untold=\"own %d\"\n"
+                                               << "PRESENT_TEXT_EVENT_RANKING=\"ranking\"\n"
+                                               << "PRESENT_TEXT_OPERATION=\"operation\"\n";
+    files()->setSearchPaths({writableDir});
+    LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+
     struct Case {
         const char* textType;
         std::string text;
     };
-    for (const Case& c : {Case{"0", "PRESENT_TEXT_ID_untold"}, Case{"1", "PRESENT_TEXT_EVENT_RANKING"},
-                          Case{"2", "PRESENT_TEXT_OPERATION"}, Case{"3", ""}}) {
+    for (const Case& c : {Case{"0", "own 10"}, Case{"1", "ranking"}, Case{"2", "operation"}, Case{"3", ""}}) {
         const std::string json =
             std::string(R"({"id":"untold","item_pack":{"type":1,"amount":10},"text_type":")") + c.textType + "\"}";
         const PresentData* present = readServed(json.c_str());
