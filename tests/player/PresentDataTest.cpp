@@ -8,11 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
-using PresentDataTest = player_test::PlayerFixture;
+class PresentDataTest : public player_test::PlayerFixture {
+protected:
+    // Makes the given string-file lines the English texts in force.
+    void useEnglishTexts(const std::string& lines)
+    {
+        std::filesystem::create_directories(writableDir + "lang");
+        std::ofstream(writableDir + "lang/en.txt") << lines;
+        files()->setSearchPaths({writableDir});
+        LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+    }
+};
 
 PresentData* readServed(const char* text)
 {
@@ -73,12 +85,9 @@ TEST_F(PresentDataTest, StoredFormIsExactAndReadsBackEqual)
 
 TEST_F(PresentDataTest, TextFollowsTheTextType)
 {
-    std::filesystem::create_directories(writableDir + "lang");
-    std::ofstream(writableDir + "lang/en.txt") << "PRESENT_TEXT_ID_untold=\"own %d\"\n"
-                                               << "PRESENT_TEXT_EVENT_RANKING=\"ranking\"\n"
-                                               << "PRESENT_TEXT_OPERATION=\"operation\"\n";
-    files()->setSearchPaths({writableDir});
-    LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+    useEnglishTexts("PRESENT_TEXT_ID_untold=\"own %d\"\n"
+                    "PRESENT_TEXT_EVENT_RANKING=\"ranking\"\n"
+                    "PRESENT_TEXT_OPERATION=\"operation\"\n");
 
     struct Case {
         const char* textType;
@@ -95,12 +104,9 @@ TEST_F(PresentDataTest, TextFollowsTheTextType)
 
 TEST_F(PresentDataTest, CoinAmountFillsTheTemplateOfItsOwnText)
 {
-    std::filesystem::create_directories(writableDir + "lang");
-    std::ofstream(writableDir + "lang/en.txt") << "PRESENT_TEXT_ID_gift=\"%d coins for you\"\n"
-                                               << "PRESENT_TEXT_ID_pen=\"A pen for %d\"\n"
-                                               << "PRESENT_TEXT_ID_odd=\"%s coins\"\n";
-    files()->setSearchPaths({writableDir});
-    LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+    useEnglishTexts("PRESENT_TEXT_ID_gift=\"%d coins for you\"\n"
+                    "PRESENT_TEXT_ID_pen=\"A pen for %d\"\n"
+                    "PRESENT_TEXT_ID_odd=\"%s coins\"\n");
 
     struct Case {
         const char* json;
