@@ -14,8 +14,9 @@
 #include <memory>
 #include <string>
 
-// The game's own scenes on a headless GL context with the build's resources and the
-// sheets the start-up loads, stepped a fixed 1/60 s a frame.
+// The game's own scenes on a headless GL context with the build's pictures, sounds and
+// shape files and the sheets the start-up loads (no string files: texts show their keys),
+// stepped a fixed 1/60 s a frame.
 class GameSceneFixture : public AppFixture {
 protected:
     void SetUp() override
@@ -27,9 +28,7 @@ protected:
         context = platform::HeadlessGLContext::create(8, 8, &error);
         ASSERT_NE(context, nullptr) << error;
         context->makeCurrent();
-        platform::FileUtils* files = platform::FileUtils::getInstance();
-        files->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        files->setSearchPaths({PLINKORA_RESOURCE_ROOT, std::string(PLINKORA_RESOURCE_ROOT) + "/res"});
+        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
         for (sprite::Type type : STARTUP_SHEETS) {
             SpriteFrameManager::getInstance()->addSpriteFrames(type);
         }
@@ -46,7 +45,6 @@ protected:
             SpriteFrameManager::getInstance()->removeSpriteFrames(type);
         }
         SpriteFrameManager::getInstance()->removeLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
-        platform::FileUtils::getInstance()->setSearchPaths({});
         AppFixture::TearDown();
     }
     void step(int frames)
@@ -55,7 +53,8 @@ protected:
             director->runFrame(platform::test::FRAME_DT);
         }
     }
-    void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // At least that long: the frames of the time and one more.
+    void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
 
     static constexpr sprite::Type STARTUP_SHEETS[] = {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP,
                                                       sprite::UI, sprite::PICTURE};
