@@ -190,6 +190,7 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
     EXPECT_TRUE(strip.shows("HomeMenuLayer"));
     EXPECT_TRUE(strip.shows("AreaTable"));
     EXPECT_FALSE(strip.shows("StageTable"));
+    EXPECT_TRUE(strip.shows("TutorialMask") && strip.shows("Cursor")) << "the mask points at the first area with a hand";
 
     const TreeDump stages = tree("3-stage-table-after-back-key");
     EXPECT_EQ(stages.sceneClass(), "LevelSelectScene");
