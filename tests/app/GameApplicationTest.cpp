@@ -18,10 +18,13 @@
 #include "tests/app/GameSceneFixture.h"
 #include "tests/app/PopupSceneFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -43,6 +46,8 @@ protected:
         GameApplication::isLoginFinished = false;
         GameApplication::isGameGlobalInfoRequested = false;
         SoundManager::getInstance()->initialize();
+        // Made before the log starts: its making talks to the saved-games service too.
+        UserDataManager::getInstance();
         standIns.registry().clearLog();
     }
     void TearDown() override
@@ -133,8 +138,10 @@ TEST_F(GameApplicationTest, APlatformConnectionResendsAndSyncsOnlyWhenConnected)
     EXPECT_EQ(syncs(), 0);
 
     standIns.gameServices().setPlayerId("player-1");
+    standIns.registry().clearLog();
     GameApplication::onGamePlatformConnected(true);
-    EXPECT_EQ(syncs(), 1);
+    // The resend asks whose request it holds, then the save is synced.
+    EXPECT_THAT(callsTo(GAME_SERVICES), ElementsAre("getId()", "syncData(\"user_data_key\")"));
     standIns.gameServices().setPlayerId("player-2");
     EXPECT_TRUE(cache->load().empty()) << "resent";
 }
