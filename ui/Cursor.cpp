@@ -17,8 +17,8 @@ constexpr float HALF_BEAT = 0.5f;
 constexpr const char* HAND_FRAME = "cursor.png";
 constexpr const char* TAP_MARK_FRAME = "cursor_tap.png";
 
-// A frame that no loaded sheet holds; said in the log, so that a screen without its
-// sheet does not lose its cursor unnoticed.
+// The frame's sprite; a frame that no loaded sheet holds is logged, so that a screen
+// without its sheet does not lose its cursor unnoticed.
 Sprite* frameSprite(const char* frame)
 {
     Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
