@@ -23,8 +23,6 @@ protected:
         // The daily share counter counts by the calendar: a fixed time keeps it on one day.
         platform::Clock::setTimeZone("UTC");
         platform::Clock::setTime(1700000000);
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
     }
     void TearDown() override
     {
