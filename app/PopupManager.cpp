@@ -155,6 +155,7 @@ bool PopupManager::informAndroidBackKeyEvent()
     } else {
         // A popup that does not hear the key has no way to refuse it.
         zf::core::PopupManager::close(top);
+        removeBlackCoverIfNeeded();
     }
     return true;
 }

@@ -158,6 +158,16 @@ TEST_F(GamePopupTest, TheBackKeyClosesATopPopupThatIsNoGamePopup)
     EXPECT_TRUE(log.empty()) << "the popup below did not hear the key";
     EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
     EXPECT_EQ(manager()->getOpenedPopupCount(), 0u);
+
+    // The bare popup alone: the cover that the closed game popup left goes with it.
+    manager()->open(SizedPopup::create(Size(920, 500)), nullptr);
+    manager()->zf::core::PopupManager::open(BarePopup::create(), nullptr, scene);
+    manager()->close(static_cast<Popup*>(manager()->getOpenPopups().front()));
+    stepSeconds(0.8f);
+    EXPECT_EQ(cover()->getParent(), scene);
+    EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
+    stepSeconds(0.4f);
+    EXPECT_EQ(cover()->getParent(), nullptr);
 }
 
 TEST_F(GamePopupTest, ReopeningWhileTheCoverFadesOutKeepsIt)
