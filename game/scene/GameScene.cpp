@@ -5,12 +5,12 @@
 #include "select/LevelSelectSceneData.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
+#include "app/PopupManager.h"
 #include "app/TransitionCardContract.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/UserDefaultUtil.h"
 #include "app/standin/AdManager.h"
 #include "app/standin/EveryplayManager.h"
-#include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/GameResultScene.h"
@@ -214,8 +214,7 @@ void GameScene::openHintPopup()
         startStepping();
         return;
     }
-    // The offer closes itself through the core popup stack, where the stage opens it too.
-    zf::core::PopupManager::getInstance()->open(popup, this);
+    PopupManager::getInstance()->open(popup, this);
 }
 
 void GameScene::resumeAfterPopup()

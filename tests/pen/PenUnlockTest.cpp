@@ -4,10 +4,9 @@
 #include "pen/standin/PenCategoryPopup.h"
 
 #include "app/UserDefaultUtil.h"
-#include "core/PopupManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/pen/PenPopupFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,23 +15,19 @@ using user_default::CustomEvent;
 
 namespace {
 
-class PenUnlockTest : public player_test::PlayerFixture {
+class PenUnlockTest : public PenPopupFixture {
 protected:
     void SetUp() override
     {
-        PlayerFixture::SetUp();
+        PenPopupFixture::SetUp();
         // The daily share counter counts by the calendar: a fixed time keeps it on one day.
         platform::Clock::setTimeZone("UTC");
         platform::Clock::setTime(1700000000);
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
-        startScene();
     }
     void TearDown() override
     {
-        zf::core::PopupManager::getInstance()->closeAll();
         platform::Clock::useSystemClock();
-        PlayerFixture::TearDown();
+        PenPopupFixture::TearDown();
     }
 
     static void count(CustomEvent event, int times)
@@ -46,7 +41,7 @@ protected:
     static std::vector<int> popups()
     {
         std::vector<int> categories;
-        for (zf::core::Popup* popup : zf::core::PopupManager::getInstance()->getOpenPopups()) {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
             auto* categoryPopup = dynamic_cast<PenCategoryPopup*>(popup);
             EXPECT_NE(categoryPopup, nullptr);
             if (categoryPopup != nullptr) {

@@ -7,15 +7,18 @@
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
+#include "game/area/Area1.h"
 #include "game/area/LevelManager.h"
+#include "game/area/TutorialLayer.h"
+#include "tests/game/area/ReplacedStageBuild.h"
 #include "tests/game/scene/PlayFixture.h"
 
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "core/PopupManager.h"
+#include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
+#include "game/system/UserLine.h"
 #include "game/system/UserLineView.h"
 #include "game/system/Level.h"
 #include "game/system/ShowTutorialPopup.h"
@@ -23,11 +26,14 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "ui/RetryButton.h"
+#include "ui/RoundButton.h"
 #include "ui/RippleEffect.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 using platform::TouchPhase;
 using platform::Vec2;
@@ -41,22 +47,7 @@ protected:
     {
         GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), retryCount));
         EXPECT_NE(scene, nullptr);
-        Level* level = scene->getLevel();
-        // Whatever the story builder placed gives way to the test's own floor.
-        std::vector<platform::Node*> builtObjects;
-        for (platform::Node* child : level->getChildren()) {
-            if (dynamic_cast<Ball*>(child) == nullptr && child != level->getLineDrawer()) {
-                builtObjects.push_back(child);
-            }
-        }
-        for (platform::Node* child : builtObjects) {
-            child->removeFromParent();
-        }
-        level->getStartDynamicNodes().clear();
-        Box* floor = Box::create({1000.0f, 20.0f}, false);
-        floor->setPosition(568.0f, 100.0f);
-        level->addChild(floor);
-        level->initBalls(blueOverPink ? Vec2(520.0f, 300.0f) : Vec2(20.0f, 300.0f), {520.0f, 132.0f});
+        replaceStageByFloor(scene->getLevel(), blueOverPink ? Vec2(520.0f, 300.0f) : Vec2(20.0f, 300.0f));
         director->runWithScene(scene);
         runFrames(1);
         return scene;
@@ -90,7 +81,26 @@ protected:
     void TearDown() override
     {
         keptPlays.clear();
+        PopupManager::destroyInstance();
         PlayFixture::TearDown();
+    }
+
+    void pressBack()
+    {
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    }
+
+    // The drawn lines that became bodies.
+    static int bodiedLines(GameScene* scene)
+    {
+        int lines = 0;
+        for (platform::Node* child : scene->getLevel()->getLineDrawer()->getChildren()) {
+            if (dynamic_cast<UserLine*>(child) != nullptr && child->getPhysicsBody() != nullptr) {
+                ++lines;
+            }
+        }
+        return lines;
     }
 
     static platform::Color3B rippleColour(GameScene* scene)
@@ -100,7 +110,7 @@ protected:
 
     static ShowTutorialPopup* openHintOffer()
     {
-        for (zf::core::Popup* popup : zf::core::PopupManager::getInstance()->getOpenPopups()) {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
             if (auto* offer = dynamic_cast<ShowTutorialPopup*>(popup)) {
                 return offer;
             }
@@ -241,6 +251,52 @@ TEST_F(GameSceneTest, RetryAndBackChangeTheSceneOnce)
     EXPECT_EQ(hub->getLevelSelectSceneData()->getIndex().stage, 4);
 }
 
+TEST_F(GameSceneTest, AStageWithoutALevelOpensNoPlay)
+{
+    const ReplacedStageBuild unwritten(11, nullptr);
+    LevelManager::getInstance()->setPlayable(11);
+    const int coins = UserDataManager::getInstance()->getCoin();
+    for (const stage::Information& stage : {stage::Information(11, 0), stage::Information(0, 12)}) {
+        SCOPED_TRACE(std::to_string(stage.area) + "/" + std::to_string(stage.stage));
+        EXPECT_EQ(GameScene::create(GameSceneData::create(StageData::create(stage), 0)), nullptr);
+        EXPECT_FALSE(LevelManager::getInstance()->isLevelCleared(stage));
+    }
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins);
+}
+
+TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALine)
+{
+    const auto answerNo = [](ShowTutorialPopup* offer) { return centreOf(offer->getNoButton()); };
+    const auto close = [](ShowTutorialPopup* offer) { return centreOf(offer->getCloseButton()); };
+    for (const auto& answer : {std::function<Vec2(ShowTutorialPopup*)>(answerNo),
+                               std::function<Vec2(ShowTutorialPopup*)>(close)}) {
+        // Stage 5 as it is built, retried for the fifth time from its result.
+        GameScene* play = GameScene::create(GameSceneData::create(StageData::create({0, 4}), 4));
+        ASSERT_NE(play, nullptr);
+        director->runWithScene(play);
+        runFrames(1);
+        tap(centreOf(play->getMenuLayer()->getRetryButton()));
+        runFrames(60);
+        auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
+        ASSERT_NE(retried, nullptr);
+        ASSERT_NE(retried, play);
+        EXPECT_EQ(retried->getData()->getRetryCount(), 5);
+        ShowTutorialPopup* offer = openHintOffer();
+        ASSERT_NE(offer, nullptr) << "the fifth retry offers the hint";
+        EXPECT_TRUE(offer->isVisible());
+        EXPECT_EQ(offer->getParent(), retried);
+
+        tap(answer(offer));
+        EXPECT_EQ(openHintOffer(), nullptr);
+        runFrames(60);
+        EXPECT_EQ(retried->getLevel()->getTutorial()->getParent(), nullptr) << "NO shows no hint";
+        drawLine();
+        runFrames(1);
+        EXPECT_TRUE(retried->getLevel()->isStarted());
+        EXPECT_EQ(bodiedLines(retried), 1);
+    }
+}
+
 TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
 {
     struct Case {
@@ -250,6 +306,8 @@ TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
         int streakAfter;
     };
     const auto streak = user_default::CustomEvent::CLEAR3INAROW_AFTER200;
+    // Area 16 plays with the first area's stages whether or not its own are written.
+    const ReplacedStageBuild standIn(16, Area1::getLevelinArea);
     const Case cases[] = {
         {{16, 7}, 1, true, 2}, {{16, 7}, 2, false, 0}, {{16, 7}, 3, false, 3}, {{16, 6}, 2, false, 2},
     };
@@ -290,7 +348,7 @@ TEST_F(GameSceneTest, TheRetryCountDecidesTheHintOfferOfTheStage)
         director->runWithScene(scene);
         runFrames(3);
         EXPECT_EQ(openHintOffer() != nullptr, c.offered);
-        zf::core::PopupManager::getInstance()->closeAll();
+        PopupManager::getInstance()->closeAll();
     }
 }
 
@@ -307,12 +365,11 @@ TEST_F(GameSceneTest, TheHintButtonHoldsThePlayUntilItsOfferIsAnswered)
         EXPECT_FALSE(scene->isStepping());
         if (choice == ShowTutorialPopup::NO) {
             // The back key declines the offer and stays in the play.
-            view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
-            view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+            pressBack();
             EXPECT_EQ(director->getRunningScene(), scene);
             EXPECT_EQ(scene->getPlayState(), GameScene::PLAYING);
         } else {
-            offer->answer(choice);
+            tap(centreOf(offer->getYesButton()));
         }
         EXPECT_EQ(openHintOffer(), nullptr);
         EXPECT_TRUE(scene->isStepping());
