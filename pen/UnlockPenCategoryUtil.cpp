@@ -4,7 +4,7 @@
 #include "core/PopupManager.h"
 #include "pen/PenFactory.h"
 #include "pen/PenType.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "player/UserDataManager.h"
 #include "game/area/LevelManager.h"
 

@@ -1,0 +1,117 @@
+#include "pen/PenCarousel.h"
+
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr float CELL_CENTRE = PenCarousel::CELL_WIDTH / 2.0f;
+constexpr float CENTRE_HOLD = 40.0f;
+// The growth from rest to the edge scale over half a cell.
+constexpr float GROWTH = (PenCarousel::FRONT_SCALE - PenCarousel::EDGE_SCALE) * 2.0f / CELL_CENTRE;
+constexpr float NEIGHBOUR_START = PenCarousel::CELL_WIDTH - CENTRE_HOLD;
+// A resting cell shrinks back only when it grew past the edge scale, compared in double.
+constexpr double EDGE_SCALE_LIMIT = 0.7;
+
+} // namespace
+
+PenCarousel::Front PenCarousel::frontCell(float contentOffsetX, int cellCount)
+{
+    float x = contentOffsetX;
+    for (int i = 0; i < cellCount; ++i) {
+        x += CELL_WIDTH;
+        if (x >= VIEW_WIDTH / 2.0f) {
+            return Front{i, x - VIEW_WIDTH / 2.0f};
+        }
+    }
+    return Front{};
+}
+
+float PenCarousel::frontScale(float distance)
+{
+    const float fromCentre = std::fabs(distance - CELL_CENTRE);
+    return fromCentre <= CENTRE_HOLD ? FRONT_SCALE : FRONT_SCALE - (fromCentre - CENTRE_HOLD) * GROWTH;
+}
+
+float PenCarousel::frontX(float distance)
+{
+    return std::fabs(distance - CELL_CENTRE) <= CENTRE_HOLD ? CELL_WIDTH - distance : CELL_CENTRE;
+}
+
+float PenCarousel::previousScale(float distance) { return (distance - NEIGHBOUR_START) * GROWTH + REST_SCALE; }
+
+float PenCarousel::nextScale(float distance) { return (CENTRE_HOLD - distance) * GROWTH + REST_SCALE; }
+
+PenCarousel::PenCarousel(std::function<bool(int)> hasImage, std::string thumbnailName)
+    : _hasImage(std::move(hasImage)), _thumbnailName(std::move(thumbnailName))
+{
+}
+
+platform::Node* PenCarousel::thumbnailOf(platform::TableView* table, int cell) const
+{
+    if (table == nullptr || !_hasImage(cell)) {
+        return nullptr;
+    }
+    platform::TableViewCell* live = table->cellAtIndex(cell);
+    return live == nullptr ? nullptr : live->getChildByName(_thumbnailName);
+}
+
+bool PenCarousel::scaleAround(platform::TableView* table, const Front& front) const
+{
+    if (table == nullptr || !_hasImage(front.cell)) {
+        return false;
+    }
+    platform::TableViewCell* live = table->cellAtIndex(front.cell);
+    if (live == nullptr) {
+        return false;
+    }
+    live->setLocalZOrder(FRONT_Z_ORDER);
+    if (platform::Node* thumbnail = live->getChildByName(_thumbnailName)) {
+        thumbnail->setPositionX(frontX(front.distance));
+        thumbnail->setScale(frontScale(front.distance));
+    }
+    if (front.distance >= NEIGHBOUR_START) {
+        if (platform::Node* previous = thumbnailOf(table, front.cell - 1)) {
+            previous->setScale(previousScale(front.distance));
+        }
+    }
+    if (front.distance <= CENTRE_HOLD) {
+        if (platform::Node* next = thumbnailOf(table, front.cell + 1)) {
+            next->setScale(nextScale(front.distance));
+        }
+    }
+    return true;
+}
+
+void PenCarousel::resetCell(platform::TableView* table, int cell) const
+{
+    platform::Node* thumbnail = thumbnailOf(table, cell);
+    if (thumbnail == nullptr) {
+        return;
+    }
+    if (static_cast<double>(thumbnail->getScale()) > EDGE_SCALE_LIMIT) {
+        thumbnail->setScale(REST_SCALE);
+    }
+    thumbnail->setPositionX(CELL_CENTRE);
+    table->cellAtIndex(cell)->setLocalZOrder(REST_Z_ORDER);
+}
+
+void PenCarousel::resetFrontCell(platform::TableView* table, int frontCellIndex) const
+{
+    if (frontCellIndex <= EMPTY_CELLS_AT_EACH_END) {
+        return;
+    }
+    if (platform::Node* thumbnail = thumbnailOf(table, EMPTY_CELLS_AT_EACH_END)) {
+        thumbnail->setScale(REST_SCALE);
+    }
+}
+
+void PenCarousel::scaleCellImage(platform::TableView* table, int cell) const
+{
+    if (platform::Node* thumbnail = thumbnailOf(table, cell)) {
+        thumbnail->setScale(FRONT_SCALE);
+    }
+}

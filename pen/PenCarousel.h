@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class Node;
+class TableView;
+} // namespace platform
+
+// The geometry of the pen selectors' carousels: cells of 160 points in a view of 800,
+// two empty cells at each end, and thumbnails that grow from 0.4 at rest to 0.7 at a
+// cell's edge and to 1 within 40 points of the view's centre.
+class PenCarousel {
+public:
+    static constexpr float CELL_WIDTH = 160.0f;
+    static constexpr float CELL_HEIGHT = 290.0f;
+    static constexpr float VIEW_WIDTH = 800.0f;
+    static constexpr int EMPTY_CELLS_AT_EACH_END = 2;
+    static constexpr float REST_SCALE = 0.4f;
+    static constexpr float EDGE_SCALE = 0.7f;
+    static constexpr float FRONT_SCALE = 1.0f;
+    static constexpr int FRONT_Z_ORDER = 100;
+    static constexpr int REST_Z_ORDER = 99;
+
+    // The cell covering the view's centre and the distance from the centre to that
+    // cell's right edge (0 <= distance < 160); cell 0 at distance 0 when none does.
+    struct Front {
+        int cell = 0;
+        float distance = 0.0f;
+    };
+    static Front frontCell(float contentOffsetX, int cellCount);
+
+    // The front thumbnail's scale and x in its cell at that distance.
+    static float frontScale(float distance);
+    static float frontX(float distance);
+    // The left neighbour's scale, when distance >= 120, and the right one's, when <= 40.
+    static float previousScale(float distance);
+    static float nextScale(float distance);
+
+    // The content offset that puts showcase position p in the centre.
+    static float offsetForPosition(int position) { return -CELL_WIDTH * static_cast<float>(position); }
+
+    // `hasImage` tells whether a cell index holds a category.
+    PenCarousel(std::function<bool(int)> hasImage, std::string thumbnailName);
+
+    // The thumbnail of a live category cell, or null.
+    platform::Node* thumbnailOf(platform::TableView* table, int cell) const;
+    // Scales the front cell and its neighbours for the front; false when the front cell
+    // holds no category or is not live.
+    bool scaleAround(platform::TableView* table, const Front& front) const;
+    void resetCell(platform::TableView* table, int cell) const;
+    // Cell 2, the front at offset 0, back to rest once another cell is in front.
+    void resetFrontCell(platform::TableView* table, int frontCellIndex) const;
+    void scaleCellImage(platform::TableView* table, int cell) const;
+
+private:
+    std::function<bool(int)> _hasImage;
+    std::string _thumbnailName;
+};
