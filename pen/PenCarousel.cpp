@@ -1,8 +1,13 @@
 #include "pen/PenCarousel.h"
 
+#include "pen/ColorBoard.h"
+#include "pen/PenFactory.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +17,8 @@ constexpr float CELL_CENTRE = PenCarousel::CELL_WIDTH / 2.0f;
 constexpr float CENTRE_HOLD = 40.0f;
 // The growth from rest to the edge scale over half a cell.
 constexpr float GROWTH = (PenCarousel::FRONT_SCALE - PenCarousel::EDGE_SCALE) * 2.0f / CELL_CENTRE;
+constexpr float THUMBNAIL_CENTRE_Y = 145.0f;
+constexpr float SIDE_GAP = 20.0f;
 constexpr float NEIGHBOUR_START = PenCarousel::CELL_WIDTH - CENTRE_HOLD;
 // A resting cell shrinks back only when it grew past the edge scale, compared in double.
 constexpr double EDGE_SCALE_LIMIT = 0.7;
@@ -44,6 +51,66 @@ float PenCarousel::frontX(float distance)
 float PenCarousel::previousScale(float distance) { return (distance - NEIGHBOUR_START) * GROWTH + REST_SCALE; }
 
 float PenCarousel::nextScale(float distance) { return (CENTRE_HOLD - distance) * GROWTH + REST_SCALE; }
+
+bool PenCarousel::build(platform::Node* owner, platform::TableViewDataSource* source,
+                        platform::TableViewDelegate* delegate, const std::function<void(platform::Ref*)>& onSwatch,
+                        Parts& parts)
+{
+    const platform::Size viewSize(VIEW_WIDTH, CELL_HEIGHT);
+    parts.table = platform::TableView::create(source, viewSize);
+    parts.boardBackground =
+        platform::LayerColor::create(platform::Color4B(255, 255, 255, 255), viewSize.width, viewSize.height);
+    parts.colorBoard = ColorBoard::create(onSwatch, SWATCH_COUNT);
+    if (parts.table == nullptr || parts.boardBackground == nullptr || parts.colorBoard == nullptr) {
+        return false;
+    }
+    parts.table->setDirection(platform::ScrollView::Direction::HORIZONTAL);
+    parts.table->setDelegate(delegate);
+    parts.table->setSwallowTouches(true);
+    parts.table->setPosition(platform::Vec2(0.0f, owner->getContentSize().height - CELL_HEIGHT));
+    owner->addChild(parts.table);
+    parts.table->reloadData();
+
+    parts.boardBackground->setPosition(parts.table->getPosition());
+    parts.boardBackground->setOpacity(0);
+    owner->addChild(parts.boardBackground);
+    parts.colorBoard->setPosition(platform::Vec2(viewSize.width / 2.0f, viewSize.height / 2.0f));
+    parts.boardBackground->addChild(parts.colorBoard);
+    return true;
+}
+
+int PenCarousel::colorPosition(int category, int penIndex)
+{
+    const std::vector<Pen> pens = PenFactory::getPendata(category);
+    const auto found =
+        std::find_if(pens.begin(), pens.end(), [penIndex](const Pen& pen) { return pen.getIndex() == penIndex; });
+    return found == pens.end() ? 0 : static_cast<int>(found - pens.begin());
+}
+
+platform::Node* PenCarousel::addThumbnail(platform::TableViewCell* cell, const std::string& name, int category,
+                                          int position)
+{
+    platform::Node* area = platform::Node::create();
+    area->setContentSize(platform::Size(CELL_WIDTH, CELL_HEIGHT));
+    cell->addChild(area);
+    platform::Sprite* thumbnail =
+        platform::Sprite::createWithSpriteFrameName(PenFactory::getThumbnailName(category, position));
+    if (thumbnail == nullptr) {
+        return nullptr;
+    }
+    thumbnail->setScale(REST_SCALE);
+    thumbnail->setPosition(platform::Vec2(CELL_CENTRE, THUMBNAIL_CENTRE_Y));
+    thumbnail->setName(name);
+    thumbnail->setTag(position);
+    cell->addChild(thumbnail);
+    return thumbnail;
+}
+
+void PenCarousel::placeLeftOf(platform::Node* left, const platform::Node* main)
+{
+    const float shift = main->getContentSize().width / 2.0f + left->getContentSize().width / 2.0f + SIDE_GAP;
+    left->setPosition(main->getPosition() - platform::Vec2(shift, 0.0f));
+}
 
 PenCarousel::PenCarousel(std::function<bool(int)> hasImage, std::string thumbnailName)
     : _hasImage(std::move(hasImage)), _thumbnailName(std::move(thumbnailName))

@@ -4,9 +4,15 @@
 #include <string>
 
 namespace platform {
+class LayerColor;
 class Node;
+class Ref;
 class TableView;
+class TableViewCell;
+class TableViewDataSource;
+class TableViewDelegate;
 } // namespace platform
+class ColorBoard;
 
 // The geometry of the pen selectors' carousels: cells of 160 points in a view of 800,
 // two empty cells at each end, and thumbnails that grow from 0.4 at rest to 0.7 at a
@@ -37,6 +43,29 @@ public:
     // The left neighbour's scale, when distance >= 120, and the right one's, when <= 40.
     static float previousScale(float distance);
     static float nextScale(float distance);
+
+    static constexpr int SWATCH_COUNT = 10;
+
+    // What every selector lays out: the table across the top of the owner, a white layer of
+    // the table's size over it and, centred on that, the colour board.
+    struct Parts {
+        platform::TableView* table = nullptr;
+        platform::LayerColor* boardBackground = nullptr;
+        ColorBoard* colorBoard = nullptr;
+    };
+    // False when a part cannot be made.
+    static bool build(platform::Node* owner, platform::TableViewDataSource* source, platform::TableViewDelegate* delegate,
+                      const std::function<void(platform::Ref*)>& onSwatch, Parts& parts);
+
+    // The position of the pen among its category's pens, 0 when it is not one of them.
+    static int colorPosition(int category, int penIndex);
+    // Fills a category cell: an empty node of the cell's size, then the thumbnail of the
+    // category's pen at the position, at rest scale in the cell's centre, named and
+    // tagged with the position. The thumbnail, or null when its frame is missing.
+    static platform::Node* addThumbnail(platform::TableViewCell* cell, const std::string& name, int category,
+                                        int position);
+    // Puts `left` beside `main`, a gap of 20 to its left.
+    static void placeLeftOf(platform::Node* left, const platform::Node* main);
 
     // The content offset that puts showcase position p in the centre.
     static float offsetForPosition(int position) { return -CELL_WIDTH * static_cast<float>(position); }

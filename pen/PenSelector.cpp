@@ -36,15 +36,6 @@ constexpr int VIDEO_BUTTON_TAG = PenCoinShortagePopup::VIDEO_BUTTON_TAG;
 constexpr float BUTTON_FONT_SIZE = 30.0f;
 const platform::Color3B WHITE(255, 255, 255);
 
-// The position of the pen among its category's pens, 0 when it is not one of them.
-int colorPosition(int category, int penIndex)
-{
-    const std::vector<Pen> pens = PenFactory::getPendata(category);
-    const auto found =
-        std::find_if(pens.begin(), pens.end(), [penIndex](const Pen& pen) { return pen.getIndex() == penIndex; });
-    return found == pens.end() ? 0 : static_cast<int>(found - pens.begin());
-}
-
 void hideItem(platform::Node* item)
 {
     if (item != nullptr) {
@@ -132,28 +123,13 @@ bool PenSelector::initWithPopup(PenSelectPopup* selectPopup)
 
 bool PenSelector::initCarousel()
 {
-    const platform::Size viewSize(WIDTH, PenCarousel::CELL_HEIGHT);
-    tableView = platform::TableView::create(this, viewSize);
-    boardBackground = platform::LayerColor::create(platform::Color4B(255, 255, 255, 255), viewSize.width,
-                                                   viewSize.height);
-    colorBoard = ColorBoard::create([this](platform::Ref* swatch) { onTouchColorSelectButton(swatch); },
-                                    SWATCH_COUNT);
-    if (tableView == nullptr || boardBackground == nullptr || colorBoard == nullptr) {
-        return false;
-    }
-    tableView->setDirection(platform::ScrollView::Direction::HORIZONTAL);
-    tableView->setDelegate(this);
-    tableView->setSwallowTouches(true);
-    tableView->setPosition(platform::Vec2(0.0f, HEIGHT - PenCarousel::CELL_HEIGHT));
-    addChild(tableView);
-    tableView->reloadData();
-
-    boardBackground->setPosition(tableView->getPosition());
-    boardBackground->setOpacity(0);
-    addChild(boardBackground);
-    colorBoard->setPosition(platform::Vec2(viewSize.width / 2.0f, viewSize.height / 2.0f));
-    boardBackground->addChild(colorBoard);
-    return true;
+    PenCarousel::Parts parts;
+    const bool built = PenCarousel::build(
+        this, this, this, [this](platform::Ref* swatch) { onTouchColorSelectButton(swatch); }, parts);
+    tableView = parts.table;
+    boardBackground = parts.boardBackground;
+    colorBoard = parts.colorBoard;
+    return built;
 }
 
 void PenSelector::loadThumbnailSheets()
@@ -207,24 +183,6 @@ platform::TableViewCell* PenSelector::tableCellAtIndex(platform::TableView* tabl
     return cell;
 }
 
-platform::Node* PenSelector::addThumbnail(platform::TableViewCell* cell, int category, int position)
-{
-    platform::Node* area = platform::Node::create();
-    area->setContentSize(cellSize);
-    cell->addChild(area);
-    platform::Sprite* thumbnail =
-        platform::Sprite::createWithSpriteFrameName(PenFactory::getThumbnailName(category, position));
-    if (thumbnail == nullptr) {
-        return nullptr;
-    }
-    thumbnail->setScale(PenCarousel::REST_SCALE);
-    thumbnail->setPosition(platform::Vec2(cellSize.width / 2.0f, THUMBNAIL_CENTRE_Y));
-    thumbnail->setName(thumbnailName);
-    thumbnail->setTag(position);
-    cell->addChild(thumbnail);
-    return thumbnail;
-}
-
 void PenSelector::makeCell(platform::TableViewCell* cell, int index)
 {
     const Category* category = categoryAt(index);
@@ -233,9 +191,9 @@ void PenSelector::makeCell(platform::TableViewCell* cell, int index)
     }
     const int penIndex = UserDataManager::getInstance()->getPenIndex();
     const int color = PenFactory::create(penIndex).getCategory() == category->getIndex()
-                          ? colorPosition(category->getIndex(), penIndex)
+                          ? PenCarousel::colorPosition(category->getIndex(), penIndex)
                           : 0;
-    platform::Node* thumbnail = addThumbnail(cell, category->getIndex(), color);
+    platform::Node* thumbnail = PenCarousel::addThumbnail(cell, thumbnailName, category->getIndex(), color);
     if (thumbnail == nullptr) {
         return;
     }
@@ -272,7 +230,7 @@ bool PenSelector::focusOn(int category, int penIndex)
     tableView->setContentOffset(platform::Vec2(PenCarousel::offsetForPosition(position), 0.0f), false);
     const int front = position + PenCarousel::EMPTY_CELLS_AT_EACH_END;
     if (auto* thumbnail = static_cast<platform::Sprite*>(thumbnailOf(front))) {
-        const int color = colorPosition(category, penIndex);
+        const int color = PenCarousel::colorPosition(category, penIndex);
         thumbnail->setScale(PenCarousel::FRONT_SCALE);
         thumbnail->setTag(color);
         thumbnail->setSpriteFrame(PenFactory::getThumbnailName(category, color));
@@ -350,13 +308,6 @@ void PenSelector::reloadAndresetView()
     frontCellIndex = front;
 }
 
-void PenSelector::placePaletteButton(platform::Node* mainButton)
-{
-    const float shift = mainButton->getContentSize().width / 2.0f + paletteButton->getContentSize().width / 2.0f +
-                        PALETTE_GAP;
-    paletteButton->setPosition(mainButton->getPosition() - platform::Vec2(shift, 0.0f));
-}
-
 void PenSelector::updateMenu()
 {
     if (coinButton != nullptr) {
@@ -376,7 +327,7 @@ void PenSelector::updateMenu()
         useButton->setEnabled(true);
         useButton->setPosition(platform::Vec2(WIDTH / 2.0f, useButton->getContentSize().height));
         if (PenFactory::getPendata(focusedCategory).size() > 1) {
-            placePaletteButton(useButton);
+            PenCarousel::placeLeftOf(paletteButton, useButton);
             paletteButton->setVisible(true);
             paletteButton->setEnabled(true);
         }

@@ -35,12 +35,9 @@ class PenSelector : public platform::Node, public platform::TableViewDataSource,
 public:
     static constexpr float WIDTH = 800.0f;
     static constexpr float HEIGHT = 400.0f;
-    static constexpr float THUMBNAIL_CENTRE_Y = 145.0f;
-    static constexpr float PALETTE_GAP = 20.0f;
     static constexpr std::uint8_t BOARD_OPACITY = 204;
     static constexpr std::uint8_t GREY_OPACITY = 100;
     static constexpr float LOCK_SCALE = 0.8f;
-    static constexpr int SWATCH_COUNT = 10;
     static constexpr int TUTORIAL_CATEGORY = 4;
     static constexpr int VIDEO_REWARD_COINS = 10;
     static constexpr const char* PALETTE_FRAME = "palette.png";
@@ -94,13 +91,9 @@ protected:
     bool initWithPopup(PenSelectPopup* selectPopup);
     // The parts every selector shares: the menu, the table, the board over it.
     bool initCarousel();
-    // The palette button left of the main button when the category has several pens.
-    void placePaletteButton(platform::Node* mainButton);
     // The category at a cell, or null for an empty end cell.
     const Category* categoryAt(int index) const;
     platform::Node* thumbnailOf(int index) const;
-    // The thumbnail sprite of a category's pen at a position, in a cell.
-    platform::Node* addThumbnail(platform::TableViewCell* cell, int category, int position);
     // Brings the category to the centre showing the pen's colour; false when it is not listed.
     bool focusOn(int category, int penIndex);
     // The pen the front thumbnail shows.
