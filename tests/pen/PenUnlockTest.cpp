@@ -4,7 +4,7 @@
 #include "pen/PenCategoryPopup.h"
 
 #include "app/UserDefaultUtil.h"
-#include "core/PopupManager.h"
+#include "app/PopupManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
 #include "core/localize/LabelUtils.h"
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        zf::core::PopupManager::getInstance()->closeAll();
+        PopupManager::getInstance()->closeAll();
         platform::Clock::useSystemClock();
         for (const char* sheet : POPUP_SHEETS) {
             platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
@@ -60,7 +60,7 @@ protected:
     static std::vector<int> popups()
     {
         std::vector<int> categories;
-        for (zf::core::Popup* popup : zf::core::PopupManager::getInstance()->getOpenPopups()) {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
             auto* categoryPopup = dynamic_cast<PenCategoryPopup*>(popup);
             EXPECT_NE(categoryPopup, nullptr);
             if (categoryPopup != nullptr) {
