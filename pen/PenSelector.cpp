@@ -226,7 +226,6 @@ bool PenSelector::focusOn(int category, int penIndex)
         return false;
     }
     const int position = static_cast<int>(found - categories.begin());
-    focusedCategory = category;
     tableView->setContentOffset(platform::Vec2(PenCarousel::offsetForPosition(position), 0.0f), false);
     const int front = position + PenCarousel::EMPTY_CELLS_AT_EACH_END;
     if (auto* thumbnail = static_cast<platform::Sprite*>(thumbnailOf(front))) {
