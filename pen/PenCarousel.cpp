@@ -4,7 +4,10 @@
 #include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <algorithm>
@@ -106,20 +109,100 @@ platform::Node* PenCarousel::addThumbnail(platform::TableViewCell* cell, const s
     return thumbnail;
 }
 
+platform::Menu* PenCarousel::frameSelector(platform::Node* selector)
+{
+    selector->setContentSize(platform::Size(VIEW_WIDTH, SELECTOR_HEIGHT));
+    selector->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    platform::Menu* menu = platform::Menu::create();
+    if (menu != nullptr) {
+        menu->setPosition(platform::Vec2::ZERO);
+        selector->addChild(menu);
+    }
+    return menu;
+}
+
+void PenCarousel::showButtons(platform::MenuItem* main, platform::MenuItem* palette, int category)
+{
+    palette->setOpacity(0);
+    palette->setEnabled(false);
+    main->setOpacity(255);
+    main->setEnabled(true);
+    main->setPosition(platform::Vec2(VIEW_WIDTH / 2.0f, main->getContentSize().height));
+    if (PenFactory::getPendata(category).size() > 1) {
+        placeLeftOf(palette, main);
+        palette->setOpacity(255);
+        palette->setEnabled(true);
+    }
+}
+
 void PenCarousel::placeLeftOf(platform::Node* left, const platform::Node* main)
 {
     const float shift = main->getContentSize().width / 2.0f + left->getContentSize().width / 2.0f + SIDE_GAP;
     left->setPosition(main->getPosition() - platform::Vec2(shift, 0.0f));
 }
 
-PenCarousel::PenCarousel(std::function<bool(int)> hasImage, std::string thumbnailName)
-    : _hasImage(std::move(hasImage)), _thumbnailName(std::move(thumbnailName))
+PenCarousel::PenCarousel(std::function<int(int)> categoryAt, std::string thumbnailName)
+    : _categoryAt(std::move(categoryAt)), _thumbnailName(std::move(thumbnailName))
 {
+}
+
+void PenCarousel::follow(platform::TableView* table, int& frontCellIndex, int& focusedCategory,
+                         const std::function<void()>& hideBoard, const std::function<void()>& updateMenu) const
+{
+    if (table == nullptr || table->getDataSource() == nullptr) {
+        return;
+    }
+    const Front front =
+        frontCell(table->getContentOffset().x, static_cast<int>(table->getDataSource()->numberOfCellsInTableView(table)));
+    const int category = _categoryAt(front.cell);
+    if (category <= 0) {
+        return;
+    }
+    hideBoard();
+    if (!scaleAround(table, front) || category == focusedCategory) {
+        return;
+    }
+    frontCellIndex = front.cell;
+    focusedCategory = category;
+    updateMenu();
+    resetCell(table, front.cell - 1);
+    resetCell(table, front.cell + 1);
+}
+
+platform::TableViewCell* PenCarousel::emptyCell(platform::TableView* table)
+{
+    platform::TableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = platform::TableViewCell::create();
+    }
+    cell->removeAllChildren();
+    return cell;
+}
+
+void PenCarousel::centreTouchedCell(platform::TableView* table, const platform::TableViewCell* cell) const
+{
+    const int index = static_cast<int>(cell->getIdx());
+    if (hasImage(index)) {
+        table->setContentOffset(platform::Vec2(offsetForPosition(index - EMPTY_CELLS_AT_EACH_END), 0.0f), true);
+    }
+}
+
+void PenCarousel::reloadInPlace(platform::TableView* table, int& frontCellIndex, int& focusedCategory) const
+{
+    const platform::Vec2 offset = table->getContentOffset();
+    const int front = frontCellIndex;
+    const int focused = focusedCategory;
+    table->reloadData();
+    table->setContentOffset(offset, false);
+    resetFrontCell(table, front);
+    scaleCellImage(table, front);
+    focusedCategory = focused;
+    frontCellIndex = front;
 }
 
 platform::Node* PenCarousel::thumbnailOf(platform::TableView* table, int cell) const
 {
-    if (table == nullptr || !_hasImage(cell)) {
+    if (table == nullptr || !hasImage(cell)) {
         return nullptr;
     }
     platform::TableViewCell* live = table->cellAtIndex(cell);
@@ -128,7 +211,7 @@ platform::Node* PenCarousel::thumbnailOf(platform::TableView* table, int cell) c
 
 bool PenCarousel::scaleAround(platform::TableView* table, const Front& front) const
 {
-    if (table == nullptr || !_hasImage(front.cell)) {
+    if (table == nullptr || !hasImage(front.cell)) {
         return false;
     }
     platform::TableViewCell* live = table->cellAtIndex(front.cell);

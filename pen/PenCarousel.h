@@ -5,6 +5,8 @@
 
 namespace platform {
 class LayerColor;
+class Menu;
+class MenuItem;
 class Node;
 class Ref;
 class TableView;
@@ -22,6 +24,7 @@ public:
     static constexpr float CELL_WIDTH = 160.0f;
     static constexpr float CELL_HEIGHT = 290.0f;
     static constexpr float VIEW_WIDTH = 800.0f;
+    static constexpr float SELECTOR_HEIGHT = 400.0f;
     static constexpr int EMPTY_CELLS_AT_EACH_END = 2;
     static constexpr float REST_SCALE = 0.4f;
     static constexpr float EDGE_SCALE = 0.7f;
@@ -64,14 +67,33 @@ public:
     // tagged with the position. The thumbnail, or null when its frame is missing.
     static platform::Node* addThumbnail(platform::TableViewCell* cell, const std::string& name, int category,
                                         int position);
+    // Gives a selector its size of 800 x 400 centred on its position and its menu at
+    // (0, 0); the menu, or null when it cannot be made.
+    static platform::Menu* frameSelector(platform::Node* selector);
+    // The main button shown centred under the table and, for a category of several pens,
+    // the palette on its left; the palette hidden otherwise.
+    static void showButtons(platform::MenuItem* main, platform::MenuItem* palette, int category);
     // Puts `left` beside `main`, a gap of 20 to its left.
     static void placeLeftOf(platform::Node* left, const platform::Node* main);
 
     // The content offset that puts showcase position p in the centre.
     static float offsetForPosition(int position) { return -CELL_WIDTH * static_cast<float>(position); }
 
-    // `hasImage` tells whether a cell index holds a category.
-    PenCarousel(std::function<bool(int)> hasImage, std::string thumbnailName);
+    // `categoryAt` gives the category index a cell shows, or 0 for an empty cell.
+    PenCarousel(std::function<int(int)> categoryAt, std::string thumbnailName);
+
+    bool hasImage(int cell) const { return _categoryAt(cell) > 0; }
+    // Follows a scroll: when a category stands in front, hides the board and scales the
+    // front cell and its neighbours; when that category is new, it becomes the focus, the
+    // menu is rebuilt and the neighbours go back to rest.
+    void follow(platform::TableView* table, int& frontCellIndex, int& focusedCategory,
+                const std::function<void()>& hideBoard, const std::function<void()>& updateMenu) const;
+    // The cell recycled for the index and emptied, or a new one.
+    static platform::TableViewCell* emptyCell(platform::TableView* table);
+    // Scrolls a touched category cell to the centre; the empty ends do nothing.
+    void centreTouchedCell(platform::TableView* table, const platform::TableViewCell* cell) const;
+    // Reloads the cells where the carousel stands, keeping the front and the focus.
+    void reloadInPlace(platform::TableView* table, int& frontCellIndex, int& focusedCategory) const;
 
     // The thumbnail of a live category cell, or null.
     platform::Node* thumbnailOf(platform::TableView* table, int cell) const;
@@ -84,6 +106,6 @@ public:
     void scaleCellImage(platform::TableView* table, int cell) const;
 
 private:
-    std::function<bool(int)> _hasImage;
+    std::function<int(int)> _categoryAt;
     std::string _thumbnailName;
 };

@@ -26,14 +26,10 @@ bool PenChangeSelector::initWithCategories(PenChangePopup* popup, int category, 
         return false;
     }
     changePopup = popup;
-    setContentSize(platform::Size(WIDTH, HEIGHT));
-    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    menu = platform::Menu::create();
+    menu = PenCarousel::frameSelector(this);
     if (menu == nullptr) {
         return false;
     }
-    menu->setPosition(platform::Vec2::ZERO);
-    addChild(menu);
     categories = list;
     loadThumbnailSheets();
     focusedCategory = category;
@@ -68,19 +64,7 @@ void PenChangeSelector::makeCell(platform::TableViewCell* cell, int index)
     }
 }
 
-void PenChangeSelector::updateMenu()
-{
-    paletteButton->setOpacity(0);
-    paletteButton->setEnabled(false);
-    useButton->setOpacity(255);
-    useButton->setEnabled(true);
-    useButton->setPosition(platform::Vec2(WIDTH / 2.0f, useButton->getContentSize().height));
-    if (PenFactory::getPendata(focusedCategory).size() > 1) {
-        PenCarousel::placeLeftOf(paletteButton, useButton);
-        paletteButton->setOpacity(255);
-        paletteButton->setEnabled(true);
-    }
-}
+void PenChangeSelector::updateMenu() { PenCarousel::showButtons(useButton, paletteButton, focusedCategory); }
 
 void PenChangeSelector::onEnterTransitionDidFinish()
 {

@@ -47,7 +47,12 @@ void hideItem(platform::Node* item)
 } // namespace
 
 PenSelector::PenSelector()
-    : _carousel([this](int index) { return hasImage(index); }, thumbnailName),
+    : _carousel(
+          [this](int index) {
+              const Category* category = categoryAt(index);
+              return category == nullptr ? 0 : category->getIndex();
+          },
+          thumbnailName),
       _self(std::make_shared<PenSelector*>(this))
 {
 }
@@ -72,14 +77,10 @@ bool PenSelector::initWithPopup(PenSelectPopup* selectPopup)
         return false;
     }
     popup = selectPopup;
-    setContentSize(platform::Size(WIDTH, HEIGHT));
-    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    menu = platform::Menu::create();
+    menu = PenCarousel::frameSelector(this);
     if (menu == nullptr) {
         return false;
     }
-    menu->setPosition(platform::Vec2::ZERO);
-    addChild(menu);
 
     categories = PenFactory::getShowCaseCategories();
     loadThumbnailSheets();
@@ -174,11 +175,7 @@ platform::Size PenSelector::tableCellSizeForIndex(platform::TableView*, std::ptr
 
 platform::TableViewCell* PenSelector::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t idx)
 {
-    platform::TableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = platform::TableViewCell::create();
-    }
-    cell->removeAllChildren();
+    platform::TableViewCell* cell = PenCarousel::emptyCell(table);
     makeCell(cell, static_cast<int>(idx));
     return cell;
 }
@@ -255,37 +252,14 @@ void PenSelector::onEnterTransitionDidFinish()
 
 void PenSelector::scrollViewDidScroll(platform::ScrollView*)
 {
-    if (tableView == nullptr) {
-        return;
-    }
-    const PenCarousel::Front front =
-        PenCarousel::frontCell(tableView->getContentOffset().x, static_cast<int>(numberOfCellsInTableView(tableView)));
-    const Category* category = categoryAt(front.cell);
-    if (category == nullptr) {
-        return;
-    }
-    hideColorBoard();
-    if (!_carousel.scaleAround(tableView, front)) {
-        return;
-    }
-    if (category->getIndex() != focusedCategory) {
-        frontCellIndex = front.cell;
-        focusedCategory = category->getIndex();
-        updateMenu();
-        resetCell(front.cell - 1);
-        resetCell(front.cell + 1);
-    }
+    _carousel.follow(tableView, frontCellIndex, focusedCategory, [this] { hideColorBoard(); }, [this] { updateMenu(); });
 }
 
 void PenSelector::scrollViewDidZoom(platform::ScrollView*) {}
 
 void PenSelector::tableCellTouched(platform::TableView* table, platform::TableViewCell* cell)
 {
-    const int index = static_cast<int>(cell->getIdx());
-    if (hasImage(index)) {
-        table->setContentOffset(
-            platform::Vec2(PenCarousel::offsetForPosition(index - PenCarousel::EMPTY_CELLS_AT_EACH_END), 0.0f), true);
-    }
+    _carousel.centreTouchedCell(table, cell);
 }
 
 void PenSelector::resetCell(int index) { _carousel.resetCell(tableView, index); }
@@ -294,18 +268,7 @@ void PenSelector::resetFrontCell() { _carousel.resetFrontCell(tableView, frontCe
 
 void PenSelector::scaleCellImage(int index) { _carousel.scaleCellImage(tableView, index); }
 
-void PenSelector::reloadAndresetView()
-{
-    const platform::Vec2 offset = tableView->getContentOffset();
-    const int front = frontCellIndex;
-    const int focused = focusedCategory;
-    tableView->reloadData();
-    tableView->setContentOffset(offset, false);
-    resetFrontCell();
-    scaleCellImage(front);
-    focusedCategory = focused;
-    frontCellIndex = front;
-}
+void PenSelector::reloadAndresetView() { _carousel.reloadInPlace(tableView, frontCellIndex, focusedCategory); }
 
 void PenSelector::updateMenu()
 {

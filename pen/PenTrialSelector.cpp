@@ -31,7 +31,16 @@ constexpr std::size_t MIDDLE_FOCUS_FROM = 3;
 
 } // namespace
 
-PenTrialSelector::PenTrialSelector() : _carousel([this](int index) { return hasImage(index); }, thumbnailName) {}
+PenTrialSelector::PenTrialSelector()
+    : _carousel(
+          [this](int index) {
+              return hasImage(index) ? showCategories[static_cast<std::size_t>(index - PenCarousel::EMPTY_CELLS_AT_EACH_END)]
+                                           .getIndex()
+                                     : 0;
+          },
+          thumbnailName)
+{
+}
 
 PenTrialSelector::~PenTrialSelector()
 {
@@ -68,14 +77,10 @@ bool PenTrialSelector::initWithCategories(PenTrialPopup* trialPopup, const std::
         return false;
     }
     popup = trialPopup;
-    setContentSize(platform::Size(WIDTH, HEIGHT));
-    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    menu = platform::Menu::create();
+    menu = PenCarousel::frameSelector(this);
     if (menu == nullptr) {
         return false;
     }
-    menu->setPosition(platform::Vec2::ZERO);
-    addChild(menu);
     selectShowCategories(categories);
     focusedCategory = showCategories.front().getIndex();
 
@@ -124,11 +129,7 @@ platform::Size PenTrialSelector::tableCellSizeForIndex(platform::TableView*, std
 
 platform::TableViewCell* PenTrialSelector::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t idx)
 {
-    platform::TableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = platform::TableViewCell::create();
-    }
-    cell->removeAllChildren();
+    platform::TableViewCell* cell = PenCarousel::emptyCell(table);
     makeCell(cell, static_cast<int>(idx));
     return cell;
 }
@@ -169,38 +170,14 @@ void PenTrialSelector::onEnterTransitionDidFinish()
 
 void PenTrialSelector::scrollViewDidScroll(platform::ScrollView*)
 {
-    if (tableView == nullptr) {
-        return;
-    }
-    const PenCarousel::Front front =
-        PenCarousel::frontCell(tableView->getContentOffset().x, static_cast<int>(numberOfCellsInTableView(tableView)));
-    if (!hasImage(front.cell)) {
-        return;
-    }
-    hideColorBoard();
-    if (!_carousel.scaleAround(tableView, front)) {
-        return;
-    }
-    const int category =
-        showCategories[static_cast<std::size_t>(front.cell - PenCarousel::EMPTY_CELLS_AT_EACH_END)].getIndex();
-    if (category != focusedCategory) {
-        frontCellIndex = front.cell;
-        focusedCategory = category;
-        updateMenu();
-        resetCell(front.cell - 1);
-        resetCell(front.cell + 1);
-    }
+    _carousel.follow(tableView, frontCellIndex, focusedCategory, [this] { hideColorBoard(); }, [this] { updateMenu(); });
 }
 
 void PenTrialSelector::scrollViewDidZoom(platform::ScrollView*) {}
 
 void PenTrialSelector::tableCellTouched(platform::TableView* table, platform::TableViewCell* cell)
 {
-    const int index = static_cast<int>(cell->getIdx());
-    if (hasImage(index)) {
-        table->setContentOffset(
-            platform::Vec2(PenCarousel::offsetForPosition(index - PenCarousel::EMPTY_CELLS_AT_EACH_END), 0.0f), true);
-    }
+    _carousel.centreTouchedCell(table, cell);
 }
 
 void PenTrialSelector::resetCell(int index) { _carousel.resetCell(tableView, index); }
@@ -209,32 +186,9 @@ void PenTrialSelector::resetFrontCell() { _carousel.resetFrontCell(tableView, fr
 
 void PenTrialSelector::scaleCellImage(int index) { _carousel.scaleCellImage(tableView, index); }
 
-void PenTrialSelector::reloadAndresetView()
-{
-    const platform::Vec2 offset = tableView->getContentOffset();
-    const int front = frontCellIndex;
-    const int focused = focusedCategory;
-    tableView->reloadData();
-    tableView->setContentOffset(offset, false);
-    resetFrontCell();
-    scaleCellImage(front);
-    focusedCategory = focused;
-    frontCellIndex = front;
-}
+void PenTrialSelector::reloadAndresetView() { _carousel.reloadInPlace(tableView, frontCellIndex, focusedCategory); }
 
-void PenTrialSelector::updateMenu()
-{
-    paletteButton->setOpacity(0);
-    paletteButton->setEnabled(false);
-    tryButton->setOpacity(255);
-    tryButton->setEnabled(true);
-    tryButton->setPosition(platform::Vec2(WIDTH / 2.0f, tryButton->getContentSize().height));
-    if (PenFactory::getPendata(focusedCategory).size() > 1) {
-        PenCarousel::placeLeftOf(paletteButton, tryButton);
-        paletteButton->setOpacity(255);
-        paletteButton->setEnabled(true);
-    }
-}
+void PenTrialSelector::updateMenu() { PenCarousel::showButtons(tryButton, paletteButton, focusedCategory); }
 
 void PenTrialSelector::hideColorBoard()
 {

@@ -27,8 +27,6 @@ class RoundButton;
 class PenTrialSelector : public platform::Node, public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
     static constexpr int MAX_SHOWN = 3;
-    static constexpr float WIDTH = 800.0f;
-    static constexpr float HEIGHT = 400.0f;
     static constexpr std::uint8_t BOARD_OPACITY = 204;
     static constexpr float BOARD_FADE = 0.1f;
     static constexpr std::uint8_t GREY_OPACITY = 100;
