@@ -214,7 +214,8 @@ TEST_F(PenShopRoadTest, CoinsBuyACategoryInTheShopAndTheNextStageDrawsWithItsPen
     const TreeDump bought = tree("4-bought");
     EXPECT_TRUE(bought.shows("PenSelectPopup"));
     EXPECT_TRUE(tree("5-counted").shows("RoundButton"));
-    const rapidjson::Value* closing = tree("6-closed").find("PenSelectPopup");
+    const TreeDump closed = tree("6-closed");
+    const rapidjson::Value* closing = closed.find("PenSelectPopup");
     EXPECT_TRUE(closing == nullptr || (*closing)["world"][1].GetFloat() > 640.0f) << "use sends the shop away";
     EXPECT_EQ(tree("7-stage").sceneClass(), "GameScene");
 
