@@ -1,13 +1,16 @@
 #include "pen/ColorBoard.h"
+#include "pen/PenCategoryPopup.h"
 #include "pen/PenCoinShortagePopup.h"
 #include "pen/PenHintPopup.h"
 #include "pen/PenSelectPopup.h"
 #include "pen/PenSelector.h"
 
 #include "app/ErrorPopup.h"
+#include "app/UserDefaultKey.h"
 #include "app/UserDefaultUtil.h"
 #include "game/area/TutorialMask.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
@@ -270,6 +273,26 @@ TEST_F(PenSelectorTest, ShortOfCoinsTheShopOffersAVideoWhenOneCanBeShown)
         ASSERT_NE(shortage, nullptr);
         const platform::Node* video = shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG);
         EXPECT_EQ(video != nullptr, c.offer);
+        const platform::Node* coin = nullptr;
+        const platform::Node* message = nullptr;
+        for (platform::Node* child : shortage->getCard()->getChildren()) {
+            if (dynamic_cast<platform::Sprite*>(child) != nullptr && child != shortage->getFloatingShadow()) {
+                coin = child;
+            } else if (dynamic_cast<platform::Label*>(child) != nullptr && child != shortage->getTitleLabel()) {
+                message = child;
+            }
+        }
+        ASSERT_NE(coin, nullptr);
+        const float middle = 250.0f + shortage->getTitleLabel()->getContentSize().height / 4.0f;
+        EXPECT_FLOAT_EQ(coin->getPositionY(), c.offer ? middle + 25.0f : middle);
+        EXPECT_EQ(message != nullptr, c.offer);
+        if (message != nullptr) {
+            EXPECT_FLOAT_EQ(coin->getPositionY() - coin->getContentSize().height / 2.0f - 20.0f,
+                            message->getPositionY() + message->getContentSize().height / 2.0f)
+                << "the message's top 20 below the coin";
+        }
+        const auto* button = static_cast<const platform::Node*>(shortage->getMenu()->getChildren().back());
+        EXPECT_FLOAT_EQ(button->getPositionY(), button->getContentSize().height / 2.0f + 40.0f);
         // Closing spends nothing and starts no video.
         pressBack();
         deliverAnswers();
@@ -282,6 +305,10 @@ TEST_F(PenSelectorTest, ShortOfCoinsTheShopOffersAVideoWhenOneCanBeShown)
 
 TEST_F(PenSelectorTest, AWatchedVideoPaysTenCoinsAndAMissedOneShowsTheError)
 {
+    // The tenth watched video makes the video pens (18) available.
+    for (int video = 0; video < 10; ++video) {
+        UserDefaultUtil::increment(user_default::CustomEvent::WATCH_VIDEO_COUNT);
+    }
     giveCoins(95);
     openShop();
     focus(COLORED_PENCIL);
@@ -297,6 +324,10 @@ TEST_F(PenSelectorTest, AWatchedVideoPaysTenCoinsAndAMissedOneShowsTheError)
         EXPECT_EQ(topPopup<ErrorPopup>() != nullptr, !watched);
         if (!watched) {
             PopupManager::getInstance()->close(topPopup<ErrorPopup>());
+        } else {
+            ASSERT_NE(topPopup<PenCategoryPopup>(), nullptr) << "the reward's unlock opens above the shop";
+            EXPECT_EQ(topPopup<PenCategoryPopup>()->getCategory(), 18);
+            PopupManager::getInstance()->close(topPopup<PenCategoryPopup>());
         }
     }
     EXPECT_TRUE(coinShown());
