@@ -59,7 +59,7 @@ void PenSelectPopup::removeTutorialMask()
 
 void PenSelectPopup::endTutorial()
 {
-    tutorial_ = false;
+    tutorial = false;
     removeTutorialMask();
     closeButton->setVisible(true);
     closeButton->setEnabled(true);
@@ -74,7 +74,7 @@ void PenSelectPopup::updateCoinNum(int before, int after)
 
 void PenSelectPopup::onTouchButton(platform::Ref* sender)
 {
-    if (!tutorial_) {
+    if (!tutorial) {
         ClosablePopup::onTouchButton(sender);
     }
 }
@@ -90,7 +90,7 @@ void PenSelectPopup::onEnterTransitionDidFinish()
 {
     ClosablePopup::onEnterTransitionDidFinish();
     platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-    if (!tutorial_ || tutorialMask != nullptr || scene == nullptr) {
+    if (!tutorial || tutorialMask != nullptr || scene == nullptr) {
         return;
     }
     const platform::Vec2 body = card->getPosition();

@@ -20,8 +20,8 @@ public:
     static PenSelectPopup* create(const Callback& callback);
     ~PenSelectPopup() override;
 
-    void setTutorial(bool tutorial) { tutorial_ = tutorial; }
-    bool isTutorial() const { return tutorial_; }
+    void setTutorial(bool enabled) { tutorial = enabled; }
+    bool isTutorial() const { return tutorial; }
     void removeTutorialMask();
     // Leaves tutorial mode: no mask, the close button and the back key work again.
     void endTutorial();
@@ -43,7 +43,7 @@ private:
     bool initWithCallback(const Callback& callback);
 
     FixedCoinBox* coinBox = nullptr;
-    bool tutorial_ = false;
+    bool tutorial = false;
     TutorialMask* tutorialMask = nullptr;
     PenSelector* selector = nullptr;
 };

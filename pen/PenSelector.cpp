@@ -36,11 +36,11 @@ constexpr int VIDEO_BUTTON_TAG = PenCoinShortagePopup::VIDEO_BUTTON_TAG;
 constexpr float BUTTON_FONT_SIZE = 30.0f;
 const platform::Color3B WHITE(255, 255, 255);
 
-void hideItem(platform::Node* item)
+void hideItem(platform::MenuItem* item)
 {
     if (item != nullptr) {
         item->setVisible(false);
-        static_cast<platform::MenuItem*>(item)->setEnabled(false);
+        item->setEnabled(false);
     }
 }
 
