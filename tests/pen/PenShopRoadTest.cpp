@@ -10,15 +10,13 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "player/UserDataManager.h"
+#include "tests/support/RoadScript.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,10 +25,7 @@ namespace {
 constexpr int COINS = 250;
 constexpr int CATEGORY = 4;
 
-struct Step {
-    unsigned int frame;
-    const char* name;
-};
+using road::Step;
 
 class PenShopRoadTest : public ::testing::Test {
 protected:
@@ -86,67 +81,26 @@ protected:
 
     int run(const std::string& input, const std::vector<Step>& steps, std::string& output) const
     {
-        const std::filesystem::path inputFile = folder / "input.txt";
-        std::ofstream(inputFile) << input;
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames " +
-                              std::to_string(steps.back().frame + 1) + " --data " + dataFolder().string() +
-                              " --input " + inputFile.string();
-        for (const Step& step : steps) {
-            const std::string frame = std::to_string(step.frame);
-            command += " --screenshot " + frame + ":" + (folder / (std::string(step.name) + ".png")).string();
-            command += " --dump-tree " + frame + ":" + (folder / (std::string(step.name) + ".json")).string();
-        }
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        std::array<char, 4096> buffer{};
-        std::size_t read = 0;
-        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            output.append(buffer.data(), read);
-        }
-        return pclose(pipe);
+        return road::run(PLINKORA_RESOURCE_ROOT, folder, dataFolder(), input, steps, output);
     }
 
     TreeDump tree(const char* step) const { return TreeDump(folder / (std::string(step) + ".json")); }
     std::filesystem::path dataFolder() const { return folder / "data"; }
 
-    static std::string at(float x, float y)
-    {
-        return " " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
-    }
-    static std::string tap(unsigned int frame, float x, float y)
-    {
-        return std::to_string(frame) + " down 1" + at(x, y) + std::to_string(frame + 1) + " up 1" + at(x, y);
-    }
     // A finger moved evenly from one point to another, then held still before it lifts,
     // so the carousel does not coast.
     static std::string drag(unsigned int frame, platform::Vec2 from, platform::Vec2 to, int moves)
     {
-        std::string lines = std::to_string(frame) + " down 1" + at(from.x, from.y);
+        std::string lines = std::to_string(frame) + " down 1" + road::at(from);
         for (int move = 1; move <= moves; ++move) {
             const platform::Vec2 point = from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves));
-            lines += std::to_string(frame + move) + " move 1" + at(point.x, point.y);
+            lines += std::to_string(frame + move) + " move 1" + road::at(point);
         }
         for (int hold = 1; hold <= 5; ++hold) {
-            lines += std::to_string(frame + moves + hold) + " move 1" + at(to.x, to.y);
+            lines += std::to_string(frame + moves + hold) + " move 1" + road::at(to);
         }
-        return lines + std::to_string(frame + moves + 6) + " up 1" + at(to.x, to.y);
+        return lines + std::to_string(frame + moves + 6) + " up 1" + road::at(to);
     }
-    static std::string stroke(unsigned int frame, const std::vector<platform::Vec2>& points)
-    {
-        constexpr int MOVES_PER_LEG = 20;
-        const auto point = [](const platform::Vec2& p) { return " 0" + at(p.x, p.y); };
-        std::string lines = std::to_string(frame) + " down" + point(points.front());
-        for (std::size_t leg = 1; leg < points.size(); ++leg) {
-            for (int move = 1; move <= MOVES_PER_LEG; ++move) {
-                const float part = static_cast<float>(move) / MOVES_PER_LEG;
-                lines += std::to_string(++frame) + " move" + point(points[leg - 1] + (points[leg] - points[leg - 1]) * part);
-            }
-        }
-        return lines + std::to_string(frame + 1) + " up" + point(points.back());
-    }
-
     // The first body found under a node of the class, or null.
     static const rapidjson::Value* bodyUnder(const rapidjson::Value& node, const std::string& className, bool inside = false)
     {
@@ -174,7 +128,7 @@ TEST_F(PenShopRoadTest, CoinsBuyACategoryInTheShopAndTheNextStageDrawsWithItsPen
 {
     writeSave();
     // A first run finds the buttons.
-    const std::string toStages = tap(160, 100, 100) + tap(300, 100, 100) + tap(420, AREA_X, AREA_Y);
+    const std::string toStages = road::tap(160, 100, 100) + road::tap(300, 100, 100) + road::tap(420, AREA_X, AREA_Y);
     std::string output;
     ASSERT_EQ(run(toStages, {{520, "0-stage-table"}}, output), 0) << output;
     const TreeDump stages = tree("0-stage-table");
@@ -194,12 +148,12 @@ TEST_F(PenShopRoadTest, CoinsBuyACategoryInTheShopAndTheNextStageDrawsWithItsPen
         {700, "4-bought"},       {760, "5-counted"},      {820, "6-closed"},
         {900, "7-stage"},        {1000, "8-line-drawn"},
     };
-    std::string input = toStages + tap(540, penX, penY);
+    std::string input = toStages + road::tap(540, penX, penY);
     input += drag(610, {820.0f, 325.0f}, {340.0f, 325.0f}, 30);
-    input += tap(680, 568.0f, 140.0f);
-    input += tap(780, 568.0f, 140.0f);
-    input += tap(840, cardX, cardY);
-    input += stroke(920, {{300, 300}, {568, 260}, {836, 300}});
+    input += road::tap(680, 568.0f, 140.0f);
+    input += road::tap(780, 568.0f, 140.0f);
+    input += road::tap(840, cardX, cardY);
+    input += road::stroke(920, {{300, 300}, {568, 260}, {836, 300}});
     std::filesystem::remove_all(dataFolder());
     std::filesystem::create_directories(dataFolder() / "saved_games");
     writeSave();
