@@ -1,10 +1,10 @@
 #include "pen/UnlockPenCategoryUtil.h"
 
-#include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
+#include "app/PopupManager.h"
 #include "pen/PenFactory.h"
 #include "pen/PenType.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "player/UserDataManager.h"
 #include "game/area/LevelManager.h"
 

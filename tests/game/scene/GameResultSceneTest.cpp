@@ -17,7 +17,7 @@
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
 #include "player/AnimateCounter.h"

@@ -22,7 +22,18 @@
 #include "game/system/UserLineView.h"
 #include "game/system/Level.h"
 #include "game/system/ShowTutorialPopup.h"
+#include "app/ErrorPopup.h"
+#include "app/PopupManager.h"
+#include "pen/PenFactory.h"
 #include "pen/PenTrialData.h"
+#include "pen/PenTrialPopup.h"
+#include "pen/PenTrialSelector.h"
+#include "pen/ActiveFeather.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/scene/EventKeyboard.h"
+#include "ui/Button.h"
+#include "ui/RoundButton.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "ui/RetryButton.h"
@@ -396,6 +407,183 @@ TEST_F(GameSceneTest, APenTrialLastsThreePlaysAndShowsThePlaysLeft)
         EXPECT_EQ(UserDefaultUtil::getCountForPenTrial(), c.trialPlaysAfter);
         EXPECT_EQ(scene->getData()->getPenTrial()->getCount(), 3 - c.trialPlaysBefore);
     }
+}
+
+// A player past the first stages with the mechanical pencils (2) to try, online with a
+// video ready, 20 plays after the last offer.
+class PenTrialPlayTest : public GameSceneTest {
+protected:
+    static constexpr int TRIAL_CATEGORY = 2;
+
+    void SetUp() override
+    {
+        GameSceneTest::SetUp();
+        loadCatalogue({std::string(PLINKORA_RESOURCE_ROOT) + "/res/"});
+        for (int stage = 0; stage < 3; ++stage) {
+            UserDataManager::getInstance()->setLevelCleared({0, stage});
+        }
+        UserDataManager::getInstance()->setAvailable(TRIAL_CATEGORY);
+        UserDataManager::getInstance()->saveUserData();
+        javaSide->network().setStatus(1);
+        javaSide->ads().setVideoReady(true);
+        UserDefaultUtil::resetCountForPenTrial();
+        UserDefaultUtil::resetShowCountForPenTrialButton();
+        setIntervalCounter(20);
+    }
+
+    void TearDown() override
+    {
+        // The other plays run without a catalogue.
+        loadCatalogue({});
+        GameSceneTest::TearDown();
+    }
+
+    static void loadCatalogue(const std::vector<std::string>& paths)
+    {
+        platform::FileUtils* files = platform::FileUtils::getInstance();
+        const std::vector<std::string> kept = files->getSearchPaths();
+        files->setSearchPaths(paths);
+        PenFactory::loadCategoryData();
+        PenFactory::loadPenData();
+        files->setSearchPaths(kept);
+    }
+
+    static void setIntervalCounter(int plays)
+    {
+        UserDefaultUtil::resetShowIntervalCountForPenTrialButton();
+        for (int i = 0; i < plays; ++i) {
+            UserDefaultUtil::incrementShowIntervalCountForPenTrialButton();
+        }
+    }
+
+    PenTrialPopup* openOffer(GameScene* scene)
+    {
+        tap(centreOf(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::PEN_TRIAL)));
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* offer = dynamic_cast<PenTrialPopup*>(popup)) {
+                return offer;
+            }
+        }
+        return nullptr;
+    }
+
+    void deliverVideoAnswer()
+    {
+        javaSide->waitForJavaThread();
+        for (int frame = 0; frame < 3; ++frame) {
+            director->runFrame(0.0f);
+        }
+    }
+
+    static int drawingPen(GameScene* scene) { return scene->getLevel()->getLineDrawer()->getFeather()->getPen().getIndex(); }
+
+    // Whether the trial button shows the count of plays left (0 for the offer).
+    static bool trialButtonReads(GameScene* scene, int count)
+    {
+        auto* button = dynamic_cast<Button*>(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::PEN_TRIAL));
+        const platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+            "game_btn_pen_" + std::to_string(count) + ".png");
+        auto* face = button == nullptr ? nullptr : dynamic_cast<platform::Sprite*>(button->getFace());
+        return face != nullptr && frame != nullptr && face->getTextureRect() == frame->getRect();
+    }
+
+    static ErrorPopup* openError()
+    {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* error = dynamic_cast<ErrorPopup*>(popup)) {
+                return error;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PenTrialPlayTest, TheOfferShowsAfterTwentyPlaysWithoutItAndForFivePlaysInARow)
+{
+    struct Case {
+        const char* name;
+        int interval;
+        int shown;
+        bool offered;
+    };
+    for (const Case& c : {Case{"19 plays without", 19, 0, false}, Case{"20 plays without", 20, 0, true},
+                          Case{"fourth in a row", 0, 4, true}, Case{"fifth in a row", 0, 5, false}}) {
+        SCOPED_TRACE(c.name);
+        setIntervalCounter(c.interval);
+        UserDefaultUtil::resetShowCountForPenTrialButton();
+        for (int i = 0; i < c.shown; ++i) {
+            UserDefaultUtil::incrementShowCountForPenTrialButton();
+        }
+        GameScene* scene = openPlay(true);
+        EXPECT_EQ(scene->getMenuLayer()->hasButton(GameMenuLayer::PEN_TRIAL), c.offered);
+        // An offered play counts into the run, any other ends it.
+        EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), c.offered ? c.shown + 1 : 0);
+        EXPECT_EQ(UserDefaultUtil::getShowIntervalCountForPenTrialButton(), c.offered ? 0 : c.interval + 1);
+    }
+}
+
+TEST_F(PenTrialPlayTest, AWatchedVideoLendsTheChosenPenForThisPlayAndTheNextTwo)
+{
+    const int ownPen = UserDataManager::getInstance()->getPenIndex();
+    GameScene* scene = openPlay(true);
+    ASSERT_TRUE(trialButtonReads(scene, 0));
+    PenTrialPopup* offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(scene->isStepping());
+    javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(1));
+    offer->getSelector()->onTouchTryButton(nullptr);
+    deliverVideoAnswer();
+
+    const int lent = PenFactory::create(TRIAL_CATEGORY, 0).getIndex();
+    EXPECT_EQ(drawingPen(scene), lent);
+    EXPECT_EQ(UserDefaultUtil::getTrialPenIndex(), lent);
+    EXPECT_TRUE(trialButtonReads(scene, 3));
+    EXPECT_TRUE(scene->isStepping());
+    EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), 0);
+    EXPECT_EQ(UserDataManager::getInstance()->getPenIndex(), ownPen) << "lent, not given";
+
+    for (int left : {2, 1}) {
+        SCOPED_TRACE(left);
+        GameScene* next = openPlay(true);
+        EXPECT_EQ(drawingPen(next), lent);
+        EXPECT_TRUE(trialButtonReads(next, left));
+    }
+    GameScene* after = openPlay(true);
+    EXPECT_EQ(drawingPen(after), ownPen) << "the fourth play draws with the player's pen";
+    EXPECT_FALSE(UserDefaultUtil::isOnTrialPen());
+}
+
+TEST_F(PenTrialPlayTest, AMissedVideoOrAClosedOfferLeavesThePenAndResumesThePlay)
+{
+    const int ownPen = UserDataManager::getInstance()->getPenIndex();
+    GameScene* scene = openPlay(true);
+    PenTrialPopup* offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(0));
+    offer->getSelector()->onTouchTryButton(nullptr);
+    deliverVideoAnswer();
+    ErrorPopup* error = openError();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(drawingPen(scene), ownPen);
+    EXPECT_EQ(UserDefaultUtil::getCountForPenTrial(), 0);
+    EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), 1);
+    error->getAllowButton()->activate();
+    EXPECT_FALSE(scene->isStepping());
+    runFrames(30);
+    EXPECT_TRUE(scene->isStepping()) << "0.2 s after the error popup's answer";
+
+    // Closed, the offer reports the player's pen and the play resumes 0.2 s later.
+    scene = openPlay(true);
+    offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    runFrames(6);
+    EXPECT_FALSE(scene->isStepping());
+    runFrames(8);
+    EXPECT_TRUE(scene->isStepping());
+    EXPECT_EQ(drawingPen(scene), ownPen);
+    EXPECT_EQ(openError(), nullptr);
 }
 
 } // namespace

@@ -30,7 +30,8 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
         {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
         {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40},
-        {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}, {"radius_button_no_frame.png", 70}};
+        {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}, {"palette.png", 40},
+        {"color_select.png", 20}, {"radius_button_no_frame.png", 70}, {"radius_button_h60_no_frame.png", 40}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     writeWhiteFrameSheet(folder, "scene_sheet", frames);
 }
