@@ -14,6 +14,10 @@
 #include "game/area/Area12.h"
 #include "game/area/Area13.h"
 #include "game/area/Area14.h"
+#include "game/area/Area19.h"
+#include "game/area/Area20.h"
+#include "game/area/Area21.h"
+#include "game/area/Area22.h"
 
 #include <array>
 
@@ -55,6 +59,10 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[11] = Area12::getNumberOfStages;
     table[12] = Area13::getNumberOfStages;
     table[13] = Area14::getNumberOfStages;
+    table[18] = Area19::getNumberOfStages;
+    table[19] = Area20::getNumberOfStages;
+    table[20] = Area21::getNumberOfStages;
+    table[21] = Area22::getNumberOfStages;
     return table;
 }
 
@@ -78,6 +86,10 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[11] = Area12::getLevelinArea;
     table[12] = Area13::getLevelinArea;
     table[13] = Area14::getLevelinArea;
+    table[18] = Area19::getLevelinArea;
+    table[19] = Area20::getLevelinArea;
+    table[20] = Area21::getLevelinArea;
+    table[21] = Area22::getLevelinArea;
     return table;
 }
 

@@ -7,9 +7,11 @@
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+class CantTouchArea;
 class Laser;
 class Level;
 class RotateFloor;
@@ -150,7 +152,7 @@ public:
     // through the last point from 270 on.
     void fillLines(const platform::Vec2& centre, float radius, int fromDegrees, int toDegrees, float width,
                    int z = OBJECT_Z);
-    void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
+    CantTouchArea* noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
     void noDrawHalf(Half half);
     // A no-draw area over a bar, inset from both its ends, from the bar's reported top up to
     // the top edge.
@@ -186,6 +188,18 @@ public:
     // A tree of height h over the foot at 64: the trunk at x up to h + 24, three pairs of
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
+
+
+    // The point a box hangs from by the middle of its reported top.
+    static const platform::Vec2 TOP_MIDDLE;
+
+    // An X width across and height high about the centre whose four arm ends carry feet foot
+    // long pointing outwards: one movable grey line with round tips, crossing at the centre.
+    platform::DrawNode* X(const platform::Vec2& centre, float width, float height, float foot);
+    // A star of six spokes about the hub as one line: from the first end to the hub, then out
+    // to each further end and back. The ends are offsets from the hub.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub,
+                                                    const std::array<platform::Vec2, 6>& ends);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.
