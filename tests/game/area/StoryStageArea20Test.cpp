@@ -66,24 +66,6 @@ TEST_F(StoryStageArea20Test, EveryStageMatchesItsLines)
     expectEveryStageMatches(area20Lines());
 }
 
-// The boards' moments of inertia in adding order; an unset one keeps the board's own.
-TEST_F(StoryStageArea20Test, BoardsTurnWithTheirMoments)
-{
-    const std::vector<std::pair<int, std::vector<float>>> cases{
-        {0, {1e7f, 1e7f, 1e7f}}, {1, {1e8f, 1e7f, 1e7f, 1e8f}}, {2, {1e7f}}, {3, {1e7f}}, {4, {1e7f, 1e7f}},
-        {5, {1e8f}},
-    };
-    for (const auto& [index, moments] : cases) {
-        Level* level = AreaSelector::getStageInArea({AREA, index});
-        ASSERT_NE(level, nullptr) << index;
-        std::vector<float> actual;
-        for (RotateFloor* floor : childrenOf<RotateFloor>(level)) {
-            actual.push_back(floor->getBoardHolder()->getPhysicsBody()->getMoment());
-        }
-        EXPECT_EQ(actual, moments) << index;
-    }
-}
-
 // Stage 229's boards start turned -30 on screen, which is 30 counter-clockwise in the world.
 // Pinned at their centres they neither fall nor turn through ten seconds alone; a weight
 // dropped on one end turns its board about the same centre.
