@@ -62,7 +62,10 @@ TEST_F(StoryStageAreas19To22Test, SetObjectTintsInTheAreaGreyAndFixesTheBody)
 {
     using SetObject = platform::Node* (*)(platform::Node*, const Vec2&);
     const std::vector<std::pair<SetObject, platform::Color3B>> cases{
-        {Area19::setObject, {168, 168, 168}}, {Area20::setObject, {149, 149, 149}}, {Area22::setObject, {149, 149, 149}}};
+        {Area19::setObject, {168, 168, 168}},
+        {Area20::setObject, {149, 149, 149}},
+        {Area22::setObject, {149, 149, 149}},
+    };
     for (const auto& [setObject, grey] : cases) {
         platform::Node* circle = PrimitiveFactory::createCircle(StageBuilder::MOVABLE_GREY);
         ASSERT_NE(circle, nullptr);
