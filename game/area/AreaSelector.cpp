@@ -11,6 +11,10 @@
 #include "game/area/Area9.h"
 #include "game/area/Area10.h"
 #include "game/area/Area11.h"
+#include "game/area/Area15.h"
+#include "game/area/Area16.h"
+#include "game/area/Area17.h"
+#include "game/area/Area18.h"
 
 #include <array>
 
@@ -49,6 +53,10 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[8] = Area9::getNumberOfStages;
     table[9] = Area10::getNumberOfStages;
     table[10] = Area11::getNumberOfStages;
+    table[14] = Area15::getNumberOfStages;
+    table[15] = Area16::getNumberOfStages;
+    table[16] = Area17::getNumberOfStages;
+    table[17] = Area18::getNumberOfStages;
     return table;
 }
 
@@ -69,6 +77,10 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[8] = Area9::getLevelinArea;
     table[9] = Area10::getLevelinArea;
     table[10] = Area11::getLevelinArea;
+    table[14] = Area15::getLevelinArea;
+    table[15] = Area16::getLevelinArea;
+    table[16] = Area17::getLevelinArea;
+    table[17] = Area18::getLevelinArea;
     return table;
 }
 

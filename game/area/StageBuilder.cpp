@@ -240,3 +240,32 @@ void StageBuilder::settle(Node* node, Motion motion)
         _level->getStartDynamicNodes().pushBack(node);
     }
 }
+
+const platform::Color3B StageBuilder::STATIC_BYTES{149, 149, 149};
+const platform::Color3B StageBuilder::MOVABLE_BYTES{200, 200, 200};
+const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
+
+void StageBuilder::cluster(const Vec2& centre, float spacing)
+{
+    constexpr float CLUSTER_BALL_RADIUS = 20.0f;
+    constexpr float CLUSTER_BALL_MASS = 1000.0f;
+    const float half = spacing / 2.0f;
+    for (const Vec2& offset : {Vec2(0.0f, spacing), Vec2(-spacing, 0.0f), Vec2(spacing, 0.0f), Vec2(0.0f, -spacing),
+                               Vec2(-half, half), Vec2(half, half), Vec2(-half, -half), Vec2(half, -half)}) {
+        Node* ball = circle(CLUSTER_BALL_RADIUS, centre + offset, STATIC_GREY, Motion::MOVABLE);
+        ball->setColor(MOVABLE_BYTES);
+        ball->getPhysicsBody()->setMass(CLUSTER_BALL_MASS);
+    }
+}
+
+std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
+{
+    std::vector<Vec2> points{hub + Vec2(0.0f, 160.0f)};
+    for (const Vec2& end : {Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f), Vec2(100.0f, -80.0f),
+                            Vec2(100.0f, 60.0f)}) {
+        points.push_back(hub);
+        points.push_back(hub + end);
+    }
+    points.push_back(hub);
+    return points;
+}

@@ -106,6 +106,19 @@ public:
     static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees,
                                            int toDegrees, int stepDegrees = 1);
 
+    // The tints of fixed and of moving things.
+    static const platform::Color3B STATIC_BYTES;
+    static const platform::Color3B MOVABLE_BYTES;
+    static const platform::Vec2 TOP_MIDDLE;
+
+    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
+    // below it, then half the spacing diagonally up left, up right, down left and down
+    // right; each is made, tinted, massed and listed before the next.
+    void cluster(const platform::Vec2& centre, float spacing);
+    // A star of six spokes about the hub as one line: from the top end to the hub, then out
+    // to each further end and back.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
+
 private:
     // Moves the node so that the point part of its reported size stands at point.
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
