@@ -2,7 +2,6 @@
 
 #include "game/area/StageBuilder.h"
 #include "game/system/Level.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"
 
 using platform::Size;
@@ -11,22 +10,18 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 9;
-const platform::Color3B OBJECT_GREY{168, 168, 168};
 
 // A factory box through setObject, then added.
 void objectBox(StageBuilder& stage, const Size& boxSize, const Vec2& position)
 {
-    stage.level()->addChild(Area10::setObject(PrimitiveFactory::createBox(boxSize), position));
+    stage.add(Area10::setObject(PrimitiveFactory::createBox(boxSize), position));
 }
 
 } // namespace
 
 platform::Node* Area10::setObject(platform::Node* node, const Vec2& position)
 {
-    node->setColor(OBJECT_GREY);
-    node->getPhysicsBody()->setDynamic(false);
-    node->setPosition(position);
-    return node;
+    return StageBuilder::setObject(node, position, StageBuilder::OBJECT_GREY);
 }
 
 namespace {
