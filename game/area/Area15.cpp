@@ -3,7 +3,6 @@
 #include "game/area/StageBuilder.h"
 #include "game/system/Laser.h"
 #include "game/system/Level.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
@@ -28,10 +27,7 @@ void lever(StageBuilder& stage, const Vec2& left, const Vec2& right, float raise
 // The heavy ball that starts above the top edge over the lever's left end.
 void heavyBall(StageBuilder& stage, const Vec2& position)
 {
-    platform::Node* ball = stage.circle(HEAVY_RADIUS, position, StageBuilder::STATIC_GREY,
-                                        StageBuilder::Motion::MOVABLE);
-    ball->setColor(StageBuilder::MOVABLE_BYTES);
-    ball->getPhysicsBody()->setMass(HEAVY_MASS);
+    stage.weight(HEAVY_RADIUS, position, HEAVY_MASS, StageBuilder::MOVABLE_BYTES);
 }
 
 void buildStage(StageBuilder& stage, int index)
@@ -97,10 +93,12 @@ void buildStage(StageBuilder& stage, int index)
     case 4: {
         stage.floor();
         stage.balls(c + Vec2(-300.0f, -150.0f), c + Vec2(300.0f, -240.0f));
-        const float blockWidth =
-            stage.placedBox(Size(200.0f, 50.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, c.y))->getContentSize().width;
+        const float blockWidth = StageBuilder::reportedSize(
+                                     stage.placedBox(Size(200.0f, 50.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, c.y)))
+                                     .width;
         Laser* laser = stage.laser(s.width - blockWidth, Vec2::ZERO);
-        laser->setPosition(Vec2(c.x + blockWidth / 2.0f, c.y + laser->getContentSize().height));
+        StageBuilder::with(laser).at(
+            Vec2(c.x + blockWidth / 2.0f, c.y + StageBuilder::reportedSize(laser).height));
         stage.placedBox(Size(50.0f, 200.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 0.0f));
         break;
     }
@@ -113,9 +111,12 @@ void buildStage(StageBuilder& stage, int index)
         Laser* laser = stage.laser(c.x, Vec2(s.width / 4.0f, s.height - 300.0f));
         stage.noDrawArea(Size(s.width, 300.0f), Vec2(c.x, s.height - 150.0f));
         BeltConveyor* belt = stage.belt(third, BeltConveyor::RIGHT, 50, Vec2::ZERO);
-        belt->setPosition(Vec2(belt->getContentSize().width / 2.0f + 30.0f, c.y + 50.0f));
-        platform::Node* shelf = stage.placedBox(Size(300.0f, 20.0f), StageBuilder::RIGHT_MIDDLE, Vec2(s.width, shelfY));
-        stage.switchFor({laser}, shelf->getPosition() + Vec2(0.0f, 20.0f));
+        StageBuilder::with(belt).at(Vec2(StageBuilder::reportedSize(belt).width / 2.0f + 30.0f, c.y + 50.0f));
+        const float shelfWidth = StageBuilder::reportedSize(
+                                     stage.placedBox(Size(300.0f, 20.0f), StageBuilder::RIGHT_MIDDLE,
+                                                     Vec2(s.width, shelfY)))
+                                     .width;
+        stage.switchFor({laser}, Vec2(s.width - shelfWidth / 2.0f, shelfY + 20.0f));
         break;
     }
     case 6: {
@@ -134,8 +135,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(blue, Vec2(s.width * 3.0f / 4.0f, stage.ballOnFloor()));
         stage.floor();
         stage.cluster(blue, 100.0f);
-        stage.polygon({Vec2::ZERO, Vec2(0.0f, c.y), Vec2(c.x, 0.0f)}, StageBuilder::STATIC_GREY)
-            ->setPosition(Vec2(0.0f, 30.0f));
+        StageBuilder::with(stage.polygon({Vec2::ZERO, Vec2(0.0f, c.y), Vec2(c.x, 0.0f)}, StageBuilder::STATIC_GREY))
+            .at(Vec2(0.0f, 30.0f));
         break;
     }
     case 8:
@@ -151,9 +152,8 @@ void buildStage(StageBuilder& stage, int index)
         }
         stage.box(Size(40.0f, c.y + 200.0f), Vec2(c.x + 20.0f, s.height * 3.0f / 4.0f));
         stage.noDrawArea(Size(c.x, s.height), Vec2(c.x / 2.0f, c.y));
-        BeltConveyor* belt = stage.belt(250.0f, BeltConveyor::RIGHT, 20, Vec2(s.width / 4.0f - 120.0f, c.y));
-        const Vec2 at = belt->getPosition();
-        const Size reported = belt->getContentSize();
+        const Vec2 at(s.width / 4.0f - 120.0f, c.y);
+        const Size reported = StageBuilder::reportedSize(stage.belt(250.0f, BeltConveyor::RIGHT, 20, at));
         stage.balls(Vec2(at.x - reported.width / 2.0f + 40.0f, at.y + reported.height / 2.0f + 20.0f),
                     Vec2(80.0f, stage.ballOnFloor()));
         stage.wall(GameObjectFactory::LEFT);

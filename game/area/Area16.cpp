@@ -2,7 +2,6 @@
 
 #include "game/area/StageBuilder.h"
 #include "game/system/Level.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 constexpr int AREA_ID = 15;
 constexpr float DISC_MASS = 1000.0f;
-const platform::Color3B PALE_GREY{168, 169, 169};
+constexpr float RAMP_WIDTH = 10.0f;
 
 void buildStage(StageBuilder& stage, int index)
 {
@@ -39,22 +38,61 @@ void buildStage(StageBuilder& stage, int index)
     case 2: {
         stage.box(Size(668.0f, 60.0f), Vec2(284.0f, 30.0f));
         stage.box(Size(100.0f, 100.0f), Vec2(0.0f, 110.0f));
-        const Vec2 under = stage.box(Size(100.0f, 320.0f), Vec2(c.x, 220.0f))->getPosition();
-        const Vec2 over = stage.box(Size(100.0f, 40.0f), Vec2(c.x, 480.0f))->getPosition();
+        const Vec2 under(c.x, 220.0f);
+        const Vec2 over(c.x, 480.0f);
+        stage.box(Size(100.0f, 320.0f), under);
+        stage.box(Size(100.0f, 40.0f), over);
         stage.noDrawArea(Size(618.0f, s.height), Vec2(827.0f, c.y));
         stage.balls(under + Vec2(0.0f, 180.0f), over + Vec2(0.0f, 40.0f));
         break;
     }
-    case 3:
+    case 3: {
+        const Vec2 centre(638.0f, 560.0f);
+        const float radius = c.x;
+        const std::vector<Vec2> surface = StageBuilder::arc(centre, radius, 190, 250);
+        const Vec2 upper = surface.front();
+        const Vec2 lower = surface.back();
+        stage.rampLine(StageBuilder::chained({{upper + Vec2(-100.0f, 0.0f)}, surface, {lower + Vec2(0.0f, -100.0f)}}),
+                       RAMP_WIDTH);
+        stage.decoration(StageBuilder::chained(
+            {{upper + Vec2(-100.0f, -1000.0f), upper + Vec2(-100.0f, 0.0f)}, surface, {lower + Vec2(0.0f, -1000.0f)}}));
+        stage.fillBox(Size(upper.x, upper.y), StageBuilder::BOTTOM_LEFT, Vec2::ZERO);
+        stage.fillBox(Size(lower.x - upper.x, lower.y), StageBuilder::BOTTOM_LEFT, Vec2(upper.x, 0.0f));
+        stage.fillLines(centre, radius, 190, 250, RAMP_WIDTH);
+        const float shelfWidth = StageBuilder::reportedSize(stage.placedBox(
+                                     Size(200.0f, 40.0f), StageBuilder::RIGHT_MIDDLE, Vec2(s.width, 340.0f)))
+                                     .width;
+        stage.noDrawArea(Size(368.0f, s.height), Vec2(952.0f, c.y));
+        stage.balls(Vec2(s.width / 5.0f - 70.0f, 440.0f), Vec2(s.width - shelfWidth / 2.0f, 340.0f + 45.0f));
         break;
-    case 4:
+    }
+    case 4: {
+        const Vec2 centre(third, s.height + 30.0f);
+        const float radius = 648.0f;
+        const std::vector<Vec2> surface = StageBuilder::arc(centre, radius, 270, 340);
+        const Vec2 lower = surface.front();
+        const Vec2 upper = surface.back();
+        stage.rampLine(StageBuilder::chained({{lower + Vec2(0.0f, -1000.0f)}, surface,
+                                              {upper + Vec2(400.0f, 0.0f), upper + Vec2(400.0f, -1000.0f)}}),
+                       RAMP_WIDTH);
+        stage.decoration(StageBuilder::chained({{lower + Vec2(0.0f, -1000.0f)}, surface,
+                                                {upper + Vec2(600.0f, 0.0f), upper + Vec2(600.0f, -1400.0f)}}));
+        stage.fillBox(Size(s.width - upper.x, upper.y), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 0.0f));
+        stage.fillBox(Size(upper.x - lower.x, lower.y), StageBuilder::BOTTOM_LEFT, Vec2(lower.x, 0.0f));
+        stage.fillLines(centre, radius, 270, 340, RAMP_WIDTH);
+        StageBuilder::with(stage.circleOfDiameter(80.0f, Vec2(468.0f, 370.0f), StageBuilder::STATIC_GREY))
+            .mass(DISC_MASS)
+            .tint(StageBuilder::STATIC_BYTES);
+        stage.noDrawArea(Size(s.width, 200.0f), Vec2(c.x, 540.0f));
+        stage.balls(Vec2(718.0f, 290.0f), Vec2(1036.0f, 470.0f));
         break;
+    }
     case 5: {
         stage.floor();
-        platform::Node* disc = stage.circle(70.0f, Vec2(c.x, 130.0f), StageBuilder::STATIC_GREY,
-                                            StageBuilder::Motion::DYNAMIC);
-        disc->getPhysicsBody()->setMass(DISC_MASS);
-        disc->setColor(PALE_GREY);
+        StageBuilder::with(stage.circleOfDiameter(140.0f, Vec2(c.x, 130.0f), StageBuilder::STATIC_GREY,
+                                                  StageBuilder::Motion::DYNAMIC))
+            .mass(DISC_MASS)
+            .tint(StageBuilder::PALE_GREY);
         stage.balls(Vec2(s.width / 4.0f, stage.ballOnFloor()), Vec2(s.width * 3.0f / 4.0f, stage.ballOnFloor()));
         break;
     }
@@ -73,11 +111,10 @@ void buildStage(StageBuilder& stage, int index)
     case 7: {
         stage.floor();
         stage.wall(GameObjectFactory::RIGHT);
-        platform::Node* block =
-            stage.placedBox(Size(third, 300.0f), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 60.0f));
+        const Size block =
+            StageBuilder::reportedSize(stage.placedBox(Size(third, 300.0f), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 60.0f)));
         stage.noDrawArea(Size(third, s.height), Vec2(2.0f * third + s.width / 6.0f, c.y));
-        stage.balls(Vec2(200.0f, 200.0f),
-                    Vec2(block->getPosition().x, 60.0f + block->getContentSize().height + 20.0f));
+        stage.balls(Vec2(200.0f, 200.0f), Vec2(s.width - block.width / 2.0f, 60.0f + block.height + 20.0f));
         break;
     }
     case 8:
@@ -128,4 +165,9 @@ int Area16::getNumberOfStages()
 Level* Area16::getLevelinArea(int index)
 {
     return StageBuilder::build(AREA_ID, index, buildStage);
+}
+
+platform::Node* Area16::setObject(platform::Node* node, const Vec2& position)
+{
+    return StageBuilder::setObject(node, position, StageBuilder::OBJECT_GREY);
 }

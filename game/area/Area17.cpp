@@ -1,9 +1,7 @@
 #include "game/area/Area17.h"
 
-#include "game/area/Area8.h"
 #include "game/area/StageBuilder.h"
 #include "game/system/Level.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
@@ -27,16 +25,14 @@ void pyramidOfFrames(StageBuilder& stage)
                                Vec2(3.0f * w / 4.0f, 3.0f * h / 5.0f), Vec2(w / 8.0f, 2.0f * h / 5.0f),
                                Vec2(3.0f * w / 8.0f, 2.0f * h / 5.0f), Vec2(5.0f * w / 8.0f, 2.0f * h / 5.0f),
                                Vec2(7.0f * w / 8.0f, 2.0f * h / 5.0f)}) {
-        stage.greyLine(createOpenBoxVertices(centre, Size(150.0f, 100.0f), 1), PrimitiveFactory::SQUARE);
+        stage.greyLine(StageBuilder::cornerListByOrientation(centre, Size(150.0f, 100.0f), 1), PrimitiveFactory::SQUARE);
     }
 }
 
-// A fixed static-grey disc of that diameter, massed, tinted again after placing.
-platform::Node* heavyDisc(StageBuilder& stage, float diameter, const Vec2& position)
+// A fixed static-grey disc of that diameter with its mass.
+StageBuilder::Settings heavyDisc(StageBuilder& stage, float diameter, const Vec2& position)
 {
-    platform::Node* disc = stage.circle(diameter / 2.0f, position, StageBuilder::STATIC_GREY);
-    disc->getPhysicsBody()->setMass(HEAVY_MASS);
-    return disc;
+    return StageBuilder::with(stage.circleOfDiameter(diameter, position, StageBuilder::STATIC_GREY)).mass(HEAVY_MASS);
 }
 
 void buildStage(StageBuilder& stage, int index)
@@ -64,11 +60,11 @@ void buildStage(StageBuilder& stage, int index)
             if (k == 4) {
                 continue;
             }
-            platform::Node* ball = stage.circle(
-                20.0f, cage + Vec2(-40.0f + 40.0f * static_cast<float>(k % 3), -40.0f + 40.0f * static_cast<float>(k / 3)),
-                StageBuilder::STATIC_GREY, StageBuilder::Motion::MOVABLE);
-            ball->getPhysicsBody()->setMass(HEAVY_MASS);
-            ball->setColor(StageBuilder::MOVABLE_BYTES);
+            const Vec2 offset(-40.0f + 40.0f * static_cast<float>(k % 3), -40.0f + 40.0f * static_cast<float>(k / 3));
+            StageBuilder::with(
+                stage.circleOfDiameter(40.0f, cage + offset, StageBuilder::STATIC_GREY, StageBuilder::Motion::MOVABLE))
+                .mass(HEAVY_MASS)
+                .tint(StageBuilder::MOVABLE_BYTES);
         }
         const Size post(40.0f, 80.0f);
         stage.placedBox(post, StageBuilder::BOTTOM_MIDDLE, Vec2(0.0f, 30.0f));
@@ -98,7 +94,7 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 4: {
-        heavyDisc(stage, 60.0f, c)->setColor(StageBuilder::STATIC_BYTES);
+        heavyDisc(stage, 60.0f, c).tint(StageBuilder::STATIC_BYTES);
         const Size band(368.0f, s.height);
         stage.noDrawArea(band, Vec2(band.width / 2.0f, c.y));
         stage.noDrawArea(band, Vec2(s.width - band.width / 2.0f, c.y));
@@ -111,8 +107,8 @@ void buildStage(StageBuilder& stage, int index)
         pyramidOfFrames(stage);
         const Size block(250.0f, 150.0f);
         platform::Node* left = stage.box(block, Vec2::ZERO);
-        const float reported = left->getContentSize().width;
-        left->setPosition(Vec2(c.x - reported, 0.0f));
+        const float reported = StageBuilder::reportedSize(left).width;
+        StageBuilder::with(left).at(Vec2(c.x - reported, 0.0f));
         stage.box(block, Vec2(c.x + reported, 0.0f));
         stage.balls(Vec2(s.width / 4.0f, 135.0f), Vec2(c.x, 480.0f));
         break;
@@ -132,7 +128,7 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 8:
         for (const float y : {480.0f, 160.0f}) {
-            stage.box(Size(c.x, 40.0f), Vec2(c.x, y))->setColor(StageBuilder::STATIC_BYTES);
+            StageBuilder::with(stage.box(Size(c.x, 40.0f), Vec2(c.x, y))).tint(StageBuilder::STATIC_BYTES);
         }
         stage.noDrawArea(Size(s.width / 4.0f, s.height), Vec2(s.width / 8.0f, c.y));
         stage.noDrawArea(Size(s.width / 4.0f, s.height), Vec2(s.width - s.width / 8.0f, c.y));
@@ -172,4 +168,9 @@ int Area17::getNumberOfStages()
 Level* Area17::getLevelinArea(int index)
 {
     return StageBuilder::build(AREA_ID, index, buildStage);
+}
+
+platform::Node* Area17::setObject(platform::Node* node, const Vec2& position)
+{
+    return StageBuilder::setObject(node, position, StageBuilder::STATIC_BYTES);
 }

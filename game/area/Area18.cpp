@@ -2,7 +2,6 @@
 
 #include "game/area/StageBuilder.h"
 #include "game/system/Level.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"
 
 using platform::Size;
@@ -75,7 +74,7 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 6:
         stage.box(Size(c.x, 40.0f), Vec2(c.x / 2.0f, c.y));
-        stage.circle(DISC_RADIUS, Vec2(s.width * 3.0f / 4.0f, c.y), grey)->getPhysicsBody()->setMass(DISC_MASS);
+        StageBuilder::with(stage.circle(DISC_RADIUS, Vec2(s.width * 3.0f / 4.0f, c.y), grey)).mass(DISC_MASS);
         stage.balls(Vec2(c.x / 2.0f, c.y + 40.0f), Vec2(s.width * 3.0f / 4.0f + 150.0f, c.y));
         break;
     case 7:
@@ -94,9 +93,9 @@ void buildStage(StageBuilder& stage, int index)
     case 9:
         stage.balls(Vec2(sixth + 100.0f, s.height - 50.0f), Vec2(sixth * 5.0f - 100.0f, s.height - 50.0f));
         for (const float x : {sixth, sixth * 5.0f}) {
-            platform::Node* disc = stage.circle(DISC_RADIUS, Vec2(x, c.y), grey);
-            disc->setColor(StageBuilder::STATIC_BYTES);
-            disc->getPhysicsBody()->setMass(DISC_MASS);
+            StageBuilder::with(stage.circle(DISC_RADIUS, Vec2(x, c.y), grey))
+                .tint(StageBuilder::STATIC_BYTES)
+                .mass(DISC_MASS);
         }
         stage.noDrawArea(Size(s.width / 4.0f, s.height), c);
         break;

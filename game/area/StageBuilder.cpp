@@ -472,9 +472,19 @@ void StageBuilder::settle(Node* node, Motion motion)
     }
 }
 
-const platform::Color3B StageBuilder::STATIC_BYTES{149, 149, 149};
-const platform::Color3B StageBuilder::MOVABLE_BYTES{200, 200, 200};
 const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
+
+Size StageBuilder::reportedSize(const Node* node)
+{
+    return node != nullptr ? node->getContentSize() : Size();
+}
+
+Node* StageBuilder::weight(float radius, const Vec2& position, float mass, const platform::Color3B& tint)
+{
+    Node* disc = circle(radius, position, STATIC_GREY, Motion::MOVABLE);
+    with(disc).tint(tint).mass(mass);
+    return disc;
+}
 
 void StageBuilder::cluster(const Vec2& centre, float spacing)
 {
@@ -483,10 +493,17 @@ void StageBuilder::cluster(const Vec2& centre, float spacing)
     const float half = spacing / 2.0f;
     for (const Vec2& offset : {Vec2(0.0f, spacing), Vec2(-spacing, 0.0f), Vec2(spacing, 0.0f), Vec2(0.0f, -spacing),
                                Vec2(-half, half), Vec2(half, half), Vec2(-half, -half), Vec2(half, -half)}) {
-        Node* ball = circle(CLUSTER_BALL_RADIUS, centre + offset, STATIC_GREY, Motion::MOVABLE);
-        ball->setColor(MOVABLE_BYTES);
-        ball->getPhysicsBody()->setMass(CLUSTER_BALL_MASS);
+        weight(CLUSTER_BALL_RADIUS, centre + offset, CLUSTER_BALL_MASS, MOVABLE_BYTES);
     }
+}
+
+std::vector<Vec2> StageBuilder::chained(std::initializer_list<std::vector<Vec2>> runs)
+{
+    std::vector<Vec2> points;
+    for (const std::vector<Vec2>& run : runs) {
+        points.insert(points.end(), run.begin(), run.end());
+    }
+    return points;
 }
 
 std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)

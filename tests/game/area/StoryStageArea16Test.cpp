@@ -10,6 +10,34 @@ namespace {
 
 constexpr int AREA = 15;
 
+const platform::Color3B STATIC_BYTES(149, 149, 149);
+
+// The ramp in the lower left: its line, shading, fill boxes and fill lines.
+std::vector<Thing> lowerLeftRamp()
+{
+    const Vec2 c(638, 560);
+    const Vec2 upper = P(c, 568, 190);
+    const Vec2 lower = P(c, 568, 250);
+    return std::vector<Thing>{boldLine(std::vector<Vec2>{upper + Vec2(-100, 0)} + arc(c, 568, 190, 250) +
+                                       std::vector<Vec2>{lower + Vec2(0, -100)}),
+                              painted(64), fillBox(0, 0, upper.x, upper.y),
+                              fillBox(upper.x, 0, lower.x - upper.x, lower.y)} +
+           fillLines(c, 568, 190, 250, 4);
+}
+
+// The ramp in the lower right, running on past the right edge.
+std::vector<Thing> lowerRightRamp()
+{
+    const Vec2 c(THIRD, 670);
+    const Vec2 lower = P(c, 648, 270);
+    const Vec2 upper = P(c, 648, 340);
+    return std::vector<Thing>{boldLine(std::vector<Vec2>{lower + Vec2(0, -1000)} + arc(c, 648, 270, 340) +
+                                       std::vector<Vec2>{upper + Vec2(400, 0), upper + Vec2(400, -1000)}),
+                              painted(74), edgeFillBox(1136 - upper.x, upper.y),
+                              fillBox(lower.x, 0, upper.x - lower.x, lower.y)} +
+           fillLines(c, 648, 270, 340, 4);
+}
+
 const std::vector<StageLines>& area16Lines()
 {
     static const std::vector<StageLines> lines = {
@@ -21,8 +49,13 @@ const std::vector<StageLines>& area16Lines()
         {AREA, 2, {568, 400}, {568, 520},
          {box(284, 30, 668, 60), box(0, 110, 100, 100), box(568, 220, 100, 320), box(568, 480, 100, 40),
           noDraw(827, 320, 618, 640)}},
+        {AREA, 3, {1136.0f / 5 - 70, 440}, {1035.5f, 385},
+         lowerLeftRamp() + std::vector<Thing>{box(1035.5f, 340, 200, 40), noDraw(952, 320, 368, 640)}},
+        {AREA, 4, {718, 290}, {1036, 470},
+         lowerRightRamp() + std::vector<Thing>{massed(tinted(disc(468, 370, 80), STATIC_BYTES), 1000),
+                                              noDraw(568, 540, 1136, 200)}},
         {AREA, 5, {284, 80}, {852, 80},
-         {floorWall(), tinted(dynamicThing(circle(568, 130, 70)), {168, 169, 169})}},
+         {floorWall(), massed(tinted(dynamicThing(disc(568, 130, 140)), {168, 169, 169}), 1000)}},
         {AREA, 6, {802, 240}, {802, 80},
          {box(568, 350, 568, 60), box(593, 190, 518, 60), box(568, 30, 568, 60), box(254, 190, 60, 380),
           noDraw(568, 190, 1136, 380)}},

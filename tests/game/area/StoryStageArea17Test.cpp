@@ -40,7 +40,8 @@ std::vector<Thing> cage(const Vec2& c)
                                                 {c.x + 100, c.y + 50}, {c.x + 50, c.y + 100}, {c.x + 10, c.y + 100}}))};
     for (int k = 0; k < 9; ++k) {
         if (k != 4) {
-            things.push_back(tinted(movable(circle(c.x - 40 + 40 * (k % 3), c.y - 40 + 40 * (k / 3), 20)), MOVABLE_BYTES));
+            things.push_back(
+                massed(tinted(movable(disc(c.x - 40 + 40 * (k % 3), c.y - 40 + 40 * (k / 3), 40)), MOVABLE_BYTES), 1000));
         }
     }
     things.push_back(box(0, 70.5f, 40, 80));
@@ -61,9 +62,9 @@ const std::vector<StageLines>& area17Lines()
         {AREA, 3, {386, base + 30}, {750, base + 30},
          {movable(boldLine({{326, base + 80}, {326, base}, {426, base}, {568, 495}, {710, base}, {810, base},
                             {810, base + 80}})),
-          circle(568, 440, 20), noDraw(568, 640.0f / 6, 1136, 640.0f / 3)}},
+          massed(disc(568, 440, 40), 1000), noDraw(568, 640.0f / 6, 1136, 640.0f / 3)}},
         {AREA, 4, {568, 220}, {818, 420},
-         {tinted(circle(568, 320, 30), STATIC_BYTES), noDraw(184, 320, 368, 640), noDraw(952, 320, 368, 640)}},
+         {massed(tinted(disc(568, 320, 60), STATIC_BYTES), 1000), noDraw(184, 320, 368, 640), noDraw(952, 320, 368, 640)}},
         // The blocks stand a whole reported width, 251, either side of the middle.
         {AREA, 5, {284, 135}, {568, 480},
          withPyramid({rightWall(), leftWall()}, {box(317, 0, 250, 150), box(819, 0, 250, 150)})},
