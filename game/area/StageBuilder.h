@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -190,7 +191,6 @@ public:
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
 
-
     // The point a box hangs from by the middle of its reported top.
     static const platform::Vec2 TOP_MIDDLE;
     // Ten times a rotating floor's own moment of inertia: a board that turns slowly.
@@ -210,6 +210,20 @@ public:
     // to each further end and back. The ends are offsets from the hub.
     static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub,
                                                     const std::array<platform::Vec2, 6>& ends);
+
+    // The content size a made node reports; zero for one that could not be made.
+    static platform::Size reportedSize(const platform::Node* node);
+    // A static-grey disc held until the start, tinted, with its mass.
+    platform::Node* weight(float radius, const platform::Vec2& position, float mass, const platform::Color3B& tint);
+    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
+    // below it, then half the spacing diagonally up left, up right, down left and down
+    // right; each is made, tinted, massed and listed before the next.
+    void cluster(const platform::Vec2& centre, float spacing);
+    // The runs of points one after the other, as one list.
+    static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
+    // The star of six spokes whose top end is 160 above the hub, its others 100 out and 60
+    // up or 80 down, and 92 straight down.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.
