@@ -40,7 +40,9 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(Size(668.0f, 60.0f), Vec2(s.width - 334.0f, 30.0f));
         Laser* laser =
             stage.placedLaser(s.width - 300.0f - c.x, StageBuilder::LEFT_MIDDLE, Vec2(300.0f + 20.0f, LASER_Y));
-        stage.switchFor({laser}, Vec2(150.0f, 250.0f))->getPhysicsBody()->setRotationEnable(true);
+        if (Switch* button = stage.switchFor({laser}, Vec2(150.0f, 250.0f))) {
+            button->getPhysicsBody()->setRotationEnable(true);
+        }
         stage.balls(Vec2(c.x, 462.0f), Vec2(c.x, 82.0f));
         stage.allWalls();
         break;
@@ -85,9 +87,7 @@ void buildStage(StageBuilder& stage, int index)
     case 5: {
         stage.balls(Vec2(150.0f, c.y + 60.0f), Vec2(s.width - 150.0f, c.y + 60.0f));
         const float band = (s.width - 200.0f) / 3.0f;
-        CantTouchArea* area = GameObjectFactory::createCantTouchArea(Size(band, s.height), c);
-        stage.level()->addChild(area);
-        area->setOpacity(HALF_SEEN_BAND);
+        StageBuilder::with(stage.noDrawArea(Size(band, s.height), c)).opacity(HALF_SEEN_BAND);
         const float ledgeY = s.height * 0.45f;
         stage.boxes(Size(200.0f, 40.0f), {Vec2(c.x - (band + 100.0f), ledgeY), Vec2(c.x + (band + 100.0f), ledgeY)});
         break;

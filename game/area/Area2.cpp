@@ -114,7 +114,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.boldLine({Vec2(468, 285), Vec2(468, 185)}, tips, width, grey);
         stage.boldLine({Vec2(418, 235), Vec2(518, 235)}, tips, width, grey);
         stage.boldLine({Vec2(618, 50), Vec2(618, 260), Vec2(718, 260), Vec2(718, 50)}, tips, width, grey);
-        stage.circle(5.0f, Vec2(698.0f, 120.0f), grey)->getPhysicsBody()->setMass(1000.0f);
+        StageBuilder::with(stage.circle(5.0f, Vec2(698.0f, 120.0f), grey)).mass(1000.0f);
         stage.balls(Vec2(388.0f, 377.0f), Vec2(748.0f, 377.0f));
         break;
     }

@@ -5,6 +5,8 @@
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
+#include <optional>
+
 using platform::Size;
 using platform::Vec2;
 
@@ -14,14 +16,17 @@ constexpr int AREA_ID = 2;
 // Balls over the floor start 3 above a resting contact.
 constexpr float OVER_FLOOR = 85.0f;
 
-// A box placed from its reported width: x = factor x width + offset, worked out in double precision.
-platform::Sprite* boxFromReportedWidth(StageBuilder& stage, const Size& boxSize, double factor, double offset,
-                                       float y)
+// A box placed from its reported size: x = factor x width + offset, worked out in double
+// precision; y as given, or half the reported height when standing on the bottom edge.
+void boxFromReportedWidth(StageBuilder& stage, const Size& boxSize, double factor, double offset,
+                          std::optional<float> y = std::nullopt)
 {
     platform::Sprite* made = stage.box(boxSize, Vec2::ZERO);
-    const double width = made->getContentSize().width;
-    made->setPosition(Vec2(static_cast<float>(factor * width + offset), y));
-    return made;
+    if (made == nullptr) {
+        return;
+    }
+    const Size reported = made->getContentSize();
+    made->setPosition(Vec2(static_cast<float>(factor * reported.width + offset), y.value_or(reported.height / 2.0f)));
 }
 
 void buildStage(StageBuilder& stage, int index)
@@ -78,8 +83,7 @@ void buildStage(StageBuilder& stage, int index)
         const Size block(third - 40.0f, 64.0f);
         stage.balls(Vec2(142.0f, 374.0f), Vec2(986.0f, 242.0f));
         stage.belt(third, BeltConveyor::RIGHT, 100, Vec2(c.x - 60.0f, c.y));
-        platform::Sprite* first = boxFromReportedWidth(stage, block, 2.9, 0.0, 0.0f);
-        first->setPositionY(first->getContentSize().height / 2.0f);
+        boxFromReportedWidth(stage, block, 2.9, 0.0);
         boxFromReportedWidth(stage, block, -2.9, s.width, c.y);
         break;
     }
@@ -87,8 +91,7 @@ void buildStage(StageBuilder& stage, int index)
     case 11: {
         stage.balls(Vec2(518.0f, 374.0f), Vec2(986.0f, 242.0f));
         stage.belt(third, BeltConveyor::LEFT, index == 8 ? 50 : 250, Vec2(518.0f, c.y));
-        platform::Sprite* block = boxFromReportedWidth(stage, Size(third - 40.0f, 220.0f), 2.9, 0.0, 0.0f);
-        block->setPositionY(block->getContentSize().height / 2.0f);
+        boxFromReportedWidth(stage, Size(third - 40.0f, 220.0f), 2.9, 0.0);
         break;
     }
     case 9:

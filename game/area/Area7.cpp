@@ -131,7 +131,7 @@ void buildStage(StageBuilder& stage, int index)
         const std::vector<Vec2> points = StageBuilder::arc(Vec2::ZERO, s.height / 3.0f - 80.0f, 20, 330, 5);
         stage.balls(Vec2(s.width / 4.0f, c.y + 100.0f), Vec2(s.width * 2.0f / 3.0f + 80.0f, s.height * 2.0f / 3.0f));
         platform::DrawNode* ring = stage.greyLine(points, PrimitiveFactory::ROUND, StageBuilder::Motion::MOVABLE);
-        ring->setPosition(Vec2(s.width * 2.0f / 3.0f + 60.0f, s.height * 2.0f / 3.0f));
+        StageBuilder::with(ring).at(Vec2(s.width * 2.0f / 3.0f + 60.0f, s.height * 2.0f / 3.0f));
         stage.floor();
         break;
     }

@@ -13,7 +13,6 @@
 #include <tuple>
 #include <utility>
 
-using platform::Color3B;
 using platform::Color4F;
 using platform::Size;
 using platform::Vec2;
@@ -21,8 +20,6 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 7;
-const Color3B MOVABLE_BYTES(200, 200, 200);
-const Color3B STATIC_BYTES(149, 149, 149);
 
 constexpr float RING_RADIUS = 70.0f;
 
@@ -50,43 +47,20 @@ std::vector<Vec2> linkedRings(const Vec2& centre)
 void tintedBoxes(StageBuilder& stage, const std::array<Size, 3>& sizes, const std::array<Vec2, 3>& positions)
 {
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        stage.box(sizes[i], positions[i])->setColor(STATIC_BYTES);
+        StageBuilder::with(stage.box(sizes[i], positions[i])).tint(StageBuilder::STATIC_BYTES);
     }
 }
 
 // A disc drawn over a hub, with no body.
-void decorationDot(Level* level, float radius, const Vec2& position, const Color4F& color)
+void decorationDot(StageBuilder& stage, float radius, const Vec2& position, const Color4F& color)
 {
     platform::DrawNode* dot = platform::DrawNode::create();
-    dot->drawDot(Vec2::ZERO, radius, color);
-    dot->setPosition(position);
-    dot->setLocalZOrder(4);
-    level->addChild(dot);
-}
-
-} // namespace
-
-std::vector<Vec2> createOpenBoxVertices(const Vec2& centre, const Size& size, int openSide)
-{
-    const float left = centre.x - size.width / 2.0f;
-    const float right = centre.x + size.width / 2.0f;
-    const float bottom = centre.y - size.height / 2.0f;
-    const float top = centre.y + size.height / 2.0f;
-    switch (openSide) {
-    case 0:
-        return {Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom), Vec2(left, top)};
-    case 1:
-        return {Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom)};
-    case 2:
-        return {Vec2(right, top), Vec2(left, top), Vec2(left, bottom), Vec2(right, bottom)};
-    case 3:
-        return {Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)};
-    default:
-        return {};
+    if (stage.add(dot)) {
+        dot->drawDot(Vec2::ZERO, radius, color);
+        dot->setPosition(position);
+        dot->setLocalZOrder(StageBuilder::OBJECT_Z);
     }
 }
-
-namespace {
 
 void buildStage(StageBuilder& stage, int index)
 {
@@ -120,7 +94,7 @@ void buildStage(StageBuilder& stage, int index)
              Vec2(c.x + 100.0f, 400.0f), Vec2(c.x + 100.0f, 320.0f), Vec2(c.x - 100.0f, 320.0f),
              Vec2(c.x - 100.0f, 400.0f), Vec2(c.x - 100.0f, 320.0f), cross, foot, Vec2(c.x + 50.0f, 70.0f)},
             square);
-        candelabra->setColor(MOVABLE_BYTES);
+        StageBuilder::with(candelabra).tint(StageBuilder::MOVABLE_BYTES);
         stage.balls(Vec2(c.x - 50.0f, 355.0f), Vec2(c.x + 50.0f, 355.0f));
         break;
     }
@@ -131,7 +105,7 @@ void buildStage(StageBuilder& stage, int index)
         const std::array<std::pair<Vec2, Size>, 2> covers{
             {{inner, Size(150.0f, 160.0f)}, {Vec2(inner.x, inner.y + 29.0f), Size(250.0f, 220.0f)}}};
         for (const auto& [centre, size] : covers) {
-            stage.greyLine(createOpenBoxVertices(centre, size, 1), square);
+            stage.greyLine(StageBuilder::cornerListByOrientation(centre, size, 1), square);
         }
         break;
     }
@@ -143,7 +117,7 @@ void buildStage(StageBuilder& stage, int index)
              Vec2(468.0f, 570.0f), Vec2(468.0f, 470.0f), Vec2(568.0f, 470.0f), Vec2(468.0f, 470.0f),
              Vec2(468.0f, 270.0f), Vec2(568.0f, 270.0f), Vec2(468.0f, 270.0f), Vec2(468.0f, 70.0f)},
             square, StageBuilder::Motion::DYNAMIC);
-        frame->setColor(MOVABLE_BYTES);
+        StageBuilder::with(frame).tint(StageBuilder::MOVABLE_BYTES);
         stage.balls(Vec2(518.0f, 505.0f), Vec2(618.0f, 105.0f));
         break;
     }
@@ -216,7 +190,10 @@ void buildStage(StageBuilder& stage, int index)
         const std::array<std::pair<float, Color4F>, 2> discs{
             {{40.0f, StageBuilder::MOVABLE_GREY}, {10.0f, Color4F(1.0f, 1.0f, 1.0f, 1.0f)}}};
         for (const auto& [radius, colour] : discs) {
-            decorationDot(stage.level(), radius, hub, colour);
+            decorationDot(stage, radius, hub, colour);
+        }
+        if (cross == nullptr) {
+            break;
         }
         // The level owns the cross for as long as the callback can run.
         stage.level()->setOnEnterTransitionDidFinishCallback([cross] {

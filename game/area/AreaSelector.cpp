@@ -11,6 +11,17 @@
 #include "game/area/Area9.h"
 #include "game/area/Area10.h"
 #include "game/area/Area11.h"
+#include "game/area/Area12.h"
+#include "game/area/Area13.h"
+#include "game/area/Area14.h"
+#include "game/area/Area15.h"
+#include "game/area/Area16.h"
+#include "game/area/Area17.h"
+#include "game/area/Area18.h"
+#include "game/area/Area19.h"
+#include "game/area/Area20.h"
+#include "game/area/Area21.h"
+#include "game/area/Area22.h"
 
 #include <array>
 
@@ -49,6 +60,17 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[8] = Area9::getNumberOfStages;
     table[9] = Area10::getNumberOfStages;
     table[10] = Area11::getNumberOfStages;
+    table[11] = Area12::getNumberOfStages;
+    table[12] = Area13::getNumberOfStages;
+    table[13] = Area14::getNumberOfStages;
+    table[14] = Area15::getNumberOfStages;
+    table[15] = Area16::getNumberOfStages;
+    table[16] = Area17::getNumberOfStages;
+    table[17] = Area18::getNumberOfStages;
+    table[18] = Area19::getNumberOfStages;
+    table[19] = Area20::getNumberOfStages;
+    table[20] = Area21::getNumberOfStages;
+    table[21] = Area22::getNumberOfStages;
     return table;
 }
 
@@ -69,6 +91,17 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[8] = Area9::getLevelinArea;
     table[9] = Area10::getLevelinArea;
     table[10] = Area11::getLevelinArea;
+    table[11] = Area12::getLevelinArea;
+    table[12] = Area13::getLevelinArea;
+    table[13] = Area14::getLevelinArea;
+    table[14] = Area15::getLevelinArea;
+    table[15] = Area16::getLevelinArea;
+    table[16] = Area17::getLevelinArea;
+    table[17] = Area18::getLevelinArea;
+    table[18] = Area19::getLevelinArea;
+    table[19] = Area20::getLevelinArea;
+    table[20] = Area21::getLevelinArea;
+    table[21] = Area22::getLevelinArea;
     return table;
 }
 

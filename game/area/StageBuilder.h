@@ -7,8 +7,13 @@
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+class CantTouchArea;
 class Laser;
 class Level;
 class RotateFloor;
@@ -30,8 +35,21 @@ public:
     // The static grey converted to bytes (149) and back.
     static const platform::Color4F BYTE_GREY;
     static const platform::Color4F MOVABLE_GREY;
+    // Node tints: the two greys as bytes, the grey of objects set by setObject in some
+    // areas, and the pale grey of a few discs.
+    static const platform::Color3B STATIC_BYTES;
+    static const platform::Color3B MOVABLE_BYTES;
+    static const platform::Color3B OBJECT_GREY;
+    static const platform::Color3B PALE_GREY;
     static constexpr float GREY_LINE_WIDTH = 15.0f;
     static constexpr int STAGES_PER_AREA = 12;
+    // The z order a bare draw node keeps, and the one decorations are raised to.
+    static constexpr int DEFAULT_Z = 0;
+    static constexpr int DECORATION_Z = 5;
+    // The z order the factories give their shapes.
+    static constexpr int OBJECT_Z = 4;
+    // How far a ramp's drop lines reach below its ends.
+    static constexpr float DROP_LENGTH = 1000.0f;
 
     // Points of a thing placed by its reported size, as fractions of that size from its
     // bottom left corner.
@@ -40,6 +58,7 @@ public:
     static const platform::Vec2 BOTTOM_RIGHT;
     static const platform::Vec2 LEFT_MIDDLE;
     static const platform::Vec2 RIGHT_MIDDLE;
+    static const platform::Vec2 TOP_RIGHT;
 
     // How a made object's body behaves until and after the start.
     enum class Motion { STATIC, MOVABLE, DYNAMIC };
@@ -49,9 +68,38 @@ public:
     // Adds the objects of one stage of an area to the fresh frame.
     using StageFunction = void (*)(StageBuilder& stage, int index);
 
+    // Settings applied to a made object, each doing nothing on a null node.
+    class Settings {
+    public:
+        explicit Settings(platform::Node* node) : _node(node) {}
+
+        // Kept while the body is static and applied once it turns dynamic.
+        Settings& mass(float mass);
+        Settings& tint(const platform::Color3B& colour);
+        // 0 hides the node; its body stays solid.
+        Settings& opacity(std::uint8_t opacity);
+        Settings& z(int order);
+        // Degrees, clockwise positive.
+        Settings& rotation(float degrees);
+        // The masks of a drawn line instead of the Obstacle ones; set after adding.
+        Settings& lineCategory();
+        // Moves the node there: for a bold line the mean of its points lands on the point.
+        Settings& at(const platform::Vec2& point);
+
+    private:
+        platform::Node* _node;
+    };
+
     // A fresh stage of that index made by buildStage, with its hint where the stage has one,
-    // autoreleased; null for an index outside the area.
+    // autoreleased; null for an index outside the area, and when the level or any object
+    // of the stage could not be made.
     static Level* build(int areaId, int index, StageFunction buildStage);
+
+    static Settings with(platform::Node* node) { return Settings(node); }
+    // Tints the node, places it and, where it has a body, makes the body non-dynamic; the
+    // caller adds it. Answers the node.
+    static platform::Node* setObject(platform::Node* node, const platform::Vec2& position,
+                                     const platform::Color3B& tint);
 
     StageBuilder();
 
@@ -83,10 +131,30 @@ public:
     // A bold line GREY_LINE_WIDTH wide in the movable grey.
     platform::DrawNode* greyLine(const std::vector<platform::Vec2>& points, PrimitiveFactory::LineTipType tips,
                                  Motion motion = Motion::MOVABLE);
-    // The unit circle scaled to the diameter.
+    // The unit circle scaled to twice the radius.
     platform::Node* circle(float radius, const platform::Vec2& position, const platform::Color4F& color,
                            Motion motion = Motion::STATIC);
-    void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
+    // The unit circle, added, scaled to the diameter both ways, then placed and settled.
+    platform::Node* circleOfDiameter(float diameter, const platform::Vec2& position, const platform::Color4F& color,
+                                     Motion motion = Motion::STATIC);
+    // A made node added as it is; false when it could not be made.
+    bool add(platform::Node* node);
+    // A painted polygon in the static grey: one fill, no border, no body. The points are
+    // level coordinates.
+    platform::DrawNode* decoration(const std::vector<platform::Vec2>& points, int z = DECORATION_Z);
+    // A static round-tipped bold line in the static grey, as ramps are drawn.
+    platform::DrawNode* rampLine(const std::vector<platform::Vec2>& points, float width);
+    // A ramp's drop line from DROP_LENGTH below the end up to it.
+    platform::DrawNode* dropLine(const platform::Vec2& end, float width);
+    // An unseen static box, solid under a ramp, placed by its reported size.
+    platform::Sprite* fillBox(const platform::Size& boxSize, const platform::Vec2& part, const platform::Vec2& point);
+    // Unseen static ramp lines filling under the arc, one every second degree from the first
+    // angle up to but not including the last: level at the height of each arc point, from
+    // the vertical through the first point to it below 270 degrees, from it to the vertical
+    // through the last point from 270 on.
+    void fillLines(const platform::Vec2& centre, float radius, int fromDegrees, int toDegrees, float width,
+                   int z = OBJECT_Z);
+    CantTouchArea* noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
     void noDrawHalf(Half half);
     // A no-draw area over a bar, inset from both its ends, from the bar's reported top up to
     // the top edge.
@@ -105,6 +173,57 @@ public:
     // steps of step degrees, the last angle included.
     static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees,
                                            int toDegrees, int stepDegrees = 1);
+    // The point of the circle at a whole angle in degrees, counter-clockwise from +x.
+    static platform::Vec2 arcPoint(const platform::Vec2& centre, float radius, int degrees);
+    // The corners of a rectangle in the order that leaves one side undrawn as a line: open
+    // side 0 top, 1 bottom, 2 right, 3 left; empty for any other side.
+    static std::vector<platform::Vec2> cornerListByOrientation(const platform::Vec2& centre,
+                                                               const platform::Size& size, int orientation);
+    // The upper half circle about the origin, every degree from 0 to 180: 181 points.
+    static std::vector<platform::Vec2> semicircle(float radius);
+    // A trident standing on a stem over the base point: a U 150 wide with arms 200 high, a
+    // middle prong 300 high, the stem 100 down to a foot 100 wide; open at the foot's right end.
+    static std::vector<platform::Vec2> trident(const platform::Vec2& base);
+    // A 180 x 180 square about the centre with a bar 120 long in from its left side 30 above
+    // the centre and one in from its right side 30 below, each drawn out and back.
+    static std::vector<platform::Vec2> zigzagBox(const platform::Vec2& centre);
+    // A tree of height h over the foot at 64: the trunk at x up to h + 24, three pairs of
+    // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
+    static std::vector<platform::Vec2> tree(float x, float height);
+
+    // The point a box hangs from by the middle of its reported top.
+    static const platform::Vec2 TOP_MIDDLE;
+    // Ten times a rotating floor's own moment of inertia: a board that turns slowly.
+    static constexpr float HEAVY_BOARD_MOMENT = 100000000.0f;
+
+    // An area's setObject: tints, places and fixes a node, and answers it.
+    using ObjectPlacer = platform::Node* (*)(platform::Node* node, const platform::Vec2& position);
+    // Static boxes each of its own size at its position, made and added in order.
+    void sizedBoxes(const std::vector<std::pair<platform::Size, platform::Vec2>>& parts);
+    // A factory box passed through the area's setObject, then added.
+    void objectBox(ObjectPlacer setObject, const platform::Size& boxSize, const platform::Vec2& position);
+
+    // An X width across and height high about the centre whose four arm ends carry feet foot
+    // long pointing outwards: one movable grey line with round tips, crossing at the centre.
+    platform::DrawNode* X(const platform::Vec2& centre, float width, float height, float foot);
+    // A star of six spokes about the hub as one line: from the first end to the hub, then out
+    // to each further end and back. The ends are offsets from the hub.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub,
+                                                    const std::array<platform::Vec2, 6>& ends);
+
+    // The content size a made node reports; zero for one that could not be made.
+    static platform::Size reportedSize(const platform::Node* node);
+    // A static-grey disc held until the start, tinted, with its mass.
+    platform::Node* weight(float radius, const platform::Vec2& position, float mass, const platform::Color3B& tint);
+    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
+    // below it, then half the spacing diagonally up left, up right, down left and down
+    // right; each is made, tinted, massed and listed before the next.
+    void cluster(const platform::Vec2& centre, float spacing);
+    // The runs of points one after the other, as one list.
+    static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
+    // The star of six spokes whose top end is 160 above the hub, its others 100 out and 60
+    // up or 80 down, and 92 straight down.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.
@@ -113,8 +232,11 @@ private:
     void settle(platform::Node* node, Motion motion);
     // Settles the node, then adds it.
     void addSettled(platform::Node* node, Motion motion);
+    // False, and the stage is marked incomplete, for a node that could not be made.
+    bool made(const platform::Node* node);
 
     Level* _level;
+    bool _complete = true;
     platform::Vec2 _center;
     platform::Size _size;
     float _base;

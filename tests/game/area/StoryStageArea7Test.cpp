@@ -14,7 +14,7 @@ Thing ring()
 {
     const float radius = 640.0f / 3 - 80;
     const float width = radius + radius * std::cos(20.0f * 3.1415927f / 180);
-    return movable({Thing::SIZED, Vec2(1136.0f * 2 / 3 + 60, 640.0f * 2 / 3), Size(width, 2 * radius), {}});
+    return movable(boldLineBy(Vec2(1136.0f * 2 / 3 + 60, 640.0f * 2 / 3), Size(width, 2 * radius)));
 }
 
 const std::vector<StageLines>& stageLines()

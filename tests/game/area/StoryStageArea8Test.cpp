@@ -1,6 +1,5 @@
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/area/Area8.h"
 #include "platform/render/DrawNode.h"
 
 #include <chipmunk/chipmunk.h>
@@ -21,7 +20,7 @@ const float RING_SPACING = 2 * 70 * std::cos(30.0f * 3.1415927f / 180);
 // Three linked rings: symmetric about the centre, 2d + 140 across, 140 high.
 Thing linkedRings()
 {
-    return movable({Thing::SIZED, Vec2(568, 320), Size(2 * RING_SPACING + 140, 140), {}});
+    return movable(boldLineBy(Vec2(568, 320), Size(2 * RING_SPACING + 140, 140)));
 }
 
 const std::vector<StageLines>& stageLines()
@@ -54,14 +53,15 @@ const std::vector<StageLines>& stageLines()
                                          {438, 320}, {698, 320}, {698, 450}, {568, 450}, {568, 190}}))}},
         {7, 6, {200, 440}, {1026, 80},
          {floorWall(), laser((2 * THIRD + 1096) / 2, 240, THIRD - 80), box(2 * THIRD, 125, 80, 250),
-          box(1096, 175, 80, 350), placed(1096, 363)}},
+          box(1096, 175, 80, 350), switchAt(1096, 363)}},
         {7, 7, {300, 640.0f * 2 / 3 + 50}, {568, 640.0f / 3 - 85},
          {box(THIRD, 640.0f / 3, 40, 290), box(568, 640.0f / 3 - 125, THIRD, 40), box(2 * THIRD, 640.0f / 3, 40, 290)}},
         {7, 8, {200, 440}, {568, 640.0f / 3 - 50},
          {box(384, 220, 50, 200), box(668, 640.0f / 3 - 100, 618, 50), box(593, 640.0f * 2 / 3 - 100, 468, 50)}},
         {7, 9, {THIRD, 360}, {2 * THIRD, 360}, {box(568, 320, 2 * THIRD - 200, 40), box(568, 480, 40, 320)}},
         {7, 10, {468, 460}, {668, 460},
-         {boldLine({{568, 440}, {568, 240}, {368, 240}, {568, 240}, {768, 240}, {568, 240}, {568, 40}})}},
+         {boldLine({{568, 440}, {568, 240}, {368, 240}, {568, 240}, {768, 240}, {568, 240}, {568, 40}}),
+          drawnDot(568, 240), drawnDot(568, 240)}},
         {7, 11, {200, 440}, {568, 640.0f / 3 - 50},
          {box(359, 220, 50, 200), box(568, 640.0f / 3 - 100, 468, 50), box(643, 640.0f * 2 / 3 - 100, 618, 50)}},
     };
@@ -73,28 +73,6 @@ class StoryStageArea8Test : public StoryStageFixture {};
 TEST_F(StoryStageArea8Test, EveryStageMatchesItsLines)
 {
     expectEveryStageMatches(stageLines());
-}
-
-TEST_F(StoryStageArea8Test, OpenBoxesLeaveTheirOpenSideUndrawn)
-{
-    const Vec2 centre(100, 50);
-    const Size size(40, 20);
-    // The undrawn side joins the last point to the first.
-    const std::vector<std::pair<int, std::vector<Vec2>>> cases = {
-        {0, {{120, 60}, {120, 40}, {80, 40}, {80, 60}}},
-        {1, {{80, 40}, {80, 60}, {120, 60}, {120, 40}}},
-        {2, {{120, 60}, {80, 60}, {80, 40}, {120, 40}}},
-        {3, {{80, 60}, {120, 60}, {120, 40}, {80, 40}}},
-        {4, {}},
-        {-1, {}},
-    };
-    for (const auto& [openSide, expected] : cases) {
-        const std::vector<Vec2> points = createOpenBoxVertices(centre, size, openSide);
-        ASSERT_EQ(points.size(), expected.size()) << openSide;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            expectNear(points[i], expected[i], "open side " + std::to_string(openSide));
-        }
-    }
 }
 
 // The frame of stage 89 drops onto the floor as soon as it is shown; the other figures

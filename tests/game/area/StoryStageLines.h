@@ -7,17 +7,23 @@
 #include "game/system/Ball.h"
 #include "game/system/BeltConveyor.h"
 #include "game/system/Level.h"
+#include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +37,14 @@ using platform::Vec2;
 
 constexpr float TOLERANCE = 0.01f;
 
+namespace masks = PhysicsBitmaskConstants;
+
 // One object of a stage, in adding order.
 struct Thing {
     // A box by its reported size, a polygon by its outline, a gimmick or bold line by its
-    // content size, a circle by its scale, a switch or rotating floor by its place alone.
-    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED } kind;
+    // content size, a circle by its scale, a switch or rotating floor by its place alone, a
+    // painted polygon by its place and the count of its outline's points.
+    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED, PAINTED } kind;
     enum Motion { STATIC, MOVABLE, DYNAMIC };
     Vec2 position;
     Size size;
@@ -47,7 +56,22 @@ struct Thing {
     Motion motion = STATIC;
     // The node's own colour, where the builder tints it.
     std::optional<platform::Color3B> colour = std::nullopt;
+    // The node's class.
+    std::string className = "platform::Sprite";
+    // The masks of the node's body; none for a node without one.
+    const PhysicsBitmask* masks = &masks::Obstacle;
+    std::uint8_t opacity = 255;
+    // The body's mass, where the builder sets one.
+    std::optional<float> mass = std::nullopt;
 };
+
+// The same thing as another class, with the masks of that kind of body or none.
+inline Thing ofClass(Thing thing, std::string className, const PhysicsBitmask* bodyMasks)
+{
+    thing.className = std::move(className);
+    thing.masks = bodyMasks;
+    return thing;
+}
 
 struct StageLines {
     int area;
@@ -62,34 +86,59 @@ inline Thing box(float x, float y, float w, float h)
     return {Thing::BOX, Vec2(x, y), Size(w + 1.0f, h + 1.0f), {}, true};
 }
 
+inline Thing wallAt(float x, float y, float w, float h)
+{
+    return ofClass({Thing::BOX, Vec2(x, y), Size(w, h), {}}, "Box", &masks::Obstacle);
+}
+
 inline Thing floorWall()
 {
-    return {Thing::BOX, Vec2(568.0f, 30.0f), Size(1136.0f, 60.0f), {}};
+    return wallAt(568.0f, 30.0f, 1136.0f, 60.0f);
 }
 
 inline Thing leftWall()
 {
-    return {Thing::BOX, Vec2(15.0f, 320.0f), Size(30.0f, 640.0f), {}};
+    return wallAt(15.0f, 320.0f, 30.0f, 640.0f);
 }
 
 inline Thing rightWall()
 {
-    return {Thing::BOX, Vec2(1121.0f, 320.0f), Size(30.0f, 640.0f), {}};
+    return wallAt(1121.0f, 320.0f, 30.0f, 640.0f);
+}
+
+// The plain node holding a set of walls.
+inline Thing wallNode()
+{
+    return ofClass({Thing::PLACED, Vec2(0.0f, 0.0f), Size(), {}, false, 0}, "platform::Node", nullptr);
 }
 
 inline Thing polygon(std::vector<Vec2> points, Vec2 at = Vec2(0.0f, 0.0f))
 {
-    return {Thing::POLYGON, at, Size(0.0f, 0.0f), std::move(points)};
+    return ofClass({Thing::POLYGON, at, Size(0.0f, 0.0f), std::move(points)}, "platform::DrawNode", &masks::Obstacle);
+}
+
+// A painted polygon of that many outline points, in the static grey, without a body.
+inline Thing painted(std::size_t pointCount, int z = 5)
+{
+    Thing thing = ofClass({Thing::PAINTED, Vec2(0.0f, 0.0f), Size(), std::vector<Vec2>(pointCount), false, z},
+                          "platform::DrawNode", nullptr);
+    return thing;
+}
+
+// A disc drawn at a point, without a body.
+inline Thing drawnDot(float x, float y)
+{
+    return ofClass({Thing::PLACED, Vec2(x, y), Size(), {}, false, 4}, "platform::DrawNode", nullptr);
 }
 
 inline Thing noDraw(float x, float y, float w, float h)
 {
-    return {Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 8};
+    return ofClass({Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 8}, "CantTouchArea", &masks::CantTouchArea);
 }
 
 inline Thing belt(float x, float y, float length)
 {
-    return {Thing::SIZED, Vec2(x, y), Size(length, 70.0f), {}};
+    return ofClass({Thing::SIZED, Vec2(x, y), Size(length, 70.0f), {}}, "BeltConveyor", &masks::BeltConveyer);
 }
 
 // A bold line by the mean of its points and their bounding box.
@@ -103,22 +152,51 @@ inline Thing boldLine(const std::vector<Vec2>& points)
         low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
         high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
     }
-    return {Thing::SIZED, sum * (1.0f / static_cast<float>(points.size())), Size(high.x - low.x, high.y - low.y), {}};
+    return ofClass(
+        {Thing::SIZED, sum * (1.0f / static_cast<float>(points.size())), Size(high.x - low.x, high.y - low.y), {}},
+        "platform::DrawNode", &masks::Obstacle);
+}
+
+// A bold line by its place and content size alone.
+inline Thing boldLineBy(Vec2 position, Size size)
+{
+    return ofClass({Thing::SIZED, position, size, {}}, "platform::DrawNode", &masks::Obstacle);
+}
+
+// The same bold line with its node moved to a point after creation.
+inline Thing boldLineAt(const std::vector<Vec2>& points, Vec2 at)
+{
+    Thing thing = boldLine(points);
+    thing.position = at;
+    return thing;
 }
 
 inline Thing laser(float x, float y, float length)
 {
-    return {Thing::SIZED, Vec2(x, y), Size(length, 24.0f), {}, false, 2};
+    return ofClass({Thing::SIZED, Vec2(x, y), Size(length, 24.0f), {}, false, 2}, "Laser", &masks::Laser);
 }
 
-inline Thing placed(float x, float y)
+inline Thing switchAt(float x, float y)
 {
-    return {Thing::PLACED, Vec2(x, y), Size(), {}, false, 0};
+    return ofClass({Thing::PLACED, Vec2(x, y), Size(), {}, false, 0}, "Switch", &masks::Switch);
+}
+
+// A rotating floor keeps its bodies on the board and pivot inside it.
+inline Thing floorAt(float x, float y)
+{
+    return ofClass({Thing::PLACED, Vec2(x, y), Size(), {}, false, 0}, "RotateFloor", nullptr);
 }
 
 inline Thing circle(float x, float y, float radius)
 {
-    return {Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}};
+    return ofClass({Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}}, "UnitSprite",
+                   &masks::Obstacle);
+}
+
+// A circle given by its diameter.
+inline Thing disc(float x, float y, float diameter)
+{
+    return circle(x, y, diameter / 2.0f);
 }
 
 // The same thing held until the start, then dynamic.
@@ -148,8 +226,58 @@ inline Thing tinted(Thing thing, const platform::Color3B& colour)
     return thing;
 }
 
+inline Thing massed(Thing thing, float mass)
+{
+    thing.mass = mass;
+    return thing;
+}
+
+// The same thing at opacity 0: felt but not seen.
+inline Thing unseen(Thing thing)
+{
+    thing.opacity = 0;
+    return thing;
+}
+
+inline Thing withOpacity(Thing thing, std::uint8_t opacity)
+{
+    thing.opacity = opacity;
+    return thing;
+}
+
+inline Thing onZ(Thing thing, int z)
+{
+    thing.z = z;
+    return thing;
+}
+
+inline Thing turned(Thing thing, float degrees)
+{
+    thing.rotation = degrees;
+    return thing;
+}
+
+// The same thing with the masks of a drawn line.
+inline Thing inLineCategory(Thing thing)
+{
+    thing.masks = &masks::Line;
+    return thing;
+}
+
 // A third of the level's width.
 inline const float THIRD = 1136.0f / 3.0f;
+
+// Every child a builder added: all but the balls.
+inline std::vector<Node*> stageChildren(Level* level)
+{
+    std::vector<Node*> children;
+    for (Node* child : level->getChildren()) {
+        if (dynamic_cast<Ball*>(child) == nullptr) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
 
 // The stage objects a builder added: the solid children other than the balls.
 inline std::vector<Node*> stageObjects(Level* level)
@@ -257,6 +385,34 @@ inline bool sameShape(std::vector<Vec2> actual, std::vector<Vec2> expected)
     return false;
 }
 
+// The class of a node as written in the source.
+inline std::string classOf(const Node* node)
+{
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          std::free);
+    return status == 0 ? std::string(readable.get()) : std::string(mangled);
+}
+
+inline void expectMasks(Node* object, const Thing& thing, const std::string& what)
+{
+    platform::PhysicsBody* body = object->getPhysicsBody();
+    if (thing.masks == nullptr) {
+        EXPECT_EQ(body, nullptr) << what;
+        return;
+    }
+    ASSERT_NE(body, nullptr) << what;
+    platform::PhysicsBody* written = platform::PhysicsBody::create();
+    thing.masks->setToPhysicsBody(written);
+    EXPECT_EQ(body->getCategoryBitmask(), written->getCategoryBitmask()) << what;
+    EXPECT_EQ(body->getContactTestBitmask(), written->getContactTestBitmask()) << what;
+    EXPECT_EQ(body->getCollisionBitmask(), written->getCollisionBitmask()) << what;
+    if (thing.mass) {
+        EXPECT_FLOAT_EQ(body->getMass(), *thing.mass) << what;
+    }
+}
+
 inline std::string stageName(int area, int index)
 {
     return "area " + std::to_string(area) + " index " + std::to_string(index);
@@ -265,6 +421,9 @@ inline std::string stageName(int area, int index)
 inline void expectThing(Node* object, const Thing& thing, const std::vector<Node*>& startList,
                         const std::string& what)
 {
+    EXPECT_EQ(classOf(object), thing.className) << what;
+    expectMasks(object, thing, what);
+    EXPECT_EQ(object->getOpacity(), thing.opacity) << what;
     expectNear(object->getPosition(), thing.position, what);
     EXPECT_NEAR(object->getRotation(), thing.rotation, TOLERANCE) << what;
     if (object->getPhysicsBody() != nullptr) {
@@ -289,6 +448,11 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
     } else if (thing.kind == Thing::POLYGON) {
         ASSERT_NE(dynamic_cast<platform::DrawNode*>(object), nullptr) << what;
         EXPECT_TRUE(sameShape(polygonPoints(object), thing.points)) << what;
+    } else if (thing.kind == Thing::PAINTED) {
+        // One filled polygon through every outline point.
+        auto* drawn = dynamic_cast<platform::DrawNode*>(object);
+        ASSERT_NE(drawn, nullptr) << what;
+        EXPECT_EQ(drawn->getVertexCount(), thing.points.size()) << what;
     }
 }
 
@@ -309,7 +473,7 @@ inline void expectStageMatches(const StageLines& expected)
     expectNear(level->getBalls()[1]->getPosition(), expected.pink, name + " pink");
     EXPECT_EQ(level->getTutorial() != nullptr, hasHint(expected.area, expected.index)) << name;
 
-    std::vector<Node*> objects = stageObjects(level);
+    std::vector<Node*> objects = stageChildren(level);
     std::stable_sort(objects.begin(), objects.end(),
                      [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
     std::vector<Thing> things = expected.things;
@@ -320,6 +484,14 @@ inline void expectStageMatches(const StageLines& expected)
     const auto movables = std::count_if(things.begin(), things.end(),
                                         [](const Thing& thing) { return thing.motion == Thing::MOVABLE; });
     EXPECT_EQ(startList.size(), static_cast<std::size_t>(movables)) << name;
+    // The start list holds the movable objects in the order they were added.
+    std::vector<Node*> listedInAddingOrder;
+    for (Node* child : stageChildren(level)) {
+        if (std::find(startList.begin(), startList.end(), child) != startList.end()) {
+            listedInAddingOrder.push_back(child);
+        }
+    }
+    EXPECT_EQ(listedInAddingOrder, startList) << name;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         expectThing(objects[i], things[i], startList, name + " object " + std::to_string(i));
     }
@@ -330,6 +502,68 @@ inline void expectEveryStageMatches(const std::vector<StageLines>& stages)
     for (const StageLines& expected : stages) {
         expectStageMatches(expected);
     }
+}
+
+// The point of a circle at a whole angle, the angle turned into radians in single precision.
+inline Vec2 P(Vec2 centre, float radius, int degrees)
+{
+    const float radians = static_cast<float>(degrees) * 3.1415927f / 180.0f;
+    return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+}
+
+// The points of a circle for every whole degree from one angle to the other, both included.
+inline std::vector<Vec2> arc(Vec2 centre, float radius, int from, int to)
+{
+    std::vector<Vec2> points;
+    for (int a = from; a <= to; ++a) {
+        points.push_back(P(centre, radius, a));
+    }
+    return points;
+}
+
+inline std::vector<Vec2> operator+(std::vector<Vec2> points, const std::vector<Vec2>& more)
+{
+    points.insert(points.end(), more.begin(), more.end());
+    return points;
+}
+
+inline std::vector<Thing> operator+(std::vector<Thing> things, const std::vector<Thing>& more)
+{
+    things.insert(things.end(), more.begin(), more.end());
+    return things;
+}
+
+// A static unseen box by its body size, its reported bottom-left corner at (x, y).
+inline Thing fillBox(float x, float y, float w, float h)
+{
+    return unseen(box(x + (w + 1) / 2, y + (h + 1) / 2, w, h));
+}
+
+// A fill box against the right edge.
+inline Thing edgeFillBox(float w, float h)
+{
+    return fillBox(1136.0f - (w + 1), 0, w, h);
+}
+
+// The unseen lines filling under an arc, every second degree from the first angle to two
+// before the last: below 270 from the vertical through the first point, from 270 on to the
+// vertical through the last one.
+inline std::vector<Thing> fillLines(Vec2 centre, float radius, int from, int to, int z)
+{
+    std::vector<Thing> lines;
+    for (int a = from; a <= to - 2; a += 2) {
+        const Vec2 p = P(centre, radius, a);
+        lines.push_back(unseen(onZ(a < 270 ? boldLine({{P(centre, radius, from).x, p.y}, p})
+                                           : boldLine({p, {P(centre, radius, to).x, p.y}}),
+                                   z)));
+    }
+    return lines;
+}
+
+// A disc held until the start, tinted, with its mass.
+inline Thing weight(float x, float y, float radius, float mass, platform::Color3B tint)
+{
+    return massed(tinted(movable(circle(x, y, radius)), tint), mass);
 }
 
 } // namespace story_stage_lines
@@ -386,9 +620,36 @@ protected:
         }
     }
 
-    // Every stage of an area in a running world: finite positions, the balls held where
-    // they were put through ten seconds before the start, and the start list dynamic after
-    // it. False when the area builds nothing.
+    // Every node of the level with a body, inner nodes included.
+    static void collectBodies(platform::Node* node, std::vector<platform::Node*>& found)
+    {
+        for (platform::Node* child : node->getChildren()) {
+            if (child->getPhysicsBody() != nullptr) {
+                found.push_back(child);
+            }
+            collectBodies(child, found);
+        }
+    }
+
+    // Places, turns, masses and moments of every body of the level are numbers.
+    static void expectFinite(Level* level, const std::string& when)
+    {
+        std::vector<platform::Node*> bodies;
+        collectBodies(level, bodies);
+        for (platform::Node* node : bodies) {
+            const platform::PhysicsBody* body = node->getPhysicsBody();
+            const bool finite = std::isfinite(node->getPosition().x) && std::isfinite(node->getPosition().y) &&
+                                std::isfinite(node->getRotation()) && std::isfinite(body->getMass()) &&
+                                std::isfinite(body->getMoment());
+            EXPECT_TRUE(finite) << when;
+        }
+    }
+
+    // Every stage of an area in a running world: finite places, turns, masses and moments
+    // when shown, after ten seconds and after the start; through the ten seconds before the
+    // start the balls and every body not dynamic from the build hold their places; the start
+    // makes the start list dynamic with the masses set while it was static. False when the
+    // area builds nothing.
     bool expectAreaStandsStillUntilTheStart(int area)
     {
         using story_stage_lines::expectNear;
@@ -403,20 +664,32 @@ protected:
                 continue;
             }
             scene->addChild(level);
-            std::vector<platform::Vec2> placed;
-            for (Ball* ball : level->getBalls()) {
-                placed.push_back(ball->getPosition());
+            expectFinite(level, name + " shown");
+            std::vector<std::pair<platform::Node*, platform::Vec2>> held;
+            for (platform::Node* object : story_stage_lines::stageObjects(level)) {
+                if (object->getPhysicsBody() == nullptr || !object->getPhysicsBody()->isDynamic()) {
+                    held.emplace_back(object, object->getPosition());
+                }
             }
-            for (platform::Node* child : level->getChildren()) {
-                EXPECT_TRUE(std::isfinite(child->getPosition().x) && std::isfinite(child->getPosition().y)) << name;
+            for (Ball* ball : level->getBalls()) {
+                held.emplace_back(ball, ball->getPosition());
             }
             frames(600);
-            for (std::size_t i = 0; i < placed.size(); ++i) {
-                expectNear(level->getBalls()[i]->getPosition(), placed[i], name + " ball");
+            expectFinite(level, name + " after ten seconds");
+            for (const auto& [node, place] : held) {
+                expectNear(node->getPosition(), place, name + " held");
+            }
+            const platform::Vector<platform::Node*>& starting = level->getStartDynamicNodes();
+            std::vector<float> masses;
+            for (platform::Node* node : starting) {
+                masses.push_back(node->getPhysicsBody()->getMass());
             }
             level->start();
-            for (platform::Node* node : level->getStartDynamicNodes()) {
-                EXPECT_TRUE(node->getPhysicsBody()->isDynamic()) << name;
+            frames(60);
+            expectFinite(level, name + " after the start");
+            for (std::size_t i = 0; i < masses.size(); ++i) {
+                EXPECT_TRUE(starting.at(i)->getPhysicsBody()->isDynamic()) << name;
+                EXPECT_FLOAT_EQ(starting.at(i)->getPhysicsBody()->getMass(), masses[i]) << name;
             }
             for (Ball* ball : level->getBalls()) {
                 EXPECT_TRUE(ball->getPhysicsBody()->isDynamic()) << name;

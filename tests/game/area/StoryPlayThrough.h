@@ -1,0 +1,142 @@
+#pragma once
+
+// Story stages played from the first frame to the result through the play scene: one
+// solution line drawn by touches, the world stepped frame by frame until the clear.
+#include "game/area/AreaSelector.h"
+#include "game/area/LevelManager.h"
+#include "game/scene/GameResultScene.h"
+#include "game/scene/GameResultSceneData.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/StageData.h"
+#include "game/system/Level.h"
+#include "platform/scene/Director.h"
+#include "tests/game/scene/PlayFixture.h"
+#include "tests/game/system/GimmickAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace story_play {
+
+using platform::TouchPhase;
+using platform::Vec2;
+
+inline constexpr float TOUCH_STEP = 5.0f;
+inline constexpr int CURVE_SAMPLES = 40;
+// Ten seconds of frames from the line to the result.
+inline constexpr int PLAY_FRAMES = 600;
+
+// A cubic Bezier curve as a polyline.
+inline std::vector<Vec2> curve(const Vec2& from, const Vec2& control1, const Vec2& control2, const Vec2& to)
+{
+    std::vector<Vec2> points;
+    for (int i = 0; i <= CURVE_SAMPLES; ++i) {
+        const float t = static_cast<float>(i) / CURVE_SAMPLES;
+        const float u = 1.0f - t;
+        points.push_back(from * (u * u * u) + control1 * (3.0f * u * u * t) + control2 * (3.0f * u * t * t) +
+                         to * (t * t * t));
+    }
+    return points;
+}
+
+struct Solution {
+    stage::Information stage;
+    // Stage points the finger passes through, in order.
+    std::vector<Vec2> stroke;
+};
+
+inline std::string solutionName(const ::testing::TestParamInfo<Solution>& info)
+{
+    return "Stage" + std::to_string(LevelManager::getStageNumber(info.param.stage));
+}
+
+inline void PrintTo(const Solution& solution, std::ostream* out)
+{
+    *out << "stage " << LevelManager::getStageNumber(solution.stage);
+}
+
+// The play scene with the gimmicks' assets, so that every stage object can be made.
+class StoryPlayFixture : public PlayFixture {
+protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        gimmicks = std::make_unique<GimmickAssets>(writableDir / "gimmick");
+    }
+
+    void TearDown() override
+    {
+        keptPlays.clear();
+        gimmicks.reset();
+        PlayFixture::TearDown();
+    }
+
+    // The story stage in the play scene; a stage that does not build would play bare and
+    // clear itself.
+    GameScene* openStage(const stage::Information& stage)
+    {
+        EXPECT_NE(AreaSelector::getStageInArea(stage), nullptr);
+        LevelManager::getInstance()->setPlayable(stage.area);
+        GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), 0));
+        EXPECT_NE(scene, nullptr);
+        keptPlays.pushBack(scene);
+        director->runWithScene(scene);
+        runFrames(1);
+        return scene;
+    }
+
+    // The finger moves through the points in steps no longer than TOUCH_STEP.
+    void draw(const std::vector<Vec2>& stroke)
+    {
+        touch(TouchPhase::BEGAN, stroke.front());
+        Vec2 at = stroke.front();
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+            const Vec2 leg = stroke[i] - at;
+            const int steps = std::max(1, static_cast<int>(std::ceil(leg.length() / TOUCH_STEP)));
+            for (int step = 1; step <= steps; ++step) {
+                touch(TouchPhase::MOVED, at + leg * (static_cast<float>(step) / static_cast<float>(steps)));
+            }
+            at = stroke[i];
+        }
+        touch(TouchPhase::ENDED, at);
+    }
+
+    GameResultScene* playUntilResult()
+    {
+        for (int frame = 0; frame < PLAY_FRAMES; ++frame) {
+            runFrames(1);
+            if (auto* result = dynamic_cast<GameResultScene*>(director->getRunningScene())) {
+                return result;
+            }
+        }
+        return nullptr;
+    }
+
+    // The solution's line starts the stage, and the balls meet within the play frames.
+    void expectSolutionClears(const Solution& solution)
+    {
+        GameScene* scene = openStage(solution.stage);
+        ASSERT_NE(scene, nullptr);
+        runFrames(30);
+        draw(solution.stroke);
+        ASSERT_TRUE(scene->getLevel()->isStarted());
+        GameResultScene* result = playUntilResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->getData()->isCompleted());
+        EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
+        EXPECT_TRUE(LevelManager::getInstance()->isLevelCleared(solution.stage));
+    }
+
+    platform::Vector<GameScene*> keptPlays;
+    std::unique_ptr<GimmickAssets> gimmicks;
+};
+
+} // namespace story_play
+
