@@ -74,13 +74,13 @@ bool PenCategoryPopup::initWithCategory(ActionType actionType, int category, con
     _actionType = actionType;
     LocalizeManager* texts = LocalizeManager::getInstance();
     titleLabel->setString(
-        texts->localize(std::string(KEY_PREFIX) + (actionType == ActionType::UNLOCK ? "TITLE_UNLOCK" : "TITLE_ACQUIRE")));
+        texts->localize(actionType == ActionType::UNLOCK ? "PEN_CATEGORY_POPUP_TITLE_UNLOCK" : "PEN_CATEGORY_POPUP_TITLE_ACQUIRE"));
 
     SpriteFrameManager::getInstance()->addThumbSpriteFrames(category);
     _sheetLoaded = true;
     categoryIndex = category;
 
-    RoundButton* select = RoundButton::create(texts->localize(std::string(KEY_PREFIX) + "SELECT_BUTTON"), FONT_SIZE,
+    RoundButton* select = RoundButton::create(texts->localize("PEN_CATEGORY_POPUP_SELECT_BUTTON"), FONT_SIZE,
                                               platform::Color3B(255, 255, 255), RoundButton::DEFAULT_SIZE,
                                               [this](platform::Ref* sender) { onTouchGoButton(sender); }, allowColor,
                                               RoundFrame::FRAMELESS);

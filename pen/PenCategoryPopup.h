@@ -19,7 +19,6 @@ public:
         UNLOCK = 0,
         ACQUIRE = 1,
     };
-    static constexpr const char* KEY_PREFIX = "PEN_CATEGORY_POPUP_";
     static constexpr int MAX_THUMBNAILS = 5;
     static constexpr int TUTORIAL_CATEGORY = 4;
     static constexpr float BUTTON_BOTTOM = 30.0f;

@@ -15,7 +15,6 @@
 namespace {
 
 const platform::Size CARD_SIZE(920, 500);
-const std::string KEY_PREFIX = "PEN_COIN_SHORTAGE_POPUP_";
 const platform::Color3B MESSAGE_COLOR(69, 69, 69);
 constexpr float FONT_SIZE = 30.0f;
 
@@ -43,7 +42,7 @@ bool PenCoinShortagePopup::initWithCallback(const Callback& callback)
         return addButton("COMMON_CLOSE_BUTTON", platform::Node::INVALID_TAG);
     }
     platform::Label* message = zf::core::LabelUtils::createLabel(
-        LocalizeManager::getInstance()->localize(KEY_PREFIX + "VIDEO_AD_MESSAGE"), FONT_SIZE, MESSAGE_COLOR);
+        LocalizeManager::getInstance()->localize("PEN_COIN_SHORTAGE_POPUP_VIDEO_AD_MESSAGE"), FONT_SIZE, MESSAGE_COLOR);
     if (coin != nullptr) {
         coin->setPositionY(coin->getPositionY() + OFFER_RAISE);
         if (message != nullptr) {
@@ -55,7 +54,7 @@ bool PenCoinShortagePopup::initWithCallback(const Callback& callback)
     if (message != nullptr) {
         card->addChild(message);
     }
-    return addButton(KEY_PREFIX + "VIDEO_AD_BUTTON", VIDEO_BUTTON_TAG);
+    return addButton("PEN_COIN_SHORTAGE_POPUP_VIDEO_AD_BUTTON", VIDEO_BUTTON_TAG);
 }
 
 bool PenCoinShortagePopup::addButton(const std::string& key, int tag)
