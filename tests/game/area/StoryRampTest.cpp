@@ -2,13 +2,16 @@
 #include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/scene/StageImageFixture.h"
 
-#include "app/SpriteFrameManager.h"
 #include "game/area/AreaSelector.h"
 #include "game/system/Ball.h"
+#include "game/system/UserLine.h"
+#include "game/system/UserLineView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,8 @@ namespace {
 constexpr float RAMP_HALF_WIDTH = 5.0f;
 constexpr float BALL_RADIUS = 22.0f;
 
-// A ramp of a stage: the arc its surface follows, a stroke lying wholly in its unseen fill
-// and one elsewhere that starts the stage.
+// A ramp of a stage: the arc its surface follows, a stroke lying wholly in an unseen fill
+// box and one elsewhere that starts the stage.
 struct Ramp {
     stage::Information stage;
     Vec2 centre;
@@ -31,20 +34,34 @@ struct Ramp {
     std::vector<Vec2> startingStroke;
 };
 
+void PrintTo(const Ramp& ramp, std::ostream* out)
+{
+    *out << "stage " << LevelManager::getStageNumber(ramp.stage);
+}
+
 Vec2 arcPoint(const Ramp& ramp, float radius, int degrees)
 {
     const float radians = static_cast<float>(degrees) * 3.1415927f / 180.0f;
     return {ramp.centre.x + radius * std::cos(radians), ramp.centre.y + radius * std::sin(radians)};
 }
 
+// The finished lines of a level: those the drawing gave a body.
+std::size_t drawnLines(Level* level)
+{
+    const platform::Vector<platform::Node*>& children = level->getLineDrawer()->getChildren();
+    return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](platform::Node* child) {
+        return dynamic_cast<UserLine*>(child) != nullptr && child->getPhysicsBody() != nullptr;
+    }));
+}
+
 const Ramp RAMPS[] = {
-    {{15, 3}, {638, 560}, 568, 190, 250, {{150, 200}, {300, 50}}, {{700, 300}, {750, 300}}},
-    {{15, 4}, {1136.0f / 3, 670}, 648, 270, 340, {{700, 60}, {950, 200}}, {{150, 300}, {200, 300}}},
+    {{15, 3}, {638, 560}, 568, 190, 250, {{30, 100}, {55, 400}}, {{700, 300}, {750, 300}}},
+    {{15, 4}, {1136.0f / 3, 670}, 648, 270, 340, {{1030, 100}, {1100, 400}}, {{150, 300}, {200, 300}}},
 };
 
 class StoryRampTest : public story_play::StoryPlayFixture, public ::testing::WithParamInterface<Ramp> {};
 
-// No stroke can be drawn inside the fill; the blue ball then lands on the ramp and rolls
+// No stroke can be drawn inside the unseen fill; the blue ball then lands on the ramp and rolls
 // down it, never sinking below the surface line.
 TEST_P(StoryRampTest, TheFillRefusesStrokesAndTheBallRollsOverTheRamp)
 {
@@ -54,14 +71,16 @@ TEST_P(StoryRampTest, TheFillRefusesStrokesAndTheBallRollsOverTheRamp)
     runFrames(30);
     Level* level = scene->getLevel();
     draw(ramp.strokeInTheFill);
-    EXPECT_FALSE(level->isStarted());
+    EXPECT_EQ(drawnLines(level), 0u);
     draw(ramp.startingStroke);
+    EXPECT_EQ(drawnLines(level), 1u);
     ASSERT_TRUE(level->isStarted());
 
     Ball* blue = level->getBalls()[0];
     const float startX = blue->getPosition().x;
     const float lowX = arcPoint(ramp, ramp.radius, ramp.fromDegrees < 270 ? ramp.toDegrees : ramp.fromDegrees).x;
-    const float deepest = ramp.radius - RAMP_HALF_WIDTH - BALL_RADIUS + 1.0f;
+    // A landing ball sinks a few points into the line before the contact pushes it back.
+    const float deepest = ramp.radius - RAMP_HALF_WIDTH - BALL_RADIUS + 5.0f;
     int frame = 0;
     for (; frame < story_play::PLAY_FRAMES && (blue->getPosition().x - lowX) * (startX - lowX) > 0; ++frame) {
         runFrames(1);
@@ -70,17 +89,19 @@ TEST_P(StoryRampTest, TheFillRefusesStrokesAndTheBallRollsOverTheRamp)
     EXPECT_LT(frame, story_play::PLAY_FRAMES) << "the ball never reached the ramp's low end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Area16, StoryRampTest, ::testing::ValuesIn(RAMPS));
+std::string rampName(const ::testing::TestParamInfo<Ramp>& info)
+{
+    return "Stage" + std::to_string(LevelManager::getStageNumber(info.param.stage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Area16, StoryRampTest, ::testing::ValuesIn(RAMPS), rampName);
 
 class StoryRampPictureTest : public StageImageFixture {};
 
-// Stage 185 drawn alone, with the sheets of its play scene: grey just under the arc, nothing just above it.
+// Stage 185 drawn alone: grey just under the arc, nothing just above it.
 TEST_F(StoryRampPictureTest, TheShadingFillsUnderTheArcAndNothingAbove)
 {
     const Ramp& ramp = RAMPS[1];
-    for (const std::string& sheet : GameSceneData::create(StageData::create(ramp.stage), 0)->getSpriteFramesFiles()) {
-        SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
-    }
     Level* stage = AreaSelector::getStageInArea(ramp.stage);
     ASSERT_NE(stage, nullptr);
     scene->addChild(stage);

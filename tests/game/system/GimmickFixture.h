@@ -28,8 +28,8 @@ protected:
         assets = scratchPathForTest("gimmick");
         std::filesystem::remove_all(assets);
         std::filesystem::create_directories(assets / "res/gimmick/texture");
-        writeWhitePng(assets / "res/gimmick/texture/laser.png", 34, 14);
-        writeWhitePng(assets / "res/gimmick/texture/object_ami.png", 16, 16);
+        ASSERT_TRUE(writeWhitePng(assets / "res/gimmick/texture/laser.png", 34, 14));
+        ASSERT_TRUE(writeWhitePng(assets / "res/gimmick/texture/object_ami.png", 16, 16));
         writeSheet();
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(gimmickSheet()));
         auto* files = platform::FileUtils::getInstance();
@@ -52,15 +52,6 @@ protected:
 
 private:
     std::string gimmickSheet() const { return (assets / "gimmick_sheet.plist").string(); }
-
-    static void writeWhitePng(const std::filesystem::path& path, int width, int height)
-    {
-        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 255);
-        auto* image = new platform::Image();
-        EXPECT_TRUE(image->initWithRawData(pixels.data(), width, height, true));
-        EXPECT_TRUE(image->saveToFile(path.string()));
-        image->release();
-    }
 
     // The frames side by side on one strip, each at its own size.
     void writeSheet() const
