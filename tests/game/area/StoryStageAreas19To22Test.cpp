@@ -1,5 +1,6 @@
-// What areas 19 to 22 share beyond their stage lines: the bare indices, fresh levels on every
-// call, the areas' setObject greys, the boards' moments and the frames that wait for the start.
+// What areas 19 to 22 share beyond their stage lines: the bare indices and fresh levels on
+// every call (of every area from 12 to 22), the areas' setObject greys, the boards' moments
+// and the frames that wait for the start.
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/area/Area19.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace story_stage_lines;
@@ -23,11 +25,14 @@ constexpr int AREA_20 = 19;
 constexpr int AREA_21 = 20;
 constexpr int AREA_22 = 21;
 
+// Areas 12 to 22 by id.
+constexpr std::array<int, 11> SECOND_STORY_AREAS{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
 class StoryStageAreas19To22Test : public StoryStageFixture {};
 
 TEST_F(StoryStageAreas19To22Test, IndexesOutsideTheAreasBuildNothing)
 {
-    for (int area : {AREA_19, AREA_20, AREA_21, AREA_22}) {
+    for (int area : SECOND_STORY_AREAS) {
         EXPECT_EQ(AreaSelector::getStageNumInArea(area), 12) << area;
         for (int index : {-1, 12}) {
             EXPECT_EQ(AreaSelector::getStageInArea({area, index}), nullptr) << area << "/" << index;
@@ -38,7 +43,7 @@ TEST_F(StoryStageAreas19To22Test, IndexesOutsideTheAreasBuildNothing)
 // Two calls give two levels holding equal objects, none of them shared.
 TEST_F(StoryStageAreas19To22Test, EveryCallBuildsAFreshEqualLevel)
 {
-    for (int area : {AREA_19, AREA_20, AREA_21, AREA_22}) {
+    for (int area : SECOND_STORY_AREAS) {
         for (int index = 0; index < 12; ++index) {
             Level* first = AreaSelector::getStageInArea({area, index});
             Level* second = AreaSelector::getStageInArea({area, index});
