@@ -15,9 +15,6 @@ namespace {
 constexpr int AREA_ID = 15;
 constexpr float DISC_MASS = 1000.0f;
 constexpr float RAMP_WIDTH = 10.0f;
-// The star's spoke ends about its hub: up, upper left, lower left, down, lower right, upper right.
-const std::array<Vec2, 6> STAR_SPOKES{Vec2(0.0f, 160.0f),   Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f),
-                                      Vec2(0.0f, -92.0f),   Vec2(100.0f, -80.0f), Vec2(100.0f, 60.0f)};
 
 void buildStage(StageBuilder& stage, int index)
 {
@@ -28,7 +25,7 @@ void buildStage(StageBuilder& stage, int index)
     switch (index) {
     case 0:
         stage.floor();
-        stage.greyLine(StageBuilder::sixSpokeStar(Vec2(c.x, 160.0f), STAR_SPOKES), PrimitiveFactory::ROUND,
+        stage.greyLine(StageBuilder::sixSpokeStar(Vec2(c.x, 160.0f)), PrimitiveFactory::ROUND,
                        StageBuilder::Motion::DYNAMIC);
         stage.balls(Vec2(c.x - 50.0f, 250.0f), Vec2(c.x + 50.0f, 250.0f));
         break;

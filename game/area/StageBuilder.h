@@ -190,7 +190,6 @@ public:
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
 
-
     // The point a box hangs from by the middle of its reported top.
     static const platform::Vec2 TOP_MIDDLE;
 
@@ -212,6 +211,9 @@ public:
     void cluster(const platform::Vec2& centre, float spacing);
     // The runs of points one after the other, as one list.
     static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
+    // The star of six spokes whose top end is 160 above the hub, its others 100 out and 60
+    // up or 80 down, and 92 straight down.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.

@@ -13,15 +13,11 @@
 
 namespace {
 
-// Every frame the menu, the play and result scenes, their popups, the stage gimmicks and the
-// player's pen look up, side by side on one strip; and the gimmicks' own textures.
+// Every frame the menu, the play and result scenes, their popups and the player's pen look up,
+// side by side on one strip.
 void writeSceneSheet(const std::filesystem::path& folder)
 {
-    std::filesystem::create_directories(folder / "res/gimmick/texture");
-    writeWhitePng(folder / "res/gimmick/texture/laser.png", 34, 14);
-    writeWhitePng(folder / "res/gimmick/texture/object_ami.png", 16, 16);
     std::vector<std::pair<std::string, int>> frames{
-        {"conveyor.png", 115},       {"gear.png", 40},             {"object_ami_outline.png", 40},
         {"game_btn_back.png", 60},   {"game_btn_retry.png", 60},   {"game_btn_hint.png", 60},
         {"game_btn_pen_0.png", 60},  {"game_btn_pen_1.png", 60},   {"game_btn_pen_2.png", 60},
         {"game_btn_pen_3.png", 60},  {"stageplay_btn_information.png", 60}, {"game_skull.png", 80},
