@@ -20,12 +20,6 @@ constexpr float RUN = 200.0f;
 
 using Motion = StageBuilder::Motion;
 
-std::vector<Vec2> joined(std::vector<Vec2> points, const std::vector<Vec2>& more)
-{
-    points.insert(points.end(), more.begin(), more.end());
-    return points;
-}
-
 Vec2 dropped(const Vec2& point)
 {
     return Vec2(point.x, point.y - StageBuilder::DROP_LENGTH);
@@ -71,10 +65,10 @@ void bowlRamp(StageBuilder& stage, float base)
     const Vec2 upper = surface.front();
     const Vec2 lower = surface.back();
     const Vec2 runStart(upper.x - RUN, upper.y);
-    stage.rampLine(joined({runStart}, surface), RAMP_WIDTH);
+    stage.rampLine(StageBuilder::chained({{runStart}, surface}), RAMP_WIDTH);
     stage.dropLine(runStart, RAMP_WIDTH);
     stage.dropLine(lower, RAMP_WIDTH);
-    stage.decoration(joined({dropped(runStart), runStart}, joined(surface, {dropped(lower)})));
+    stage.decoration(StageBuilder::chained({{dropped(runStart), runStart}, surface, {dropped(lower)}}));
     leftFillBoxes(stage, upper, lower, StageBuilder::arcPoint(centre, radius, 270).y, base);
     stage.fillLines(centre, radius, 210, 290, RAMP_WIDTH, StageBuilder::DECORATION_Z);
 }
@@ -155,20 +149,20 @@ void buildStage(StageBuilder& stage, int index)
         const Vec2 leftCentre(c.x - 100.0f, c.y + 200.0f);
         const std::vector<Vec2> left = StageBuilder::arc(leftCentre, radius, 190, 260);
         const Vec2 leftRun(left.front().x - RUN, left.front().y);
-        stage.rampLine(joined({leftRun}, left), RAMP_WIDTH);
+        stage.rampLine(StageBuilder::chained({{leftRun}, left}), RAMP_WIDTH);
         stage.dropLine(leftRun, RAMP_WIDTH);
         stage.dropLine(left.back(), RAMP_WIDTH);
-        stage.decoration(joined({dropped(leftRun), leftRun}, joined(left, {dropped(left.back())})));
+        stage.decoration(StageBuilder::chained({{dropped(leftRun), leftRun}, left, {dropped(left.back())}}));
         leftFillBoxes(stage, left.front(), left.back(), left.back().y, 0.0f);
         stage.fillLines(leftCentre, radius, 190, 260, RAMP_WIDTH, StageBuilder::DECORATION_Z);
 
         const Vec2 rightCentre(c.x + 100.0f, c.y + 200.0f);
         const std::vector<Vec2> right = StageBuilder::arc(rightCentre, radius, 280, 350);
         const Vec2 rightRun(right.back().x + RUN, right.back().y);
-        stage.rampLine(joined(right, {rightRun}), RAMP_WIDTH);
+        stage.rampLine(StageBuilder::chained({right, {rightRun}}), RAMP_WIDTH);
         stage.dropLine(right.front(), RAMP_WIDTH);
         stage.dropLine(rightRun, RAMP_WIDTH);
-        stage.decoration(joined({dropped(right.front())}, joined(right, {rightRun, dropped(rightRun)})));
+        stage.decoration(StageBuilder::chained({{dropped(right.front())}, right, {rightRun, dropped(rightRun)}}));
         rightFillBoxes(stage, right.front(), right.back(), right.front().y, true);
         stage.fillLines(rightCentre, radius, 280, 350, RAMP_WIDTH, StageBuilder::DECORATION_Z);
 
@@ -194,11 +188,11 @@ void buildStage(StageBuilder& stage, int index)
         const std::vector<Vec2> surface = StageBuilder::arc(centre, radius, 300, 360);
         const Vec2 lower = surface.front();
         const Vec2 upper = surface.back();
-        stage.rampLine(joined(surface, {Vec2(upper.x + 500.0f, upper.y)}), WIDTH);
+        stage.rampLine(StageBuilder::chained({surface, {Vec2(upper.x + 500.0f, upper.y)}}), WIDTH);
         stage.dropLine(lower, WIDTH);
         stage.dropLine(upper, WIDTH);
         const Vec2 farEnd(upper.x + 400.0f, upper.y);
-        stage.decoration(joined({dropped(lower)}, joined(surface, {upper, farEnd, dropped(farEnd)})),
+        stage.decoration(StageBuilder::chained({{dropped(lower)}, surface, {upper, farEnd, dropped(farEnd)}}),
                          StageBuilder::DEFAULT_Z);
         rightFillBoxes(stage, lower, upper, lower.y, false);
         stage.fillLines(centre, radius, 300, 360, WIDTH, StageBuilder::DECORATION_Z);
@@ -229,8 +223,8 @@ void buildStage(StageBuilder& stage, int index)
         const Vec2 leftCentre(c.x - 120.0f, 400.0f);
         const std::vector<Vec2> left = StageBuilder::arc(leftCentre, radius, 180, 270);
         const Vec2 leftFoot(left.back().x, 0.0f);
-        stage.rampLine(joined({Vec2(0.0f, left.front().y)}, joined(left, {leftFoot})), RAMP_WIDTH);
-        stage.decoration(joined({Vec2::ZERO, Vec2(0.0f, left.front().y)}, joined(left, {leftFoot})),
+        stage.rampLine(StageBuilder::chained({{Vec2(0.0f, left.front().y)}, left, {leftFoot}}), RAMP_WIDTH);
+        stage.decoration(StageBuilder::chained({{Vec2::ZERO, Vec2(0.0f, left.front().y)}, left, {leftFoot}}),
                          StageBuilder::DEFAULT_Z);
         leftFillBoxes(stage, left.front(), left.back(), left.back().y, 0.0f);
         stage.fillLines(leftCentre, radius, 180, 270, RAMP_WIDTH, StageBuilder::DECORATION_Z);
@@ -240,8 +234,8 @@ void buildStage(StageBuilder& stage, int index)
         const Vec2 rightFoot(right.front().x, 0.0f);
         const Vec2 edgeTop(s.width, right.back().y);
         const Vec2 edgeFoot(s.width, 0.0f);
-        stage.rampLine(joined({rightFoot}, joined(right, {edgeTop, edgeFoot})), RAMP_WIDTH);
-        stage.decoration(joined({rightFoot}, joined(right, {right.back(), edgeTop, edgeFoot})),
+        stage.rampLine(StageBuilder::chained({{rightFoot}, right, {edgeTop, edgeFoot}}), RAMP_WIDTH);
+        stage.decoration(StageBuilder::chained({{rightFoot}, right, {right.back(), edgeTop, edgeFoot}}),
                          StageBuilder::DEFAULT_Z);
         rightFillBoxes(stage, right.front(), right.back(), right.front().y, true);
         stage.fillLines(rightCentre, radius, 270, 330, RAMP_WIDTH, StageBuilder::DECORATION_Z);

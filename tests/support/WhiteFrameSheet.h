@@ -9,6 +9,16 @@
 #include <utility>
 #include <vector>
 
+// A white picture of that size written as a PNG file; false when it could not be written.
+inline bool writeWhitePng(const std::filesystem::path& path, int width, int height)
+{
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    auto* image = new platform::Image();
+    const bool written = image->initWithRawData(pixels.data(), width, height, true) && image->saveToFile(path.string());
+    image->release();
+    return written;
+}
+
 // A sprite sheet of white frames side by side on one strip, each at its own size (width,
 // height), written as "<name>.png" and "<name>.plist" in the folder. Returns the plist's path.
 inline std::filesystem::path writeWhiteFrameSheet(const std::filesystem::path& folder, const std::string& name,
@@ -21,11 +31,7 @@ inline std::filesystem::path writeWhiteFrameSheet(const std::filesystem::path& f
         height = std::max(height, frame.second.second);
     }
     std::filesystem::create_directories(folder);
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(std::max(width, 1)) * height * 4, 255);
-    auto* image = new platform::Image();
-    image->initWithRawData(pixels.data(), std::max(width, 1), height, true);
-    image->saveToFile((folder / (name + ".png")).string());
-    image->release();
+    writeWhitePng(folder / (name + ".png"), std::max(width, 1), height);
 
     const std::filesystem::path plistPath = folder / (name + ".plist");
     std::ofstream plist(plistPath);

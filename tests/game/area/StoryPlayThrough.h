@@ -12,13 +12,11 @@
 #include "game/system/Level.h"
 #include "platform/scene/Director.h"
 #include "tests/game/scene/PlayFixture.h"
-#include "tests/game/system/GimmickAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,19 +60,11 @@ inline void PrintTo(const Solution& solution, std::ostream* out)
     *out << "stage " << LevelManager::getStageNumber(solution.stage);
 }
 
-// The play scene with the gimmicks' assets, so that every stage object can be made.
 class StoryPlayFixture : public PlayFixture {
 protected:
-    void SetUp() override
-    {
-        PlayFixture::SetUp();
-        gimmicks = std::make_unique<GimmickAssets>(writableDir / "gimmick");
-    }
-
     void TearDown() override
     {
         keptPlays.clear();
-        gimmicks.reset();
         PlayFixture::TearDown();
     }
 
@@ -135,7 +125,6 @@ protected:
     }
 
     platform::Vector<GameScene*> keptPlays;
-    std::unique_ptr<GimmickAssets> gimmicks;
 };
 
 } // namespace story_play

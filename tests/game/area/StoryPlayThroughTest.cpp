@@ -22,8 +22,12 @@ const Solution SOLUTIONS[] = {
     {{1, 0}, {{200, 300}, {470, 262}, {1100, 262}}},
     {{2, 0}, curve({230, 370}, {320, 385}, {390, 420}, {430, 470})},
     {{2, 5}, {{30, 70}, {110, 390}, {570, 250}}},
+    // Stage 155: from under the falling blue ball over the first post and under the second
+    // down to the corner ramp; blue rolls down the line, pink down the ramp onto its lower
+    // end, and they meet in the fold.
+    {{12, 10}, {{90, 330}, {300, 285}, {530, 125}, {640, 142}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(AreasOneToThree, StoryPlayThroughTest, ::testing::ValuesIn(SOLUTIONS), solutionName);
+INSTANTIATE_TEST_SUITE_P(StoryAreas, StoryPlayThroughTest, ::testing::ValuesIn(SOLUTIONS), solutionName);
 
 } // namespace

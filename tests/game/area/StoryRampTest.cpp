@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,18 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Areas12And16, StoryRampTest, ::testing::ValuesIn(RAMPS)
 
 class StoryRampPictureTest : public StageImageFixture {
 protected:
-    void SetUp() override
-    {
-        StageImageFixture::SetUp();
-        gimmicks = std::make_unique<GimmickAssets>(scratchPathForTest("ramp_gimmicks"));
-    }
-
     void TearDown() override
     {
         for (const std::string& sheet : sheets) {
             SpriteFrameManager::getInstance()->removeSpriteFrames(sheet);
         }
-        gimmicks.reset();
         StageImageFixture::TearDown();
     }
 
@@ -136,7 +128,6 @@ protected:
         stage->removeFromParentAndCleanup(true);
     }
 
-    std::unique_ptr<GimmickAssets> gimmicks;
     // The play scene's sheets, given up again at the end.
     std::vector<std::string> sheets;
 };

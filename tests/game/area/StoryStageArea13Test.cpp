@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 using namespace story_stage_lines;
@@ -24,12 +23,6 @@ Thing bar(float x, float top)
 Thing heavyDisc(float x, float y)
 {
     return massed(tinted(movable(disc(x, y, 40)), MOVABLE_BYTES), 1000);
-}
-
-Vec2 P(Vec2 centre, float radius, int degrees)
-{
-    const float radians = static_cast<float>(degrees) * 3.1415927f / 180.0f;
-    return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
 }
 
 const std::vector<StageLines>& area13Lines()

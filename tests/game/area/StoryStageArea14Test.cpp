@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 using namespace story_stage_lines;
@@ -56,13 +55,7 @@ Thing cup(float left, float right, float bottom, float rim)
 // The arch of 181 points about the origin, its node moved to (747.33, 270).
 Thing arch()
 {
-    const float r = W / 3 - 100;
-    std::vector<Vec2> points;
-    for (int k = 0; k <= 180; ++k) {
-        const float radians = static_cast<float>(k) * 3.1415927f / 180.0f;
-        points.push_back({r * std::cos(radians), r * std::sin(radians)});
-    }
-    return movable(boldLineAt(points, {W * 2 / 3 - 10, H / 2 - 50}));
+    return movable(boldLineAt(arc({0, 0}, W / 3 - 100, 0, 180), {W * 2 / 3 - 10, H / 2 - 50}));
 }
 
 const std::vector<StageLines>& area14Lines()

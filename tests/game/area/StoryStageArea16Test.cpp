@@ -85,4 +85,10 @@ TEST_F(StoryStageArea16Test, EveryStageMatchesItsLines)
     expectEveryStageMatches(area16Lines());
 }
 
+// The star settles on the floor as soon as it is shown; the square figure waits for the start.
+TEST_F(StoryStageArea16Test, TheStarMovesAtOnceTheFigureAtTheStart)
+{
+    expectObjectsMove(AREA, {{0, 1, true}, {10, 0, false}});
+}
+
 } // namespace

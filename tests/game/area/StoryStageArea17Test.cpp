@@ -18,17 +18,14 @@ Thing frame(float x, float y)
     return movable(boldLine({{x - 75, y - 50}, {x - 75, y + 50}, {x + 75, y + 50}, {x + 75, y - 50}}));
 }
 
-std::vector<Thing> withPyramid(std::vector<Thing> things, const std::vector<Thing>& after)
+// The seven frames of the pyramid, top first, then the row of two and the row of four.
+std::vector<Thing> pyramid()
 {
     const float w = 1136;
     const float h = 640;
-    for (const Thing& one : {frame(w / 2, 4 * h / 5), frame(w / 4, 3 * h / 5), frame(3 * w / 4, 3 * h / 5),
-                             frame(w / 8, 2 * h / 5), frame(3 * w / 8, 2 * h / 5), frame(5 * w / 8, 2 * h / 5),
-                             frame(7 * w / 8, 2 * h / 5)}) {
-        things.push_back(one);
-    }
-    things.insert(things.end(), after.begin(), after.end());
-    return things;
+    return {frame(w / 2, 4 * h / 5),     frame(w / 4, 3 * h / 5),     frame(3 * w / 4, 3 * h / 5),
+            frame(w / 8, 2 * h / 5),     frame(3 * w / 8, 2 * h / 5), frame(5 * w / 8, 2 * h / 5),
+            frame(7 * w / 8, 2 * h / 5)};
 }
 
 // The octagonal cage about c and the eight balls of the grid around it.
@@ -54,7 +51,7 @@ const std::vector<StageLines>& area17Lines()
     const Vec2 cageCentre(2 * THIRD + 100, 640.0f * 2 / 3 + 40);
     const float base = 640.0f / 3 + 35;
     static const std::vector<StageLines> lines = {
-        {AREA, 0, {284, 480}, {994, 80}, withPyramid({floorWall()}, {})},
+        {AREA, 0, {284, 480}, {994, 80}, std::vector<Thing>{floorWall()} + pyramid()},
         {AREA, 1, {1136.0f / 6, 640.0f / 3}, cageCentre, cage(cageCentre)},
         {AREA, 2, {568, 320}, {568, 640.0f / 6 - 10},
          {floorWall(), movable(boldLine({{426, 68}, {710, 68}, {710, 228}, {426, 228}})),
@@ -67,7 +64,8 @@ const std::vector<StageLines>& area17Lines()
          {massed(tinted(disc(568, 320, 60), STATIC_BYTES), 1000), noDraw(184, 320, 368, 640), noDraw(952, 320, 368, 640)}},
         // The blocks stand a whole reported width, 251, either side of the middle.
         {AREA, 5, {284, 135}, {568, 480},
-         withPyramid({rightWall(), leftWall()}, {box(317, 0, 250, 150), box(819, 0, 250, 150)})},
+         std::vector<Thing>{rightWall(), leftWall()} + pyramid() +
+             std::vector<Thing>{box(317, 0, 250, 150), box(819, 0, 250, 150)}},
         {AREA, 6, {568, 380}, {568, 210},
          {box(568, 30, 284, 60), box(568, 340, 184, 40), noDraw(568, 500, 1136, 280)}},
         {AREA, 7, {568, 640.0f * 2 / 3 + 40}, {568, 640.0f / 3 + 40},

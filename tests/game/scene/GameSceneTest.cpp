@@ -12,7 +12,6 @@
 #include "game/area/TutorialLayer.h"
 #include "tests/game/area/ReplacedStageBuild.h"
 #include "tests/game/scene/PlayFixture.h"
-#include "tests/game/system/GimmickAssets.h"
 
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
@@ -352,8 +351,6 @@ TEST_F(GameSceneTest, TheRetryCountDecidesTheHintOfferOfTheStage)
         {{0, 4}, 4, false}, {{0, 4}, 5, true},  {{0, 4}, 7, false},
         {{0, 4}, 10, true}, {{2, 0}, 5, false}, {{2, 0}, 10, true},
     };
-    // Stage 25's no-draw area needs the gimmicks' assets, or the stage is not built.
-    const GimmickAssets gimmicks(writableDir / "gimmick");
     for (const Case& c : cases) {
         SCOPED_TRACE(LevelManager::getStageNumber(c.stage) * 100 + c.retryCount);
         LevelManager::getInstance()->setPlayable(c.stage.area);

@@ -75,12 +75,14 @@ void PlayFixture::SetUp()
     zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile((writableDir / "scene_sheet.plist").string());
+    gimmicks = std::make_unique<GimmickAssets>(writableDir / "gimmick");
     openWindow(640.0f);
     director->setRenderHost(renderHost());
 }
 
 void PlayFixture::TearDown()
 {
+    gimmicks.reset();
     platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile((writableDir / "scene_sheet.plist").string());
     platform::FileUtils::getInstance()->setSearchPaths({});
     SceneTestPlayer::TearDown();

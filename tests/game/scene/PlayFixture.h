@@ -1,11 +1,13 @@
 #pragma once
 
 #include "tests/game/scene/SceneTestPlayer.h"
+#include "tests/game/system/GimmickAssets.h"
 
 #include "platform/scene/EventTouch.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 
+#include <memory>
 #include <string>
 
 class Level;
@@ -17,7 +19,8 @@ class GLRenderHost;
 #include <vector>
 
 // A running scene under a window of the given design height, touches fed through the
-// view, a headless GL context and every sprite frame the stage and the play scene use.
+// view, a headless GL context, every sprite frame the stage and the play scene use, and
+// the gimmicks' assets.
 class PlayFixture : public SceneTestPlayer {
 protected:
     class TouchView : public platform::GLView {
@@ -46,4 +49,6 @@ protected:
     static platform::GLRenderHost* renderHost();
 
     TouchView* view = nullptr;
+    // So that every stage object can be made.
+    std::unique_ptr<GimmickAssets> gimmicks;
 };

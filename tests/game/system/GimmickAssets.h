@@ -24,8 +24,8 @@ public:
     {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "res/gimmick/texture");
-        writeWhitePng(_folder / "res/gimmick/texture/laser.png", 34, 14);
-        writeWhitePng(_folder / "res/gimmick/texture/object_ami.png", 16, 16);
+        EXPECT_TRUE(writeWhitePng(_folder / "res/gimmick/texture/laser.png", 34, 14));
+        EXPECT_TRUE(writeWhitePng(_folder / "res/gimmick/texture/object_ami.png", 16, 16));
         writeSheet();
         EXPECT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet()));
         auto* files = platform::FileUtils::getInstance();
@@ -50,15 +50,6 @@ public:
 
 private:
     std::string sheet() const { return (_folder / "gimmick_sheet.plist").string(); }
-
-    static void writeWhitePng(const std::filesystem::path& path, int width, int height)
-    {
-        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 255);
-        auto* image = new platform::Image();
-        EXPECT_TRUE(image->initWithRawData(pixels.data(), width, height, true));
-        EXPECT_TRUE(image->saveToFile(path.string()));
-        image->release();
-    }
 
     // The frames side by side on one strip, each at its own size.
     void writeSheet() const

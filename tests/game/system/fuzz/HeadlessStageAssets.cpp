@@ -21,15 +21,6 @@
 
 namespace {
 
-void writeWhitePng(const std::filesystem::path& path, int width, int height)
-{
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
-    auto* image = new platform::Image();
-    image->initWithRawData(pixels.data(), width, height, true);
-    image->saveToFile(path.string());
-    image->release();
-}
-
 // Every frame the stage objects look up (the drawing view's default pen included), side
 // by side on one strip.
 void writeSheet(const std::filesystem::path& folder)
