@@ -14,6 +14,7 @@
 #include "game/area/Area12.h"
 #include "game/area/Area13.h"
 #include "game/area/Area14.h"
+#include "game/area/Area28.h"
 
 #include <array>
 
@@ -55,6 +56,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[11] = Area12::getNumberOfStages;
     table[12] = Area13::getNumberOfStages;
     table[13] = Area14::getNumberOfStages;
+    table[27] = Area28::getNumberOfStages;
     return table;
 }
 
@@ -78,6 +80,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[11] = Area12::getLevelinArea;
     table[12] = Area13::getLevelinArea;
     table[13] = Area14::getLevelinArea;
+    table[27] = Area28::getLevelinArea;
     return table;
 }
 
