@@ -11,6 +11,9 @@
 #include "game/area/Area9.h"
 #include "game/area/Area10.h"
 #include "game/area/Area11.h"
+#include "game/area/Area12.h"
+#include "game/area/Area13.h"
+#include "game/area/Area14.h"
 
 #include <array>
 
@@ -49,6 +52,9 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[8] = Area9::getNumberOfStages;
     table[9] = Area10::getNumberOfStages;
     table[10] = Area11::getNumberOfStages;
+    table[11] = Area12::getNumberOfStages;
+    table[12] = Area13::getNumberOfStages;
+    table[13] = Area14::getNumberOfStages;
     return table;
 }
 
@@ -69,6 +75,9 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[8] = Area9::getLevelinArea;
     table[9] = Area10::getLevelinArea;
     table[10] = Area11::getLevelinArea;
+    table[11] = Area12::getLevelinArea;
+    table[12] = Area13::getLevelinArea;
+    table[13] = Area14::getLevelinArea;
     return table;
 }
 

@@ -35,6 +35,7 @@ const Vec2 StageBuilder::BOTTOM_MIDDLE{0.5f, 0.0f};
 const Vec2 StageBuilder::BOTTOM_RIGHT{1.0f, 0.0f};
 const Vec2 StageBuilder::LEFT_MIDDLE{0.0f, 0.5f};
 const Vec2 StageBuilder::RIGHT_MIDDLE{1.0f, 0.5f};
+const Vec2 StageBuilder::TOP_RIGHT{1.0f, 1.0f};
 
 StageBuilder::Settings& StageBuilder::Settings::mass(float mass)
 {
@@ -416,6 +417,16 @@ std::vector<Vec2> StageBuilder::trident(const Vec2& base)
     return {Vec2(x - 75.0f, y + 200.0f), Vec2(x - 75.0f, y), base, Vec2(x, y + 300.0f), base, Vec2(x + 75.0f, y),
             Vec2(x + 75.0f, y + 200.0f), Vec2(x + 75.0f, y), base, Vec2(x, y - 100.0f), Vec2(x - 50.0f, y - 100.0f),
             Vec2(x + 50.0f, y - 100.0f)};
+}
+
+std::vector<Vec2> StageBuilder::zigzagBox(const Vec2& centre)
+{
+    const float x = centre.x;
+    const float y = centre.y;
+    return {Vec2(x + 90.0f, y + 90.0f), Vec2(x - 90.0f, y + 90.0f), Vec2(x - 90.0f, y + 30.0f),
+            Vec2(x + 30.0f, y + 30.0f), Vec2(x - 90.0f, y + 30.0f), Vec2(x - 90.0f, y - 90.0f),
+            Vec2(x + 90.0f, y - 90.0f), Vec2(x + 90.0f, y - 30.0f), Vec2(x - 30.0f, y - 30.0f),
+            Vec2(x + 90.0f, y - 30.0f), Vec2(x + 90.0f, y + 90.0f)};
 }
 
 std::vector<Vec2> StageBuilder::tree(float x, float height)

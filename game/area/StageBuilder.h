@@ -54,6 +54,7 @@ public:
     static const platform::Vec2 BOTTOM_RIGHT;
     static const platform::Vec2 LEFT_MIDDLE;
     static const platform::Vec2 RIGHT_MIDDLE;
+    static const platform::Vec2 TOP_RIGHT;
 
     // How a made object's body behaves until and after the start.
     enum class Motion { STATIC, MOVABLE, DYNAMIC };
@@ -179,6 +180,9 @@ public:
     // A trident standing on a stem over the base point: a U 150 wide with arms 200 high, a
     // middle prong 300 high, the stem 100 down to a foot 100 wide; open at the foot's right end.
     static std::vector<platform::Vec2> trident(const platform::Vec2& base);
+    // A 180 x 180 square about the centre with a bar 120 long in from its left side 30 above
+    // the centre and one in from its right side 30 below, each drawn out and back.
+    static std::vector<platform::Vec2> zigzagBox(const platform::Vec2& centre);
     // A tree of height h over the foot at 64: the trunk at x up to h + 24, three pairs of
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
