@@ -1,6 +1,10 @@
 #include "tests/game/area/StoryStageLines.h"
 
+#include "game/area/Area12.h"
+#include "game/area/Area13.h"
+#include "game/area/Area14.h"
 #include "game/area/StageBuilder.h"
+#include "game/system/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <chipmunk/chipmunk.h>
@@ -67,6 +71,27 @@ TEST_F(StageBuilderTest, SetObjectSkipsTheBodyOfABodilessNode)
     EXPECT_EQ(bare->getColor(), platform::Color3B(168, 168, 168));
     EXPECT_EQ(bare->getPosition(), Vec2(40, 50));
     EXPECT_EQ(bare->getParent(), nullptr);
+}
+
+// Each area's setObject tints with the area's grey, holds the body and hands the node back
+// without adding it.
+TEST_F(StageBuilderTest, SetObjectTintsWithTheAreaGrey)
+{
+    using SetObject = Node* (*)(Node*, const Vec2&);
+    const std::vector<std::pair<SetObject, platform::Color3B>> areas = {
+        {Area12::setObject, {168, 168, 168}},
+        {Area13::setObject, {168, 168, 168}},
+        {Area14::setObject, {149, 149, 149}},
+    };
+    for (const auto& [setObject, tint] : areas) {
+        Node* disc = PrimitiveFactory::createCircle(platform::Color4F(1, 1, 1, 1));
+        ASSERT_TRUE(disc->getPhysicsBody()->isDynamic());
+        EXPECT_EQ(setObject(disc, Vec2(40, 50)), disc);
+        EXPECT_EQ(disc->getColor(), tint);
+        EXPECT_FALSE(disc->getPhysicsBody()->isDynamic());
+        EXPECT_EQ(disc->getPosition(), Vec2(40, 50));
+        EXPECT_EQ(disc->getParent(), nullptr);
+    }
 }
 
 // A stage one of whose objects could not be made builds no level at all.
