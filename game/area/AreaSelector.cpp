@@ -18,6 +18,9 @@
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
 #include "game/area/Area18.h"
+#include "game/area/Area23.h"
+#include "game/area/Area24.h"
+#include "game/area/Area26.h"
 
 #include <array>
 
@@ -63,6 +66,9 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[15] = Area16::getNumberOfStages;
     table[16] = Area17::getNumberOfStages;
     table[17] = Area18::getNumberOfStages;
+    table[22] = Area23::getNumberOfStages;
+    table[23] = Area24::getNumberOfStages;
+    table[25] = Area26::getNumberOfStages;
     return table;
 }
 
@@ -90,6 +96,9 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[15] = Area16::getLevelinArea;
     table[16] = Area17::getLevelinArea;
     table[17] = Area18::getLevelinArea;
+    table[22] = Area23::getLevelinArea;
+    table[23] = Area24::getLevelinArea;
+    table[25] = Area26::getLevelinArea;
     return table;
 }
 
