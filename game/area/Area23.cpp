@@ -14,35 +14,13 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 22;
-constexpr float DISC = 80.0f;
-constexpr float DISC_MASS = 1000.0f;
-// Centre to centre along a row of discs: a gap of 50 and a diameter.
-constexpr float DISC_PITCH = 130.0f;
 
 using Motion = StageBuilder::Motion;
 
-void disc(StageBuilder& stage, const Vec2& position, Motion motion)
+// A Y with arms 50 out to the top t, on a post with a foot 100 wide at 70.
+std::vector<Vec2> yStand(float x, float t)
 {
-    const bool fixed = motion == Motion::STATIC;
-    StageBuilder::with(stage.circleOfDiameter(DISC, position, StageBuilder::STATIC_GREY, motion))
-        .tint(fixed ? StageBuilder::STATIC_BYTES : StageBuilder::MOVABLE_BYTES)
-        .mass(DISC_MASS);
-}
-
-// Five movable discs in a row centred on the middle of the level.
-void discRow(StageBuilder& stage, float y)
-{
-    for (int k = 0; k < 5; ++k) {
-        disc(stage, Vec2(stage.center().x + DISC_PITCH * static_cast<float>(k - 2), y), Motion::MOVABLE);
-    }
-}
-
-// A Y of arms spread by halfWidth to the top t, on a post down to 70, with a foot as wide
-// at footY.
-std::vector<Vec2> forkedPost(float x, float t, float halfWidth, float footY)
-{
-    return {Vec2(x - halfWidth, t), Vec2(x, t - 100.0f), Vec2(x + halfWidth, t), Vec2(x, t - 100.0f),
-            Vec2(x, 70.0f),         Vec2(x - halfWidth, footY), Vec2(x + halfWidth, footY)};
+    return StageBuilder::yStand(x, t, 50.0f, 70.0f);
 }
 
 // The open cup of the last two stages, in the movable grey and tinted with it.
@@ -83,8 +61,10 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 1:
-        disc(stage, Vec2(c.x, s.height - 100.0f), Motion::STATIC);
-        discRow(stage, c.y);
+        StageBuilder::with(stage.circleOfDiameter(80.0f, Vec2(c.x, s.height - 100.0f), StageBuilder::STATIC_GREY))
+            .tint(StageBuilder::STATIC_BYTES)
+            .mass(1000.0f);
+        stage.weightRow(c.y);
         stage.balls(Vec2(s.width / 8.0f, c.y), Vec2(s.width * 7.0f / 8.0f, c.y));
         break;
     case 2:
@@ -141,7 +121,7 @@ void buildStage(StageBuilder& stage, int index)
         }
         const std::array<float, 3> heights{s.height - 300.0f, s.height - 200.0f, s.height - 300.0f};
         for (std::size_t k = 0; k < xs.size(); ++k) {
-            stage.greyLine(forkedPost(xs[k], 70.0f + heights[k], 50.0f, 70.0f), PrimitiveFactory::ROUND,
+            stage.greyLine(yStand(xs[k], 70.0f + heights[k]), PrimitiveFactory::ROUND,
                            Motion::DYNAMIC);
         }
         stage.balls(Vec2(xs[0], 390.0f), Vec2(xs[2], 390.0f));
@@ -154,7 +134,7 @@ void buildStage(StageBuilder& stage, int index)
         for (int k = 1; k <= 5; ++k) {
             const float x = c.x + static_cast<float>(k) * s.width / 12.0f;
             const float footY = k == 2 ? 65.0f : 70.0f;
-            stage.greyLine(forkedPost(x, heights[k - 1] + 85.0f, 25.0f, footY), PrimitiveFactory::ROUND,
+            stage.greyLine(StageBuilder::yStand(x, heights[k - 1] + 85.0f, 25.0f, footY), PrimitiveFactory::ROUND,
                            Motion::DYNAMIC);
         }
         const float quarterOut = c.x + s.width * 3.0f / 12.0f;
@@ -178,7 +158,7 @@ void buildStage(StageBuilder& stage, int index)
                           StageBuilder::STATIC_GREY);
             stage.balls(Vec2(s.width / 8.0f, 120.0f), Vec2(s.width * 7.0f / 8.0f, 240.0f));
         }
-        discRow(stage, s.height - 150.0f);
+        stage.weightRow(s.height - 150.0f);
         break;
     case 10:
         stage.floor();

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int AREA_ID = 23;
 constexpr float DISC_MASS = 1000.0f;
-constexpr float AXLE_DIAMETER = 40.0f;
-constexpr float AXLE_MASS = 5000.0f;
-// A box placed by this part of its reported size stands centred on a quarter of its width.
-const Vec2 QUARTER_IN(0.25f, 0.5f);
 
 using Motion = StageBuilder::Motion;
 
@@ -127,20 +123,14 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 8: {
         const float radius = s.height / 6.0f;
-        const Vec2 axle(c.x, s.height * 2.0f / 3.0f);
         const auto arms = [radius](int degrees) { return longArms(degrees, radius); };
-        StageBuilder::with(movableFigure(stage, StageBuilder::spokedWheel(radius, arms), PrimitiveFactory::ROUND))
-            .at(axle);
-        StageBuilder::with(stage.circleOfDiameter(AXLE_DIAMETER, axle, StageBuilder::STATIC_GREY))
-            .tint(StageBuilder::PALE_GREY)
-            .mass(AXLE_MASS);
+        stage.wheelOnAxle(StageBuilder::spokedWheel(radius, arms), Vec2(c.x, s.height * 2.0f / 3.0f));
         stage.balls(Vec2(c.x - 150.0f, s.height - 80.0f), Vec2(c.x + 150.0f, s.height - 80.0f));
         break;
     }
     case 9: {
         const float a = s.width / 6.0f;
-        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(c.x, s.height / 6.0f), 1e8f);
-        stage.placedBox(Size(s.width / 4.0f - 50.0f, 40.0f), QUARTER_IN, Vec2(0.0f, s.height / 6.0f));
+        stage.lowRotatingFloor();
         stage.noDrawArea(Size(2.0f * a - 20.0f, s.height / 3.0f - 95.0f),
                          Vec2(c.x, (s.height - 50.0f + s.height * 2.0f / 3.0f) / 2.0f + 6.0f));
         const Size side(a - 80.0f, 30.0f);

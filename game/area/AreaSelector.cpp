@@ -20,6 +20,7 @@
 #include "game/area/Area18.h"
 #include "game/area/Area23.h"
 #include "game/area/Area24.h"
+#include "game/area/Area25.h"
 #include "game/area/Area26.h"
 
 #include <array>
@@ -68,6 +69,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[17] = Area18::getNumberOfStages;
     table[22] = Area23::getNumberOfStages;
     table[23] = Area24::getNumberOfStages;
+    table[24] = Area25::getNumberOfStages;
     table[25] = Area26::getNumberOfStages;
     return table;
 }
@@ -98,6 +100,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[17] = Area18::getLevelinArea;
     table[22] = Area23::getLevelinArea;
     table[23] = Area24::getLevelinArea;
+    table[24] = Area25::getLevelinArea;
     table[25] = Area26::getLevelinArea;
     return table;
 }

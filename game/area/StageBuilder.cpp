@@ -628,3 +628,36 @@ std::vector<Vec2> StageBuilder::spokedWheel(float radius,
     }
     return points;
 }
+
+void StageBuilder::wheelOnAxle(const std::vector<Vec2>& wheel, const Vec2& axle)
+{
+    constexpr float AXLE_DIAMETER = 40.0f;
+    constexpr float AXLE_MASS = 5000.0f;
+    with(greyLine(wheel, PrimitiveFactory::ROUND)).at(axle);
+    with(circleOfDiameter(AXLE_DIAMETER, axle, STATIC_GREY)).tint(PALE_GREY).mass(AXLE_MASS);
+}
+
+std::vector<Vec2> StageBuilder::yStand(float x, float t, float halfWidth, float footY)
+{
+    const Vec2 fork(x, t - 100.0f);
+    return {Vec2(x - halfWidth, t), fork, Vec2(x + halfWidth, t), fork, Vec2(x, 70.0f), Vec2(x - halfWidth, footY),
+            Vec2(x + halfWidth, footY)};
+}
+
+void StageBuilder::weightRow(float y)
+{
+    constexpr float RADIUS = 40.0f;
+    constexpr float MASS = 1000.0f;
+    // A gap of 50 and a diameter.
+    constexpr float PITCH = 130.0f;
+    for (int k = -2; k <= 2; ++k) {
+        weight(RADIUS, Vec2(_center.x + PITCH * static_cast<float>(k), y), MASS, MOVABLE_BYTES);
+    }
+}
+
+void StageBuilder::lowRotatingFloor()
+{
+    const float y = _size.height / 6.0f;
+    rotatingFloor(Size(_center.x, 40.0f), Vec2(_center.x, y), 1e8f);
+    placedBox(Size(_size.width / 4.0f - 50.0f, 40.0f), Vec2(0.25f, 0.5f), Vec2(0.0f, y));
+}

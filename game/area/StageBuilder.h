@@ -236,6 +236,18 @@ public:
     // (none for no spoke).
     static std::vector<platform::Vec2> spokedWheel(
         float radius, const std::function<std::vector<platform::Vec2>(int degrees)>& ownSpokes);
+    // The wheel's points as a movable line whose mean is moved onto the axle, then a static
+    // pale grey axle disc of diameter 40 and mass 5000 there.
+    void wheelOnAxle(const std::vector<platform::Vec2>& wheel, const platform::Vec2& axle);
+    // A Y over the post at x: arms halfWidth out to the top t from 100 below it, the post
+    // down to 70, a foot as wide at footY.
+    static std::vector<platform::Vec2> yStand(float x, float t, float halfWidth, float footY);
+    // Five movable weights of diameter 80 and mass 1000 across the middle, 130 apart.
+    void weightRow(float y);
+    // The rotating floor half the level wide at a sixth of its height, turning with moment
+    // 1e8, and left of it a box a quarter wide less 50, centred on a quarter of its reported
+    // width.
+    void lowRotatingFloor();
 
 private:
     // Moves the node so that the point part of its reported size stands at point.
