@@ -22,6 +22,7 @@
 #include "game/area/Area24.h"
 #include "game/area/Area25.h"
 #include "game/area/Area26.h"
+#include "game/area/Area27.h"
 
 #include <array>
 
@@ -71,6 +72,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[23] = Area24::getNumberOfStages;
     table[24] = Area25::getNumberOfStages;
     table[25] = Area26::getNumberOfStages;
+    table[26] = Area27::getNumberOfStages;
     return table;
 }
 
@@ -102,6 +104,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[23] = Area24::getLevelinArea;
     table[24] = Area25::getLevelinArea;
     table[25] = Area26::getLevelinArea;
+    table[26] = Area27::getLevelinArea;
     return table;
 }
 
