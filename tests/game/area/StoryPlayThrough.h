@@ -2,6 +2,7 @@
 
 // Story stages played from the first frame to the result through the play scene: one
 // solution line drawn by touches, the world stepped frame by frame until the clear.
+#include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameResultScene.h"
 #include "game/scene/GameResultSceneData.h"
@@ -11,11 +12,13 @@
 #include "game/system/Level.h"
 #include "platform/scene/Director.h"
 #include "tests/game/scene/PlayFixture.h"
+#include "tests/game/system/GimmickAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -59,16 +62,27 @@ inline void PrintTo(const Solution& solution, std::ostream* out)
     *out << "stage " << LevelManager::getStageNumber(solution.stage);
 }
 
+// The play scene with the gimmicks' assets, so that every stage object can be made.
 class StoryPlayFixture : public PlayFixture {
 protected:
+    void SetUp() override
+    {
+        PlayFixture::SetUp();
+        gimmicks = std::make_unique<GimmickAssets>(writableDir / "gimmick");
+    }
+
     void TearDown() override
     {
         keptPlays.clear();
+        gimmicks.reset();
         PlayFixture::TearDown();
     }
 
+    // The story stage in the play scene; a stage that does not build would play bare and
+    // clear itself.
     GameScene* openStage(const stage::Information& stage)
     {
+        EXPECT_NE(AreaSelector::getStageInArea(stage), nullptr);
         LevelManager::getInstance()->setPlayable(stage.area);
         GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), 0));
         EXPECT_NE(scene, nullptr);
@@ -121,6 +135,7 @@ protected:
     }
 
     platform::Vector<GameScene*> keptPlays;
+    std::unique_ptr<GimmickAssets> gimmicks;
 };
 
 } // namespace story_play

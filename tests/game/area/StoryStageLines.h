@@ -525,6 +525,14 @@ inline void expectStageMatches(const StageLines& expected)
     const auto movables = std::count_if(things.begin(), things.end(),
                                         [](const Thing& thing) { return thing.motion == Thing::MOVABLE; });
     EXPECT_EQ(startList.size(), static_cast<std::size_t>(movables)) << name;
+    // The start list holds the movable objects in the order they were added.
+    std::vector<Node*> listedInAddingOrder;
+    for (Node* child : stageChildren(level)) {
+        if (std::find(startList.begin(), startList.end(), child) != startList.end()) {
+            listedInAddingOrder.push_back(child);
+        }
+    }
+    EXPECT_EQ(listedInAddingOrder, startList) << name;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         expectThing(objects[i], things[i], startList, name + " object " + std::to_string(i));
     }
@@ -653,9 +661,36 @@ protected:
         }
     }
 
-    // Every stage of an area in a running world: finite positions, the balls held where
-    // they were put through ten seconds before the start, and the start list dynamic after
-    // it. False when the area builds nothing.
+    // Every node of the level with a body, inner nodes included.
+    static void collectBodies(platform::Node* node, std::vector<platform::Node*>& found)
+    {
+        for (platform::Node* child : node->getChildren()) {
+            if (child->getPhysicsBody() != nullptr) {
+                found.push_back(child);
+            }
+            collectBodies(child, found);
+        }
+    }
+
+    // Places, turns, masses and moments of every body of the level are numbers.
+    static void expectFinite(Level* level, const std::string& when)
+    {
+        std::vector<platform::Node*> bodies;
+        collectBodies(level, bodies);
+        for (platform::Node* node : bodies) {
+            const platform::PhysicsBody* body = node->getPhysicsBody();
+            const bool finite = std::isfinite(node->getPosition().x) && std::isfinite(node->getPosition().y) &&
+                                std::isfinite(node->getRotation()) && std::isfinite(body->getMass()) &&
+                                std::isfinite(body->getMoment());
+            EXPECT_TRUE(finite) << when;
+        }
+    }
+
+    // Every stage of an area in a running world: finite places, turns, masses and moments
+    // when shown, after ten seconds and after the start; through the ten seconds before the
+    // start the balls and every body not dynamic from the build hold their places; the start
+    // makes the start list dynamic with the masses set while it was static. False when the
+    // area builds nothing.
     bool expectAreaStandsStillUntilTheStart(int area)
     {
         using story_stage_lines::expectNear;
@@ -670,20 +705,32 @@ protected:
                 continue;
             }
             scene->addChild(level);
-            std::vector<platform::Vec2> placed;
-            for (Ball* ball : level->getBalls()) {
-                placed.push_back(ball->getPosition());
+            expectFinite(level, name + " shown");
+            std::vector<std::pair<platform::Node*, platform::Vec2>> held;
+            for (platform::Node* object : story_stage_lines::stageObjects(level)) {
+                if (object->getPhysicsBody() == nullptr || !object->getPhysicsBody()->isDynamic()) {
+                    held.emplace_back(object, object->getPosition());
+                }
             }
-            for (platform::Node* child : level->getChildren()) {
-                EXPECT_TRUE(std::isfinite(child->getPosition().x) && std::isfinite(child->getPosition().y)) << name;
+            for (Ball* ball : level->getBalls()) {
+                held.emplace_back(ball, ball->getPosition());
             }
             frames(600);
-            for (std::size_t i = 0; i < placed.size(); ++i) {
-                expectNear(level->getBalls()[i]->getPosition(), placed[i], name + " ball");
+            expectFinite(level, name + " after ten seconds");
+            for (const auto& [node, place] : held) {
+                expectNear(node->getPosition(), place, name + " held");
+            }
+            const platform::Vector<platform::Node*>& starting = level->getStartDynamicNodes();
+            std::vector<float> masses;
+            for (platform::Node* node : starting) {
+                masses.push_back(node->getPhysicsBody()->getMass());
             }
             level->start();
-            for (platform::Node* node : level->getStartDynamicNodes()) {
-                EXPECT_TRUE(node->getPhysicsBody()->isDynamic()) << name;
+            frames(60);
+            expectFinite(level, name + " after the start");
+            for (std::size_t i = 0; i < masses.size(); ++i) {
+                EXPECT_TRUE(starting.at(i)->getPhysicsBody()->isDynamic()) << name;
+                EXPECT_FLOAT_EQ(starting.at(i)->getPhysicsBody()->getMass(), masses[i]) << name;
             }
             for (Ball* ball : level->getBalls()) {
                 EXPECT_TRUE(ball->getPhysicsBody()->isDynamic()) << name;
