@@ -14,6 +14,15 @@
 #include "game/area/Area12.h"
 #include "game/area/Area13.h"
 #include "game/area/Area14.h"
+#include "game/area/Area15.h"
+#include "game/area/Area16.h"
+#include "game/area/Area17.h"
+#include "game/area/Area18.h"
+#include "game/area/Area23.h"
+#include "game/area/Area24.h"
+#include "game/area/Area25.h"
+#include "game/area/Area26.h"
+#include "game/area/Area27.h"
 #include "game/area/Area28.h"
 
 #include <array>
@@ -56,6 +65,15 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[11] = Area12::getNumberOfStages;
     table[12] = Area13::getNumberOfStages;
     table[13] = Area14::getNumberOfStages;
+    table[14] = Area15::getNumberOfStages;
+    table[15] = Area16::getNumberOfStages;
+    table[16] = Area17::getNumberOfStages;
+    table[17] = Area18::getNumberOfStages;
+    table[22] = Area23::getNumberOfStages;
+    table[23] = Area24::getNumberOfStages;
+    table[24] = Area25::getNumberOfStages;
+    table[25] = Area26::getNumberOfStages;
+    table[26] = Area27::getNumberOfStages;
     table[27] = Area28::getNumberOfStages;
     return table;
 }
@@ -80,6 +98,15 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[11] = Area12::getLevelinArea;
     table[12] = Area13::getLevelinArea;
     table[13] = Area14::getLevelinArea;
+    table[14] = Area15::getLevelinArea;
+    table[15] = Area16::getLevelinArea;
+    table[16] = Area17::getLevelinArea;
+    table[17] = Area18::getLevelinArea;
+    table[22] = Area23::getLevelinArea;
+    table[23] = Area24::getLevelinArea;
+    table[24] = Area25::getLevelinArea;
+    table[25] = Area26::getLevelinArea;
+    table[26] = Area27::getLevelinArea;
     table[27] = Area28::getLevelinArea;
     return table;
 }

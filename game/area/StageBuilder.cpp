@@ -5,6 +5,7 @@
 #include "game/system/GameObjectFactory.h"
 #include "game/system/Laser.h"
 #include "game/system/Level.h"
+#include "game/system/Lift.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/RotateFloor.h"
 #include "game/system/Switch.h"
@@ -470,4 +471,193 @@ void StageBuilder::settle(Node* node, Motion motion)
     if (motion == Motion::MOVABLE) {
         _level->getStartDynamicNodes().pushBack(node);
     }
+}
+
+const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
+
+Size StageBuilder::reportedSize(const Node* node)
+{
+    return node != nullptr ? node->getContentSize() : Size();
+}
+
+Node* StageBuilder::weight(float radius, const Vec2& position, float mass, const platform::Color3B& tint)
+{
+    Node* disc = circle(radius, position, STATIC_GREY, Motion::MOVABLE);
+    with(disc).tint(tint).mass(mass);
+    return disc;
+}
+
+void StageBuilder::cluster(const Vec2& centre, float spacing)
+{
+    constexpr float CLUSTER_BALL_RADIUS = 20.0f;
+    constexpr float CLUSTER_BALL_MASS = 1000.0f;
+    const float half = spacing / 2.0f;
+    for (const Vec2& offset : {Vec2(0.0f, spacing), Vec2(-spacing, 0.0f), Vec2(spacing, 0.0f), Vec2(0.0f, -spacing),
+                               Vec2(-half, half), Vec2(half, half), Vec2(-half, -half), Vec2(half, -half)}) {
+        weight(CLUSTER_BALL_RADIUS, centre + offset, CLUSTER_BALL_MASS, MOVABLE_BYTES);
+    }
+}
+
+std::vector<Vec2> StageBuilder::chained(std::initializer_list<std::vector<Vec2>> runs)
+{
+    std::vector<Vec2> points;
+    for (const std::vector<Vec2>& run : runs) {
+        points.insert(points.end(), run.begin(), run.end());
+    }
+    return points;
+}
+
+std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
+{
+    std::vector<Vec2> points{hub + Vec2(0.0f, 160.0f)};
+    for (const Vec2& end : {Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f), Vec2(100.0f, -80.0f),
+                            Vec2(100.0f, 60.0f)}) {
+        points.push_back(hub);
+        points.push_back(hub + end);
+    }
+    points.push_back(hub);
+    return points;
+}
+Lift* StageBuilder::lift(const Size& platformSize, const Vec2& start, const Vec2& end, float duration)
+{
+    Lift* lift = Lift::create(platformSize, start, end, duration);
+    add(lift);
+    return lift;
+}
+
+Gear* StageBuilder::gear(Gear::Direction direction, float diameter, float toothSize, const Color4F& color,
+                         const Vec2& position)
+{
+    Gear* gear = Gear::create(direction, diameter, true, toothSize, color, POLYGON_MATERIAL);
+    if (made(gear)) {
+        gear->setPosition(position);
+        gear->getPhysicsBody()->setDynamic(false);
+        add(gear);
+    }
+    return gear;
+}
+
+float StageBuilder::share(double fraction, float length)
+{
+    return static_cast<float>(fraction * static_cast<double>(length));
+}
+
+std::vector<Vec2> StageBuilder::branchedPost(float x0)
+{
+    constexpr float SPINE_FOOT = 120.0f;
+    constexpr float STEP = 80.0f;
+    constexpr float BRANCH = 100.0f;
+    std::vector<Vec2> points;
+    for (int k = 0; k < 14; ++k) {
+        float x = x0;
+        if ((k + 1) % 3 == 0) {
+            x = k % 2 == 0 ? x0 - BRANCH : x0 + BRANCH;
+        }
+        points.emplace_back(x, SPINE_FOOT + STEP * static_cast<float>((k + 2) / 3));
+    }
+    points.insert(points.end(), {Vec2(x0, 100.0f), Vec2(x0 - BRANCH, 100.0f), Vec2(x0 + BRANCH, 100.0f)});
+    return points;
+}
+
+std::vector<Vec2> StageBuilder::goblet(const Vec2& z, float stem, float footHalfWidth)
+{
+    const float bottom = z.y - 75.0f;
+    const float foot = bottom - stem;
+    return {Vec2(z.x - 200.0f, z.y + 75.0f), Vec2(z.x - 150.0f, bottom), Vec2(z.x, bottom),
+            Vec2(z.x, foot),                 Vec2(z.x - footHalfWidth, foot), Vec2(z.x + footHalfWidth, foot),
+            Vec2(z.x, foot),                 Vec2(z.x, bottom),        Vec2(z.x + 150.0f, bottom),
+            Vec2(z.x + 200.0f, z.y + 75.0f)};
+}
+
+std::vector<Vec2> StageBuilder::gobletDiscPlaces(const Vec2& z)
+{
+    constexpr int COLUMNS = 7;
+    constexpr int PLACES = 28;
+    constexpr int BALL_PLACE = 3;
+    std::vector<Vec2> places;
+    for (int i = 0; i < PLACES; ++i) {
+        if (i != BALL_PLACE) {
+            places.emplace_back(z.x - 130.0f + 40.0f * static_cast<float>(i % COLUMNS),
+                                z.y - 45.0f + 40.0f * static_cast<float>(i / COLUMNS));
+        }
+    }
+    return places;
+}
+
+Vec2 StageBuilder::gobletBallPlace(const Vec2& z)
+{
+    return Vec2(z.x - 10.0f, z.y - 45.0f);
+}
+
+void StageBuilder::filledGoblet(const Vec2& z, float stem, float footHalfWidth, bool lineCategory, float discMass)
+{
+    constexpr float DISC_DIAMETER = 40.0f;
+    platform::DrawNode* bowl = greyLine(goblet(z, stem, footHalfWidth), PrimitiveFactory::ROUND);
+    if (lineCategory) {
+        with(bowl).lineCategory();
+    }
+    for (const Vec2& place : gobletDiscPlaces(z)) {
+        Node* disc = circleOfDiameter(DISC_DIAMETER, place, STATIC_GREY, Motion::MOVABLE);
+        with(disc).tint(MOVABLE_BYTES);
+        if (discMass > 0.0f) {
+            with(disc).mass(discMass);
+        }
+    }
+}
+
+std::vector<Vec2> StageBuilder::spokedWheel(float radius,
+                                            const std::function<std::vector<Vec2>(int degrees)>& ownSpokes)
+{
+    std::vector<Vec2> points;
+    for (int degrees = 0; degrees <= 360; ++degrees) {
+        const Vec2 ring = arcPoint(Vec2::ZERO, radius, degrees);
+        points.push_back(ring);
+        std::vector<Vec2> spoke;
+        if (degrees % 30 == 0 && degrees % 90 != 0) {
+            spoke = {arcPoint(Vec2::ZERO, radius + 100.0f, degrees)};
+        } else if (degrees == 90) {
+            const float radians = zf::core::RADIAN(90.0f);
+            spoke = {Vec2((radius + 160.0f) * std::cos(radians), (radius + 140.0f) * std::sin(radians))};
+        } else {
+            spoke = ownSpokes(degrees);
+        }
+        if (!spoke.empty()) {
+            points.insert(points.end(), spoke.begin(), spoke.end());
+            points.push_back(ring);
+        }
+    }
+    return points;
+}
+
+void StageBuilder::wheelOnAxle(const std::vector<Vec2>& wheel, const Vec2& axle)
+{
+    constexpr float AXLE_DIAMETER = 40.0f;
+    constexpr float AXLE_MASS = 5000.0f;
+    with(greyLine(wheel, PrimitiveFactory::ROUND)).at(axle);
+    with(circleOfDiameter(AXLE_DIAMETER, axle, STATIC_GREY)).tint(PALE_GREY).mass(AXLE_MASS);
+}
+
+std::vector<Vec2> StageBuilder::yStand(float x, float t, float halfWidth, float footY)
+{
+    const Vec2 fork(x, t - 100.0f);
+    return {Vec2(x - halfWidth, t), fork, Vec2(x + halfWidth, t), fork, Vec2(x, 70.0f), Vec2(x - halfWidth, footY),
+            Vec2(x + halfWidth, footY)};
+}
+
+void StageBuilder::weightRow(float y)
+{
+    constexpr float RADIUS = 40.0f;
+    constexpr float MASS = 1000.0f;
+    // A gap of 50 and a diameter.
+    constexpr float PITCH = 130.0f;
+    for (int k = -2; k <= 2; ++k) {
+        weight(RADIUS, Vec2(_center.x + PITCH * static_cast<float>(k), y), MASS, MOVABLE_BYTES);
+    }
+}
+
+void StageBuilder::lowRotatingFloor()
+{
+    const float y = _size.height / 6.0f;
+    rotatingFloor(Size(_center.x, 40.0f), Vec2(_center.x, y), 1e8f);
+    placedBox(Size(_size.width / 4.0f - 50.0f, 40.0f), Vec2(0.25f, 0.5f), Vec2(0.0f, y));
 }

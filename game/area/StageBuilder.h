@@ -2,16 +2,20 @@
 
 #include "game/system/BeltConveyor.h"
 #include "game/system/GameObjectFactory.h"
+#include "game/system/Gear.h"
 #include "game/system/PrimitiveFactory.h"
 #include "platform/base/Color.h"
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class Laser;
 class Level;
+class Lift;
 class RotateFloor;
 class Switch;
 
@@ -186,6 +190,64 @@ public:
     // A tree of height h over the foot at 64: the trunk at x up to h + 24, three pairs of
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
+
+    static const platform::Vec2 TOP_MIDDLE;
+
+    // The content size a made node reports; zero for one that could not be made.
+    static platform::Size reportedSize(const platform::Node* node);
+    // A static-grey disc held until the start, tinted, with its mass.
+    platform::Node* weight(float radius, const platform::Vec2& position, float mass, const platform::Color3B& tint);
+    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
+    // below it, then half the spacing diagonally up left, up right, down left and down
+    // right; each is made, tinted, massed and listed before the next.
+    void cluster(const platform::Vec2& centre, float spacing);
+    // The runs of points one after the other, as one list.
+    static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
+    // A star of six spokes about the hub as one line: from the top end to the hub, then out
+    // to each further end and back.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
+    // A lift at its start, running to the end and back, each way in duration seconds.
+    Lift* lift(const platform::Size& platformSize, const platform::Vec2& start, const platform::Vec2& end,
+               float duration);
+    // A gear made dynamic, placed, then made static: it turns on the spot.
+    Gear* gear(Gear::Direction direction, float diameter, float toothSize, const platform::Color4F& color,
+               const platform::Vec2& position);
+    // A decimal share of a length, worked out in double and kept in single precision.
+    static float share(double fraction, float length);
+    // A post with branches 100 long over the base at x0: the spine from 120 up to 520, left
+    // branches at 200 and 360, right ones at 280 and 440, then back down the spine to 100
+    // and a base bar 200 wide.
+    static std::vector<platform::Vec2> branchedPost(float x0);
+    // A goblet about z: a bowl 400 wide at the rim 75 above z and 300 wide at its bottom 75
+    // below z, on a stem that long down to a foot bar twice footHalfWidth wide.
+    static std::vector<platform::Vec2> goblet(const platform::Vec2& z, float stem, float footHalfWidth = 100.0f);
+    // The goblet's bowl filled with discs 40 apart, 7 to a row and 4 rows up from
+    // z + (-130, -45), row by row; the fourth place of the bottom row is left for a ball.
+    static std::vector<platform::Vec2> gobletDiscPlaces(const platform::Vec2& z);
+    static platform::Vec2 gobletBallPlace(const platform::Vec2& z);
+    // A movable goblet in the movable grey, in the drawn lines' category where asked, then
+    // its 27 movable discs of diameter 40 tinted the movable grey, massed where a mass is
+    // given (0 gives none).
+    void filledGoblet(const platform::Vec2& z, float stem, float footHalfWidth, bool lineCategory, float discMass);
+    // A spoked wheel about the origin: the ring point of every degree from 0 to 360, each
+    // followed by the ends of its spoke, if it has one, and the ring point again. Angles
+    // 30, 60, 120, 150, 210, 240, 300 and 330 have a spoke 100 long, 90 one 140 long that
+    // is drawn with the x radius of a spoke 160 long; ownSpokes gives the ends of the others
+    // (none for no spoke).
+    static std::vector<platform::Vec2> spokedWheel(
+        float radius, const std::function<std::vector<platform::Vec2>(int degrees)>& ownSpokes);
+    // The wheel's points as a movable line whose mean is moved onto the axle, then a static
+    // pale grey axle disc of diameter 40 and mass 5000 there.
+    void wheelOnAxle(const std::vector<platform::Vec2>& wheel, const platform::Vec2& axle);
+    // A Y over the post at x: arms halfWidth out to the top t from 100 below it, the post
+    // down to 70, a foot as wide at footY.
+    static std::vector<platform::Vec2> yStand(float x, float t, float halfWidth, float footY);
+    // Five movable weights of diameter 80 and mass 1000 across the middle, 130 apart.
+    void weightRow(float y);
+    // The rotating floor half the level wide at a sixth of its height, turning with moment
+    // 1e8, and left of it a box a quarter wide less 50, centred on a quarter of its reported
+    // width.
+    void lowRotatingFloor();
 
 private:
     // Moves the node so that the point part of its reported size stands at point.
