@@ -24,6 +24,7 @@
 #include "game/area/Area26.h"
 #include "game/area/Area27.h"
 #include "game/area/Area28.h"
+#include "game/area/Area30.h"
 
 #include <array>
 
@@ -75,6 +76,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[25] = Area26::getNumberOfStages;
     table[26] = Area27::getNumberOfStages;
     table[27] = Area28::getNumberOfStages;
+    table[29] = Area30::getNumberOfStages;
     return table;
 }
 
@@ -108,6 +110,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[25] = Area26::getLevelinArea;
     table[26] = Area27::getLevelinArea;
     table[27] = Area28::getLevelinArea;
+    table[29] = Area30::getLevelinArea;
     return table;
 }
 
