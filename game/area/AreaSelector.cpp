@@ -25,6 +25,7 @@
 #include "game/area/Area27.h"
 #include "game/area/Area28.h"
 #include "game/area/Area30.h"
+#include "game/area/Area32.h"
 
 #include <array>
 
@@ -77,6 +78,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[26] = Area27::getNumberOfStages;
     table[27] = Area28::getNumberOfStages;
     table[29] = Area30::getNumberOfStages;
+    table[31] = Area32::getNumberOfStages;
     return table;
 }
 
@@ -111,6 +113,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[26] = Area27::getLevelinArea;
     table[27] = Area28::getLevelinArea;
     table[29] = Area30::getLevelinArea;
+    table[31] = Area32::getLevelinArea;
     return table;
 }
 

@@ -661,3 +661,40 @@ void StageBuilder::lowRotatingFloor()
     rotatingFloor(Size(_center.x, 40.0f), Vec2(_center.x, y), 1e8f);
     placedBox(Size(_size.width / 4.0f - 50.0f, 40.0f), Vec2(0.25f, 0.5f), Vec2(0.0f, y));
 }
+
+Size StageBuilder::levelContentSize() const
+{
+    return _level->getContentSize();
+}
+
+void StageBuilder::plateAndRoof(const Vec2& offset)
+{
+    const float x = _center.x;
+    box(Size(300.0f, 40.0f), Vec2(x, 20.0f) + offset);
+    box(Size(700.0f, 40.0f), Vec2(x, 360.0f) + offset);
+    const Size inner(40.0f, 200.0f);
+    box(inner, Vec2(x - 130.0f, 140.0f) + offset);
+    box(inner, Vec2(x + 130.0f, 140.0f) + offset);
+    const Size outer(40.0f, 300.0f);
+    box(outer, Vec2(x - 330.0f, 190.0f) + offset);
+    box(outer, Vec2(x + 330.0f, 190.0f) + offset);
+    noDrawArea(Size(700.0f, 340.0f), Vec2(x, 210.0f) + offset);
+}
+
+void StageBuilder::stepsAndBlock()
+{
+    constexpr float FLOOR_TOP = 60.0f;
+    constexpr int STEP_COUNT = 4;
+    const float stepWidth = _size.width / 12.0f;
+    const float blockHeight = _size.height * 2.0f / 3.0f;
+    for (int k = 0; k < STEP_COUNT; ++k) {
+        const float height = blockHeight * static_cast<float>(k + 1) / static_cast<float>(STEP_COUNT);
+        box(Size(stepWidth, height), Vec2(_size.width / 3.0f + (static_cast<float>(k) + 0.5f) * (stepWidth + 1.0f),
+                                          FLOOR_TOP + (height + 1.0f) / 2.0f));
+    }
+    floor();
+    const float blockX = _size.width * 5.0f / 6.0f;
+    box(Size(_size.width / 3.0f, blockHeight), Vec2(blockX, FLOOR_TOP + (blockHeight + 1.0f) / 2.0f));
+    noDrawArea(Size(_size.width / 3.0f, _size.height / 3.0f),
+               Vec2(blockX, FLOOR_TOP + blockHeight + _size.height / 6.0f));
+}

@@ -249,6 +249,19 @@ public:
     // width.
     void lowRotatingFloor();
 
+    // The level node's own content size, which a few stages read instead of the level size.
+    platform::Size levelContentSize() const;
+    // A static box enclosure about the middle of the level, moved by offset: a plate 300 wide
+    // at y 20, a roof 700 wide at 360, walls 200 high on the plate's ends 130 off the middle,
+    // walls 300 high under the roof's ends 330 off it, and a no-draw area over all of it from
+    // the plate's top to the roof's top.
+    void plateAndRoof(const platform::Vec2& offset);
+    // Four static steps a twelfth of the width wide, each a quarter of two thirds of the
+    // height higher than the one before, from a third of the width on, spaced by their reported
+    // width and standing on the floor's top at 60; then the floor, a tall block a third wide
+    // and two thirds high at five sixths of the width, and a no-draw area a third high on it.
+    void stepsAndBlock();
+
 private:
     // Moves the node so that the point part of its reported size stands at point.
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
