@@ -491,11 +491,20 @@ void StageBuilder::cluster(const Vec2& centre, float spacing)
 {
     constexpr float CLUSTER_BALL_RADIUS = 20.0f;
     constexpr float CLUSTER_BALL_MASS = 1000.0f;
+    for (const Vec2& place : clusterPlaces(centre, spacing)) {
+        weight(CLUSTER_BALL_RADIUS, place, CLUSTER_BALL_MASS, MOVABLE_BYTES);
+    }
+}
+
+std::vector<Vec2> StageBuilder::clusterPlaces(const Vec2& centre, float spacing)
+{
     const float half = spacing / 2.0f;
+    std::vector<Vec2> places;
     for (const Vec2& offset : {Vec2(0.0f, spacing), Vec2(-spacing, 0.0f), Vec2(spacing, 0.0f), Vec2(0.0f, -spacing),
                                Vec2(-half, half), Vec2(half, half), Vec2(-half, -half), Vec2(half, -half)}) {
-        weight(CLUSTER_BALL_RADIUS, centre + offset, CLUSTER_BALL_MASS, MOVABLE_BYTES);
+        places.push_back(centre + offset);
     }
+    return places;
 }
 
 std::vector<Vec2> StageBuilder::chained(std::initializer_list<std::vector<Vec2>> runs)

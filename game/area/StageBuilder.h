@@ -197,10 +197,12 @@ public:
     static platform::Size reportedSize(const platform::Node* node);
     // A static-grey disc held until the start, tinted, with its mass.
     platform::Node* weight(float radius, const platform::Vec2& position, float mass, const platform::Color3B& tint);
-    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
-    // below it, then half the spacing diagonally up left, up right, down left and down
-    // right; each is made, tinted, massed and listed before the next.
+    // Eight movable balls of radius 20 at the cluster places about the centre; each is made,
+    // tinted, massed and listed before the next.
     void cluster(const platform::Vec2& centre, float spacing);
+    // Spacing above, left of, right of and below the centre, then half the spacing diagonally
+    // up left, up right, down left and down right.
+    static std::vector<platform::Vec2> clusterPlaces(const platform::Vec2& centre, float spacing);
     // The runs of points one after the other, as one list.
     static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
     // A star of six spokes about the hub as one line: from the top end to the hub, then out
