@@ -24,6 +24,7 @@
 #include "game/area/Area26.h"
 #include "game/area/Area27.h"
 #include "game/area/Area28.h"
+#include "game/area/Area29.h"
 #include "game/area/Area30.h"
 #include "game/area/Area31.h"
 #include "game/area/Area32.h"
@@ -78,6 +79,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[25] = Area26::getNumberOfStages;
     table[26] = Area27::getNumberOfStages;
     table[27] = Area28::getNumberOfStages;
+    table[28] = Area29::getNumberOfStages;
     table[29] = Area30::getNumberOfStages;
     table[30] = Area31::getNumberOfStages;
     table[31] = Area32::getNumberOfStages;
@@ -114,6 +116,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[25] = Area26::getLevelinArea;
     table[26] = Area27::getLevelinArea;
     table[27] = Area28::getLevelinArea;
+    table[28] = Area29::getLevelinArea;
     table[29] = Area30::getLevelinArea;
     table[30] = Area31::getLevelinArea;
     table[31] = Area32::getLevelinArea;

@@ -707,3 +707,14 @@ void StageBuilder::stepsAndBlock()
     noDrawArea(Size(_size.width / 3.0f, _size.height / 3.0f),
                Vec2(blockX, FLOOR_TOP + blockHeight + _size.height / 6.0f));
 }
+
+std::vector<Vec2> StageBuilder::hexagonFrame(const Vec2& centre, bool openAtTop, float halfOpening)
+{
+    const float x = centre.x;
+    const float y = centre.y;
+    // The open side's height, then the closed side's.
+    const float open = openAtTop ? y + 75.0f : y - 75.0f;
+    const float closed = openAtTop ? y - 75.0f : y + 75.0f;
+    return {Vec2(x - halfOpening, open), Vec2(x - 100.0f, y), Vec2(x - 50.0f, closed),
+            Vec2(x + 50.0f, closed), Vec2(x + 100.0f, y), Vec2(x + halfOpening, open)};
+}

@@ -263,6 +263,10 @@ public:
     // width and standing on the floor's top at 60; then the floor, a tall block a third wide
     // and two thirds high at five sixths of the width, and a no-draw area a third high on it.
     void stepsAndBlock();
+    // A hexagon 200 across and 150 high about the centre without its edge on the open side
+    // (top or bottom): the two edges next to the opening end halfOpening either side of the
+    // centre line. Six points.
+    static std::vector<platform::Vec2> hexagonFrame(const platform::Vec2& centre, bool openAtTop, float halfOpening);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.
