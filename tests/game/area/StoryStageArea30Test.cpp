@@ -15,21 +15,10 @@ constexpr int AREA = 29;
 const float W = 1136.0f;
 const float H = 640.0f;
 
-// A decimal share of a length, worked out in double as the builder does.
-float ofW(double fraction)
-{
-    return static_cast<float>(fraction * W);
-}
-
-float ofH(double fraction)
-{
-    return static_cast<float>(fraction * H);
-}
-
 Thing staticGreyHook()
 {
-    const float a = ofW(0.4);
-    const float b = ofH(0.45) - 8;
+    const float a = ofWidth(0.4);
+    const float b = ofHeight(0.45) - 8;
     return boldLine({{a - 200, b - 70}, {a - 200, b + 50}, {a + 400, b + 50}, {a + 400, b - 250}, {a, b - 250},
                      {a, b - 130}});
 }
@@ -37,32 +26,32 @@ Thing staticGreyHook()
 const std::vector<StageLines>& area30Lines()
 {
     static const std::vector<StageLines> lines = {
-        {AREA, 0, {60, ofH(0.4) + 42}, {568, 102},
-         {box(60, ofH(0.4), 120, 40), box(W - 60, ofH(0.4), 120, 40), box(568, 60, 120, 40),
-          laser(568, ofH(0.4), W - 240), switchAt(W - 60, ofH(0.4) + 36)}},
-        {AREA, 1, {120, ofH(0.4) + 42}, {568, 102},
-         {box(120, ofH(0.4), 240, 40), box(W - 60, ofH(0.7), 120, 40), box(568, 60, 120, 40),
-          laser(568, ofH(0.4), W), switchAt(W - 60, ofH(0.7) + 36)}},
-        {AREA, 2, {568, 82}, {568, ofH(0.8)},
-         {box(568, ofH(0.3), W / 3, 40), box(568, 20, W / 1.5f, 40), laser(568, 320, W),
-          switchAt(568, ofH(0.3) + 39)}},
-        {AREA, 3, {568, ofH(0.3) + 42}, {568, 82},
-         {box(568, ofH(0.3), W / 2, 40), box(568, ofH(0.7), 80, 40), laser(568, ofH(0.3), W),
-          switchAt(568, ofH(0.7) + 36), floorWall()}},
-        {AREA, 4, {ofW(0.3), ofH(0.2) + 42}, {ofW(0.7), ofH(0.2) + 42},
-         {box(W / 4, ofH(0.4) - 23, 40, 250), box(568, ofH(0.2), W / 2, 40), box(W * 3 / 4, ofH(0.4) - 23, 40, 250),
-          polygon({{W / 2 + 70 - W / 4, ofH(0.2)}, {W / 2, ofH(0.2) + 160}, {W / 2 - 70 + W / 4, ofH(0.2)}}),
-          laser(568, ofH(0.6) - 34, W / 2)}},
-        {AREA, 5, {ofW(0.4), ofH(0.8)}, {568, ofH(0.15) + 42},
-         {box(568, ofH(0.5), 120, 40), box(568, ofH(0.15), 120, 40), laser(568, ofH(0.4), W),
-          switchAt(568, ofH(0.5) + 39)}},
+        {AREA, 0, {60, ofHeight(0.4) + 42}, {568, 102},
+         {box(60, ofHeight(0.4), 120, 40), box(W - 60, ofHeight(0.4), 120, 40), box(568, 60, 120, 40),
+          laser(568, ofHeight(0.4), W - 240), switchAt(W - 60, ofHeight(0.4) + 36)}},
+        {AREA, 1, {120, ofHeight(0.4) + 42}, {568, 102},
+         {box(120, ofHeight(0.4), 240, 40), box(W - 60, ofHeight(0.7), 120, 40), box(568, 60, 120, 40),
+          laser(568, ofHeight(0.4), W), switchAt(W - 60, ofHeight(0.7) + 36)}},
+        {AREA, 2, {568, 82}, {568, ofHeight(0.8)},
+         {box(568, ofHeight(0.3), W / 3, 40), box(568, 20, W / 1.5f, 40), laser(568, 320, W),
+          switchAt(568, ofHeight(0.3) + 39)}},
+        {AREA, 3, {568, ofHeight(0.3) + 42}, {568, 82},
+         {box(568, ofHeight(0.3), W / 2, 40), box(568, ofHeight(0.7), 80, 40), laser(568, ofHeight(0.3), W),
+          switchAt(568, ofHeight(0.7) + 36), floorWall()}},
+        {AREA, 4, {ofWidth(0.3), ofHeight(0.2) + 42}, {ofWidth(0.7), ofHeight(0.2) + 42},
+         {box(W / 4, ofHeight(0.4) - 23, 40, 250), box(568, ofHeight(0.2), W / 2, 40), box(W * 3 / 4, ofHeight(0.4) - 23, 40, 250),
+          polygon({{W / 2 + 70 - W / 4, ofHeight(0.2)}, {W / 2, ofHeight(0.2) + 160}, {W / 2 - 70 + W / 4, ofHeight(0.2)}}),
+          laser(568, ofHeight(0.6) - 34, W / 2)}},
+        {AREA, 5, {ofWidth(0.4), ofHeight(0.8)}, {568, ofHeight(0.15) + 42},
+         {box(568, ofHeight(0.5), 120, 40), box(568, ofHeight(0.15), 120, 40), laser(568, ofHeight(0.4), W),
+          switchAt(568, ofHeight(0.5) + 39)}},
         {AREA, 6, {418, 540}, {718, 80},
          {polygon({{300, H / 2 - 150}, {W / 2, H - 150}, {W - 300, H / 2 - 150}}), noDraw(150, 320, 300, H),
           noDraw(W - 150, 320, 300, H), box(568, 30.5f, W - 600, 60)}},
-        {AREA, 7, {ofW(0.55), ofH(0.6)}, {ofW(0.55), ofH(0.14) - 8},
-         {staticGreyHook(), noDraw(ofW(0.92) + 8, 320, ofW(0.3), H)}},
-        {AREA, 8, {284, 420}, {ofW(0.9), 100},
-         {box(ofW(0.35), H / 2 + 60, ofW(0.7), 40), box(ofW(0.65), H / 4 + 60, ofW(0.7), 40),
+        {AREA, 7, {ofWidth(0.55), ofHeight(0.6)}, {ofWidth(0.55), ofHeight(0.14) - 8},
+         {staticGreyHook(), noDraw(ofWidth(0.92) + 8, 320, ofWidth(0.3), H)}},
+        {AREA, 8, {284, 420}, {ofWidth(0.9), 100},
+         {box(ofWidth(0.35), H / 2 + 60, ofWidth(0.7), 40), box(ofWidth(0.65), H / 4 + 60, ofWidth(0.7), 40),
           box(20, H / 4 + 10, 40, H / 2 + 60), box(W - 20, H / 4 - 30, 40, H / 4 + 60),
           noDraw(568, (H / 2 + 60) / 2, W, H / 2 + 60), floorWall()}},
         {AREA, 9, {568, 370}, {568, 270}, {box(568, 320, 200, 40), noDraw(568, 160, 200, H / 2)}},

@@ -12,16 +12,6 @@ constexpr int AREA = 31;
 const float W = 1136.0f;
 const float H = 640.0f;
 
-float ofW(double fraction)
-{
-    return static_cast<float>(fraction * W);
-}
-
-float ofH(double fraction)
-{
-    return static_cast<float>(fraction * H);
-}
-
 Thing cup(float x0, float x1, float y0, float y1)
 {
     return movable(boldLine({{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}}));
@@ -64,16 +54,16 @@ const std::vector<StageLines>& area32Lines()
         {AREA, 5, {524, 162}, {612, 162},
          {box(568, 120, 300, 40), box(568, 460, 700, 40), box(438, 240, 40, 200), box(698, 240, 40, 200),
           box(238, 290, 40, 300), box(898, 290, 40, 300), noDraw(568, 310, 700, 340)}},
-        {AREA, 6, {180, ofH(0.7) + 42}, {180, ofH(0.3) + 42},
-         {box(180, ofH(0.7), 120, 40), box(W - 180, ofH(0.7), 120, 40), box(180, ofH(0.3), 120, 40),
-          box(W - 180, ofH(0.3), 120, 40), laser(568, 320, W), switchAt(W - 180, ofH(0.7) + 38)}},
-        {AREA, 7, {ofW(0.73), ofH(0.65)}, {568, ofH(0.05) + 42},
-         {box(568, ofH(0.3), W / 2, 40), box(568, ofH(0.05), W / 4, 40),
-          polygon({{324, ofH(0.3)}, {568, ofH(0.8)}, {812, ofH(0.3)}}), laser(568, ofH(0.2), W),
-          switchAt(W / 4 + 34, ofH(0.3) + 38)}},
-        {AREA, 8, {ofW(0.1), 82}, {ofW(0.85), 82},
-         {box(568, ofH(0.2), 40, ofH(0.4)), box(568, H - ofH(0.2), 40, ofH(0.4)), box(W * 3 / 4, ofH(0.15), 40, ofH(0.3)),
-          laser(W * 5 / 8, ofH(0.29), W / 4), switchAt(W * 3 / 4, ofH(0.3) + 16), noDraw(W * 3 / 4 + 6, 320, W / 2 + 50, H),
+        {AREA, 6, {180, ofHeight(0.7) + 42}, {180, ofHeight(0.3) + 42},
+         {box(180, ofHeight(0.7), 120, 40), box(W - 180, ofHeight(0.7), 120, 40), box(180, ofHeight(0.3), 120, 40),
+          box(W - 180, ofHeight(0.3), 120, 40), laser(568, 320, W), switchAt(W - 180, ofHeight(0.7) + 38)}},
+        {AREA, 7, {ofWidth(0.73), ofHeight(0.65)}, {568, ofHeight(0.05) + 42},
+         {box(568, ofHeight(0.3), W / 2, 40), box(568, ofHeight(0.05), W / 4, 40),
+          polygon({{324, ofHeight(0.3)}, {568, ofHeight(0.8)}, {812, ofHeight(0.3)}}), laser(568, ofHeight(0.2), W),
+          switchAt(W / 4 + 34, ofHeight(0.3) + 38)}},
+        {AREA, 8, {ofWidth(0.1), 82}, {ofWidth(0.85), 82},
+         {box(568, ofHeight(0.2), 40, ofHeight(0.4)), box(568, H - ofHeight(0.2), 40, ofHeight(0.4)), box(W * 3 / 4, ofHeight(0.15), 40, ofHeight(0.3)),
+          laser(W * 5 / 8, ofHeight(0.29), W / 4), switchAt(W * 3 / 4, ofHeight(0.3) + 16), noDraw(W * 3 / 4 + 6, 320, W / 2 + 50, H),
           floorWall()}},
         {AREA, 9, {W / 10, 342}, {W * 9 / 10, 342}, withMounds({noDraw(568, 320, W * 3 / 5, H)})},
         {AREA, 10, {W / 10, 342}, {W * 9 / 10, 342},

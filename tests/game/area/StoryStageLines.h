@@ -289,6 +289,17 @@ inline Thing inLineCategory(Thing thing)
     return thing;
 }
 
+// A decimal share of the level's width or height, worked out in double and kept in float.
+inline float ofWidth(double fraction)
+{
+    return static_cast<float>(fraction * 1136.0);
+}
+
+inline float ofHeight(double fraction)
+{
+    return static_cast<float>(fraction * 640.0);
+}
+
 // A third of the level's width.
 inline const float THIRD = 1136.0f / 3.0f;
 
