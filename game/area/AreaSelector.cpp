@@ -18,6 +18,10 @@
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
 #include "game/area/Area18.h"
+#include "game/area/Area19.h"
+#include "game/area/Area20.h"
+#include "game/area/Area21.h"
+#include "game/area/Area22.h"
 #include "game/area/Area23.h"
 #include "game/area/Area24.h"
 #include "game/area/Area25.h"
@@ -68,6 +72,10 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[15] = Area16::getNumberOfStages;
     table[16] = Area17::getNumberOfStages;
     table[17] = Area18::getNumberOfStages;
+    table[18] = Area19::getNumberOfStages;
+    table[19] = Area20::getNumberOfStages;
+    table[20] = Area21::getNumberOfStages;
+    table[21] = Area22::getNumberOfStages;
     table[22] = Area23::getNumberOfStages;
     table[23] = Area24::getNumberOfStages;
     table[24] = Area25::getNumberOfStages;
@@ -100,6 +108,10 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[15] = Area16::getLevelinArea;
     table[16] = Area17::getLevelinArea;
     table[17] = Area18::getLevelinArea;
+    table[18] = Area19::getLevelinArea;
+    table[19] = Area20::getLevelinArea;
+    table[20] = Area21::getLevelinArea;
+    table[21] = Area22::getLevelinArea;
     table[22] = Area23::getLevelinArea;
     table[23] = Area24::getLevelinArea;
     table[24] = Area25::getLevelinArea;
