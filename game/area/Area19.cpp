@@ -6,7 +6,6 @@
 #include "platform/render/Sprite.h"
 
 #include <array>
-#include <utility>
 
 using platform::Size;
 using platform::Vec2;
@@ -17,12 +16,6 @@ constexpr int AREA_ID = 18;
 
 constexpr float BEAD_RADIUS = 40.0f;
 constexpr float BEAD_MASS = 1000.0f;
-
-// A factory box through setObject, then added.
-void objectBox(StageBuilder& stage, const Size& boxSize, const Vec2& position)
-{
-    stage.add(Area19::setObject(PrimitiveFactory::createBox(boxSize), position));
-}
 
 } // namespace
 
@@ -83,8 +76,8 @@ void buildStage(StageBuilder& stage, int index)
             stage.belt(s.width / 4.0f, BeltConveyor::LEFT, 400, Vec2(s.width * part, y));
         }
         const Vec2 hub(s.width * 3.0f / 4.0f, s.height * 3.0f / 4.0f + 120.0f - 40.0f);
-        const std::array<Vec2, 6> spokes{Vec2(0.0f, 60.0f),   Vec2(-60.0f, 30.0f), Vec2(-60.0f, -30.0f),
-                                         Vec2(0.0f, -60.0f),  Vec2(60.0f, -30.0f), Vec2(60.0f, 30.0f)};
+        const std::array<Vec2, 6> spokes{Vec2(0.0f, 60.0f),  Vec2(-60.0f, 30.0f), Vec2(-60.0f, -30.0f),
+                                         Vec2(0.0f, -60.0f), Vec2(60.0f, -30.0f), Vec2(60.0f, 30.0f)};
         StageBuilder::with(stage.greyLine(StageBuilder::sixSpokeStar(hub, spokes), PrimitiveFactory::ROUND))
             .lineCategory();
         stage.balls(hub + Vec2(35.0f, 50.0f), hub + Vec2(-35.0f, 50.0f));
@@ -92,23 +85,21 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 6: {
         const float fifth = s.width / 5.0f;
-        const std::array<std::pair<Size, Vec2>, 3> parts{{{Size(fifth, 40.0f), Vec2(s.width / 10.0f, c.y + 40.0f)},
-                                                          {Size(fifth, 40.0f), Vec2(s.width * 9.0f / 10.0f, c.y + 40.0f)},
-                                                          {Size(fifth, 60.0f), Vec2(c.x, 30.0f)}}};
-        for (const auto& [size, position] : parts) {
-            stage.box(size, position);
-        }
+        const Vec2 left(s.width / 10.0f, c.y + 40.0f);
+        const Vec2 right(s.width * 9.0f / 10.0f, c.y + 40.0f);
+        stage.sizedBoxes(
+            {{Size(fifth, 40.0f), left}, {Size(fifth, 40.0f), right}, {Size(fifth, 60.0f), Vec2(c.x, 30.0f)}});
         stage.noDrawArea(Size(fifth, s.height - 60.0f), Vec2(c.x, c.y + 30.0f));
-        stage.balls(parts[0].second + Vec2(0.0f, 40.0f), parts[1].second + Vec2(-fifth, 50.0f));
+        stage.balls(left + Vec2(0.0f, 40.0f), right + Vec2(-fifth, 50.0f));
         break;
     }
     case 7: {
         const Size ledge(150.0f, 40.0f);
         const Size block(40.0f, 40.0f);
-        objectBox(stage, ledge, Vec2(ledge.width / 2.0f, c.y));
-        objectBox(stage, ledge, Vec2(s.width - ledge.width / 2.0f, c.y));
-        objectBox(stage, block, Vec2(c.x / 2.0f + 20.0f, c.y - 80.0f));
-        objectBox(stage, block, Vec2(c.x * 3.0f / 2.0f - 20.0f, c.y - 80.0f));
+        stage.objectBox(Area19::setObject, ledge, Vec2(ledge.width / 2.0f, c.y));
+        stage.objectBox(Area19::setObject, ledge, Vec2(s.width - ledge.width / 2.0f, c.y));
+        stage.objectBox(Area19::setObject, block, Vec2(c.x / 2.0f + 20.0f, c.y - 80.0f));
+        stage.objectBox(Area19::setObject, block, Vec2(c.x * 3.0f / 2.0f - 20.0f, c.y - 80.0f));
         stage.noDrawArea(Size(100.0f, s.height), c);
         stage.balls(Vec2(80.0f, c.y + 45.0f), Vec2(s.width - 80.0f, c.y + 45.0f));
         break;
@@ -116,12 +107,8 @@ void buildStage(StageBuilder& stage, int index)
     case 8: {
         const float barY = s.height * 2.0f / 3.0f;
         stage.balls(Vec2(s.width / 4.0f - 100.0f, barY - 100.0f), Vec2(s.width * 2.0f / 3.0f + 100.0f, barY + 40.0f));
-        const std::array<std::pair<Size, Vec2>, 2> parts{
-            {{Size(s.width * 2.0f / 3.0f, 40.0f), Vec2(c.x, barY)},
-             {Size(40.0f, s.height / 3.0f), Vec2(c.x, s.height * 5.0f / 6.0f)}}};
-        for (const auto& [size, position] : parts) {
-            stage.box(size, position);
-        }
+        stage.sizedBoxes({{Size(s.width * 2.0f / 3.0f, 40.0f), Vec2(c.x, barY)},
+                          {Size(40.0f, s.height / 3.0f), Vec2(c.x, s.height * 5.0f / 6.0f)}});
         stage.noDrawArea(Size(300.0f, barY), Vec2(c.x, s.height / 3.0f - 20.0f));
         break;
     }
@@ -145,20 +132,18 @@ void buildStage(StageBuilder& stage, int index)
         const float spacing = 50.0f + 2.0f * BEAD_RADIUS;
         for (int j = 0; j < 5; ++j) {
             const Vec2 position(c.x - 2.0f * spacing + static_cast<float>(j) * spacing, s.height - 150.0f);
-            StageBuilder::with(stage.circle(BEAD_RADIUS, position, StageBuilder::STATIC_GREY, StageBuilder::Motion::MOVABLE))
+            StageBuilder::with(
+                stage.circle(BEAD_RADIUS, position, StageBuilder::STATIC_GREY, StageBuilder::Motion::MOVABLE))
                 .tint(StageBuilder::MOVABLE_BYTES)
                 .mass(BEAD_MASS);
         }
         break;
     }
     default: {
-        const std::array<std::pair<Size, Vec2>, 4> sides{{{Size(40.0f, 240.0f), Vec2(c.x - 250.0f, c.y)},
-                                                          {Size(500.0f, 40.0f), Vec2(c.x, c.y + 100.0f)},
-                                                          {Size(40.0f, 140.0f), Vec2(c.x + 250.0f, c.y - 50.0f)},
-                                                          {Size(500.0f, 40.0f), Vec2(c.x, c.y - 100.0f)}}};
-        for (const auto& [size, position] : sides) {
-            stage.box(size, position);
-        }
+        stage.sizedBoxes({{Size(40.0f, 240.0f), Vec2(c.x - 250.0f, c.y)},
+                          {Size(500.0f, 40.0f), Vec2(c.x, c.y + 100.0f)},
+                          {Size(40.0f, 140.0f), Vec2(c.x + 250.0f, c.y - 50.0f)},
+                          {Size(500.0f, 40.0f), Vec2(c.x, c.y - 100.0f)}});
         stage.noDrawArea(Size(460.0f, 160.0f), c);
         stage.balls(Vec2(c.x - 150.0f, c.y - 50.0f), Vec2(c.x - 100.0f, c.y - 50.0f));
         break;

@@ -8,7 +8,6 @@
 #include "platform/render/Sprite.h"
 
 #include <array>
-#include <utility>
 
 using platform::Size;
 using platform::Vec2;
@@ -16,8 +15,9 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 19;
-constexpr float LIGHT_BOARD = 10000000.0f;
-constexpr float HEAVY_BOARD = 100000000.0f;
+// A board turning with a rotating floor's own moment, and one ten times as heavy.
+constexpr float LIGHT_BOARD = RotateFloor::BOARD_MOMENT;
+constexpr float HEAVY_BOARD = StageBuilder::HEAVY_BOARD_MOMENT;
 constexpr float TILT = -30.0f;
 
 } // namespace
@@ -41,7 +41,8 @@ void buildStage(StageBuilder& stage, int index)
     case 0: {
         for (int k = 1; k <= 3; ++k) {
             // No moment of its own: the board keeps the floor's.
-            StageBuilder::with(stage.rotatingFloor(Size(quarter - 1.0f, 20.0f), Vec2(quarter * static_cast<float>(k), 170.0f),
+            StageBuilder::with(stage.rotatingFloor(Size(quarter - 1.0f, 20.0f),
+                                                   Vec2(quarter * static_cast<float>(k), 170.0f),
                                                    RotateFloor::BOARD_MOMENT))
                 .rotation(TILT);
         }
@@ -57,7 +58,8 @@ void buildStage(StageBuilder& stage, int index)
             const float moment = k == 1 || k == 2 ? LIGHT_BOARD : HEAVY_BOARD;
             stage.rotatingFloor(Size(c.x, 40.0f), Vec2(x, y), moment);
         }
-        stage.balls(Vec2(quarter, s.height * 3.0f / 4.0f + 45.0f), Vec2(s.width * 3.0f / 4.0f, s.height / 4.0f + 45.0f));
+        stage.balls(Vec2(quarter, s.height * 3.0f / 4.0f + 45.0f),
+                    Vec2(s.width * 3.0f / 4.0f, s.height / 4.0f + 45.0f));
         break;
     case 2: {
         const float floorY = s.height / 3.0f;
@@ -109,10 +111,11 @@ void buildStage(StageBuilder& stage, int index)
         // A square round the centre with an arm out of each side, a bar down from the top
         // to the centre, a crossbar through it and a stub up from the bottom side.
         std::vector<Vec2> frame;
-        for (const Vec2& offset : {Vec2(0, 200), Vec2(0, 0), Vec2(-50, 0), Vec2(50, 0), Vec2(0, 0), Vec2(0, 120),
-                                   Vec2(-120, 120), Vec2(-120, 0), Vec2(-200, 0), Vec2(-120, 0), Vec2(-120, -120),
-                                   Vec2(0, -120), Vec2(0, -70), Vec2(0, -200), Vec2(0, -120), Vec2(120, -120),
-                                   Vec2(120, 0), Vec2(200, 0), Vec2(120, 0), Vec2(120, 120), Vec2(0, 120)}) {
+        for (const Vec2& offset :
+             {Vec2(0, 200),    Vec2(0, 0),     Vec2(-50, 0),  Vec2(50, 0),     Vec2(0, 0),       Vec2(0, 120),
+              Vec2(-120, 120), Vec2(-120, 0),  Vec2(-200, 0), Vec2(-120, 0),   Vec2(-120, -120), Vec2(0, -120),
+              Vec2(0, -70),    Vec2(0, -200),  Vec2(0, -120), Vec2(120, -120), Vec2(120, 0),     Vec2(200, 0),
+              Vec2(120, 0),    Vec2(120, 120), Vec2(0, 120)}) {
             frame.push_back(c + offset);
         }
         StageBuilder::with(stage.greyLine(frame, square)).tint(StageBuilder::MOVABLE_BYTES);
@@ -123,9 +126,9 @@ void buildStage(StageBuilder& stage, int index)
     case 7: {
         stage.placedBox(Size(360.0f, 60.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 0.0f));
         std::vector<Vec2> frame;
-        for (const Vec2& offset : {Vec2(90, 90), Vec2(-90, 90), Vec2(-90, 30), Vec2(30, 30), Vec2(-90, 30),
-                                   Vec2(-90, -90), Vec2(90, -90), Vec2(90, -30), Vec2(-30, -30), Vec2(90, -30),
-                                   Vec2(90, 90)}) {
+        for (const Vec2& offset :
+             {Vec2(90, 90), Vec2(-90, 90), Vec2(-90, 30), Vec2(30, 30), Vec2(-90, 30), Vec2(-90, -90), Vec2(90, -90),
+              Vec2(90, -30), Vec2(-30, -30), Vec2(90, -30), Vec2(90, 90)}) {
             frame.push_back(c + offset);
         }
         stage.greyLine(frame, square);
@@ -149,8 +152,9 @@ void buildStage(StageBuilder& stage, int index)
     case 10: {
         const float low = s.height / 4.0f - 50.0f;
         const float high = s.height * 3.0f / 4.0f + 50.0f;
-        stage.boxes(Size(40.0f, c.y), {Vec2(c.x - 150.0f, low), Vec2(c.x - 150.0f, high), Vec2(c.x + 150.0f, low),
-                                       Vec2(c.x + 150.0f, high)});
+        stage.boxes(
+            Size(40.0f, c.y),
+            {Vec2(c.x - 150.0f, low), Vec2(c.x - 150.0f, high), Vec2(c.x + 150.0f, low), Vec2(c.x + 150.0f, high)});
         stage.add(CantTouchArea::create(c, Size(260.0f, s.height)));
         stage.floor();
         stage.balls(Vec2(268.0f, 420.0f), Vec2(868.0f, 80.0f));
@@ -160,14 +164,11 @@ void buildStage(StageBuilder& stage, int index)
         stage.floor();
         const Size post(40.0f, c.y);
         const Size shelf(quarter, 40.0f);
-        const std::array<std::pair<Size, Vec2>, 5> parts{{{post, Vec2(c.x - 150.0f, 580.0f)},
-                                                          {post, Vec2(c.x + 150.0f, 580.0f)},
-                                                          {shelf, Vec2(quarter + 12.0f, 420.0f)},
-                                                          {shelf, Vec2(s.width * 3.0f / 4.0f - 12.0f, 420.0f)},
-                                                          {post, Vec2(c.x, 160.0f)}}};
-        for (const auto& [size, position] : parts) {
-            stage.box(size, position);
-        }
+        stage.sizedBoxes({{post, Vec2(c.x - 150.0f, 580.0f)},
+                          {post, Vec2(c.x + 150.0f, 580.0f)},
+                          {shelf, Vec2(quarter + 12.0f, 420.0f)},
+                          {shelf, Vec2(s.width * 3.0f / 4.0f - 12.0f, 420.0f)},
+                          {post, Vec2(c.x, 160.0f)}});
         stage.noDrawArea(Size(quarter, s.height), c);
         stage.balls(Vec2(c.x - 200.0f, 540.0f), Vec2(c.x + 200.0f, 540.0f));
         break;

@@ -6,9 +6,8 @@
 #include "game/system/RotateFloor.h"
 #include "platform/render/Sprite.h"
 
-#include <array>
 #include <cstdint>
-#include <utility>
+#include <vector>
 
 using platform::Size;
 using platform::Vec2;
@@ -16,25 +15,8 @@ using platform::Vec2;
 namespace {
 
 constexpr int AREA_ID = 21;
-constexpr float LIGHT_BOARD = 10000000.0f;
-constexpr float HEAVY_BOARD = 100000000.0f;
 constexpr float BEAD_MASS = 1000.0f;
 constexpr std::uint8_t HALF_SEEN_AREA = 120;
-
-// A factory box through setObject, then added.
-void objectBox(StageBuilder& stage, const Size& boxSize, const Vec2& position)
-{
-    stage.add(Area22::setObject(PrimitiveFactory::createBox(boxSize), position));
-}
-
-// Boxes of their own sizes, each at its position.
-template <std::size_t N>
-void sizedBoxes(StageBuilder& stage, const std::array<std::pair<Size, Vec2>, N>& parts)
-{
-    for (const auto& [size, position] : parts) {
-        stage.box(size, position);
-    }
-}
 
 // A heavy board in the middle of the lower third between a left box at the same height and a
 // right box against the right edge at rightY, with no-draw bands over the pivot and the right
@@ -44,7 +26,7 @@ void boardBetweenShelves(StageBuilder& stage, float rightY)
     const Vec2 c = stage.center();
     const Size s = stage.size();
     const float third = s.height / 3.0f;
-    stage.rotatingFloor(Size(c.x, 40.0f), Vec2(c.x, third), HEAVY_BOARD);
+    stage.rotatingFloor(Size(c.x, 40.0f), Vec2(c.x, third), StageBuilder::HEAVY_BOARD_MOMENT);
     const Size shelf(s.width / 4.0f - 50.0f, 40.0f);
     stage.placedBox(shelf, StageBuilder::LEFT_MIDDLE, Vec2(0.0f, third));
     stage.placedBox(shelf, StageBuilder::RIGHT_MIDDLE, Vec2(s.width, rightY));
@@ -77,12 +59,13 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 1: {
-        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(s.width * 3.0f / 4.0f - 100.0f, third * 2.0f), HEAVY_BOARD);
+        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(s.width * 3.0f / 4.0f - 100.0f, third * 2.0f),
+                            StageBuilder::HEAVY_BOARD_MOMENT);
         stage.placedBox(Size(368.0f, 40.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, third * 2.0f));
         const Vec2 cup(752.0f, 100.0f);
-        sizedBoxes<3>(stage, {{{Size(200.0f, 40.0f), Vec2(cup.x, s.height / 6.0f)},
-                               {Size(200.0f, 40.0f), Vec2(cup.x, 10.0f)},
-                               {Size(40.0f, s.height / 6.0f + 40.0f), Vec2(cup.x + 90.0f, s.height / 12.0f)}}});
+        stage.sizedBoxes({{Size(200.0f, 40.0f), Vec2(cup.x, s.height / 6.0f)},
+                          {Size(200.0f, 40.0f), Vec2(cup.x, 10.0f)},
+                          {Size(40.0f, s.height / 6.0f + 40.0f), Vec2(cup.x + 90.0f, s.height / 12.0f)}});
         stage.noDrawArea(Size(s.width, third), Vec2(c.x, third / 2.0f));
         stage.balls(Vec2(s.width / 4.0f, 540.0f), Vec2(cup.x, cup.y - 50.0f));
         break;
@@ -92,18 +75,18 @@ void buildStage(StageBuilder& stage, int index)
         stage.wall(GameObjectFactory::RIGHT);
         const Vec2 pink(c.x, 520.0f);
         stage.noDrawArea(Size(142.0f, 260.0f), pink);
-        objectBox(stage, Size(384.0f, 60.0f), Vec2(222.0f, 30.0f));
-        objectBox(stage, Size(184.0f, 40.0f), Vec2(1014.0f, 220.0f));
-        objectBox(stage, Size(142.0f, 40.0f), Vec2(c.x, 370.0f));
-        objectBox(stage, Size(40.0f, 290.0f), Vec2(477.0f, 495.0f));
+        stage.objectBox(Area22::setObject, Size(384.0f, 60.0f), Vec2(222.0f, 30.0f));
+        stage.objectBox(Area22::setObject, Size(184.0f, 40.0f), Vec2(1014.0f, 220.0f));
+        stage.objectBox(Area22::setObject, Size(142.0f, 40.0f), Vec2(c.x, 370.0f));
+        stage.objectBox(Area22::setObject, Size(40.0f, 290.0f), Vec2(477.0f, 495.0f));
         stage.balls(Vec2(80.0f, 120.0f), pink);
         break;
     }
     case 3: {
         const float fifth = s.width / 5.0f;
         const float y = c.y + 20.0f;
-        const std::array<Vec2, 3> positions{Vec2(s.width / 10.0f, y), Vec2(s.width * 9.0f / 10.0f, y), Vec2(c.x, y)};
-        stage.boxes(Size(fifth, 40.0f), {positions.begin(), positions.end()});
+        const std::vector<Vec2> positions{Vec2(s.width / 10.0f, y), Vec2(s.width * 9.0f / 10.0f, y), Vec2(c.x, y)};
+        stage.boxes(Size(fifth, 40.0f), positions);
         stage.noDrawArea(Size(fifth, s.height), c);
         stage.balls(positions[0] + Vec2(0.0f, 40.0f), positions[1] + Vec2(-fifth, 40.0f));
         break;
@@ -137,21 +120,21 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(150.0f, third + 40.0f), Vec2(986.0f, third * 2.0f + 40.0f));
         break;
     case 8: {
-        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(752.0f, c.y), HEAVY_BOARD);
+        stage.rotatingFloor(Size(c.x, 40.0f), Vec2(752.0f, c.y), StageBuilder::HEAVY_BOARD_MOMENT);
         stage.placedBox(Size(368.0f, 40.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, third * 2.0f));
         const Vec2 nook(184.0f, c.y);
-        sizedBoxes<3>(stage, {{{Size(200.0f, 30.0f), nook + Vec2(90.0f, 10.0f)},
-                               {Size(200.0f, 30.0f), nook + Vec2(90.0f, -90.0f)},
-                               {Size(30.0f, 120.0f), nook + Vec2(5.0f, -40.0f)}}});
+        stage.sizedBoxes({{Size(200.0f, 30.0f), nook + Vec2(90.0f, 10.0f)},
+                          {Size(200.0f, 30.0f), nook + Vec2(90.0f, -90.0f)},
+                          {Size(30.0f, 120.0f), nook + Vec2(5.0f, -40.0f)}});
         stage.noDrawArea(Size(s.width, third), c);
         stage.balls(Vec2(s.width / 4.0f, 540.0f), nook + Vec2(60.0f, -40.0f));
         break;
     }
     case 9: {
         stage.placedBox(Size(c.x, 60.0f), StageBuilder::BOTTOM_MIDDLE, c);
-        sizedBoxes<3>(stage, {{{Size(250.0f, 60.0f), Vec2(125.0f, 30.0f)},
-                               {Size(250.0f, 60.0f), Vec2(s.width - 100.0f, 30.0f)},
-                               {Size(40.0f, c.y), Vec2(c.x, 480.0f)}}});
+        stage.sizedBoxes({{Size(250.0f, 60.0f), Vec2(125.0f, 30.0f)},
+                          {Size(250.0f, 60.0f), Vec2(s.width - 100.0f, 30.0f)},
+                          {Size(40.0f, c.y), Vec2(c.x, 480.0f)}});
         // No moment of its own: the board keeps the floor's.
         stage.rotatingFloor(Size(c.x, 60.0f), Vec2(c.x, 30.0f), RotateFloor::BOARD_MOMENT);
         StageBuilder::with(stage.noDrawArea(Size(c.x, s.height), c)).opacity(HALF_SEEN_AREA);
@@ -159,13 +142,14 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 10: {
-        stage.rotatingFloor(Size(s.width / 3.0f, 40.0f), Vec2(s.width * 5.0f / 8.0f + 70.0f, c.y - 40.0f), LIGHT_BOARD);
+        stage.rotatingFloor(Size(s.width / 3.0f, 40.0f), Vec2(s.width * 5.0f / 8.0f + 70.0f, c.y - 40.0f),
+                            RotateFloor::BOARD_MOMENT);
         stage.polygon({Vec2(0.0f, 0.0f), Vec2(0.0f, 470.0f), Vec2(c.x, 380.0f), Vec2(c.x, 0.0f)},
                       StageBuilder::STATIC_GREY);
         const Vec2 first(s.width / 4.0f, s.height * 3.0f / 4.0f);
         for (const Vec2& offset : {Vec2(0.0f, 0.0f), Vec2(50.0f, -10.0f), Vec2(-50.0f, 10.0f)}) {
-            StageBuilder::with(stage.circleOfDiameter(40.0f, first + offset, StageBuilder::STATIC_GREY,
-                                                      StageBuilder::Motion::MOVABLE))
+            StageBuilder::with(
+                stage.circleOfDiameter(40.0f, first + offset, StageBuilder::STATIC_GREY, StageBuilder::Motion::MOVABLE))
                 .tint(StageBuilder::MOVABLE_BYTES)
                 .mass(BEAD_MASS);
         }

@@ -477,6 +477,19 @@ void StageBuilder::settle(Node* node, Motion motion)
 
 const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
 
+void StageBuilder::sizedBoxes(const std::vector<std::pair<Size, Vec2>>& parts)
+{
+    for (const auto& [boxSize, position] : parts) {
+        box(boxSize, position);
+    }
+}
+
+void StageBuilder::objectBox(ObjectPlacer setObject, const Size& boxSize, const Vec2& position)
+{
+    platform::Sprite* box = PrimitiveFactory::createBox(boxSize);
+    add(box != nullptr ? setObject(box, position) : nullptr);
+}
+
 platform::DrawNode* StageBuilder::X(const Vec2& centre, float width, float height, float foot)
 {
     const float left = centre.x - width / 2.0f;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CantTouchArea;
@@ -195,6 +196,15 @@ public:
 
     // The point a box hangs from by the middle of its reported top.
     static const platform::Vec2 TOP_MIDDLE;
+    // Ten times a rotating floor's own moment of inertia: a board that turns slowly.
+    static constexpr float HEAVY_BOARD_MOMENT = 100000000.0f;
+
+    // An area's setObject: tints, places and fixes a node, and answers it.
+    using ObjectPlacer = platform::Node* (*)(platform::Node* node, const platform::Vec2& position);
+    // Static boxes each of its own size at its position, made and added in order.
+    void sizedBoxes(const std::vector<std::pair<platform::Size, platform::Vec2>>& parts);
+    // A factory box passed through the area's setObject, then added.
+    void objectBox(ObjectPlacer setObject, const platform::Size& boxSize, const platform::Vec2& position);
 
     // An X width across and height high about the centre whose four arm ends carry feet foot
     // long pointing outwards: one movable grey line with round tips, crossing at the centre.

@@ -11,6 +11,8 @@ seconds=${1:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../../.." && pwd)
 build=${PLINKORA_FUZZ_BUILD:-$top/build-fuzz}
+# Cached objects are shared between clones: paths are taken relative to the project.
+export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ not found: fuzzing skipped"
   exit 0
