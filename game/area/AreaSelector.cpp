@@ -18,6 +18,10 @@
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
 #include "game/area/Area18.h"
+#include "game/area/Area19.h"
+#include "game/area/Area20.h"
+#include "game/area/Area21.h"
+#include "game/area/Area22.h"
 #include "game/area/Area23.h"
 #include "game/area/Area24.h"
 #include "game/area/Area25.h"
@@ -34,7 +38,7 @@
 namespace {
 
 using StageCount = int (*)();
-using StageBuild = Level* (*)(int index);
+using StageBuild = AreaSelector::StageBuild;
 
 constexpr int STAGES_PER_AREA = 12;
 
@@ -73,6 +77,10 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[15] = Area16::getNumberOfStages;
     table[16] = Area17::getNumberOfStages;
     table[17] = Area18::getNumberOfStages;
+    table[18] = Area19::getNumberOfStages;
+    table[19] = Area20::getNumberOfStages;
+    table[20] = Area21::getNumberOfStages;
+    table[21] = Area22::getNumberOfStages;
     table[22] = Area23::getNumberOfStages;
     table[23] = Area24::getNumberOfStages;
     table[24] = Area25::getNumberOfStages;
@@ -110,6 +118,10 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[15] = Area16::getLevelinArea;
     table[16] = Area17::getLevelinArea;
     table[17] = Area18::getLevelinArea;
+    table[18] = Area19::getLevelinArea;
+    table[19] = Area20::getLevelinArea;
+    table[20] = Area21::getLevelinArea;
+    table[21] = Area22::getLevelinArea;
     table[22] = Area23::getLevelinArea;
     table[23] = Area24::getLevelinArea;
     table[24] = Area25::getLevelinArea;
@@ -124,7 +136,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
 }
 
 const std::array<StageCount, AreaSelector::AREA_COUNT> STAGE_COUNTS = makeStageCounts();
-const std::array<StageBuild, AreaSelector::AREA_COUNT> BUILDERS = makeBuilders();
+std::array<StageBuild, AreaSelector::AREA_COUNT> builders = makeBuilders();
 
 bool isStoryArea(stage::Area area)
 {
@@ -143,5 +155,22 @@ Level* AreaSelector::getStageInArea(const stage::Information& information)
     if (!isStoryArea(information.area)) {
         return nullptr;
     }
-    return BUILDERS[static_cast<std::size_t>(information.area)](information.stage);
+    const StageBuild build = builders[static_cast<std::size_t>(information.area)];
+    return build != nullptr ? build(information.stage) : nullptr;
+}
+
+bool AreaSelector::canBuildStage(const stage::Information& information)
+{
+    return getStageInArea(information) != nullptr;
+}
+
+AreaSelector::StageBuild AreaSelector::replaceStageBuild(const stage::Area& area, StageBuild build)
+{
+    if (!isStoryArea(area)) {
+        return nullptr;
+    }
+    StageBuild& entry = builders[static_cast<std::size_t>(area)];
+    const StageBuild replaced = entry;
+    entry = build;
+    return replaced;
 }

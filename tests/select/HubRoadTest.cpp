@@ -13,6 +13,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/StageData.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/EventKeyboard.h"
@@ -27,6 +28,7 @@
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/RoadScript.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"
 #include "ui/HorizontalMenu.h"
@@ -36,20 +38,53 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Step {
-    unsigned int frame;
-    const char* name;
-};
+using road::Step;
+
+bool isWhite(const platform::Image& shot, int x, int y)
+{
+    const std::uint32_t rgba = shot.getPixel(x, y);
+    return (rgba >> 24) > 235 && ((rgba >> 16) & 0xFF) > 235 && ((rgba >> 8) & 0xFF) > 235;
+}
+
+// The steps along the top-left corner of the white window around the point: places where
+// the window's left edge stands still for a row or more and then jumps three pixels or
+// more. A smooth corner does either, never both; a stencil shown magnified does both at
+// every texel.
+int cornerSteps(const platform::Image& shot, int insideX, int insideY)
+{
+    int top = insideY;
+    while (top > 0 && isWhite(shot, insideX, top - 1)) {
+        --top;
+    }
+    int left = insideX;
+    while (left > 0 && isWhite(shot, left - 1, insideY)) {
+        --left;
+    }
+    int steps = 0;
+    int run = 0;
+    int previous = -1;
+    for (int y = top; y < insideY; ++y) {
+        int edge = left;
+        while (edge < insideX && !isWhite(shot, edge, y)) {
+            ++edge;
+        }
+        if (edge == previous) {
+            ++run;
+            continue;
+        }
+        steps += previous >= 0 && run >= 2 && previous - edge >= 3;
+        previous = edge;
+        run = 1;
+    }
+    return steps;
+}
 
 class HubRoadTest : public ::testing::Test {
 protected:
@@ -60,58 +95,12 @@ protected:
         std::filesystem::create_directories(folder);
     }
 
-    // Runs the program to the last step with the input script; every step leaves a
-    // screenshot and a node tree named after it.
     int run(const std::string& input, const std::vector<Step>& steps, std::string& output) const
     {
-        const std::filesystem::path inputFile = folder / "input.txt";
-        std::ofstream(inputFile) << input;
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames "
-                              + std::to_string(steps.back().frame + 1) + " --data " + (folder / "data").string()
-                              + " --input " + inputFile.string();
-        for (const Step& step : steps) {
-            const std::string frame = std::to_string(step.frame);
-            command += " --screenshot " + frame + ":" + (folder / (std::string(step.name) + ".png")).string();
-            command += " --dump-tree " + frame + ":" + (folder / (std::string(step.name) + ".json")).string();
-        }
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        std::array<char, 4096> buffer{};
-        std::size_t read = 0;
-        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            output.append(buffer.data(), read);
-        }
-        return pclose(pipe);
+        return road::run(PLINKORA_RESOURCE_ROOT, folder, folder / "data", input, steps, output);
     }
 
     TreeDump tree(const char* step) const { return TreeDump(folder / (std::string(step) + ".json")); }
-
-    static std::string tap(unsigned int frame, float x, float y)
-    {
-        const std::string at = " " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
-        return std::to_string(frame) + " down 1" + at + std::to_string(frame + 1) + " up 1" + at;
-    }
-
-    // The finger drawn through the points from that frame on, a move every frame.
-    static std::string stroke(unsigned int frame, const std::vector<platform::Vec2>& points)
-    {
-        constexpr int MOVES_PER_LEG = 20;
-        const auto at = [](const platform::Vec2& point) {
-            return " 0 " + std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)) + "\n";
-        };
-        std::string lines = std::to_string(frame) + " down" + at(points.front());
-        for (std::size_t leg = 1; leg < points.size(); ++leg) {
-            for (int move = 1; move <= MOVES_PER_LEG; ++move) {
-                const float part = static_cast<float>(move) / MOVES_PER_LEG;
-                lines += std::to_string(++frame) + " move" + at(points[leg - 1] + (points[leg] - points[leg - 1]) * part);
-            }
-        }
-        return lines + std::to_string(frame + 1) + " up" + at(points.back());
-    }
-
-    static std::string backKey(unsigned int frame) { return std::to_string(frame) + " key back\n"; }
 
     std::filesystem::path folder;
 };
@@ -130,14 +119,14 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
         {1390, "9-hub-on-the-played-card"},   {1440, "10-hub-after-back-key"},
     };
     // The first tap cuts the title's opening short, the second leads into the hub.
-    std::string input = tap(160, 100, 100) + tap(300, 100, 100);
-    input += backKey(380) + tap(420, AREA_X, AREA_Y);
-    input += backKey(470);
+    std::string input = road::tap(160, 100, 100) + road::tap(300, 100, 100);
+    input += road::backKey(380) + road::tap(420, AREA_X, AREA_Y);
+    input += road::backKey(470);
     // The first stage's card (tag 0), where the stage table of the run before showed it.
-    input += tap(510, 213, 380);
+    input += road::tap(510, 213, 380);
     // A funnel under both balls rolls them together; the back key leaves the result.
-    input += stroke(620, {{200, 380}, {568, 250}, {936, 380}});
-    input += backKey(1300) + backKey(1400);
+    input += road::stroke(620, {{200, 380}, {568, 250}, {936, 380}});
+    input += road::backKey(1300) + road::backKey(1400);
 
     std::string output;
     ASSERT_EQ(run(input, steps, output), 0) << output;
@@ -150,12 +139,18 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
     EXPECT_TRUE(strip.shows("HomeMenuLayer"));
     EXPECT_TRUE(strip.shows("AreaTable"));
     EXPECT_FALSE(strip.shows("StageTable"));
+    EXPECT_TRUE(strip.shows("TutorialMask") && strip.shows("Cursor")) << "the mask points at the first area with a hand";
 
     const TreeDump stages = tree("3-stage-table-after-back-key");
     EXPECT_EQ(stages.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(stages.shows("StageTable"));
     EXPECT_FALSE(stages.shows("AreaTable"));
     EXPECT_TRUE(stages.shows("TutorialMask")) << "the mask points at the first stage";
+    EXPECT_TRUE(stages.shows("Cursor")) << "with a tapping hand";
+    platform::Image stagesShot;
+    ASSERT_TRUE(stagesShot.initWithImageFile((folder / "3-stage-table-after-back-key.png").string()));
+    // Inside the first stage's picture, clear of its number, its balls and the cursor.
+    EXPECT_EQ(cornerSteps(stagesShot, 120, 260), 0) << "the picture's rounded corner is smooth";
     float cardX = 0.0f;
     float cardY = 0.0f;
     ASSERT_TRUE(stages.cardAt(0, cardX, cardY));

@@ -104,6 +104,9 @@ protected:
 
     void TearDown() override
     {
+        for (const std::string& sheet : sheets) {
+            SpriteFrameManager::getInstance()->removeSpriteFrames(sheet);
+        }
         gimmicks.reset();
         StageImageFixture::TearDown();
     }
@@ -113,6 +116,7 @@ protected:
         for (const std::string& sheet :
              GameSceneData::create(StageData::create(ramp.stage), 0)->getSpriteFramesFiles()) {
             SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
+            sheets.push_back(sheet);
         }
         Level* stage = AreaSelector::getStageInArea(ramp.stage);
         ASSERT_NE(stage, nullptr);
@@ -133,6 +137,8 @@ protected:
     }
 
     std::unique_ptr<GimmickAssets> gimmicks;
+    // The play scene's sheets, given up again at the end.
+    std::vector<std::string> sheets;
 };
 
 // Stages 139 and 185 drawn alone, with the sheets of their play scene: grey just under the
