@@ -22,6 +22,16 @@
 #include "game/area/Area20.h"
 #include "game/area/Area21.h"
 #include "game/area/Area22.h"
+#include "game/area/Area23.h"
+#include "game/area/Area24.h"
+#include "game/area/Area25.h"
+#include "game/area/Area26.h"
+#include "game/area/Area27.h"
+#include "game/area/Area28.h"
+#include "game/area/Area29.h"
+#include "game/area/Area30.h"
+#include "game/area/Area31.h"
+#include "game/area/Area32.h"
 
 #include <array>
 
@@ -71,6 +81,16 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[19] = Area20::getNumberOfStages;
     table[20] = Area21::getNumberOfStages;
     table[21] = Area22::getNumberOfStages;
+    table[22] = Area23::getNumberOfStages;
+    table[23] = Area24::getNumberOfStages;
+    table[24] = Area25::getNumberOfStages;
+    table[25] = Area26::getNumberOfStages;
+    table[26] = Area27::getNumberOfStages;
+    table[27] = Area28::getNumberOfStages;
+    table[28] = Area29::getNumberOfStages;
+    table[29] = Area30::getNumberOfStages;
+    table[30] = Area31::getNumberOfStages;
+    table[31] = Area32::getNumberOfStages;
     return table;
 }
 
@@ -102,6 +122,16 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[19] = Area20::getLevelinArea;
     table[20] = Area21::getLevelinArea;
     table[21] = Area22::getLevelinArea;
+    table[22] = Area23::getLevelinArea;
+    table[23] = Area24::getLevelinArea;
+    table[24] = Area25::getLevelinArea;
+    table[25] = Area26::getLevelinArea;
+    table[26] = Area27::getLevelinArea;
+    table[27] = Area28::getLevelinArea;
+    table[28] = Area29::getLevelinArea;
+    table[29] = Area30::getLevelinArea;
+    table[30] = Area31::getLevelinArea;
+    table[31] = Area32::getLevelinArea;
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/system/BeltConveyor.h"
 #include "game/system/GameObjectFactory.h"
+#include "game/system/Gear.h"
 #include "game/system/PrimitiveFactory.h"
 #include "platform/base/Color.h"
 #include "platform/base/Size.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 class CantTouchArea;
 class Laser;
 class Level;
+class Lift;
 class RotateFloor;
 class Switch;
 
@@ -215,15 +218,76 @@ public:
     static platform::Size reportedSize(const platform::Node* node);
     // A static-grey disc held until the start, tinted, with its mass.
     platform::Node* weight(float radius, const platform::Vec2& position, float mass, const platform::Color3B& tint);
-    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
-    // below it, then half the spacing diagonally up left, up right, down left and down
-    // right; each is made, tinted, massed and listed before the next.
+    // Eight movable balls of radius 20 at the cluster places about the centre; each is made,
+    // tinted, massed and listed before the next.
     void cluster(const platform::Vec2& centre, float spacing);
+    // Spacing above, left of, right of and below the centre, then half the spacing diagonally
+    // up left, up right, down left and down right.
+    static std::vector<platform::Vec2> clusterPlaces(const platform::Vec2& centre, float spacing);
     // The runs of points one after the other, as one list.
     static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
     // The star of six spokes whose top end is 160 above the hub, its others 100 out and 60
     // up or 80 down, and 92 straight down.
     static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
+    // A lift at its start, running to the end and back, each way in duration seconds.
+    Lift* lift(const platform::Size& platformSize, const platform::Vec2& start, const platform::Vec2& end,
+               float duration);
+    // A gear made dynamic, placed, then made static: it turns on the spot.
+    Gear* gear(Gear::Direction direction, float diameter, float toothSize, const platform::Color4F& color,
+               const platform::Vec2& position);
+    // A decimal share of a length, worked out in double and kept in single precision.
+    static float share(double fraction, float length);
+    // A post with branches 100 long over the base at x0: the spine from 120 up to 520, left
+    // branches at 200 and 360, right ones at 280 and 440, then back down the spine to 100
+    // and a base bar 200 wide.
+    static std::vector<platform::Vec2> branchedPost(float x0);
+    // A goblet about z: a bowl 400 wide at the rim 75 above z and 300 wide at its bottom 75
+    // below z, on a stem that long down to a foot bar twice footHalfWidth wide.
+    static std::vector<platform::Vec2> goblet(const platform::Vec2& z, float stem, float footHalfWidth = 100.0f);
+    // The goblet's bowl filled with discs 40 apart, 7 to a row and 4 rows up from
+    // z + (-130, -45), row by row; the fourth place of the bottom row is left for a ball.
+    static std::vector<platform::Vec2> gobletDiscPlaces(const platform::Vec2& z);
+    static platform::Vec2 gobletBallPlace(const platform::Vec2& z);
+    // A movable goblet in the movable grey, in the drawn lines' category where asked, then
+    // its 27 movable discs of diameter 40 tinted the movable grey, massed where a mass is
+    // given (0 gives none).
+    void filledGoblet(const platform::Vec2& z, float stem, float footHalfWidth, bool lineCategory, float discMass);
+    // A spoked wheel about the origin: the ring point of every degree from 0 to 360, each
+    // followed by the ends of its spoke, if it has one, and the ring point again. Angles
+    // 30, 60, 120, 150, 210, 240, 300 and 330 have a spoke 100 long, 90 one 140 long that
+    // is drawn with the x radius of a spoke 160 long; ownSpokes gives the ends of the others
+    // (none for no spoke).
+    static std::vector<platform::Vec2> spokedWheel(
+        float radius, const std::function<std::vector<platform::Vec2>(int degrees)>& ownSpokes);
+    // The wheel's points as a movable line whose mean is moved onto the axle, then a static
+    // pale grey axle disc of diameter 40 and mass 5000 there.
+    void wheelOnAxle(const std::vector<platform::Vec2>& wheel, const platform::Vec2& axle);
+    // A Y over the post at x: arms halfWidth out to the top t from 100 below it, the post
+    // down to 70, a foot as wide at footY.
+    static std::vector<platform::Vec2> yStand(float x, float t, float halfWidth, float footY);
+    // Five movable weights of diameter 80 and mass 1000 across the middle, 130 apart.
+    void weightRow(float y);
+    // The rotating floor half the level wide at a sixth of its height, turning with moment
+    // 1e8, and left of it a box a quarter wide less 50, centred on a quarter of its reported
+    // width.
+    void lowRotatingFloor();
+
+    // The level node's own content size, which a few stages read instead of the level size.
+    platform::Size levelContentSize() const;
+    // A static box enclosure about the middle of the level, moved by offset: a plate 300 wide
+    // at y 20, a roof 700 wide at 360, walls 200 high on the plate's ends 130 off the middle,
+    // walls 300 high under the roof's ends 330 off it, and a no-draw area over all of it from
+    // the plate's top to the roof's top.
+    void plateAndRoof(const platform::Vec2& offset);
+    // Four static steps a twelfth of the width wide, each a quarter of two thirds of the
+    // height higher than the one before, from a third of the width on, spaced by their reported
+    // width and standing on the floor's top at 60; then the floor, a tall block a third wide
+    // and two thirds high at five sixths of the width, and a no-draw area a third high on it.
+    void stepsAndBlock();
+    // A hexagon 200 across and 150 high about the centre without its edge on the open side
+    // (top or bottom): the two edges next to the opening end halfOpening either side of the
+    // centre line. Six points.
+    static std::vector<platform::Vec2> hexagonFrame(const platform::Vec2& centre, bool openAtTop, float halfOpening);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.

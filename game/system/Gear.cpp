@@ -95,6 +95,7 @@ bool Gear::initWithShape(Direction direction, float size, bool dynamic, float to
     setPhysicsBody(body);
     setLocalZOrder(Z_ORDER);
     _direction = direction;
+    _toothSize = toothSize;
     scheduleUpdate();
     return true;
 }

@@ -33,6 +33,7 @@ public:
     object::Type getType() const override { return object::GEAR; }
 
     Direction getDirection() const { return _direction; }
+    float getToothSize() const { return _toothSize; }
 
 private:
     Gear() = default;
@@ -41,4 +42,5 @@ private:
 
     float _speed = SPEED;
     Direction _direction = 0;
+    float _toothSize = 0.0f;
 };

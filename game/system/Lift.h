@@ -37,6 +37,10 @@ public:
     platform::DrawNode* getPlatform() const { return _platform; }
     const platform::Vec2& getVelocity() const { return _velocity; }
     const platform::Vector<platform::PhysicsShape*>& getRiders() const { return _riders; }
+    const platform::Size& getSize() const { return _size; }
+    // The way from the start to the end; the lift runs it back after.
+    const platform::Vec2& getMove() const { return _move; }
+    float getDuration() const { return _duration; }
 
 private:
     static constexpr int MOVE_ACTION_TAG = 0x11f7;

@@ -48,6 +48,8 @@ struct Solution {
     stage::Information stage;
     // Stage points the finger passes through, in order.
     std::vector<Vec2> stroke;
+    // Frames from the line to the result at most.
+    int frames = PLAY_FRAMES;
 };
 
 inline std::string solutionName(const ::testing::TestParamInfo<Solution>& info)
@@ -98,9 +100,9 @@ protected:
         touch(TouchPhase::ENDED, at);
     }
 
-    GameResultScene* playUntilResult()
+    GameResultScene* playUntilResult(int frames = PLAY_FRAMES)
     {
-        for (int frame = 0; frame < PLAY_FRAMES; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             runFrames(1);
             if (auto* result = dynamic_cast<GameResultScene*>(director->getRunningScene())) {
                 return result;
@@ -117,7 +119,7 @@ protected:
         runFrames(30);
         draw(solution.stroke);
         ASSERT_TRUE(scene->getLevel()->isStarted());
-        GameResultScene* result = playUntilResult();
+        GameResultScene* result = playUntilResult(solution.frames);
         ASSERT_NE(result, nullptr);
         EXPECT_TRUE(result->getData()->isCompleted());
         EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);

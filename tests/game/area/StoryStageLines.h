@@ -6,7 +6,9 @@
 #include "game/area/TutorialLayer.h"
 #include "game/system/Ball.h"
 #include "game/system/BeltConveyor.h"
+#include "game/system/Gear.h"
 #include "game/system/Level.h"
+#include "game/system/Lift.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
@@ -43,8 +45,10 @@ namespace masks = PhysicsBitmaskConstants;
 struct Thing {
     // A box by its reported size, a polygon by its outline, a gimmick or bold line by its
     // content size, a circle by its scale, a switch or rotating floor by its place alone, a
-    // painted polygon by its place and the count of its outline's points.
-    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED, PAINTED } kind;
+    // painted polygon by its place and the count of its outline's points, a lift by its
+    // platform's size, start and end and its run's duration, a gear by its diameter,
+    // direction and tooth size.
+    enum Kind { BOX, POLYGON, SIZED, CIRCLE, PLACED, PAINTED, LIFT, GEAR } kind;
     enum Motion { STATIC, MOVABLE, DYNAMIC };
     Vec2 position;
     Size size;
@@ -63,6 +67,10 @@ struct Thing {
     std::uint8_t opacity = 255;
     // The body's mass, where the builder sets one.
     std::optional<float> mass = std::nullopt;
+    // A lift's one-way run in seconds.
+    float duration = 0.0f;
+    Gear::Direction direction = 0;
+    float toothSize = 0.0f;
 };
 
 // The same thing as another class, with the masks of that kind of body or none.
@@ -139,6 +147,23 @@ inline Thing noDraw(float x, float y, float w, float h)
 inline Thing belt(float x, float y, float length)
 {
     return ofClass({Thing::SIZED, Vec2(x, y), Size(length, 70.0f), {}}, "BeltConveyor", &masks::BeltConveyer);
+}
+
+// A lift whose platform of that size starts at start and runs to end and back.
+inline Thing lift(Size platformSize, Vec2 start, Vec2 end, float duration)
+{
+    Thing thing = ofClass({Thing::LIFT, start, platformSize, {start, end}, false, 0}, "Lift", &masks::Lift);
+    thing.duration = duration;
+    return thing;
+}
+
+// A gear turning on the spot in the static grey.
+inline Thing gear(float x, float y, float diameter, Gear::Direction direction, float toothSize)
+{
+    Thing thing = ofClass({Thing::GEAR, Vec2(x, y), Size(diameter, diameter), {}}, "Gear", &masks::Obstacle);
+    thing.direction = direction;
+    thing.toothSize = toothSize;
+    return thing;
 }
 
 // A bold line by the mean of its points and their bounding box.
@@ -262,6 +287,17 @@ inline Thing inLineCategory(Thing thing)
 {
     thing.masks = &masks::Line;
     return thing;
+}
+
+// A decimal share of the level's width or height, worked out in double and kept in float.
+inline float ofWidth(double fraction)
+{
+    return static_cast<float>(fraction * 1136.0);
+}
+
+inline float ofHeight(double fraction)
+{
+    return static_cast<float>(fraction * 640.0);
 }
 
 // A third of the level's width.
@@ -422,12 +458,15 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
                         const std::string& what)
 {
     EXPECT_EQ(classOf(object), thing.className) << what;
-    expectMasks(object, thing, what);
+    // A lift keeps its body on its platform, which it moves inside itself.
+    auto* lift = dynamic_cast<Lift*>(object);
+    Node* bodied = lift != nullptr ? lift->getPlatform() : object;
+    expectMasks(bodied, thing, what);
     EXPECT_EQ(object->getOpacity(), thing.opacity) << what;
-    expectNear(object->getPosition(), thing.position, what);
+    expectNear(bodied->getPosition(), thing.position, what);
     EXPECT_NEAR(object->getRotation(), thing.rotation, TOLERANCE) << what;
-    if (object->getPhysicsBody() != nullptr) {
-        EXPECT_EQ(object->getPhysicsBody()->isDynamic(), thing.motion == Thing::DYNAMIC) << what;
+    if (bodied->getPhysicsBody() != nullptr) {
+        EXPECT_EQ(bodied->getPhysicsBody()->isDynamic(), thing.motion == Thing::DYNAMIC) << what;
     }
     const bool listed = std::find(startList.begin(), startList.end(), object) != startList.end();
     EXPECT_EQ(listed, thing.motion == Thing::MOVABLE) << what;
@@ -442,6 +481,19 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
             const platform::Color3B colour = static_cast<platform::Sprite*>(object)->getColor();
             EXPECT_EQ(colour, platform::Color3B(149, 149, 149)) << what;
         }
+    } else if (thing.kind == Thing::LIFT) {
+        ASSERT_NE(lift, nullptr) << what;
+        expectNear(object->getPosition(), Vec2(0.0f, 0.0f), what + " lift node");
+        EXPECT_NEAR(lift->getSize().width, thing.size.width, TOLERANCE) << what;
+        EXPECT_NEAR(lift->getSize().height, thing.size.height, TOLERANCE) << what;
+        expectNear(lift->getMove(), thing.points[1] - thing.points[0], what + " move");
+        EXPECT_FLOAT_EQ(lift->getDuration(), thing.duration) << what;
+    } else if (thing.kind == Thing::GEAR) {
+        auto* gear = dynamic_cast<Gear*>(object);
+        ASSERT_NE(gear, nullptr) << what;
+        EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
+        EXPECT_EQ(gear->getDirection(), thing.direction) << what;
+        EXPECT_FLOAT_EQ(gear->getToothSize(), thing.toothSize) << what;
     } else if (thing.kind == Thing::CIRCLE) {
         EXPECT_NEAR(object->getScaleX(), thing.size.width, TOLERANCE) << what;
         EXPECT_NEAR(object->getScaleY(), thing.size.height, TOLERANCE) << what;
