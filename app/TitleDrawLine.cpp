@@ -18,12 +18,20 @@ const std::string UPDATE_KEY = "TitleDrawLine::updateDrawAngle";
 
 TitleDrawLine::TitleDrawLine()
 {
-    PEShapeCache::getInstance()->addBodysWithFile(SHAPE_FILE);
+    PEShapeCache::getInstance()->retainBodysWithFile(SHAPE_FILE);
 }
 
 TitleDrawLine::~TitleDrawLine()
 {
-    PEShapeCache::getInstance()->removeBodysWithFile(SHAPE_FILE);
+    releaseShapeFile();
+}
+
+void TitleDrawLine::releaseShapeFile()
+{
+    if (_holdsShapeFile) {
+        _holdsShapeFile = false;
+        PEShapeCache::getInstance()->releaseBodysWithFile(SHAPE_FILE);
+    }
 }
 
 TitleDrawLine* TitleDrawLine::create(float startAngle)
@@ -103,6 +111,6 @@ void TitleDrawLine::updateDrawAngle(float)
 void TitleDrawLine::onExitTransitionDidStart()
 {
     ProgressTimer::onExitTransitionDidStart();
-    // Only this line's definitions: other screens may hold shape files of their own.
-    PEShapeCache::getInstance()->removeBodysWithFile(SHAPE_FILE);
+    // Only this line's use: other screens, a new title among them, may hold the file too.
+    releaseShapeFile();
 }

@@ -10,7 +10,7 @@ class Sprite;
 
 // The title's smile: revealed from the left while a pen tip runs along an arc, 2
 // degrees a frame; once drawn it becomes a static body from the title's shape file,
-// whose definitions stay loaded while the line lives.
+// which the line holds from its making until its exit starts.
 class TitleDrawLine : public IDrawLine, public platform::ProgressTimer, private zf::core::Uncopyable {
 public:
     static constexpr const char* SHAPE_FILE = "res/physics/title_mouth.plist";
@@ -38,7 +38,9 @@ private:
     TitleDrawLine();
     bool initWithAngle(float startAngle);
     void placeEdge();
+    void releaseShapeFile();
 
+    bool _holdsShapeFile = true;
     float _angle = 0.0f;
     platform::Sprite* _edge = nullptr;
     DrawCallback _drawCallback;

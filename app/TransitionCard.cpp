@@ -16,6 +16,7 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "ui/DropShadow.h"
 
 #include <cmath>
 
@@ -66,6 +67,9 @@ TransitionCard::SceneParts TransitionCard::splitScene(platform::Scene* scene, co
     platform::Texture2D* texture = image->getTexture();
     texture->setAntiAliasTexParameters();
     parts.card = cut(texture, rect);
+    if (parts.card != nullptr) {
+        DropShadow::create(parts.card);
+    }
     if (rect.getMaxY() < static_cast<float>(height)) {
         parts.top = cut(texture, platform::Rect(0.0f, rect.getMaxY(), static_cast<float>(width),
                                                 static_cast<float>(height) - rect.getMaxY()));

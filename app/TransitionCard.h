@@ -9,7 +9,7 @@ class Sprite;
 }
 
 // The base of the card-style transitions: one scene drawn once into an image, cut into
-// a card and the full-width strips above and below it.
+// a card with a drop shadow and the full-width strips above and below it.
 class TransitionCard : public platform::TransitionScene {
 public:
     struct SceneParts {

@@ -5,6 +5,7 @@
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/RemoveSelf.h"
 #include "platform/scene/actions/Sequence.h"
+#include "ui/DropShadow.h"
 
 #include <new>
 
@@ -63,6 +64,7 @@ void TransitionCardBlurOff::startCard()
     }
     takeOver(_tearOff, platform::Vec2(0.5f, 1.0f), platform::Vec2(fromBox.getMidX(), fromBox.getMaxY()),
              TEAR_OFF_Z_ORDER);
+    DropShadow::create(_tearOff);
     takeOver(_from, platform::Vec2(0.5f, 0.5f), platform::Vec2(fromBox.getMidX(), fromBox.getMidY()), CARD_Z_ORDER);
     const platform::Size tearOffSize = _tearOff->getContentSize();
     _tearOff->runAction(platform::Sequence::create(

@@ -46,3 +46,33 @@ function(plinkora_benchmark name)
     add_dependencies(${name} plinkora_data_files)
   endif()
 endfunction()
+
+# plinkora_fuzz_target(NAME SOURCES a.cpp DEPS lib ... CORPUS dir [REGRESSIONS dir]): a
+# libFuzzer entry point (LLVMFuzzerTestOneInput) built twice: NAME_replay, a CTest test that
+# runs the seed corpus and the inputs that once failed on every build; and with clang NAME
+# itself, a fuzzer listed in fuzzers.txt of the build for tests/support/fuzz/run-fuzzers.sh.
+function(plinkora_fuzz_target name)
+  cmake_parse_arguments(ARG "" "CORPUS;REGRESSIONS" "SOURCES;DEPS" ${ARGN})
+  set(definitions PLINKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
+  add_executable(${name}_replay ${PROJECT_SOURCE_DIR}/tests/support/fuzz/CorpusReplay.cpp ${ARG_SOURCES})
+  target_compile_options(${name}_replay PRIVATE ${PLINKORA_WARNINGS})
+  target_compile_definitions(${name}_replay PRIVATE ${definitions})
+  target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
+  add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS} ${ARG_REGRESSIONS})
+  set_tests_properties(${name}_replay PROPERTIES TIMEOUT 120)
+  if(TARGET plinkora_data_files)
+    add_dependencies(${name}_replay plinkora_data_files)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS} -fsanitize=fuzzer)
+    target_compile_definitions(${name} PRIVATE ${definitions})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    if(TARGET plinkora_data_files)
+      add_dependencies(${name} plinkora_data_files)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY PLINKORA_FUZZERS "${name} $<TARGET_FILE:${name}> ${ARG_CORPUS}")
+  endif()
+endfunction()

@@ -14,7 +14,7 @@ ServiceStatusResponse* ServiceStatusResponse::create(const std::vector<char>& bo
 rapidjson::Document ServiceStatusResponse::getJson() const
 {
     rapidjson::Document document;
-    document.Parse(getData().c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(getData().c_str());
     return document;
 }
 

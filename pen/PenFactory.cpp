@@ -67,7 +67,7 @@ rapidjson::Document readDataFile(const char* name)
     zf::core::Cipher* cipher = cipher::create(cipher::Type::DATA_FILE);
     if (cipher != nullptr) {
         cipher->retain();
-        document.Parse(cipher->decrypt(enciphered).c_str());
+        document.Parse<rapidjson::kParseIterativeFlag>(cipher->decrypt(enciphered).c_str());
         cipher->release();
     }
     if (document.HasParseError()) {

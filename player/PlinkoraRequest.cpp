@@ -4,6 +4,7 @@
 #include "player/standin/GamePlatformManager.h"
 
 std::string PlinkoraRequest::API_DOMAIN = PLINKORA_API_DOMAIN;
+bool PlinkoraRequest::PINS_CERTIFICATE = PLINKORA_PINS_SERVER_CERTIFICATE;
 
 bool PlinkoraRequest::init()
 {

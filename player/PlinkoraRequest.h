@@ -12,8 +12,10 @@ public:
     // The API's base URL, an HTTPS address ending in "/": the build setting
     // PLINKORA_API_DOMAIN; tests point it at a loopback server.
     static std::string API_DOMAIN;
-    // The server certificate every answer is verified against; the build places the
-    // production certificate under this asset name.
+    // Whether answers are verified against one pinned certificate (the build setting
+    // PLINKORA_SERVER_CERTIFICATE, placed under CERTIFICATE_ASSET) instead of the system's
+    // certificate authorities; tests pin their own.
+    static bool PINS_CERTIFICATE;
     static constexpr const char* CERTIFICATE_ASSET = "assets/certificate/production.plinkora.server.crt";
     static constexpr int PLATFORM = 2;
 

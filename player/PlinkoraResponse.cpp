@@ -12,7 +12,7 @@ bool PlinkoraResponse::init(const std::vector<char>& body)
     zf::core::Cipher* cipher = cipher::create(cipher::Type::SERVICE);
     rapidjson::Document document;
     if (cipher != nullptr) {
-        document.Parse(cipher->decrypt(std::string(body.begin(), body.end())).c_str());
+        document.Parse<rapidjson::kParseIterativeFlag>(cipher->decrypt(std::string(body.begin(), body.end())).c_str());
     }
     if (cipher == nullptr || document.HasParseError()) {
         return initWithJson(rapidjson::Value());

@@ -63,15 +63,17 @@ void PlinkoraService::request(PlinkoraRequest* request, const DataCallback& onDa
         return;
     }
     auto exchange = std::make_shared<PendingExchange>(request, scene);
-    // Without the pinned certificate the client would trust any certificate authority:
-    // send nothing and answer as for a failed connection.
-    const std::string certificate = platform::FileUtils::getInstance()->fullPathForFilename(
-        PlinkoraRequest::CERTIFICATE_ASSET);
-    if (certificate.empty()) {
-        zf::core::SafeCallback::run([exchange, onError] { fail(exchange, onError, 0); });
-        return;
+    if (PlinkoraRequest::PINS_CERTIFICATE) {
+        // Without the pinned certificate the client would trust any certificate authority:
+        // send nothing and answer as for a failed connection.
+        const std::string certificate = platform::FileUtils::getInstance()->fullPathForFilename(
+            PlinkoraRequest::CERTIFICATE_ASSET);
+        if (certificate.empty()) {
+            zf::core::SafeCallback::run([exchange, onError] { fail(exchange, onError, 0); });
+            return;
+        }
+        request->setServerCertificatePath(certificate);
     }
-    request->setServerCertificatePath(certificate);
     zf::core::Service::request(
         request,
         [exchange, onData](const std::vector<char>& body) {

@@ -30,13 +30,13 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::
 PlinkoraRequest* requestFromEntry(const std::string& entryText)
 {
     rapidjson::Document entry;
-    entry.Parse(entryText.c_str());
+    entry.Parse<rapidjson::kParseIterativeFlag>(entryText.c_str());
     if (entry.HasParseError()) {
         return nullptr;
     }
     const int type = JsonUtils::getIntValue(entry, TYPE_KEY, -1);
     rapidjson::Document json;
-    json.Parse(JsonUtils::getStringValue(entry, JSON_KEY, "").c_str());
+    json.Parse<rapidjson::kParseIterativeFlag>(JsonUtils::getStringValue(entry, JSON_KEY, "").c_str());
     if (json.HasParseError()) {
         json.SetNull();
     }
@@ -120,7 +120,7 @@ PlinkoraServiceFailureCache::Queue PlinkoraServiceFailureCache::load()
         return queue;
     }
     rapidjson::Document entries;
-    entries.Parse(cipher->decrypt(text).c_str());
+    entries.Parse<rapidjson::kParseIterativeFlag>(cipher->decrypt(text).c_str());
     if (entries.HasParseError() || !entries.IsArray()) {
         return queue;
     }

@@ -28,7 +28,7 @@ PresentData* PresentData::create(const rapidjson::Value& value)
 PresentData* PresentData::create(const picojson::value& value)
 {
     rapidjson::Document document;
-    document.Parse(value.serialize().c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(value.serialize().c_str());
     if (document.HasParseError()) {
         return nullptr;
     }
@@ -70,7 +70,7 @@ bool PresentData::initFromDataFile(const std::string& presentId)
         return false;
     }
     rapidjson::Document document;
-    document.Parse(cipher->decrypt(enciphered).c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(cipher->decrypt(enciphered).c_str());
     if (document.HasParseError() || !JsonUtils::isArray(document, "presents")) {
         return false;
     }

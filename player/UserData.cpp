@@ -38,7 +38,7 @@ UserData* UserData::create(const std::string& id, const std::string& name, const
         record->_id = id;
         record->_name = name;
         record->_countryCode = countryCode;
-        record->_coin = coin;
+        record->setCoin(coin);
         record->_penIndex = penIndex;
         record->_stageCreationLimit = stageCreationLimit;
         record->_publishingStageCount = publishingStageCount;

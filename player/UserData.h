@@ -42,7 +42,8 @@ public:
     const std::string& getCountryCode() const { return _countryCode; }
     void setCountryCode(const std::string& code) { _countryCode = code; }
     int getCoin() const { return _coin; }
-    void setCoin(int coin) { _coin = coin; }
+    // Coins are never negative.
+    void setCoin(int coin) { _coin = coin < 0 ? 0 : coin; }
     int getPenIndex() const { return _penIndex; }
     void setLastUsePen(int penIndex) { _penIndex = penIndex; }
     int getStageCreationLimit() const { return _stageCreationLimit; }

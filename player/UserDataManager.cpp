@@ -10,6 +10,7 @@
 #include "platform/storage/FileUtils.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -38,6 +39,54 @@ T clampedNumber(double number)
         return std::numeric_limits<T>::max();
     }
     return static_cast<T>(truncated);
+}
+
+// Far deeper than the slot's own structure, and shallow enough for the recursive parser.
+constexpr int MAX_SLOT_NESTING = 64;
+
+bool nestsDeeperThan(const std::string& json, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The slot's JSON object; nothing when the text is no JSON object, nests too deeply, or holds
+// a number out of the double range (the parser throws for those).
+std::optional<picojson::object> parseSlotObject(const std::string& json)
+{
+    if (nestsDeeperThan(json, MAX_SLOT_NESTING)) {
+        return std::nullopt;
+    }
+    picojson::value parsed;
+    try {
+        if (!picojson::parse(parsed, json).empty() || !parsed.is<picojson::object>()) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::move(parsed.get<picojson::object>());
 }
 
 // The members of the stored document, looked up by key; a missing member is null.
@@ -211,9 +260,7 @@ void UserDataManager::restoreUserData()
 {
     const std::string slot = zf::core::GameDataManager::getInstance()->loadData(saveKey);
     const std::string json = _cipher->decrypt(slot);
-    picojson::value parsed;
-    const std::string error = picojson::parse(parsed, json);
-    if (!slot.empty() && (!error.empty() || !parsed.is<picojson::object>())) {
+    if (!slot.empty() && !parseSlotObject(json)) {
         keepUnreadableSlot(slot);
     }
     platform::assignRetained(_record, toData(json));
@@ -270,11 +317,11 @@ std::string UserDataManager::toJson(const UserData* record) const
 
 UserData* UserDataManager::toData(const std::string& json)
 {
-    picojson::value parsed;
-    if (!picojson::parse(parsed, json).empty() || !parsed.is<picojson::object>()) {
+    const std::optional<picojson::object> object = parseSlotObject(json);
+    if (!object) {
         return UserData::create();
     }
-    const Document document(parsed.get<picojson::object>());
+    const Document document(*object);
 
     const std::string id = document.text(ID).value_or("");
     const std::string name = document.text(NAME).value_or("");

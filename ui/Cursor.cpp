@@ -1,5 +1,6 @@
 #include "ui/Cursor.h"
 
+#include "platform/bridge/AndroidLog.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Hide.h"
@@ -11,8 +12,24 @@
 using namespace platform;
 
 namespace {
+
 constexpr float HALF_BEAT = 0.5f;
+constexpr const char* HAND_FRAME = "cursor.png";
+constexpr const char* TAP_MARK_FRAME = "cursor_tap.png";
+
+// The frame's sprite; a frame that no loaded sheet holds is logged, so that a screen
+// without its sheet does not lose its cursor unnoticed.
+Sprite* frameSprite(const char* frame)
+{
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    if (sprite == nullptr) {
+        AndroidLog::getInstance().write(AndroidLog::PRIORITY_WARN, "Cursor",
+                                        std::string("sprite frame not found: ") + frame);
+    }
+    return sprite;
 }
+
+} // namespace
 
 Cursor* Cursor::create()
 {
@@ -29,8 +46,8 @@ bool Cursor::init()
     setCascadeOpacityEnabled(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
 
-    _hand = Sprite::createWithSpriteFrameName("cursor.png");
-    _tapMark = Sprite::createWithSpriteFrameName("cursor_tap.png");
+    _hand = frameSprite(HAND_FRAME);
+    _tapMark = frameSprite(TAP_MARK_FRAME);
     if (_hand == nullptr || _tapMark == nullptr) {
         return false;
     }

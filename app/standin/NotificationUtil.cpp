@@ -9,7 +9,7 @@
 void NotificationUtil::registerLocalNotifications()
 {
     zf::core::LocalNotificationUtils::clearAllLocalNotifications();
-    for (const int days : {3, 7, 14, 30}) {
+    for (const int days : REMINDER_DAYS) {
         const std::string text = LocalizeManager::getInstance()->localize("LOCAL_NOTI_DAY" + std::to_string(days));
         zf::core::LocalNotificationUtils::setLocalNotification(text, TimeUtil::getTimeInterval(days, REMINDER_HOUR));
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+
 // The game's notifications: the local reminders, and the push registration that waits
 // for the online services.
 class NotificationUtil {
 public:
     static constexpr int REMINDER_HOUR = 18;
+    // Each reminder's days from today; its text is "LOCAL_NOTI_DAY" and the number.
+    static constexpr std::array<int, 4> REMINDER_DAYS{{3, 7, 14, 30}};
 
     NotificationUtil() = delete;
 

@@ -6,6 +6,7 @@
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
+#include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,8 @@ Frame& frame()
         if (!instance.context) {
             std::abort();
         }
+        // The engine's shaders are read from the source tree.
+        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
         instance.host = std::make_unique<GLRenderHost>(instance.context.get());
         instance.host->setDesignSize(Size(renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT));
     }
@@ -50,6 +53,9 @@ void renderScene(benchmark::State& state, Node* root)
     state.counters["draw_calls"] = static_cast<double>(renderer->getDrawnBatches());
     state.counters["vertices"] = static_cast<double>(renderer->getDrawnVertices());
     root->release();
+    if (renderer->getDrawnBatches() == 0 || renderer->getDrawnVertices() == 0) {
+        state.SkipWithError("the frame drew nothing");
+    }
 }
 
 void BM_AtlasSprites2000(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "core/localize/LocalizeService.h"
 #include "core/localize/ServiceLocalizeFileResponse.h"
 #include "core/localize/ServiceLocalizeLanguageCodesResponse.h"
+#include "core/localize/ServiceLocalizeRequest.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
@@ -31,7 +32,7 @@ std::map<std::string, std::string> readJsonMap(const std::string& path)
 {
     const std::string text = platform::FileUtils::getInstance()->getStringFromFile(path);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     return LocalizeManagerPrivate::mapFromJson(document);
 }
 
@@ -112,6 +113,10 @@ void LocalizeManager::prepareForXRB(int newProjectId, Language::Type defaultLang
     projectId = newProjectId;
     defaultLanguageType = defaultLanguage;
     callback = newCallback;
+    if (ServiceLocalizeRequest::S3_HOST.empty()) {
+        finishWithTableState();
+        return;
+    }
     loadLanguageCodes();
     const std::string code = codeInForce();
     loadRemoteLocalizedStrings(Language::typeFromString(code));

@@ -22,7 +22,7 @@ bool ServiceLocalizeLanguageCodesResponse::init(const std::vector<char>& body)
     }
     const std::string text = getData();
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     _languageCodes = LocalizeManagerPrivate::mapFromJson(document);
     return true;
 }

@@ -8,8 +8,10 @@ namespace zf {
 namespace core {
 
 std::string ServiceLocalizeRequest::XRB_BACKET = localize_settings::BUCKET;
-std::string ServiceLocalizeRequest::S3_HOST
-    = std::string(localize_settings::STORAGE_ENDPOINT) + localize_settings::BUCKET + "/";
+std::string ServiceLocalizeRequest::S3_HOST = localize_settings::STORAGE_ENDPOINT[0] == '\0'
+                                                  ? std::string()
+                                                  : std::string(localize_settings::STORAGE_ENDPOINT)
+                                                        + localize_settings::BUCKET + "/";
 
 ServiceLocalizeRequest* ServiceLocalizeRequest::create()
 {

@@ -11,7 +11,7 @@ namespace core {
 class ServiceLocalizeRequest : public ServiceRequest {
 public:
     // The bucket holding the localisation files, and the storage endpoint followed by
-    // the bucket and "/" (build settings).
+    // the bucket and "/" (build settings); S3_HOST is empty when no endpoint is set.
     static std::string XRB_BACKET;
     static std::string S3_HOST;
 

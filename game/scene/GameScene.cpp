@@ -273,8 +273,8 @@ void GameScene::executeFirstClearProcess()
     LevelManager* progress = LevelManager::getInstance();
     progress->setFirstClear(true);
     UserDataManager* data = UserDataManager::getInstance();
+    // The coins and the clear go into one save, so neither can be kept without the other.
     data->addCoin(FIRST_CLEAR_COINS);
-    data->saveUserData();
     progress->setLevelCleared(progress->getCurrentStageInformation());
 }
 

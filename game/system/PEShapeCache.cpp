@@ -203,6 +203,24 @@ bool PEShapeCache::removeAllBodys()
     return true;
 }
 
+void PEShapeCache::retainBodysWithFile(const std::string& plist)
+{
+    ++_fileUsers[plist];
+    addBodysWithFile(plist);
+}
+
+void PEShapeCache::releaseBodysWithFile(const std::string& plist)
+{
+    const auto users = _fileUsers.find(plist);
+    if (users == _fileUsers.end()) {
+        return;
+    }
+    if (--users->second == 0) {
+        _fileUsers.erase(users);
+        removeBodysWithFile(plist);
+    }
+}
+
 void PEShapeCache::safeReleaseBodyDef(BodyDef* definition)
 {
     if (definition == nullptr) {

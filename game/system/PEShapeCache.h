@@ -5,6 +5,7 @@
 #include "platform/base/Map.h"
 #include "platform/base/Ref.h"
 
+#include <map>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,12 @@ public:
     bool removeAllBodys();
     bool reset() { return removeAllBodys(); }
 
+    // Counted use of a file: each retain reads it as addBodysWithFile does, and only the
+    // release of its last user drops its definitions, so users of one file may come and go
+    // in any order. A release without a retain does nothing.
+    void retainBodysWithFile(const std::string& plist);
+    void releaseBodysWithFile(const std::string& plist);
+
     const BodyDef* getBodyDef(const std::string& name) const { return _definitions.at(name); }
     std::size_t getBodyDefCount() const { return _definitions.size(); }
 
@@ -38,4 +45,5 @@ private:
     PEShapeCache() = default;
 
     platform::Map<std::string, BodyDef*> _definitions;
+    std::map<std::string, int> _fileUsers;
 };

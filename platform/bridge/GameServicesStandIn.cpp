@@ -162,11 +162,16 @@ void GameServicesStandIn::loadStoredGames()
     if (!std::filesystem::exists(_storageFolder, error)) {
         return;
     }
+    // What a write cut short left; a write still running elsewhere is skipped below.
+    FileUtils::getInstance()->removeStaleTemporaryFiles(_storageFolder);
     // Iterated without exceptions: a folder that fails half way keeps what was read.
     std::filesystem::directory_iterator entries(_storageFolder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::directory_entry& entry = *entries;
         const std::string fileName = entry.path().filename().string();
+        if (platform::FileUtils::isTemporaryFileName(fileName)) {
+            continue;
+        }
         const std::optional<std::string> name = gameNameOf(fileName);
         if (!name) {
             warn("skipped " + fileName + " in the saved-games folder: not a saved-game name");

@@ -173,6 +173,44 @@ private:
     std::set<std::string> _read;
 };
 
+// A key as the messages show it: a NUL character written as \u0000.
+std::string printableKey(const Json& name)
+{
+    std::string key;
+    for (rapidjson::SizeType i = 0; i < name.GetStringLength(); ++i) {
+        const char c = name.GetString()[i];
+        key += c == '\0' ? std::string("\\u0000") : std::string(1, c);
+    }
+    return key;
+}
+
+// Every object of the file, at any depth, holds each key once and no key holds a NUL
+// character: the readers look keys up by name and would miss either silently.
+void checkKeys(const Json& value, const std::string& path)
+{
+    if (value.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+            checkKeys(value[i], path + "[" + std::to_string(i) + "]");
+        }
+        return;
+    }
+    if (!value.IsObject()) {
+        return;
+    }
+    std::set<std::string> keys;
+    for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+        const std::string key(it->name.GetString(), it->name.GetStringLength());
+        const std::string keyPath = (path.empty() ? "" : path + ".") + printableKey(it->name);
+        if (key.find('\0') != std::string::npos) {
+            Section::fail("key " + keyPath + " holds a NUL character");
+        }
+        if (!keys.insert(key).second) {
+            Section::fail("duplicate key " + keyPath);
+        }
+        checkKeys(it->value, keyPath);
+    }
+}
+
 // Reads every section into changes that run only once the whole file is known to be good.
 class SettingsPlan {
 public:
@@ -181,6 +219,7 @@ public:
     void read(const Json& document)
     {
         Section root(document, "");
+        checkKeys(document, "");
         readRoot(root);
         root.checkAllRead();
     }
@@ -385,7 +424,7 @@ std::string PlatformSettings::applyFile(const std::string& path, JavaStandIns& s
 std::string PlatformSettings::applyText(const std::string& json, JavaStandIns& standIns)
 {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) {
         return "not JSON at offset " + std::to_string(document.GetErrorOffset()) + ": " +
                rapidjson::GetParseError_En(document.GetParseError());

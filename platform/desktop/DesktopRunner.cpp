@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace platform {
 
@@ -102,6 +101,13 @@ bool DesktopRunner::setUp(std::string* error)
     }
     if (!_options.dataDir.empty()) {
         FileUtils::getInstance()->setWritablePath(commandLinePath(_options.dataDir));
+    }
+    // The player's progress is kept there: a run that could not keep it does not start.
+    const std::string writablePath = FileUtils::getInstance()->getWritablePath();
+    std::string reason;
+    if (!FileUtils::getInstance()->canWriteIn(writablePath, &reason)) {
+        *error = "the writable folder " + writablePath + " cannot be written: " + reason;
+        return false;
     }
     if (!_options.inputFile.empty() && !_script.loadFile(_options.inputFile, error)) {
         return false;
@@ -204,6 +210,10 @@ void DesktopRunner::runFrames()
     Director* director = Director::getInstance();
     auto lastFrame = std::chrono::steady_clock::now();
     while (!_view->isEnded() && (_options.frames == 0 || _frame < _options.frames)) {
+        if (!_options.headless) {
+            // Without vsync the swap returns at once: the frames keep the game's pace.
+            _pacer.waitForFrame(director->getAnimationInterval());
+        }
         ++_frame;
         _screenshotsTaken = false;
         auto inputStart = std::chrono::steady_clock::now();
@@ -239,8 +249,6 @@ void DesktopRunner::runFrames()
         if (_options.headless) {
             advanceHeadlessTime(_frame);
             _standIns->waitForJavaThread();
-        } else if (!director->isAnimating()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
     }
 }

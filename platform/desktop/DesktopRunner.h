@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/AppLifecycle.h"
+#include "platform/desktop/FramePacer.h"
 #include "platform/desktop/FrameStats.h"
 #include "platform/desktop/InputScript.h"
 #include "platform/desktop/RunnerOptions.h"
@@ -23,9 +24,10 @@ class SilentAudioDevice;
 // headless, frame by frame through the director:
 //   input (window events, then the script's events of the frame), runFrame(dt),
 //   then the frame's screenshots and tree dumps.
-// Headless frames are exactly 1/60 s apart, and the game's wall clock, the silent
-// audio output and the stand-ins' answer clock advance by that much after every
-// frame; the answers due are fired before the next frame starts.
+// Window frames are paced to the director's animation interval when the swap does not
+// wait for the display. Headless frames run unpaced and are exactly 1/60 s apart: the
+// game's wall clock, the silent audio output and the stand-ins' answer clock advance by
+// that much after every frame; the answers due are fired before the next frame starts.
 class DesktopRunner {
 public:
     static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
@@ -57,6 +59,7 @@ private:
     InputScript _script;
     AppLifecycle _lifecycle;
     FrameStats _stats;
+    FramePacer _pacer;
     GLView* _view = nullptr;
     GLSurface* _surface = nullptr;
     std::unique_ptr<GLRenderHost> _glHost;

@@ -4,12 +4,17 @@
 #include "platform/scene/GLView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace platform {
 
 namespace {
+
+// Far off any screen, yet small enough for every distance and speed the game computes.
+constexpr int MAX_COORDINATE = 100000;
 
 const char* const kTouchForm = "<frame> down|move|up|cancel <id> <x> <y>";
 
@@ -44,6 +49,11 @@ bool parseLine(const std::vector<std::string>& words, InputScript::Event* event,
         }
         if (!TextNumbers::parseFloat(words[3], &event->point.x) || !TextNumbers::parseFloat(words[4], &event->point.y)) {
             *reason = "\"" + words[3] + " " + words[4] + "\" is not a point of two numbers";
+            return false;
+        }
+        if (std::fabs(event->point.x) > MAX_COORDINATE || std::fabs(event->point.y) > MAX_COORDINATE) {
+            *reason = "\"" + words[3] + " " + words[4] + "\" lies further than " + std::to_string(MAX_COORDINATE)
+                      + " design units from the origin";
             return false;
         }
         return true;
@@ -101,6 +111,11 @@ bool InputScript::parse(const std::string& text, std::string* error)
 
 bool InputScript::loadFile(const std::string& path, std::string* error)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        *error = "\"" + path + "\" is a folder, not an input script";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         *error = "cannot read \"" + path + "\"";

@@ -2,11 +2,17 @@
 
 #include "platform/storage/PropertyList.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <signal.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +23,7 @@ namespace platform {
 namespace {
 
 const std::string kAssetsPrefix = "assets/";
+constexpr const char* TEMPORARY_MARK = ".tmp";
 
 std::string withTrailingSlash(std::string path)
 {
@@ -122,8 +129,11 @@ std::string FileUtils::getWritablePath()
 
 void FileUtils::setWritablePath(const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _writablePath = withTrailingSlash(path);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _writablePath = withTrailingSlash(path);
+    }
+    removeStaleTemporaryFiles(path);
 }
 
 std::string FileUtils::getResourceRoot() const
@@ -269,6 +279,23 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
     return writeBytes(content.data(), content.size(), path);
 }
 
+bool FileUtils::canWriteIn(const std::string& folder, std::string* reason) const
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        *reason = error ? error.message() : "not a folder";
+        return false;
+    }
+    const std::string probe = withTrailingSlash(folder) + ".write-check" + std::to_string(getpid());
+    if (!writeBytes("", 0, probe)) {
+        *reason = std::strerror(errno);
+        return false;
+    }
+    std::filesystem::remove(probe, error);
+    return true;
+}
+
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const
 {
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path);
@@ -280,7 +307,7 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
         return false;
     }
     static std::atomic<unsigned> sequence{0};
-    std::string temporary = path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(sequence++);
+    std::string temporary = path + TEMPORARY_MARK + std::to_string(getpid()) + "_" + std::to_string(sequence++);
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
@@ -298,6 +325,57 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     }
     syncDirectoryOf(path);
     return true;
+}
+
+namespace {
+
+// The writing process of a temporary file name, when the name is one.
+std::optional<pid_t> temporaryFileOwner(const std::string& fileName)
+{
+    const std::size_t mark = fileName.rfind(TEMPORARY_MARK);
+    if (mark == std::string::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const std::string tail = fileName.substr(mark + std::strlen(TEMPORARY_MARK));
+    const std::size_t underscore = tail.find('_');
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 10
+               && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (underscore == std::string::npos || !digits(tail.substr(0, underscore)) || !digits(tail.substr(underscore + 1))) {
+        return std::nullopt;
+    }
+    const long long pid = std::stoll(tail.substr(0, underscore));
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool isRunning(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+
+} // namespace
+
+bool FileUtils::isTemporaryFileName(const std::string& fileName) { return temporaryFileOwner(fileName).has_value(); }
+
+int FileUtils::removeStaleTemporaryFiles(const std::string& folder) const
+{
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path& path = entries->path();
+        const std::optional<pid_t> owner = temporaryFileOwner(path.filename().string());
+        std::error_code notRegular;
+        if (!owner || isRunning(*owner) || !entries->is_regular_file(notRegular)) {
+            continue;
+        }
+        std::error_code removal;
+        if (std::filesystem::remove(path, removal)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const { return PropertyList::mapFromFile(filename); }

@@ -53,6 +53,8 @@ public:
     // Replaces the file atomically: the old content stays until the new one is
     // complete on disk. The folder must exist.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
+    // Whether files can be written in the folder (made when missing); when not, why.
+    bool canWriteIn(const std::string& folder, std::string* reason) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
 
     // XML property lists; empty when the file is missing or malformed.
@@ -63,6 +65,13 @@ public:
 
     static bool isAbsolutePath(const std::string& path);
     static bool hasParentSegment(const std::string& path);
+
+    // Whether a file name is one of the temporary files the writes above replace their target
+    // with ("<name>.tmp<pid>_<n>").
+    static bool isTemporaryFileName(const std::string& fileName);
+    // Removes the temporary files in the folder that a write cut short left behind (those
+    // of processes no longer running); answers how many were removed.
+    int removeStaleTemporaryFiles(const std::string& folder) const;
 
 private:
     FileUtils();

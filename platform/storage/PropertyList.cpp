@@ -90,10 +90,33 @@ Value readValue(const pugi::xml_node& node)
     return Value(std::string(node.child_value()));
 }
 
-// The plist's top container, or an empty node when the text is not a property list.
+// Far deeper than any list the game writes, and shallow enough for the recursive reader.
+constexpr int MAX_NESTING = 256;
+
+// Walks the tree without recursion and stops at the first element nested too deeply.
+class NestingCheck : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node&) override
+    {
+        _tooDeep = depth() > MAX_NESTING;
+        return !_tooDeep;
+    }
+    bool tooDeep() const { return _tooDeep; }
+
+private:
+    bool _tooDeep = false;
+};
+
+// The plist's top container, or an empty node when the text is not a property list or
+// nests too deeply to be read.
 pugi::xml_node parseRoot(pugi::xml_document& document, const std::string& xml, const char* expected)
 {
     if (!document.load_buffer(xml.data(), xml.size(), kParseOptions)) {
+        return {};
+    }
+    NestingCheck nesting;
+    document.traverse(nesting);
+    if (nesting.tooDeep()) {
         return {};
     }
     pugi::xml_node plist = document.child("plist");
@@ -178,9 +201,20 @@ std::string documentText(const Container& root, Writer writeRoot)
 
 ValueMap PropertyList::mapFromString(const std::string& xml)
 {
+    ValueMap map;
+    readMap(xml, map);
+    return map;
+}
+
+bool PropertyList::readMap(const std::string& xml, ValueMap& map)
+{
     pugi::xml_document document;
     pugi::xml_node root = parseRoot(document, xml, "dict");
-    return root ? readDict(root) : ValueMap{};
+    if (!root) {
+        return false;
+    }
+    map = readDict(root);
+    return true;
 }
 
 ValueVector PropertyList::vectorFromString(const std::string& xml)

@@ -12,6 +12,8 @@ namespace platform {
 class PropertyList {
 public:
     static ValueMap mapFromString(const std::string& xml);
+    // False, leaving map alone, when the text is not a property list holding a dictionary.
+    static bool readMap(const std::string& xml, ValueMap& map);
     static ValueVector vectorFromString(const std::string& xml);
     // Files are found through FileUtils::fullPathForFilename.
     static ValueMap mapFromFile(const std::string& filename);

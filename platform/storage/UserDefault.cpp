@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -129,9 +131,38 @@ void UserDefault::destroyInstance()
 
 UserDefault::UserDefault(std::string filePath) : _filePath(std::move(filePath))
 {
-    for (const auto& entry : PropertyList::mapFromFile(_filePath)) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(_filePath)) {
+        return;
+    }
+    ValueMap stored;
+    if (!PropertyList::readMap(files->getStringFromFile(_filePath), stored)) {
+        keepUnreadableFile();
+        return;
+    }
+    for (const auto& entry : stored) {
         _values[entry.first] = entry.second.asString();
     }
+}
+
+void UserDefault::keepUnreadableFile() const
+{
+    constexpr int kMaxBackups = 100;
+    for (int number = 0; number < kMaxBackups; ++number) {
+        const std::string backup = _filePath + (number == 0 ? "" : "." + std::to_string(number)) + ".bak";
+        std::error_code error;
+        if (std::filesystem::exists(backup, error)) {
+            continue;
+        }
+        if (std::filesystem::copy_file(_filePath, backup, error)) {
+            std::fprintf(stderr, "settings: %s cannot be read; kept as %s, starting from the defaults\n",
+                         _filePath.c_str(), backup.c_str());
+            return;
+        }
+        break;
+    }
+    std::fprintf(stderr, "settings: %s cannot be read and could not be kept; starting from the defaults\n",
+                 _filePath.c_str());
 }
 
 UserDefault::~UserDefault() { flush(); }
@@ -229,7 +260,13 @@ bool UserDefault::flush()
         _dirty = false;
     }
     if (PropertyList::writeToFile(snapshot, _filePath)) {
+        _failing = false;
         return true;
+    }
+    if (!_failing) {
+        std::fprintf(stderr, "settings: %s cannot be written; the settings are kept until a write succeeds\n",
+                     _filePath.c_str());
+        _failing = true;
     }
     std::lock_guard<std::mutex> lock(_valuesMutex);
     _dirty = true;

@@ -23,7 +23,8 @@ public:
     // Flushes and drops the process-wide store; the next getInstance() loads it again.
     static void destroyInstance();
 
-    // A store backed by the given file, loaded now; a missing or broken file gives an empty store.
+    // A store backed by the given file, loaded now; a missing or broken file gives an empty
+    // store, and a broken one is first copied beside it as "<file>.bak" (or "<file>.N.bak").
     explicit UserDefault(std::string filePath);
     // Flushes.
     ~UserDefault();
@@ -53,11 +54,15 @@ public:
 private:
     bool lookup(const std::string& key, std::string& text) const;
     void store(const std::string& key, std::string text);
+    // Copies the unreadable file beside itself before the next flush replaces it.
+    void keepUnreadableFile() const;
 
     const std::string _filePath;
     mutable std::mutex _valuesMutex;
     std::map<std::string, std::string> _values;
     bool _dirty = false;
+    // Whether the last write failed, so that a run of failures is logged once.
+    bool _failing = false;
     // Serialises flushes so an older snapshot never replaces a newer one.
     std::mutex _flushMutex;
 };

@@ -6,3 +6,4 @@ add_custom_target(plinkora_shape_files ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${plinkora_shape_files} ${PLINKORA_RES_DIR}/physics/
   DEPENDS ${plinkora_shape_files}
   COMMENT "Copying the shape files")
+add_dependencies(plinkora_resources plinkora_shape_files)

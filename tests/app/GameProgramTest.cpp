@@ -208,8 +208,9 @@ TEST_F(GameProgramTest, TapCutsTheOpeningShortThenLeadsToTheHub)
     EXPECT_GT(shown.count(LOGO_BACK, 248, 220, 888, 420), 50000);
     EXPECT_EQ(shown.count(BLUE_BALL) + shown.count(PINK_BALL), 0);
     EXPECT_EQ(sceneClass(result.tree(shownFrame)), "TitleScene");
-    // The invitation blinks under the logo.
+    // The invitation blinks under the logo, in a row the logo leaves free.
     EXPECT_GT(shown.count(TAP_TO_START_GREY, 368, 400, 768, 460), 100);
+    EXPECT_EQ(shown.count(LOGO_BACK, 248, 400, 888, 460), 0);
     EXPECT_EQ(hidden.count(TAP_TO_START_GREY, 368, 400, 768, 460), 0);
 
     EXPECT_EQ(sceneClass(result.tree(turningFrame)), "TransitionCardTurnOver");

@@ -2,13 +2,12 @@
 #include "app/LocalizedTemplate.h"
 #include "app/TimeUtil.h"
 #include "app/UserDefaultUtil.h"
-#include "core/StringUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "core/localize/Language.h"
 #include "platform/text/Label.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/LangFile.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -16,20 +15,7 @@ using zf::core::Language;
 
 namespace {
 
-const std::string LANG_DIR = std::string(PLINKORA_SOURCE_DIR) + "/res/lang/";
-
-std::map<std::string, std::string> readLangFile(const std::string& code)
-{
-    std::ifstream in(LANG_DIR + code + ".txt", std::ios::binary);
-    std::map<std::string, std::string> entries;
-    for (std::string line; std::getline(in, line);) {
-        const auto pieces = zf::core::StringUtils::split(line, "=");
-        if (pieces.size() == 2 && pieces[1].size() >= 2) {
-            entries[pieces[0]] = pieces[1].substr(1, pieces[1].size() - 2);
-        }
-    }
-    return entries;
-}
+std::map<std::string, std::string> readLangFile(const std::string& code) { return LangFile::read(code).texts; }
 
 // The kinds of a template's placeholders in order, "s" or "d".
 std::string placeholders(const std::string& text)

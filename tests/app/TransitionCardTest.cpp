@@ -10,8 +10,10 @@
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/storage/FileUtils.h"
 #include "tests/platform/scene/SceneTestSupport.h"
+#include "ui/DropShadow.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,19 @@ platform::HeadlessGLContext* sharedContext()
     return context.get();
 }
 
+// The build's sheet of the shadow frame.
+const std::string UI_SHEET = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/ui.plist";
+
+bool hasDropShadow(const platform::Node* node)
+{
+    for (const platform::Node* child : node->getChildren()) {
+        if (dynamic_cast<const DropShadow*>(child) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Scene* solidScene(const Color4B& color)
 {
     Scene* scene = Scene::create();
@@ -61,11 +76,13 @@ protected:
         outgoing = solidScene(RED);
         director->runWithScene(outgoing);
         runFrames(1);
+        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(UI_SHEET));
     }
     void TearDown() override
     {
         director->setRenderHost(nullptr);
         DirectorFixture::TearDown();
+        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(UI_SHEET);
         host.reset();
     }
     // The share of a 6 x 6 grid of sample points that shows the colour.
@@ -158,7 +175,8 @@ TEST_F(TransitionCardTest, TurnOverShowsTheLeavingCardOverTheNewScreen)
     const int blue = samplesShowing(BLUE);
     EXPECT_GT(red, 3);
     EXPECT_GT(blue, 3);
-    EXPECT_EQ(red + blue, 36);
+    // Only the card's shadow along its edge darkens a sample or two.
+    EXPECT_GE(red + blue, 34);
     runFrames(37);
     EXPECT_EQ(samplesShowing(BLUE), 36);
 }
@@ -196,12 +214,50 @@ TEST_F(TransitionCardTest, SplitSceneCutsStripsOnlyWhereThereIsRoom)
         const TransitionCard::SceneParts parts = transition->splitScene(outgoing, c.rect);
         ASSERT_NE(parts.card, nullptr);
         EXPECT_FLOAT_EQ(parts.card->getContentSize().width, c.cardWidth);
+        EXPECT_TRUE(hasDropShadow(parts.card)) << "the card casts a shadow";
         EXPECT_EQ(parts.top != nullptr, c.top);
         EXPECT_EQ(parts.bottom != nullptr, c.bottom);
+        for (const platform::Sprite* strip : {parts.top, parts.bottom}) {
+            EXPECT_TRUE(strip == nullptr || !hasDropShadow(strip)) << "strips cast none";
+        }
         if (parts.top != nullptr) {
             EXPECT_FLOAT_EQ(parts.top->getContentSize().height, 640 - c.rect.getMaxY());
         }
     }
+}
+
+// Around the torn-off card the new screen lies in its shadow.
+TEST_F(TransitionCardTest, TheCardCastsItsShadowOnTheNewScreen)
+{
+    TransitionCardTearOff::setRect(Rect(300, 200, 400, 300));
+    director->replaceScene(TransitionCardTearOff::create(0.5f, solidScene(BLUE)));
+    runFrames(1);
+    // 6 units left of the card's left edge, halfway up, in quarter-size pixels.
+    const std::uint32_t rgba = host->captureFrame()->getPixel(294 / 4, FRAME_HEIGHT - 350 / 4);
+    const int r = static_cast<int>(rgba >> 24);
+    const int b = static_cast<int>((rgba >> 8) & 0xFF);
+    EXPECT_LT(r, 10);
+    EXPECT_LT(b, 235) << "no shadow";
+    EXPECT_GT(b, 120);
+}
+
+// The torn-off node falls with a shadow; the shadow goes with it.
+TEST_F(TransitionCardTest, BlurOffShadowsTheTornOffNode)
+{
+    platform::Sprite* tearOff = platform::Sprite::create();
+    tearOff->setTextureRect(Rect(0, 0, 300, 200));
+    outgoing->addChild(tearOff);
+    platform::LayerColor* card = platform::LayerColor::create(BLUE, 200, 100);
+    outgoing->addChild(card);
+    Scene* incoming = solidScene(BLUE);
+    platform::LayerColor* target = platform::LayerColor::create(RED, 100, 50);
+    incoming->addChild(target);
+    TransitionCardBlurOff::setInfo(tearOff, card, target);
+    director->replaceScene(TransitionCardBlurOff::create(1.0f, incoming));
+    runFrames(2);
+    EXPECT_TRUE(hasDropShadow(tearOff));
+    EXPECT_FALSE(hasDropShadow(card)) << "the flying node keeps its own look";
+    EXPECT_GT(framesUntilRunning(incoming, 90), 0);
 }
 
 // The transition keeps its input nodes: a card freed by its screen before the start is safe.

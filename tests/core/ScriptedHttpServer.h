@@ -25,16 +25,24 @@ public:
     };
 
     explicit ScriptedHttpServer(const std::string& certificateName)
-        : _scheme(certificateName.empty() ? "http" : "https")
+        : ScriptedHttpServer(certificateName.empty() ? "" : TEST_CERTIFICATE_DIR + certificateName,
+                             "127.0.0.1")
     {
-        if (certificateName.empty()) {
+    }
+
+    // HTTPS with the certificate and key at "<pathWithoutExtension>.crt" and ".key" (plain
+    // HTTP for an empty path), on a loopback address of the test's choice.
+    ScriptedHttpServer(const std::string& pathWithoutExtension, const std::string& loopbackAddress)
+        : _scheme(pathWithoutExtension.empty() ? "http" : "https"), _address(loopbackAddress)
+    {
+        if (pathWithoutExtension.empty()) {
             _server = std::make_unique<httplib::Server>();
         } else {
-            _server = std::make_unique<httplib::SSLServer>((TEST_CERTIFICATE_DIR + certificateName + ".crt").c_str(),
-                                                           (TEST_CERTIFICATE_DIR + certificateName + ".key").c_str());
+            _server = std::make_unique<httplib::SSLServer>((pathWithoutExtension + ".crt").c_str(),
+                                                           (pathWithoutExtension + ".key").c_str());
         }
         if (!_server->is_valid()) {
-            throw std::runtime_error("cannot load the certificate " + certificateName);
+            throw std::runtime_error("cannot load the certificate " + pathWithoutExtension);
         }
         auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             serve(request, response);
@@ -43,7 +51,7 @@ public:
         _server->Post(".*", handler);
         _server->Put(".*", handler);
         _server->Delete(".*", handler);
-        _port = _server->bind_to_any_port("127.0.0.1");
+        _port = _server->bind_to_any_port(_address);
         if (_port < 0) {
             throw std::runtime_error("cannot bind a loopback port");
         }
@@ -86,7 +94,7 @@ public:
 
     std::string url(const std::string& target) const
     {
-        return _scheme + "://127.0.0.1:" + std::to_string(_port) + target;
+        return _scheme + "://" + _address + ":" + std::to_string(_port) + target;
     }
 
     std::vector<Received> received() const
@@ -116,6 +124,7 @@ private:
 
     std::string _scheme;
     std::unique_ptr<httplib::Server> _server;
+    std::string _address;
     int _port = -1;
     std::thread _thread;
     mutable std::mutex _mutex;

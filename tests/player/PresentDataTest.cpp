@@ -8,11 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
-using PresentDataTest = player_test::PlayerFixture;
+class PresentDataTest : public player_test::PlayerFixture {
+protected:
+    // Makes the given string-file lines the English texts in force.
+    void useEnglishTexts(const std::string& lines)
+    {
+        std::filesystem::create_directories(writableDir + "lang");
+        std::ofstream(writableDir + "lang/en.txt") << lines;
+        files()->setSearchPaths({writableDir});
+        LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+    }
+};
 
 PresentData* readServed(const char* text)
 {
@@ -73,12 +85,15 @@ TEST_F(PresentDataTest, StoredFormIsExactAndReadsBackEqual)
 
 TEST_F(PresentDataTest, TextFollowsTheTextType)
 {
+    useEnglishTexts("PRESENT_TEXT_ID_untold=\"own %d\"\n"
+                    "PRESENT_TEXT_EVENT_RANKING=\"ranking\"\n"
+                    "PRESENT_TEXT_OPERATION=\"operation\"\n");
+
     struct Case {
         const char* textType;
         std::string text;
     };
-    for (const Case& c : {Case{"0", "PRESENT_TEXT_ID_untold"}, Case{"1", "PRESENT_TEXT_EVENT_RANKING"},
-                          Case{"2", "PRESENT_TEXT_OPERATION"}, Case{"3", ""}}) {
+    for (const Case& c : {Case{"0", "own 10"}, Case{"1", "ranking"}, Case{"2", "operation"}, Case{"3", ""}}) {
         const std::string json =
             std::string(R"({"id":"untold","item_pack":{"type":1,"amount":10},"text_type":")") + c.textType + "\"}";
         const PresentData* present = readServed(json.c_str());
@@ -89,12 +104,9 @@ TEST_F(PresentDataTest, TextFollowsTheTextType)
 
 TEST_F(PresentDataTest, CoinAmountFillsTheTemplateOfItsOwnText)
 {
-    std::filesystem::create_directories(writableDir + "lang");
-    std::ofstream(writableDir + "lang/en.txt") << "PRESENT_TEXT_ID_gift=\"%d coins for you\"\n"
-                                               << "PRESENT_TEXT_ID_pen=\"A pen for %d\"\n"
-                                               << "PRESENT_TEXT_ID_odd=\"%s coins\"\n";
-    files()->setSearchPaths({writableDir});
-    LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+    useEnglishTexts("PRESENT_TEXT_ID_gift=\"%d coins for you\"\n"
+                    "PRESENT_TEXT_ID_pen=\"A pen for %d\"\n"
+                    "PRESENT_TEXT_ID_odd=\"%s coins\"\n");
 
     struct Case {
         const char* json;

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using ::testing::ElementsAre;
 
@@ -174,18 +177,35 @@ TEST_F(UserDataManagerTest, RestoreClosesAnOpenTransaction)
 TEST_F(UserDataManagerTest, UnreadableSlotIsBackedUpBeforeItCanBeOverwritten)
 {
     manager->setPenPossession({1, 2, 0});
-    for (const std::string& stored : {std::string("not base64 at all"), encipher("{broken"), encipher("[1]")}) {
+    const std::vector<std::string> unreadable = {
+        std::string("not base64 at all"), encipher("{broken"), encipher("[1]"),
+        // The parser throws for a number out of the double range, and recurses per level.
+        encipher(R"({"coin":1e999})"), encipher(R"({"area":)" + std::string(100000, '[') + "}")};
+    for (const std::string& stored : unreadable) {
         javaSide->gameServices().setSavedData(UserDataManager::saveKey, stored);
         manager->restoreUserData();
         EXPECT_EQ(manager->toJson(manager->getUserData()), manager->toJson(UserData::create()));
         EXPECT_THAT(manager->getPenPossession(), ElementsAre(1u, 2u, 0u));
         EXPECT_THAT(backups(), ::testing::Contains(stored));
     }
-    EXPECT_EQ(backups().size(), 3u);
+    EXPECT_EQ(backups().size(), unreadable.size());
 
     manager->addCoin(1);
     manager->saveUserData();
     EXPECT_THAT(backups(), ::testing::Contains("not base64 at all")) << "a save leaves the backups alone";
+}
+
+TEST_F(UserDataManagerTest, StoredCoinsAreHeldToTheirRangeAndRewardsSaturate)
+{
+    const std::vector<std::pair<std::string, int>> cases = {
+        {R"({"coin":"-5"})", 0}, {R"({"coin":-2147483648})", 0}, {R"({"coin":"2147483647"})", 2147483647}};
+    for (const auto& [json, coins] : cases) {
+        javaSide->gameServices().setSavedData(UserDataManager::saveKey, encipher(json));
+        manager->restoreUserData();
+        EXPECT_EQ(manager->getCoin(), coins) << json;
+        manager->addCoin(10);
+        EXPECT_EQ(manager->getCoin(), coins == 2147483647 ? coins : coins + 10) << json;
+    }
 }
 
 TEST_F(UserDataManagerTest, EmptySlotRestoresANewPlayerWithoutABackup)

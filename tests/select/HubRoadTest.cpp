@@ -13,6 +13,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/StageData.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/EventKeyboard.h"
@@ -50,6 +51,45 @@ struct Step {
     unsigned int frame;
     const char* name;
 };
+
+bool isWhite(const platform::Image& shot, int x, int y)
+{
+    const std::uint32_t rgba = shot.getPixel(x, y);
+    return (rgba >> 24) > 235 && ((rgba >> 16) & 0xFF) > 235 && ((rgba >> 8) & 0xFF) > 235;
+}
+
+// The steps along the top-left corner of the white window around the point: places where
+// the window's left edge stands still for a row or more and then jumps three pixels or
+// more. A smooth corner does either, never both; a stencil shown magnified does both at
+// every texel.
+int cornerSteps(const platform::Image& shot, int insideX, int insideY)
+{
+    int top = insideY;
+    while (top > 0 && isWhite(shot, insideX, top - 1)) {
+        --top;
+    }
+    int left = insideX;
+    while (left > 0 && isWhite(shot, left - 1, insideY)) {
+        --left;
+    }
+    int steps = 0;
+    int run = 0;
+    int previous = -1;
+    for (int y = top; y < insideY; ++y) {
+        int edge = left;
+        while (edge < insideX && !isWhite(shot, edge, y)) {
+            ++edge;
+        }
+        if (edge == previous) {
+            ++run;
+            continue;
+        }
+        steps += previous >= 0 && run >= 2 && previous - edge >= 3;
+        previous = edge;
+        run = 1;
+    }
+    return steps;
+}
 
 class HubRoadTest : public ::testing::Test {
 protected:
@@ -150,12 +190,18 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
     EXPECT_TRUE(strip.shows("HomeMenuLayer"));
     EXPECT_TRUE(strip.shows("AreaTable"));
     EXPECT_FALSE(strip.shows("StageTable"));
+    EXPECT_TRUE(strip.shows("TutorialMask") && strip.shows("Cursor")) << "the mask points at the first area with a hand";
 
     const TreeDump stages = tree("3-stage-table-after-back-key");
     EXPECT_EQ(stages.sceneClass(), "LevelSelectScene");
     EXPECT_TRUE(stages.shows("StageTable"));
     EXPECT_FALSE(stages.shows("AreaTable"));
     EXPECT_TRUE(stages.shows("TutorialMask")) << "the mask points at the first stage";
+    EXPECT_TRUE(stages.shows("Cursor")) << "with a tapping hand";
+    platform::Image stagesShot;
+    ASSERT_TRUE(stagesShot.initWithImageFile((folder / "3-stage-table-after-back-key.png").string()));
+    // Inside the first stage's picture, clear of its number, its balls and the cursor.
+    EXPECT_EQ(cornerSteps(stagesShot, 120, 260), 0) << "the picture's rounded corner is smooth";
     float cardX = 0.0f;
     float cardY = 0.0f;
     ASSERT_TRUE(stages.cardAt(0, cardX, cardY));

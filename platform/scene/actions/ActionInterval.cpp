@@ -1,5 +1,7 @@
 #include "platform/scene/actions/ActionInterval.h"
 
+#include <cmath>
+
 namespace platform {
 
 bool ActionInterval::initWithDuration(float duration)
@@ -23,7 +25,7 @@ void ActionInterval::step(float dt)
     if (_firstStep) {
         _firstStep = false;
         _elapsed = 0.0;
-    } else {
+    } else if (std::isfinite(dt)) {
         _elapsed += dt;
     }
     if (_elapsed >= _duration) {

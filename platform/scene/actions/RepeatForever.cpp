@@ -1,5 +1,6 @@
 #include "platform/scene/actions/RepeatForever.h"
 
+#include <cmath>
 #include <new>
 
 #include "platform/scene/actions/FiniteTimeAction.h"
@@ -57,13 +58,20 @@ void RepeatForever::step(float dt)
 {
     if (_firstStep) {
         _firstStep = false;
-    } else {
+    } else if (std::isfinite(dt)) {
         _passElapsed += dt;
     }
     double pass = _inner->getDuration();
     if (pass <= 0.0) {
         finishPass();
         return;
+    }
+    // A step of more passes than a frame can show ends one pass and keeps the remainder.
+    if (_passElapsed >= MAX_PASSES_PER_STEP * pass) {
+        if (!finishPass()) {
+            return;
+        }
+        _passElapsed = std::fmod(_passElapsed, pass);
     }
     while (_passElapsed >= pass) {
         if (!finishPass()) {

@@ -30,6 +30,7 @@ protected:
     bool initWithAction(FiniteTimeAction* action);
 
 private:
+    static constexpr double MAX_PASSES_PER_STEP = 1024.0;
     // Returns false when the pass stopped this action.
     bool finishPass();
 

@@ -71,6 +71,28 @@ TEST_F(LocalizeManagerTest, FirstStartFetchesListThenFileAndCachesBoth)
     EXPECT_EQ(restarted.getLocalizedStrings(), remote);
 }
 
+TEST_F(LocalizeManagerTest, WithoutRemoteStorageOnlyTheLocalFileServes)
+{
+    writeLocalFile("ja", "TITLE=\"local\"\n");
+    storage.put(LIST_KEY, R"({"ja":"1699999999"})");
+    storage.put("4/lang/ja/ja_1699999999", "ja,1699999999,plinkora\nTITLE=\"remote\"\n");
+    TestLocalizeManager fetched;
+    ASSERT_EQ(prepare(fetched), true);
+    ASSERT_EQ(fetched.localize("TITLE"), "remote");
+    storage.clearRequests();
+
+    // A build without an endpoint: caches left by another build and due refreshes alike are ignored.
+    zf::core::ServiceLocalizeRequest::S3_HOST = "";
+    store()->setIntegerForKey(zf::core::LocalizeManager::LANGUAGE_CODES_FETCH_TIME_KEY, 0);
+    TestLocalizeManager local;
+    local.loadLocalLocalizedStrings();
+    EXPECT_EQ(prepare(local), true);
+    EXPECT_EQ(local.localize("TITLE"), "local");
+    TestLocalizeManager empty;
+    EXPECT_EQ(prepare(empty), false);
+    EXPECT_TRUE(storage.requests().empty());
+}
+
 TEST_F(LocalizeManagerTest, ListIsDueOnlyAfterMoreThanTenMinutesAndANewerFileIsFetched)
 {
     storage.put(LIST_KEY, R"({"ja":"1699999999"})");

@@ -1,5 +1,7 @@
 #include "game/area/TutorialMask.h"
 
+#include "platform/bridge/AndroidLog.h"
+
 #include "platform/render/ClippingNode.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Sprite.h"
@@ -90,6 +92,25 @@ TEST_F(TutorialMaskTest, EachCursorHangsFromItsPointAndTaps)
     for (Cursor* cursor : cursors) {
         EXPECT_GT(cursor->getHand()->getNumberOfRunningActions() + cursor->getTapMark()->getNumberOfRunningActions(), 0u);
     }
+}
+
+// A screen without the cursor's sheet shows no hand, and the log says which frame was missing.
+TEST_F(TutorialMaskTest, AMissingCursorFrameIsLogged)
+{
+    platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(CURSOR_SHEET);
+    platform::AndroidLog::getInstance().clear();
+    TutorialMask* mask = TutorialMask::create({100, 200, 300, 80});
+    scene->addChild(mask);
+    mask->addCursor({250, 200}, 1.0f, 0.0f);
+    for (platform::Node* child : mask->getChildren()) {
+        EXPECT_EQ(dynamic_cast<Cursor*>(child), nullptr);
+    }
+    bool logged = false;
+    for (const platform::AndroidLog::Line& line : platform::AndroidLog::getInstance().getLines()) {
+        logged = logged || (line.priority == platform::AndroidLog::PRIORITY_WARN
+                            && line.text.find("cursor.png") != std::string::npos);
+    }
+    EXPECT_TRUE(logged);
 }
 
 } // namespace

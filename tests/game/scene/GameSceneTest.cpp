@@ -166,6 +166,24 @@ TEST_F(GameSceneTest, ADrawnLineStartsTheStageAndAFirstClearIsRecordedOnce)
     EXPECT_FALSE(LevelManager::getInstance()->isFirstClear());
 }
 
+TEST_F(GameSceneTest, AFirstClearSavesItsCoinsAndTheClearInOneWrite)
+{
+    GameScene* scene = openPlay(true);
+    const int coins = UserDataManager::getInstance()->getCoin();
+    javaSide->registry().clearLog();
+    scene->executeFirstClearProcess();
+
+    int saves = 0;
+    for (const auto& entry : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils")) {
+        saves += entry.method == "saveData" ? 1 : 0;
+    }
+    // A kill after a first write of the coins alone would pay the stage again.
+    EXPECT_EQ(saves, 1);
+    UserDataManager::getInstance()->restoreUserData();
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + GameScene::FIRST_CLEAR_COINS);
+    EXPECT_TRUE(LevelManager::getInstance()->isLevelCleared({0, 4}));
+}
+
 TEST_F(GameSceneTest, AFallFailsThePlayInTheBlueBallsColour)
 {
     const int coins = UserDataManager::getInstance()->getCoin();

@@ -101,6 +101,23 @@ TEST_F(PEShapeCacheTest, ReadingAgainReplacesAndRemovingDropsTheFilesBodies)
     EXPECT_EQ(cache->getPhysicsBodyByName("pair"), nullptr);
 }
 
+// Users of one file come and go in any order: the definitions stay until the last one leaves.
+TEST_F(PEShapeCacheTest, RetainedFilesStayUntilTheirLastUserReleasesThem)
+{
+    cache->releaseBodysWithFile(file);
+    cache->retainBodysWithFile(file);
+    cache->retainBodysWithFile(file);
+    cache->releaseBodysWithFile(file);
+    EXPECT_NE(cache->getPhysicsBodyByName("pair"), nullptr) << "one user still holds the file";
+    cache->releaseBodysWithFile(file);
+    EXPECT_EQ(cache->getBodyDefCount(), 0u);
+    cache->releaseBodysWithFile(file);
+    cache->retainBodysWithFile(file);
+    EXPECT_NE(cache->getPhysicsBodyByName("pair"), nullptr) << "an extra release is not carried over";
+    cache->releaseBodysWithFile(file);
+    EXPECT_EQ(cache->getBodyDefCount(), 0u);
+}
+
 TEST_F(PEShapeCacheTest, MetadataFormatIsOptional)
 {
     for (const char* metadata : {"<key>metadata</key><dict><key>format</key><integer>0</integer></dict>",

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -128,6 +130,26 @@ TEST_F(GameServicesStorageTest, FilesThatAreNotSavedGamesAreSkipped)
     EXPECT_TRUE(logged("a_folder"));
     EXPECT_TRUE(logged("bad%zz"));
     EXPECT_TRUE(logged("%41"));
+}
+
+TEST_F(GameServicesStorageTest, TemporaryFilesOfInterruptedWritesAreIgnoredAndRemoved)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "user_data_key") << "kept";
+    // A write killed between open and rename, one of a process still running, and a
+    // game whose name only looks alike.
+    const std::string running = ".tmp" + std::to_string(getpid()) + "_0";
+    std::ofstream(folder / "user_data_key.tmp999999999_3") << "half";
+    std::ofstream(folder / ("user_data_key" + running)) << "busy";
+    std::ofstream(folder / "user_data_key.tmpx_1") << "game";
+    standIns.gameServices().setStorageFolder(folder.string());
+
+    EXPECT_EQ(standIns.gameServices().getSavedData("user_data_key"), "kept");
+    EXPECT_EQ(standIns.gameServices().getSavedData("user_data_key.tmp999999999_3"), std::nullopt);
+    EXPECT_EQ(standIns.gameServices().getSavedData("user_data_key" + running), std::nullopt);
+    EXPECT_EQ(standIns.gameServices().getSavedData("user_data_key.tmpx_1"), "game");
+    EXPECT_FALSE(std::filesystem::exists(folder / "user_data_key.tmp999999999_3"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ("user_data_key" + running))) << "a live write is left alone";
 }
 
 TEST_F(GameServicesStorageTest, AFailedWriteKeepsTheGameInMemory)

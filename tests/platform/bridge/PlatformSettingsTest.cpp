@@ -85,8 +85,9 @@ TEST_F(PlatformSettingsTest, SettingsFileScriptsTheStandIns)
 
 TEST_F(PlatformSettingsTest, BadFilesAreRefusedWithTheKeyAndChangeNothing)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"{", "not JSON"},
+        {std::string(300000, '[') + std::string(300000, ']'), "one JSON object"},
         {"[1]", "one JSON object"},
         {R"({"device": {"model": "X"}, "devise": {}})", "unknown key devise"},
         {R"({"device": {"model": "X", "colour": "red"}})", "unknown key device.colour"},
@@ -97,9 +98,13 @@ TEST_F(PlatformSettingsTest, BadFilesAreRefusedWithTheKeyAndChangeNothing)
         {R"({"game_services": {"sync_answer": {"value": true, "count": 0}}})", "game_services.sync_answer.count"},
         {R"({"social": {"installed": [1, "two"]}})", "social.installed[1] must be a whole number"},
         {R"({"push_topics": {"publish": [{"error": "", "ids": "x"}]}})", "unknown key push_topics.publish[0].ids"},
+        {R"({"device": {"language\u0000x": "en"}})", "key device.language\\u0000x holds a NUL character"},
+        {R"({"game_services": {"saved_data": {"a\u0000": ""}}})", "key game_services.saved_data.a\\u0000 holds a NUL"},
+        {R"({"network": {"status": 1, "status": "on"}})", "duplicate key network.status"},
+        {R"({"push_topics": {"publish": [{"id": "a", "id": 5}]}})", "duplicate key push_topics.publish[0].id"},
     };
     for (const auto& [json, message] : cases) {
-        EXPECT_THAT(PlatformSettings::applyText(json, standIns), HasSubstr(message)) << json;
+        EXPECT_THAT(PlatformSettings::applyText(json, standIns), HasSubstr(message)) << json.substr(0, 80);
     }
     EXPECT_EQ(call("util/DeviceUtils", "getModel"), "Desktop");
     EXPECT_THAT(PlatformSettings::applyFile("/nonexistent/platform.json", standIns), HasSubstr("cannot be read"));

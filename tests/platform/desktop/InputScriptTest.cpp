@@ -72,6 +72,8 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
         {"5 down -1 1 2", "line 1: touch id \"-1\""},
         {"5 move 0 1 nan", "line 1: \"1 nan\" is not a point of two numbers"},
         {"5 move 0 1,5 2", "line 1: \"1,5 2\" is not a point"},
+        {"5 move 0 1e19 2", "line 1: \"1e19 2\" lies further than 100000"},
+        {"5 down 0 3 -100001", "line 1: \"3 -100001\" lies further"},
         {"\n\n5 key home", "line 3: expected <frame> key back"},
         {"5 background now", "line 1: nothing may follow \"background\""},
     };
@@ -83,10 +85,16 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
     }
 }
 
-TEST(InputScript, MissingFileIsAnError)
+TEST(InputScript, MissingFileOrFolderIsAnError)
 {
-    InputScript script;
-    std::string error;
-    EXPECT_FALSE(script.loadFile("/nonexistent/input.txt", &error));
-    EXPECT_EQ(error, "cannot read \"/nonexistent/input.txt\"");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/input.txt", "cannot read \"/nonexistent/input.txt\""},
+        {PLINKORA_SOURCE_DIR, std::string("\"") + PLINKORA_SOURCE_DIR + "\" is a folder, not an input script"},
+    };
+    for (const auto& [path, message] : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.loadFile(path, &error)) << path;
+        EXPECT_EQ(error, message);
+    }
 }

@@ -41,4 +41,7 @@ TEST(PlinkoraProgram, RunsHeadlessWithOutputsAndReportsBadArguments)
     EXPECT_EQ(runProgram("--help"), 0);
     EXPECT_EQ(runProgram("--headless --frames"), 2);
     EXPECT_EQ(runProgram("--headless --frames 2 --input '" + (folder / "missing.txt").string() + "'"), 1);
+    EXPECT_EQ(runProgram("--headless --frames 2 --input '" + folder.string() + "'"), 1);
+    // Progress that cannot be kept: the data folder is a file.
+    EXPECT_EQ(runProgram("--headless --frames 2 --data '" + shot + "'"), 1);
 }

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <limits>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using platform::FileUtils;
 using platform::PropertyList;
@@ -116,6 +118,36 @@ TEST_F(UserDefaultTest, StartsFromAGivenFileOrEmptyWhenBroken)
     UserDefault unwritable(folder.file("no/such/folder/settings.plist"));
     unwritable.setIntegerForKey("a", 1);
     EXPECT_FALSE(unwritable.flush());
+}
+
+TEST_F(UserDefaultTest, UnreadableFileIsKeptBesideBeforeTheDefaultsReplaceIt)
+{
+    const std::string good = PropertyList::toXml(platform::ValueMap{{"language_in_app", platform::Value(3)}});
+    std::string damaged = good;
+    damaged[damaged.find("<dict>") + 1] = '\x01';
+    std::string nested = "<plist><dict><key>a</key>";
+    for (int i = 0; i < 100000; ++i) {
+        nested += "<array>";
+    }
+    for (int i = 0; i < 100000; ++i) {
+        nested += "</array>";
+    }
+    nested += "</dict></plist>";
+    const std::vector<std::string> unreadable = {damaged, good.substr(0, good.size() / 2), "", nested};
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        folder.write("settings.plist", unreadable[i]);
+        {
+            UserDefault store(path);
+            EXPECT_EQ(store.getIntegerForKey("language_in_app", -1), -1) << i;
+            store.setIntegerForKey("language_in_app", 4);
+        }
+        const std::string backup = path + (i == 0 ? "" : "." + std::to_string(i)) + ".bak";
+        ASSERT_TRUE(FileUtils::getInstance()->isFileExist(backup)) << i;
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(backup), unreadable[i]) << i;
+        EXPECT_EQ(UserDefault(path).getIntegerForKey("language_in_app"), 4) << i;
+    }
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(path + "." + std::to_string(unreadable.size()) + ".bak"))
+        << "a readable file is not backed up";
 }
 
 TEST_F(UserDefaultTest, SharedInstanceLivesInTheWritablePathAndFlushesWhenDestroyed)

@@ -1,3 +1,4 @@
+#include "tests/player/web/SelfSignedCertificate.h"
 #include "tests/player/web/WebApiFixture.h"
 
 #include "core/ServiceFailureResponse.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 using player_test::WebApiFixture;
@@ -118,6 +120,48 @@ TEST_F(GameApiTest, WithoutThePinnedCertificateNothingIsSent)
     EXPECT_TRUE(server.received().empty());
 }
 
+TEST_F(GameApiTest, WithoutPinningTheRepositoryCertificateIsNotTrusted)
+{
+    // Its key is in the repository: only the system's authorities count for a build that pins nothing.
+    PlinkoraRequest::PINS_CERTIFICATE = false;
+    answer(GLOBAL_INFO, "{}");
+    EXPECT_EQ(downloadGlobalInfo().failure, 0);
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST_F(GameApiTest, ThePinnedCertificateMustBeValidAndNameTheHost)
+{
+    struct Case {
+        const char* name;
+        long fromDays;
+        long toDays;
+        const char* address;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"valid", -1, 1, "127.0.0.1", true},
+        {"expired", -3, -1, "127.0.0.1", false},
+        {"not yet valid", 1, 3, "127.0.0.1", false},
+        {"another host", -1, 1, "127.0.0.2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = writableDir + c.name + "/";
+        std::filesystem::create_directories(root + "certificate");
+        const std::string certificate = root + "certificate/production.plinkora.server";
+        player_test::writeSelfSignedCertificate(certificate, c.fromDays, c.toDays);
+        files()->setResourceRoot(root);
+        ScriptedHttpServer pinned(certificate, c.address);
+        pinned.answer(std::string("/") + GLOBAL_INFO, 200, encipher(R"({"festival":{"display":{"festival_id":4}}})"));
+        PlinkoraRequest::API_DOMAIN = pinned.url("/");
+
+        const Outcome outcome = downloadGlobalInfo();
+        EXPECT_EQ(outcome.festivalId.has_value(), c.answered);
+        EXPECT_EQ(outcome.failure, c.answered ? std::nullopt : std::optional<int>(0));
+        EXPECT_EQ(pinned.received().size(), c.answered ? 1u : 0u);
+    }
+}
+
 TEST_F(GameApiTest, ParameterValuesCannotAddParameters)
 {
     answer(UPDATE, R"({"user":{"name":"A&platform=9"}})");
@@ -133,8 +177,9 @@ TEST_F(GameApiTest, ParameterValuesCannotAddParameters)
 
 TEST_F(GameApiTest, UpdateAnswerWithoutUserOrUnreadableIsUnreadable)
 {
-    for (const std::string& body : {encipher(R"({"name":"B"})"), std::string("garbage")}) {
-        SCOPED_TRACE(body);
+    const std::string deep = R"({"user":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    for (const std::string& body : {encipher(R"({"name":"B"})"), std::string("garbage"), encipher(deep)}) {
+        SCOPED_TRACE(body.substr(0, 80));
         server.answer(std::string("/") + UPDATE, 200, body);
         ServiceUserUpdateRequest* request = ServiceUserUpdateRequest::create();
         request->setCountryCode("JP");

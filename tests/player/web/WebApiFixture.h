@@ -23,7 +23,10 @@ protected:
     {
         PlayerFixture::SetUp();
         savedResourceRoot = files()->getResourceRoot();
-        files()->setResourceRoot(std::string(PLINKORA_SOURCE_DIR) + "/res/");
+        // The test certificate stands in for the one a build pins.
+        files()->setResourceRoot(TEST_PINNED_CERTIFICATE_ROOT);
+        savedPinning = PlinkoraRequest::PINS_CERTIFICATE;
+        PlinkoraRequest::PINS_CERTIFICATE = true;
         savedDomain = PlinkoraRequest::API_DOMAIN;
         PlinkoraRequest::API_DOMAIN = server.url("/");
         javaSide->gameServices().setPlayerId(PLAYER_ID);
@@ -32,6 +35,7 @@ protected:
     void TearDown() override
     {
         PlinkoraRequest::API_DOMAIN = savedDomain;
+        PlinkoraRequest::PINS_CERTIFICATE = savedPinning;
         files()->setResourceRoot(savedResourceRoot);
         PlayerFixture::TearDown();
     }
@@ -67,6 +71,7 @@ protected:
     ScriptedHttpServer server{"production.plinkora.server"};
     std::string savedResourceRoot;
     std::string savedDomain;
+    bool savedPinning = false;
 };
 
 } // namespace player_test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -183,6 +186,31 @@ TEST_F(ActionManagerTest, StopActionInsideASequenceStopsOnlyThatAction)
     EXPECT_EQ(node->getRotation(), rotationAtStop);
     EXPECT_NE(rotationAtStop, 0.0f);
     EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0u);
+}
+
+TEST_F(ActionManagerTest, NonFiniteOrHugeStepsNeitherHangNorBreakTheAction)
+{
+    Node* node = makeNode();
+    int passes = 0;
+    Action* counting = RepeatForever::create(
+        Sequence::create(CallFunc::create([&] { ++passes; }), DelayTime::create(0.1f)));
+    Action* spin = RepeatForever::create(RotateBy::create(0.1f, 36.0f));
+    Action* move = MoveBy::create(1.0f, {60, 0});
+    for (Action* action : {counting, spin, move}) {
+        action->startWithTarget(node);
+        action->step(0.0f);
+    }
+    for (const float dt : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e19f}) {
+        for (Action* action : {counting, spin, move}) {
+            action->step(dt);
+        }
+        EXPECT_TRUE(std::isfinite(node->getRotation())) << dt;
+        EXPECT_TRUE(std::isfinite(node->getPosition().x)) << dt;
+    }
+    EXPECT_LE(passes, 3000) << "a huge step ends a bounded number of passes";
+    const float before = node->getRotation();
+    spin->step(0.05f);
+    EXPECT_NE(node->getRotation(), before) << "it still turns";
 }
 
 TEST_F(ActionManagerTest, TagsPauseAndRepeatedAdds)

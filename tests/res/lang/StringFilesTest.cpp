@@ -1,0 +1,279 @@
+#include "app/ErrorPopup.h"
+#include "app/Popup.h"
+#include "app/VideoAdErrorPopup.h"
+#include "app/standin/NotificationUtil.h"
+#include "core/localize/Language.h"
+#include "platform/base/AutoreleasePool.h"
+#include "player/PresentData.h"
+#include "select/Folder.h"
+#include "tests/res/lang/SourceKeyScan.h"
+#include "tests/support/LangFile.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using zf::core::Language;
+
+namespace {
+
+// Source folders that hold no game text.
+const std::set<std::string> NON_GAME_FOLDERS = {"bench", "cmake", "data", "platform", "res", "tests", "tools"};
+// The files that declare and name the popup types.
+const std::set<std::string> POPUP_TYPE_FILES = {"app/Popup.h", "app/Popup.cpp"};
+
+std::map<std::string, Popup::Type> popupTypesByName()
+{
+    std::map<std::string, Popup::Type> types;
+    // Popup type numbers fit a byte.
+    for (int number = 0; number < 256; ++number) {
+        const auto type = static_cast<Popup::Type>(number);
+        const std::string name = Popup::typeName(type);
+        if (!name.empty()) {
+            types.emplace(name, type);
+        }
+    }
+    return types;
+}
+
+std::set<std::string> namesOf(const std::map<std::string, Popup::Type>& types)
+{
+    std::set<std::string> names;
+    for (const auto& entry : types) {
+        names.insert(entry.first);
+    }
+    return names;
+}
+
+// The text keys of the presents the game ships in its data file.
+std::set<std::string> authoredPresentKeys()
+{
+    std::ifstream in(std::string(PLINKORA_SOURCE_DIR) + "/data/src/present_data.json", std::ios::binary);
+    rapidjson::Document document;
+    document.Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()).c_str());
+    std::set<std::string> keys;
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("presents")
+        || !document["presents"].IsArray()) {
+        return keys;
+    }
+    for (const auto& entry : document["presents"].GetArray()) {
+        const PresentData* present = PresentData::create(entry);
+        if (present != nullptr && present->getTextType() == PresentData::TEXT_OWN) {
+            keys.insert("PRESENT_TEXT_ID_" + present->getPresentId());
+        }
+    }
+    platform::AutoreleasePool::getInstance().drain();
+    return keys;
+}
+
+// Keys the code builds at run time from literal pieces, with the pieces it joins.
+struct Family {
+    std::set<std::string> pieces;
+    std::set<std::string> keys;
+};
+
+std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::string, Popup::Type>& types)
+{
+    std::set<std::string> titles;
+    for (const std::string& name : scan.popups()) {
+        titles.insert(Popup::titleKey(types.at(name)));
+    }
+    std::set<std::string> errorTexts = {std::string(VideoAdErrorPopup::KEY_PREFIX) + "DESCRIPTION"};
+    // Each kind of error popup with the popup type whose prefix its texts use.
+    for (const auto& [kind, type] : {std::pair{ErrorPopup::GENERAL, Popup::ERROR},
+                                     std::pair{ErrorPopup::VIDEO_AD, Popup::VIDEO_AD_ERROR},
+                                     std::pair{ErrorPopup::NETWORK, Popup::NETWORK_ERROR},
+                                     std::pair{ErrorPopup::OBJECT_LIMIT, Popup::ERROR}}) {
+        const std::string prefix = Popup::typeName(type) + "_POPUP_";
+        errorTexts.insert(prefix + "REASON_" + std::to_string(kind));
+        errorTexts.insert(prefix + "ALLOW");
+    }
+    std::set<std::string> folderNames;
+    for (const auto& entry : Folder::CONFIG) {
+        folderNames.insert(Folder::labelKey(entry.first));
+    }
+    std::set<std::string> reminders;
+    for (const int days : NotificationUtil::REMINDER_DAYS) {
+        reminders.insert("LOCAL_NOTI_DAY" + std::to_string(days));
+    }
+    return {
+        {{"_POPUP_", "_POPUP_TITLE"}, titles},
+        {{"REASON_", "ALLOW", "VIDEO_AD_ERROR_POPUP_", "DESCRIPTION"}, errorTexts},
+        {{"EMPTY"}, {Popup::typeName(Popup::PRESENT) + "_POPUP_EMPTY"}},
+        {{"PRESENT_TEXT_", "EVENT_RANKING", "OPERATION"}, {"PRESENT_TEXT_EVENT_RANKING", "PRESENT_TEXT_OPERATION"}},
+        {{"PRESENT_TEXT_ID_"}, authoredPresentKeys()},
+        {{"STAGE_SELECT_FOLDER_NAME_"}, folderNames},
+        {{"LOCAL_NOTI_DAY"}, reminders},
+    };
+}
+
+// Every key the game's code names, and the pieces of built keys no family here knows.
+struct CodeKeys {
+    std::set<std::string> keys;
+    std::map<std::string, std::string> unknownPieces;
+};
+
+const CodeKeys& codeKeys()
+{
+    static const CodeKeys found = [] {
+        const auto types = popupTypesByName();
+        SourceKeyScan scan(namesOf(types), POPUP_TYPE_FILES);
+        scan.scanTree(PLINKORA_SOURCE_DIR, NON_GAME_FOLDERS);
+        CodeKeys result;
+        for (const auto& entry : scan.keys()) {
+            result.keys.insert(entry.first);
+        }
+        result.unknownPieces = scan.fragments();
+        for (const Family& family : families(scan, types)) {
+            result.keys.insert(family.keys.begin(), family.keys.end());
+            for (const std::string& piece : family.pieces) {
+                result.unknownPieces.erase(piece);
+            }
+        }
+        return result;
+    }();
+    return found;
+}
+
+std::vector<std::string> languageCodes()
+{
+    std::vector<std::string> codes;
+    for (int number = 0; number < Language::COUNT; ++number) {
+        codes.push_back(Language::stringFromType(static_cast<Language::Type>(number)));
+    }
+    return codes;
+}
+
+template <typename Keys>
+std::string joined(const Keys& keys)
+{
+    std::string text;
+    for (const auto& key : keys) {
+        text += (text.empty() ? "" : ", ") + std::string(key);
+    }
+    return text;
+}
+
+TEST(SourceKeyScanTest, FindsWholeKeysPiecesAndPopupsOutsideComments)
+{
+    struct Case {
+        const char* code;
+        std::set<std::string> keys;
+        std::set<std::string> pieces;
+        std::set<std::string> popups;
+    };
+    const Case cases[] = {
+        {R"(label(manager->localize("TITLE_TAP_TO_START"));)", {"TITLE_TAP_TO_START"}, {}, {}},
+        {R"(localize( "CONDITION" ); use("CIRCLE"); x = "lower_case";)", {"CONDITION"}, {}, {}},
+        {R"(done ? "GAME_RESULT_NEXT" : "GAME_RESULT_RETRY")", {"GAME_RESULT_NEXT", "GAME_RESULT_RETRY"}, {}, {}},
+        {R"(localize("LOCAL_NOTI_DAY" + std::to_string(days)); prefix + "EMPTY"; "A_PREFIX_";)",
+         {},
+         {"LOCAL_NOTI_DAY", "EMPTY", "A_PREFIX_"},
+         {}},
+        {"// localize(\"IN_A_COMMENT\")\n/* \"BLOCK_COMMENT\" */ f('\"', \"AFTER_CHAR\");",
+         {"AFTER_CHAR"},
+         {},
+         {}},
+        {R"(const char* raw = R"x(RAW_KEY)x";)", {"RAW_KEY"}, {}, {}},
+        {R"(open(Popup::MENU); ClosablePopup::SHARE; names("MENU_NAME", "PRESENT");)", {"MENU_NAME"}, {}, {"MENU"}},
+        {"Type getType() const override { return PRESENT; }", {}, {}, {"PRESENT"}},
+    };
+    for (const Case& c : cases) {
+        SourceKeyScan scan({"MENU", "PRESENT", "SHARE"}, {});
+        scan.scan(c.code, "case.cpp");
+        std::set<std::string> keys;
+        for (const auto& entry : scan.keys()) {
+            keys.insert(entry.first);
+        }
+        std::set<std::string> pieces;
+        for (const auto& entry : scan.fragments()) {
+            pieces.insert(entry.first);
+        }
+        EXPECT_EQ(keys, c.keys) << c.code;
+        EXPECT_EQ(pieces, c.pieces) << c.code;
+        EXPECT_EQ(scan.popups(), c.popups) << c.code;
+    }
+    SourceKeyScan declaring({"MENU"}, {"app/Popup.cpp"});
+    declaring.scan("{Popup::MENU, \"MENU\"}", "app/Popup.cpp");
+    EXPECT_TRUE(declaring.popups().empty());
+    EXPECT_TRUE(declaring.keys().empty());
+}
+
+TEST(StringFilesTest, EveryLanguageFileReadsLineByLine)
+{
+    for (const std::string& code : languageCodes()) {
+        const LangFile file = LangFile::read(code);
+        EXPECT_FALSE(file.texts.empty()) << LangFile::path(code) << " is missing or empty";
+        EXPECT_TRUE(file.badLines.empty()) << code << ".txt has lines the game cannot read: "
+                                           << joined(file.badLines);
+        EXPECT_TRUE(file.repeatedKeys.empty()) << code << ".txt repeats " << joined(file.repeatedKeys);
+    }
+}
+
+TEST(StringFilesTest, EveryKeyTheCodeNamesIsInEveryLanguage)
+{
+    const CodeKeys& code = codeKeys();
+    for (const auto& [piece, file] : code.unknownPieces) {
+        ADD_FAILURE() << file << " builds a key from \"" << piece
+                      << "\", which no family of this test knows: add the keys it builds";
+    }
+    // One key of each way the code names keys, so a scan that finds nothing fails.
+    for (const char* key : {"TITLE_TAP_TO_START", "CONDITION", "PRESENT_POPUP_TITLE", "PRESENT_POPUP_EMPTY",
+                            "PRESENT_TEXT_ID_welcome", "ITEM_PACK_PEN", "LOCAL_NOTI_DAY30",
+                            "STAGE_SELECT_FOLDER_NAME_MYSTAGE", "VIDEO_AD_ERROR_POPUP_DESCRIPTION"}) {
+        EXPECT_EQ(code.keys.count(key), 1u) << key;
+    }
+    for (const std::string& language : languageCodes()) {
+        const LangFile file = LangFile::read(language);
+        std::vector<std::string> missing;
+        for (const std::string& key : code.keys) {
+            if (file.texts.count(key) == 0) {
+                missing.push_back(key);
+            }
+        }
+        EXPECT_TRUE(missing.empty()) << language << ".txt lacks " << joined(missing);
+    }
+}
+
+TEST(StringFilesTest, NoLanguageKeepsTheEnglishTextWhereOthersTranslateIt)
+{
+    const auto english = LangFile::read("en").texts;
+    ASSERT_FALSE(english.empty());
+    std::vector<std::pair<std::string, LangFile>> others;
+    for (const std::string& code : languageCodes()) {
+        if (code != "en") {
+            others.emplace_back(code, LangFile::read(code));
+        }
+    }
+    std::map<std::string, std::vector<std::string>> keptBy;
+    for (const auto& [key, text] : english) {
+        for (const auto& [code, file] : others) {
+            const auto found = file.texts.find(key);
+            if (found != file.texts.end() && found->second == text) {
+                keptBy[key].push_back(code);
+            }
+        }
+    }
+    // A symbol or a borrowed word that a fifth of the languages share may stay; a text
+    // no language translates, or one only a few keep, is untranslated.
+    std::map<std::string, std::vector<std::string>> copiesByLanguage;
+    for (const auto& [key, codes] : keptBy) {
+        if (codes.size() == others.size() || codes.size() * 5 < others.size()) {
+            for (const std::string& code : codes) {
+                copiesByLanguage[code].push_back(key);
+            }
+        }
+    }
+    for (const auto& [code, keys] : copiesByLanguage) {
+        ADD_FAILURE() << code << ".txt keeps the English text of " << joined(keys);
+    }
+}
+
+} // namespace
