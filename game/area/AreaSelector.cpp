@@ -14,6 +14,10 @@
 #include "game/area/Area12.h"
 #include "game/area/Area13.h"
 #include "game/area/Area14.h"
+#include "game/area/Area15.h"
+#include "game/area/Area16.h"
+#include "game/area/Area17.h"
+#include "game/area/Area18.h"
 
 #include <array>
 
@@ -55,6 +59,10 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[11] = Area12::getNumberOfStages;
     table[12] = Area13::getNumberOfStages;
     table[13] = Area14::getNumberOfStages;
+    table[14] = Area15::getNumberOfStages;
+    table[15] = Area16::getNumberOfStages;
+    table[16] = Area17::getNumberOfStages;
+    table[17] = Area18::getNumberOfStages;
     return table;
 }
 
@@ -78,6 +86,10 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[11] = Area12::getLevelinArea;
     table[12] = Area13::getLevelinArea;
     table[13] = Area14::getLevelinArea;
+    table[14] = Area15::getLevelinArea;
+    table[15] = Area16::getLevelinArea;
+    table[16] = Area17::getLevelinArea;
+    table[17] = Area18::getLevelinArea;
     return table;
 }
 

@@ -471,3 +471,49 @@ void StageBuilder::settle(Node* node, Motion motion)
         _level->getStartDynamicNodes().pushBack(node);
     }
 }
+
+const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
+
+Size StageBuilder::reportedSize(const Node* node)
+{
+    return node != nullptr ? node->getContentSize() : Size();
+}
+
+Node* StageBuilder::weight(float radius, const Vec2& position, float mass, const platform::Color3B& tint)
+{
+    Node* disc = circle(radius, position, STATIC_GREY, Motion::MOVABLE);
+    with(disc).tint(tint).mass(mass);
+    return disc;
+}
+
+void StageBuilder::cluster(const Vec2& centre, float spacing)
+{
+    constexpr float CLUSTER_BALL_RADIUS = 20.0f;
+    constexpr float CLUSTER_BALL_MASS = 1000.0f;
+    const float half = spacing / 2.0f;
+    for (const Vec2& offset : {Vec2(0.0f, spacing), Vec2(-spacing, 0.0f), Vec2(spacing, 0.0f), Vec2(0.0f, -spacing),
+                               Vec2(-half, half), Vec2(half, half), Vec2(-half, -half), Vec2(half, -half)}) {
+        weight(CLUSTER_BALL_RADIUS, centre + offset, CLUSTER_BALL_MASS, MOVABLE_BYTES);
+    }
+}
+
+std::vector<Vec2> StageBuilder::chained(std::initializer_list<std::vector<Vec2>> runs)
+{
+    std::vector<Vec2> points;
+    for (const std::vector<Vec2>& run : runs) {
+        points.insert(points.end(), run.begin(), run.end());
+    }
+    return points;
+}
+
+std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
+{
+    std::vector<Vec2> points{hub + Vec2(0.0f, 160.0f)};
+    for (const Vec2& end : {Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f), Vec2(100.0f, -80.0f),
+                            Vec2(100.0f, 60.0f)}) {
+        points.push_back(hub);
+        points.push_back(hub + end);
+    }
+    points.push_back(hub);
+    return points;
+}

@@ -8,6 +8,7 @@
 #include "platform/base/Vec2.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class Laser;
@@ -186,6 +187,22 @@ public:
     // A tree of height h over the foot at 64: the trunk at x up to h + 24, three pairs of
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
+
+    static const platform::Vec2 TOP_MIDDLE;
+
+    // The content size a made node reports; zero for one that could not be made.
+    static platform::Size reportedSize(const platform::Node* node);
+    // A static-grey disc held until the start, tinted, with its mass.
+    platform::Node* weight(float radius, const platform::Vec2& position, float mass, const platform::Color3B& tint);
+    // Eight movable balls of radius 20 around the centre: spacing above, left, right and
+    // below it, then half the spacing diagonally up left, up right, down left and down
+    // right; each is made, tinted, massed and listed before the next.
+    void cluster(const platform::Vec2& centre, float spacing);
+    // The runs of points one after the other, as one list.
+    static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
+    // A star of six spokes about the hub as one line: from the top end to the hub, then out
+    // to each further end and back.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.

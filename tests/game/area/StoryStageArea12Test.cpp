@@ -17,66 +17,9 @@ const platform::Color3B PALE_GREY(168, 169, 169);
 const float W = 1136.0f;
 const float H = 640.0f;
 
-Vec2 P(Vec2 centre, float radius, int degrees)
-{
-    const float radians = static_cast<float>(degrees) * 3.1415927f / 180.0f;
-    return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
-}
-
-std::vector<Vec2> arc(Vec2 centre, float radius, int from, int to)
-{
-    std::vector<Vec2> points;
-    for (int a = from; a <= to; ++a) {
-        points.push_back(P(centre, radius, a));
-    }
-    return points;
-}
-
-std::vector<Vec2> operator+(std::vector<Vec2> points, const std::vector<Vec2>& more)
-{
-    points.insert(points.end(), more.begin(), more.end());
-    return points;
-}
-
 Thing line(const std::vector<Vec2>& points)
 {
     return boldLine(points);
-}
-
-// A static unseen box by its body size, its reported bottom-left corner at (x, y).
-Thing fillBox(float x, float y, float w, float h)
-{
-    return unseen(box(x + (w + 1) / 2, y + (h + 1) / 2, w, h));
-}
-
-// A fill box against the right edge.
-Thing edgeFillBox(float w, float h)
-{
-    return fillBox(W - (w + 1), 0, w, h);
-}
-
-// fill lines under arc(C, R, a0..a1): every second degree, z 5, unseen.
-std::vector<Thing> fillLines(Vec2 centre, float radius, int from, int to)
-{
-    std::vector<Thing> lines;
-    for (int a = from; a <= to - 2; a += 2) {
-        const Vec2 p = P(centre, radius, a);
-        lines.push_back(unseen(onZ(a < 270 ? line({{P(centre, radius, from).x, p.y}, p})
-                                           : line({p, {P(centre, radius, to).x, p.y}}),
-                                   5)));
-    }
-    return lines;
-}
-
-Thing weight(float x, float y, float radius, float mass, platform::Color3B tint)
-{
-    return massed(tinted(movable(circle(x, y, radius)), tint), mass);
-}
-
-std::vector<Thing> operator+(std::vector<Thing> things, const std::vector<Thing>& more)
-{
-    things.insert(things.end(), more.begin(), more.end());
-    return things;
 }
 
 // The bowl of stages 140, 142 and 143 with its fill boxes standing on base.
@@ -91,7 +34,7 @@ std::vector<Thing> bowl(float base)
                               line({{lower.x, lower.y - 1000}, lower}), painted(84),
                               fillBox(0, base, upper.x, upper.y),
                               fillBox(upper.x, base, lower.x - upper.x, P(C, 568, 270).y - base)} +
-           fillLines(C, 568, 210, 290);
+           fillLines(C, 568, 210, 290, 5);
 }
 
 const std::vector<StageLines>& area12Lines()
@@ -150,13 +93,13 @@ const std::vector<StageLines>& area12Lines()
                             line({{a190.x - 200, a190.y - 1000}, {a190.x - 200, a190.y}}),
                             line({{a260.x, a260.y - 1000}, a260}), painted(74), fillBox(0, 0, a190.x, a190.y),
                             fillBox(a190.x, 0, a260.x - a190.x, a260.y)} +
-             fillLines(L139, R139, 190, 260) +
+             fillLines(L139, R139, 190, 260, 5) +
              std::vector<Thing>{line(arc(R139C, R139, 280, 350) + std::vector<Vec2>{{a350.x + 200, a350.y}}),
                                 line({{a280.x, a280.y - 1000}, a280}),
                                 line({{a350.x + 200, a350.y}, {a350.x + 200, a350.y - 1000}}), painted(74),
                                 edgeFillBox(W - a350.x, a350.y),
                                 fillBox(outer139Left - (a350.x - a280.x + 1), 0, a350.x - a280.x, a280.y)} +
-             fillLines(R139C, R139, 280, 350) + std::vector<Thing>{noDraw(568, 320, W / 3 - 200, H)}},
+             fillLines(R139C, R139, 280, 350, 5) + std::vector<Thing>{noDraw(568, 320, W / 3 - 200, H)}},
         // The outer fill box stands on the floor's top with the full height of the upper end.
         {AREA, 7, {sixth + 50, 490}, {W - 101.0f / 2, 310},
          bowl(60) + std::vector<Thing>{box(W - 101.0f / 2, 290 - 21.0f / 2, 100, 20), floorWall(),
@@ -166,7 +109,7 @@ const std::vector<StageLines>& area12Lines()
                             line({{a300.x, a300.y - 1000}, a300}), line({{a360.x, a360.y - 1000}, a360}),
                             painted(65, 0), edgeFillBox(W - a360.x, a360.y),
                             fillBox(a300.x, 0, a360.x - a300.x, a300.y)} +
-             fillLines(C141, R141, 300, 360) +
+             fillLines(C141, R141, 300, 360, 5) +
              std::vector<Thing>{weight(852, 480, 70, 5000, PALE_GREY), box(284, 20.5f, 568, 40),
                                 noDraw(568, 540, W, 200)}},
         {AREA, 9, {318, 470}, {518, 270}, bowl(0) + std::vector<Thing>{weight(418, 370, 20, 1000, MOVABLE_BYTES)}},
@@ -176,12 +119,12 @@ const std::vector<StageLines>& area12Lines()
                                  std::vector<Vec2>{{448, 0}}),
                             painted(94, 0), fillBox(0, 0, a180.x, a180.y),
                             fillBox(a180.x, 0, l270.x - a180.x, l270.y)} +
-             fillLines(L144, R141, 180, 270) +
+             fillLines(L144, R141, 180, 270, 5) +
              std::vector<Thing>{line(std::vector<Vec2>{{688, 0}} + arc(R144, R141, 270, 330) +
                                      std::vector<Vec2>{{W, a330.y}, {W, 0}}),
                                 painted(65, 0), edgeFillBox(W - a330.x, a330.y),
                                 fillBox(outer144Left - (a330.x - r270.x + 1), 0, a330.x - r270.x, r270.y)} +
-             fillLines(R144, R141, 270, 330) + std::vector<Thing>{weight(852, 480, 70, 5000, MOVABLE_BYTES)}},
+             fillLines(R144, R141, 270, 330, 5) + std::vector<Thing>{weight(852, 480, 70, 5000, MOVABLE_BYTES)}},
     };
     return lines;
 }

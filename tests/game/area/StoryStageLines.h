@@ -504,6 +504,68 @@ inline void expectEveryStageMatches(const std::vector<StageLines>& stages)
     }
 }
 
+// The point of a circle at a whole angle, the angle turned into radians in single precision.
+inline Vec2 P(Vec2 centre, float radius, int degrees)
+{
+    const float radians = static_cast<float>(degrees) * 3.1415927f / 180.0f;
+    return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+}
+
+// The points of a circle for every whole degree from one angle to the other, both included.
+inline std::vector<Vec2> arc(Vec2 centre, float radius, int from, int to)
+{
+    std::vector<Vec2> points;
+    for (int a = from; a <= to; ++a) {
+        points.push_back(P(centre, radius, a));
+    }
+    return points;
+}
+
+inline std::vector<Vec2> operator+(std::vector<Vec2> points, const std::vector<Vec2>& more)
+{
+    points.insert(points.end(), more.begin(), more.end());
+    return points;
+}
+
+inline std::vector<Thing> operator+(std::vector<Thing> things, const std::vector<Thing>& more)
+{
+    things.insert(things.end(), more.begin(), more.end());
+    return things;
+}
+
+// A static unseen box by its body size, its reported bottom-left corner at (x, y).
+inline Thing fillBox(float x, float y, float w, float h)
+{
+    return unseen(box(x + (w + 1) / 2, y + (h + 1) / 2, w, h));
+}
+
+// A fill box against the right edge.
+inline Thing edgeFillBox(float w, float h)
+{
+    return fillBox(1136.0f - (w + 1), 0, w, h);
+}
+
+// The unseen lines filling under an arc, every second degree from the first angle to two
+// before the last: below 270 from the vertical through the first point, from 270 on to the
+// vertical through the last one.
+inline std::vector<Thing> fillLines(Vec2 centre, float radius, int from, int to, int z)
+{
+    std::vector<Thing> lines;
+    for (int a = from; a <= to - 2; a += 2) {
+        const Vec2 p = P(centre, radius, a);
+        lines.push_back(unseen(onZ(a < 270 ? boldLine({{P(centre, radius, from).x, p.y}, p})
+                                           : boldLine({p, {P(centre, radius, to).x, p.y}}),
+                                   z)));
+    }
+    return lines;
+}
+
+// A disc held until the start, tinted, with its mass.
+inline Thing weight(float x, float y, float radius, float mass, platform::Color3B tint)
+{
+    return massed(tinted(movable(circle(x, y, radius)), tint), mass);
+}
+
 } // namespace story_stage_lines
 
 // The stage world with the gimmicks' assets, and the sweep of an area's stages in it.
