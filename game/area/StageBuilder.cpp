@@ -517,3 +517,20 @@ std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
     points.push_back(hub);
     return points;
 }
+
+void StageBuilder::steps()
+{
+    const float width = _size.width / 12.0f;
+    for (int k = 0; k < 4; ++k) {
+        const float height = _size.height * 2.0f / 3.0f * static_cast<float>(k + 1) / 4.0f;
+        // Side by side by the reported width, one more than the body's.
+        const float left = _size.width / 3.0f + static_cast<float>(k) * (width + 1.0f);
+        placedBox(Size(width, height), BOTTOM_LEFT, Vec2(left, floorTop()));
+    }
+}
+
+platform::Sprite* StageBuilder::stepBlock()
+{
+    return placedBox(Size(_size.width / 3.0f, _size.height * 2.0f / 3.0f), BOTTOM_MIDDLE,
+                     Vec2(_size.width * 5.0f / 6.0f, floorTop()));
+}

@@ -204,6 +204,16 @@ public:
     // to each further end and back.
     static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
+    // The top of the floor wall, read from the measuring wall whether or not a floor is added.
+    float floorTop() const { return _base + 2.0f; }
+    // Four static steps a twelfth of the width wide rising to the right from a third of it,
+    // k = 0..3 tall (k + 1) sixths of the height, side by side on the floor's top by their
+    // reported size.
+    void steps();
+    // The static block a third of the width wide and two thirds of the height tall beside
+    // the steps, centred on five sixths of the width, on the floor's top by its reported size.
+    platform::Sprite* stepBlock();
+
 private:
     // Moves the node so that the point part of its reported size stands at point.
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
