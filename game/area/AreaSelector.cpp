@@ -18,6 +18,7 @@
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
 #include "game/area/Area18.h"
+#include "game/area/Area33.h"
 
 #include <array>
 
@@ -63,6 +64,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[15] = Area16::getNumberOfStages;
     table[16] = Area17::getNumberOfStages;
     table[17] = Area18::getNumberOfStages;
+    table[32] = Area33::getNumberOfStages;
     return table;
 }
 
@@ -90,6 +92,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[15] = Area16::getLevelinArea;
     table[16] = Area17::getLevelinArea;
     table[17] = Area18::getLevelinArea;
+    table[32] = Area33::getLevelinArea;
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "game/area/Area14.h"
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
+#include "game/area/Area33.h"
 #include "game/area/StageBuilder.h"
 #include "game/system/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
@@ -86,6 +87,7 @@ TEST_F(StageBuilderTest, SetObjectTintsWithTheAreaGrey)
         {Area14::setObject, {149, 149, 149}},
         {Area16::setObject, {168, 168, 168}},
         {Area17::setObject, {149, 149, 149}},
+        {Area33::setObject, {149, 149, 149}},
     };
     for (const auto& [setObject, tint] : areas) {
         Node* disc = PrimitiveFactory::createCircle(platform::Color4F(1, 1, 1, 1));
