@@ -19,6 +19,7 @@
 #include "game/area/Area17.h"
 #include "game/area/Area18.h"
 #include "game/area/Area33.h"
+#include "game/area/Area34.h"
 
 #include <array>
 
@@ -65,6 +66,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[16] = Area17::getNumberOfStages;
     table[17] = Area18::getNumberOfStages;
     table[32] = Area33::getNumberOfStages;
+    table[33] = Area34::getNumberOfStages;
     return table;
 }
 
@@ -93,6 +95,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[16] = Area17::getLevelinArea;
     table[17] = Area18::getLevelinArea;
     table[32] = Area33::getLevelinArea;
+    table[33] = Area34::getLevelinArea;
     return table;
 }
 

@@ -534,3 +534,13 @@ platform::Sprite* StageBuilder::stepBlock()
     return placedBox(Size(_size.width / 3.0f, _size.height * 2.0f / 3.0f), BOTTOM_MIDDLE,
                      Vec2(_size.width * 5.0f / 6.0f, floorTop()));
 }
+
+void StageBuilder::alternatingBoxRow(float boxWidth)
+{
+    constexpr int COUNT = 5;
+    const float gap = (_size.width - COUNT * boxWidth) / (COUNT - 1);
+    for (int i = 0; i < COUNT; ++i) {
+        const float x = _center.x + static_cast<float>(i - COUNT / 2) * (boxWidth + gap);
+        placedBox(Size(boxWidth, i % 2 == 0 ? 60.0f : 160.0f), BOTTOM_MIDDLE, Vec2(x, 0.0f));
+    }
+}

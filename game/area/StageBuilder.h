@@ -214,6 +214,11 @@ public:
     // the steps, centred on five sixths of the width, on the floor's top by its reported size.
     platform::Sprite* stepBlock();
 
+    // Five static boxes of that width across the whole width with equal gaps, the outer ones
+    // at the edges, alternately 60 and 160 tall from the left, standing on the bottom edge by
+    // their reported size.
+    void alternatingBoxRow(float boxWidth);
+
 private:
     // Moves the node so that the point part of its reported size stands at point.
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);

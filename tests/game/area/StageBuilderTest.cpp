@@ -6,6 +6,7 @@
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
 #include "game/area/Area33.h"
+#include "game/area/Area34.h"
 #include "game/area/StageBuilder.h"
 #include "game/system/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
@@ -88,6 +89,7 @@ TEST_F(StageBuilderTest, SetObjectTintsWithTheAreaGrey)
         {Area16::setObject, {168, 168, 168}},
         {Area17::setObject, {149, 149, 149}},
         {Area33::setObject, {149, 149, 149}},
+        {Area34::setObject, {149, 149, 149}},
     };
     for (const auto& [setObject, tint] : areas) {
         Node* disc = PrimitiveFactory::createCircle(platform::Color4F(1, 1, 1, 1));
