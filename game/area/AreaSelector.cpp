@@ -20,6 +20,7 @@
 #include "game/area/Area18.h"
 #include "game/area/Area33.h"
 #include "game/area/Area34.h"
+#include "game/area/Area35.h"
 
 #include <array>
 
@@ -67,6 +68,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[17] = Area18::getNumberOfStages;
     table[32] = Area33::getNumberOfStages;
     table[33] = Area34::getNumberOfStages;
+    table[34] = Area35::getNumberOfStages;
     return table;
 }
 
@@ -96,6 +98,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[17] = Area18::getLevelinArea;
     table[32] = Area33::getLevelinArea;
     table[33] = Area34::getLevelinArea;
+    table[34] = Area35::getLevelinArea;
     return table;
 }
 
