@@ -21,6 +21,7 @@
 #include "game/area/Area33.h"
 #include "game/area/Area34.h"
 #include "game/area/Area35.h"
+#include "game/area/Area36.h"
 
 #include <array>
 
@@ -69,6 +70,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[32] = Area33::getNumberOfStages;
     table[33] = Area34::getNumberOfStages;
     table[34] = Area35::getNumberOfStages;
+    table[35] = Area36::getNumberOfStages;
     return table;
 }
 
@@ -99,6 +101,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[32] = Area33::getLevelinArea;
     table[33] = Area34::getLevelinArea;
     table[34] = Area35::getLevelinArea;
+    table[35] = Area36::getLevelinArea;
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/system/Box.h"
 #include "game/system/CantTouchArea.h"
+#include "game/system/FadeOutObject.h"
 #include "game/system/GameObjectFactory.h"
 #include "game/system/Laser.h"
 #include "game/system/Level.h"
@@ -542,5 +543,28 @@ void StageBuilder::alternatingBoxRow(float boxWidth)
     for (int i = 0; i < COUNT; ++i) {
         const float x = _center.x + static_cast<float>(i - COUNT / 2) * (boxWidth + gap);
         placedBox(Size(boxWidth, i % 2 == 0 ? 60.0f : 160.0f), BOTTOM_MIDDLE, Vec2(x, 0.0f));
+    }
+}
+
+FadeOutObject* StageBuilder::fadeOut(const Size& blockSize, float seconds, const Vec2& position)
+{
+    FadeOutObject* block = FadeOutObject::create(blockSize, seconds);
+    if (add(block)) {
+        block->setPosition(position);
+    }
+    return block;
+}
+
+FadeOutObject* StageBuilder::fadeOutByTopRight(const Size& blockSize, float seconds, const Vec2& corner)
+{
+    FadeOutObject* block = fadeOut(blockSize, seconds, Vec2::ZERO);
+    place(block, TOP_RIGHT, corner);
+    return block;
+}
+
+void StageBuilder::fadeOutBlocks(const std::vector<std::pair<Vec2, Vec2>>& cornerPairs, float seconds)
+{
+    for (const auto& [lowerLeft, upperRight] : cornerPairs) {
+        fadeOutByTopRight(Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y), seconds, upperRight);
     }
 }

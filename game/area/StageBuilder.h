@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
+class FadeOutObject;
 class Laser;
 class Level;
 class RotateFloor;
@@ -218,6 +220,15 @@ public:
     // at the edges, alternately 60 and 160 tall from the left, standing on the bottom edge by
     // their reported size.
     void alternatingBoxRow(float boxWidth);
+
+    // A fade-out block of that size and fade time, centred on the position, added.
+    FadeOutObject* fadeOut(const platform::Size& blockSize, float seconds, const platform::Vec2& position);
+    // A fade-out block whose top right corner stands at the corner.
+    FadeOutObject* fadeOutByTopRight(const platform::Size& blockSize, float seconds, const platform::Vec2& corner);
+    // Fade-out blocks of one fade time, one for each pair of lower left and upper right
+    // corners, in list order: the size is the pair's difference, the block placed by its
+    // upper right corner.
+    void fadeOutBlocks(const std::vector<std::pair<platform::Vec2, platform::Vec2>>& cornerPairs, float seconds);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.

@@ -5,6 +5,7 @@
 #include "game/area/AreaSelector.h"
 #include "game/area/TutorialLayer.h"
 #include "game/system/Ball.h"
+#include "game/system/FadeOutObject.h"
 #include "game/system/BeltConveyor.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
@@ -63,6 +64,8 @@ struct Thing {
     std::uint8_t opacity = 255;
     // The body's mass, where the builder sets one.
     std::optional<float> mass = std::nullopt;
+    // A fade-out block's fade time; its body sits on an inner node.
+    std::optional<float> fadeSeconds = std::nullopt;
 };
 
 // The same thing as another class, with the masks of that kind of body or none.
@@ -168,6 +171,14 @@ inline Thing boldLineAt(const std::vector<Vec2>& points, Vec2 at)
 {
     Thing thing = boldLine(points);
     thing.position = at;
+    return thing;
+}
+
+// A fade-out block by its centre, its size and its fade time.
+inline Thing fadeOutBlock(float x, float y, float w, float h, float seconds)
+{
+    Thing thing = ofClass({Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 3}, "FadeOutObject", nullptr);
+    thing.fadeSeconds = seconds;
     return thing;
 }
 
@@ -434,6 +445,18 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
     EXPECT_EQ(object->getLocalZOrder(), thing.z) << what;
     if (thing.colour) {
         EXPECT_EQ(object->getColor(), *thing.colour) << what;
+    }
+    if (thing.fadeSeconds) {
+        // The fade time as given, and a static body of the block's size in its category.
+        auto* block = dynamic_cast<FadeOutObject*>(object);
+        ASSERT_NE(block, nullptr) << what;
+        EXPECT_FLOAT_EQ(block->getFadeSeconds(), *thing.fadeSeconds) << what;
+        ASSERT_NE(block->getBodyHolder(), nullptr) << what;
+        Thing inner = thing;
+        inner.masks = &masks::FadeOutObject;
+        expectMasks(block->getBodyHolder(), inner, what + " body");
+        EXPECT_FALSE(block->getBodyHolder()->getPhysicsBody()->isDynamic()) << what;
+        expectNear(block->getBodyHolder()->getPosition(), Vec2(thing.size.width / 2, thing.size.height / 2), what);
     }
     if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
         EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
