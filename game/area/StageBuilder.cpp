@@ -519,6 +519,14 @@ std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
     return points;
 }
 
+std::vector<Vec2> StageBuilder::yStand(float x, float top)
+{
+    constexpr float FOOT = 70.0f;
+    const Vec2 bottom(x, top - 100.0f);
+    return {Vec2(x - 50.0f, top), bottom, Vec2(x + 50.0f, top), bottom, Vec2(x, FOOT), Vec2(x - 50.0f, FOOT),
+            Vec2(x + 50.0f, FOOT)};
+}
+
 void StageBuilder::steps()
 {
     const float width = _size.width / 12.0f;

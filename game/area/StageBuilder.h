@@ -206,6 +206,10 @@ public:
     // to each further end and back.
     static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
+    // A stand about x: a V cup 100 wide and 100 deep with its rim at top, a stem from its
+    // bottom down to y 70 and a foot bar 100 wide there.
+    static std::vector<platform::Vec2> yStand(float x, float top);
+
     // The top of the floor wall, read from the measuring wall whether or not a floor is added.
     float floorTop() const { return _base + 2.0f; }
     // Four static steps a twelfth of the width wide rising to the right from a third of it,
