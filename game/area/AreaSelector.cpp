@@ -22,6 +22,7 @@
 #include "game/area/Area34.h"
 #include "game/area/Area35.h"
 #include "game/area/Area36.h"
+#include "game/area/Area37.h"
 
 #include <array>
 
@@ -71,6 +72,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[33] = Area34::getNumberOfStages;
     table[34] = Area35::getNumberOfStages;
     table[35] = Area36::getNumberOfStages;
+    table[36] = Area37::getNumberOfStages;
     return table;
 }
 
@@ -102,6 +104,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[33] = Area34::getLevelinArea;
     table[34] = Area35::getLevelinArea;
     table[35] = Area36::getLevelinArea;
+    table[36] = Area37::getLevelinArea;
     return table;
 }
 

@@ -9,6 +9,7 @@
 #include "game/area/Area34.h"
 #include "game/area/Area35.h"
 #include "game/area/Area36.h"
+#include "game/area/Area37.h"
 #include "game/area/StageBuilder.h"
 #include "game/system/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
@@ -94,6 +95,7 @@ TEST_F(StageBuilderTest, SetObjectTintsWithTheAreaGrey)
         {Area34::setObject, {149, 149, 149}},
         {Area35::setObject, {149, 149, 149}},
         {Area36::setObject, {149, 149, 149}},
+        {Area37::setObject, {149, 149, 149}},
     };
     for (const auto& [setObject, tint] : areas) {
         Node* disc = PrimitiveFactory::createCircle(platform::Color4F(1, 1, 1, 1));
