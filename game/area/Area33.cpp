@@ -36,7 +36,8 @@ void lid(StageBuilder& stage, const Vec2& centre, float width)
 void noDrawAboveBlock(StageBuilder& stage)
 {
     const Size s = stage.size();
-    stage.noDrawArea(Size(s.width / 3.0f, s.height / 3.0f), Vec2(s.width * 5.0f / 6.0f, 60.0f + s.height * 5.0f / 6.0f));
+    stage.noDrawArea(Size(s.width / 3.0f, s.height / 3.0f),
+                     Vec2(s.width * 5.0f / 6.0f, stage.floorTop() + s.height * 5.0f / 6.0f));
 }
 
 // The balls of the steps stages: blue on the ground at the left, pink on the block.
@@ -84,7 +85,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.floor();
         const platform::Sprite* block = stage.stepBlock();
         noDrawAboveBlock(stage);
-        stage.noDrawArea(Size(third, s.height / 6.0f), Vec2(s.width / 6.0f, 60.0f + s.height / 12.0f));
+        stage.noDrawArea(Size(third, s.height / 6.0f), Vec2(s.width / 6.0f, stage.floorTop() + s.height / 12.0f));
         stepBalls(stage, block);
         break;
     }

@@ -165,8 +165,8 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 11:
-        stage.fadeOutBlocks({{Vec2(184.0f, 300.0f), Vec2(384.0f, 340.0f)}, {Vec2(752.0f, 300.0f), Vec2(952.0f, 340.0f)}},
-                            4.0f);
+        stage.fadeOutBlocks(
+            {{Vec2(184.0f, 300.0f), Vec2(384.0f, 340.0f)}, {Vec2(752.0f, 300.0f), Vec2(952.0f, 340.0f)}}, 4.0f);
         stage.fadeOut(Size(40.0f, 448.0f), 7.5f, Vec2(c.x, 224.0f));
         stage.balls(Vec2(288.0f, 360.0f), Vec2(858.0f, 360.0f));
         break;

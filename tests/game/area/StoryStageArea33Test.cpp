@@ -9,6 +9,8 @@ using namespace story_stage_lines;
 
 namespace {
 
+using Things = std::vector<Thing>;
+
 constexpr int AREA = 32;
 const float W = 1136.0f;
 const float H = 640.0f;
@@ -30,7 +32,8 @@ std::vector<Thing> steps()
     std::vector<Thing> things;
     for (int i = 0; i < 4; ++i) {
         const float h = H * 2 / 3 * static_cast<float>(i + 1) / 4;
-        things.push_back(box(W / 3 + (W / 12 + 1) / 2 + static_cast<float>(i) * (W / 12 + 1), (h + 1) / 2 + 60, W / 12, h));
+        const float x = W / 3 + (W / 12 + 1) / 2 + static_cast<float>(i) * (W / 12 + 1);
+        things.push_back(box(x, (h + 1) / 2 + 60, W / 12, h));
     }
     return things;
 }
@@ -38,12 +41,6 @@ std::vector<Thing> steps()
 Thing stepBlock()
 {
     return box(W * 5 / 6, (H * 2 / 3 + 1) / 2 + 60, W / 3, H * 2 / 3);
-}
-
-std::vector<Thing> with(std::vector<Thing> things, const std::vector<Thing>& more)
-{
-    things.insert(things.end(), more.begin(), more.end());
-    return things;
 }
 
 const Vec2 STEPS_BLUE(W / 6, 80);
@@ -60,11 +57,11 @@ const std::vector<StageLines>& area33Lines()
         {AREA, 2, {350, 272}, {786, 272},
          {box(568, 220, 568, 60), box(568, 430, 60, 420), noDraw(568, 220, W, 320), leftWall(), rightWall()}},
         {AREA, 3, STEPS_BLUE, STEPS_PINK,
-         with(steps(), {floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(W / 6, 60 + H / 12, W / 3, H / 6)})},
+         steps() + Things{floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(W / 6, 60 + H / 12, W / 3, H / 6)}},
         {AREA, 4, STEPS_BLUE, STEPS_PINK,
-         with(steps(), {box(W * 2 / 3, 30.5f, W * 2 / 3, 60), stepBlock(), belt(W / 6, 30, W / 3), ABOVE_BLOCK})},
+         steps() + Things{box(W * 2 / 3, 30.5f, W * 2 / 3, 60), stepBlock(), belt(W / 6, 30, W / 3), ABOVE_BLOCK}},
         {AREA, 5, STEPS_BLUE, STEPS_PINK,
-         with(steps(), {floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(568, 220, W, 320)})},
+         steps() + Things{floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(568, 220, W, 320)}},
         {AREA, 6, {568, H * 2 / 3}, {568, 80}, {floorWall(), lid(W / 6, W * 5 / 6, 70)}},
         {AREA, 7, {568, H * 2 / 3}, {568, 80}, {lid(W / 3, W * 2 / 3, 70), box(568, 30.5f, W / 3 + 20, 60)}},
         {AREA, 8, {568, H * 2 / 3}, {568, H / 3},

@@ -8,6 +8,8 @@ using namespace story_stage_lines;
 
 namespace {
 
+using Things = std::vector<Thing>;
+
 constexpr int AREA = 33;
 const float W = 1136.0f;
 const float H = 640.0f;
@@ -24,31 +26,13 @@ Thing star()
                              {568, 170}, {668, 90}, {568, 170}, {668, 230}, {568, 170}}));
 }
 
-// Five boxes of width w with equal gaps, alternately 60 and 160 tall, on the bottom edge.
-std::vector<Thing> boxRow(float w)
-{
-    const float g = (W - 5 * w) / 4;
-    std::vector<Thing> things;
-    for (int i = 0; i < 5; ++i) {
-        const float h = i % 2 == 0 ? 60.0f : 160.0f;
-        things.push_back(box(W / 2 - 2 * (w + g) + static_cast<float>(i) * (w + g), (h + 1) / 2, w, h));
-    }
-    return things;
-}
-
-std::vector<Thing> with(std::vector<Thing> things, const std::vector<Thing>& more)
-{
-    things.insert(things.end(), more.begin(), more.end());
-    return things;
-}
-
 const Thing LOWER_HALF = noDraw(568, 160, W, 320);
 const Thing RIGHT_OF_SHELVES = noDraw(777, 400, 718, 480);
 
 std::vector<Thing> shelves(std::vector<Thing> posts)
 {
-    return with(with({box(568, 350, 300, 60), box(568, 190, 300, 60), box(568, 30, 300, 60)}, posts),
-                {RIGHT_OF_SHELVES});
+    return Things{box(568, 350, 300, 60), box(568, 190, 300, 60), box(568, 30, 300, 60)} + posts +
+           Things{RIGHT_OF_SHELVES};
 }
 
 std::vector<Thing> sevenBoxes()
@@ -74,9 +58,7 @@ const std::vector<StageLines>& area34Lines()
 {
     static const std::vector<StageLines> lines = {
         {AREA, 0, {508, H / 3 + 60}, {628, H / 3 - 60},
-         {movable(boldLine({{658, H / 3 + 90}, {478, H / 3 + 90}, {478, H / 3 + 30}, {598, H / 3 + 30},
-                            {478, H / 3 + 30}, {478, H / 3 - 90}, {658, H / 3 - 90}, {658, H / 3 - 30},
-                            {538, H / 3 - 30}, {658, H / 3 - 30}, {658, H / 3 + 90}})),
+         {zigzagBox(568, H / 3),
           floorWall(), LOWER_HALF}},
         {AREA, 1, {568, 590}, {568, 320},
          {boldLine({{W / 3, H / 3}, {W / 3, H * 2 / 3}, {W * 2 / 3, H * 2 / 3}, {W * 2 / 3, H / 3},
@@ -88,12 +70,12 @@ const std::vector<StageLines>& area34Lines()
         {AREA, 4, {568, 402}, {568, 242}, shelves({})},
         {AREA, 5, {568, 402}, {568, 242}, shelves({box(688, 270, 60, 100)})},
         {AREA, 6, {518, 260}, {618, 260}, {star(), floorWall(), LOWER_HALF}},
-        {AREA, 7, {518, 260}, {618, 260}, with(with({star()}, boxRow(100)), {LOWER_HALF})},
+        {AREA, 7, {518, 260}, {618, 260}, Things{star()} + alternatingBoxRow(100) + Things{LOWER_HALF}},
         {AREA, 8, {503, H * 2 / 3 + 40}, {633, H * 2 / 3 - 40},
          {fourCellFrame(H * 2 / 3), box(568, (H / 3 + 1) / 2, 100, H / 3)}},
-        {AREA, 9, {503, 295}, {633, 215}, with({fourCellFrame(255), floorWall()}, sevenBoxes())},
-        {AREA, 10, {503, 335}, {633, 255}, with({fourCellFrame(295), floorWall()}, triangles())},
-        {AREA, 11, {503, 235}, {633, 155}, with(with({fourCellFrame(195)}, boxRow(150)), {LOWER_HALF})},
+        {AREA, 9, {503, 295}, {633, 215}, Things{fourCellFrame(255), floorWall()} + sevenBoxes()},
+        {AREA, 10, {503, 335}, {633, 255}, Things{fourCellFrame(295), floorWall()} + triangles()},
+        {AREA, 11, {503, 235}, {633, 155}, Things{fourCellFrame(195)} + alternatingBoxRow(150) + Things{LOWER_HALF}},
     };
     return lines;
 }

@@ -8,27 +8,12 @@ using namespace story_stage_lines;
 
 namespace {
 
+using Things = std::vector<Thing>;
+
 constexpr int AREA = 34;
 const float W = 1136.0f;
 const float H = 640.0f;
 const platform::Color3B MOVABLE_BYTES(200, 200, 200);
-
-std::vector<Thing> with(std::vector<Thing> things, const std::vector<Thing>& more)
-{
-    things.insert(things.end(), more.begin(), more.end());
-    return things;
-}
-
-// Five boxes 150 wide with gaps of 96.5, alternately 60 and 160 tall, on the bottom edge.
-std::vector<Thing> boxRow()
-{
-    std::vector<Thing> things;
-    for (int i = 0; i < 5; ++i) {
-        const float h = i % 2 == 0 ? 60.0f : 160.0f;
-        things.push_back(box(75 + 246.5f * static_cast<float>(i), (h + 1) / 2, 150, h));
-    }
-    return things;
-}
 
 const float INNER = H - 50 - H * 2 / 3;
 
@@ -50,28 +35,23 @@ const std::vector<StageLines>& area35Lines()
         {AREA, 0, {W / 3, 80}, {W * 2 / 3, 80},
          {massed(tinted(movable(disc(568, 120, 120)), MOVABLE_BYTES), 1000), LOWER_HALF, floorWall()}},
         {AREA, 1, {508, H / 3 + 60}, {628, H / 3 - 60},
-         with(with({movable(boldLine({{658, H / 3 + 90}, {478, H / 3 + 90}, {478, H / 3 + 30}, {598, H / 3 + 30},
-                                      {478, H / 3 + 30}, {478, H / 3 - 90}, {658, H / 3 - 90}, {658, H / 3 - 30},
-                                      {538, H / 3 - 30}, {658, H / 3 - 30}, {658, H / 3 + 90}}))},
-                   boxRow()),
-              {LOWER_HALF})},
-        {AREA, 2, {75, 101}, {1061, 101}, with(boxRow(), {LOWER_HALF})},
+         Things{zigzagBox(568, H / 3)} + alternatingBoxRow(150) + Things{LOWER_HALF}},
+        {AREA, 2, {75, 101}, {1061, 101}, alternatingBoxRow(150) + Things{LOWER_HALF}},
         {AREA, 3, {268, 540}, {688, H * 2 / 3}, room()},
-        {AREA, 4, {268, H / 3}, {688, H * 2 / 3}, with(room(), {tinted(disc(568, H / 3 - 50, 80), MOVABLE_BYTES)})},
+        {AREA, 4, {268, H / 3}, {688, H * 2 / 3}, room() + Things{tinted(disc(568, H / 3 - 50, 80), MOVABLE_BYTES)}},
         {AREA, 5, {448, H * 2 / 3}, {688, H * 2 / 3}, room()},
-        {AREA, 6, {W / 6, 82}, {W * 5 / 6, 82}, with({floorWall(), leftWall(), rightWall(), TRIANGLE}, OUTER_THIRDS)},
-        {AREA, 7, {W / 6, 82}, {W * 5 / 6, 82}, with({floorWall(), TRIANGLE}, OUTER_THIRDS)},
+        {AREA, 6, {W / 6, 82}, {W * 5 / 6, 82}, Things{floorWall(), leftWall(), rightWall(), TRIANGLE} + OUTER_THIRDS},
+        {AREA, 7, {W / 6, 82}, {W * 5 / 6, 82}, Things{floorWall(), TRIANGLE} + OUTER_THIRDS},
         {AREA, 8, {142, 382}, {994, 382},
          {box(142, 340, 284, 40), box(568, 30, 568, 60), box(994, 340, 284, 40), noDraw(142, 320, 284, H),
           noDraw(994, 320, 284, H), leftWall(), rightWall()}},
         {AREA, 9, {W / 6, 84}, {W * 5 / 6, 84},
-         with(with({box(W / 6, 30, W / 3, 60), box(568, 340, W / 3, 40), box(W * 5 / 6, 30, W / 3, 60)},
-                   OUTER_THIRDS),
-              {leftWall(), rightWall()})},
+         Things{box(W / 6, 30, W / 3, 60), box(568, 340, W / 3, 40), box(W * 5 / 6, 30, W / 3, 60)} + OUTER_THIRDS +
+             Things{leftWall(), rightWall()}},
         {AREA, 10, {W / 6, 82}, {W * 5 / 6, 362},
-         with({box(W / 6, 30, W / 3, 60), box(568, 180, W / 3, 40), box(W * 5 / 6, 320, W / 3, 40)}, OUTER_THIRDS)},
+         Things{box(W / 6, 30, W / 3, 60), box(568, 180, W / 3, 40), box(W * 5 / 6, 320, W / 3, 40)} + OUTER_THIRDS},
         {AREA, 11, {W / 6, 82}, {W * 5 / 6, 442},
-         with({box(W / 6, 30, W / 3, 60), box(W * 5 / 6, 400, W / 3, 40), disc(568, 220, 80)}, OUTER_THIRDS)},
+         Things{box(W / 6, 30, W / 3, 60), box(W * 5 / 6, 400, W / 3, 40), disc(568, 220, 80)} + OUTER_THIRDS},
     };
     return lines;
 }

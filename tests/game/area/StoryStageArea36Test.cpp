@@ -8,15 +8,11 @@ using namespace story_stage_lines;
 
 namespace {
 
+using Things = std::vector<Thing>;
+
 constexpr int AREA = 35;
 const float W = 1136.0f;
 const float H = 640.0f;
-
-std::vector<Thing> with(std::vector<Thing> things, const std::vector<Thing>& more)
-{
-    things.insert(things.end(), more.begin(), more.end());
-    return things;
-}
 
 std::vector<Thing> fadingColumn()
 {
@@ -45,7 +41,7 @@ const std::vector<StageLines>& area36Lines()
     static const std::vector<StageLines> lines = {
         {AREA, 0, {318, 420}, {818, 420}, {fadeOutBlock(568, 30, W, 60, 0.9f)}},
         {AREA, 1, {568, 280}, {568, 498}, {fadeOutBlock(568, 130, 100, 260, 3.7f), box(568, 460, 100, 30)}},
-        {AREA, 2, {284, 320}, {852, 406}, with({laser(568, 96, 1336), floorWall()}, fadingColumn())},
+        {AREA, 2, {284, 320}, {852, 406}, Things{laser(568, 96, 1336), floorWall()} + fadingColumn()},
         {AREA, 3, {W / 6, 470}, {W * 5 / 6, H / 3 - 130},
          {box(334, 2 * (H - 62) / 3 + 40, 668, 40), box(802, (H - 62) / 3 + 40, 668, 40),
           fadeOutBlock(568, 30, W, 60, 8)}},
@@ -54,7 +50,8 @@ const std::vector<StageLines>& area36Lines()
          {massed(disc(852, 320, 80), 1000), fadeOutBlock(284, 320, 568, 40, 3.5f)}},
         {AREA, 6, {W / 6, 490}, {W * 5 / 6, 490},
          {noDraw(568, H * 5 / 6, W / 3, H / 3), noDraw(568, H / 6, W / 3, H / 3), noDraw(W / 6, 320, W / 3, H / 3),
-          noDraw(W * 5 / 6, 320, W / 3, H / 3), box(W / 6, H / 3 - 20, W / 3, 40), box(W * 5 / 6, H / 3 - 20, W / 3, 40),
+          noDraw(W * 5 / 6, 320, W / 3, H / 3), box(W / 6, H / 3 - 20, W / 3, 40),
+          box(W * 5 / 6, H / 3 - 20, W / 3, 40),
           fadeOutBlock(568, 20, 200, 40, 1.5f)}},
         {AREA, 7, {0.15f * W, 375}, {0.85f * W, 375},
          {belt(184, 320, 418), belt(952, 320, 418), fadeOutBlock(568, 320, 100, 128, 0.3f),

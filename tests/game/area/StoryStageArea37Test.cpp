@@ -8,16 +8,12 @@ using namespace story_stage_lines;
 
 namespace {
 
+using Things = std::vector<Thing>;
+
 constexpr int AREA = 36;
 const float W = 1136.0f;
 const float H = 640.0f;
 const platform::Color3B MOVABLE_BYTES(200, 200, 200);
-
-std::vector<Thing> with(std::vector<Thing> things, const std::vector<Thing>& more)
-{
-    things.insert(things.end(), more.begin(), more.end());
-    return things;
-}
 
 // A fade-out block between its lower left and upper right corners.
 Thing between(Vec2 lowerLeft, Vec2 upperRight, float seconds)
@@ -73,8 +69,8 @@ const std::vector<StageLines>& area37Lines()
           box(1116, 130, 40, 220), noDraw(568, 190, W, 380), floorWall(), between({448, 20}, {508, 210}, 3),
           between({628, 20}, {688, 210}, 3)}},
         {AREA, 6, {428, 500}, {708, 222}, staggered()},
-        {AREA, 7, {200, 446}, {946, 446}, with(ledgeColumns(), {noDraw(568, 552, W, 256)})},
-        {AREA, 8, {200, 446}, {946, 446}, with(ledgeColumns(), {noDraw(568, 320, W / 3, H)})},
+        {AREA, 7, {200, 446}, {946, 446}, ledgeColumns() + Things{noDraw(568, 552, W, 256)}},
+        {AREA, 8, {200, 446}, {946, 446}, ledgeColumns() + Things{noDraw(568, 320, W / 3, H)}},
         {AREA, 9, {W / 3 - 50, 413}, {902, 150},
          {movable(boldLine({{W / 3 - 100, 450}, {W / 3 - 50, 350}, {W / 3, 450}, {W / 3 - 50, 350}, {W / 3 - 50, 70},
                             {W / 3 - 100, 70}, {W / 3, 70}})),
@@ -87,7 +83,8 @@ const std::vector<StageLines>& area37Lines()
                                    {241, 400}, {241, 480}, {241, 400}, {341, 400}, {341, 250}, {391, 250}})),
                  MOVABLE_BYTES)}},
         {AREA, 11, {288, 360}, {858, 360},
-         {between({184, 300}, {384, 340}, 4), between({752, 300}, {952, 340}, 4), fadeOutBlock(568, 224, 40, 448, 7.5f)}},
+         {between({184, 300}, {384, 340}, 4), between({752, 300}, {952, 340}, 4),
+          fadeOutBlock(568, 224, 40, 448, 7.5f)}},
     };
     return lines;
 }

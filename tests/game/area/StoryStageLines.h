@@ -556,6 +556,29 @@ inline std::vector<Thing> operator+(std::vector<Thing> things, const std::vector
     return things;
 }
 
+// Five boxes of width w over the whole width with equal gaps, alternately 60 and 160 tall,
+// standing on the bottom edge by their reported size.
+inline std::vector<Thing> alternatingBoxRow(float w)
+{
+    const float width = 1136.0f;
+    const float gap = (width - 5 * w) / 4;
+    std::vector<Thing> things;
+    for (int i = 0; i < 5; ++i) {
+        const float h = i % 2 == 0 ? 60.0f : 160.0f;
+        things.push_back(box(width / 2 - 2 * (w + gap) + static_cast<float>(i) * (w + gap), (h + 1) / 2, w, h));
+    }
+    return things;
+}
+
+// The movable square of side 180 about (x, y) with a bar 120 long in from each side, the
+// left one 30 above the centre and the right one 30 below, each drawn out and back.
+inline Thing zigzagBox(float x, float y)
+{
+    return movable(boldLine({{x + 90, y + 90}, {x - 90, y + 90}, {x - 90, y + 30}, {x + 30, y + 30}, {x - 90, y + 30},
+                             {x - 90, y - 90}, {x + 90, y - 90}, {x + 90, y - 30}, {x - 30, y - 30}, {x + 90, y - 30},
+                             {x + 90, y + 90}}));
+}
+
 // A static unseen box by its body size, its reported bottom-left corner at (x, y).
 inline Thing fillBox(float x, float y, float w, float h)
 {
