@@ -1,9 +1,14 @@
-// One frame of the story play scene on the heaviest story stage of the first eleven
-// areas (the one with the most physics bodies) with 30 drawn lines on it. The update
-// with the fixed physics step is timed apart from the whole frame (update, visit and the
-// render of a 1136 x 640 frame); the draw calls of the rendered frame are reported as a
-// counter.
+// One frame of the story play scene on the heaviest written story stage (the one whose
+// bodies hold the most shapes) with 30 drawn lines on it. The update with the fixed physics
+// step is timed apart from the whole frame (update, visit and the render of a 1136 x 640
+// frame); the draw calls of the rendered frame are reported as a counter. Beside it, the
+// twelve stages of the heaviest written area are built as the live thumbnails of one
+// stage-table cell.
+//
+// Goals: update and physics at most 1 ms median; at most 25 draw calls a frame; the twelve
+// thumbnails at most 16 ms in all.
 #include "game/scene/GameScene.h"
+#include "game/scene/LevelThumbnail.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
 #include "app/SpriteFrameManager.h"
@@ -41,35 +46,56 @@ namespace {
 
 constexpr float STEP = 1.0f / 60.0f;
 constexpr int FRAMES_PER_PLAY = 600;
-constexpr stage::Area LAST_MEASURED_AREA = 10;
 constexpr int DRAWN_LINES = 30;
+// A card of the stage table: a quarter of the level.
+constexpr float THUMBNAIL_SCALE = 0.25f;
 
-int countBodies(platform::Node* node)
+int countShapes(platform::Node* node)
 {
-    int bodies = node->getPhysicsBody() != nullptr ? 1 : 0;
+    int shapes = node->getPhysicsBody() != nullptr ? static_cast<int>(node->getPhysicsBody()->getShapes().size()) : 0;
     for (platform::Node* child : node->getChildren()) {
-        bodies += countBodies(child);
+        shapes += countShapes(child);
     }
-    return bodies;
+    return shapes;
 }
 
-// The stage of areas 0 to 10 whose builder makes the most bodies.
-stage::Information heaviestStage()
+int stageShapes(const stage::Information& stage)
 {
-    stage::Information heaviest(0, 0);
-    int most = -1;
-    for (stage::Area area = 0; area <= LAST_MEASURED_AREA; ++area) {
+    Level* level = AreaSelector::getStageInArea(stage);
+    const int shapes = level != nullptr ? countShapes(level) : 0;
+    platform::AutoreleasePool::getInstance().drain();
+    return shapes;
+}
+
+// The heaviest written stage by shapes, and the written area whose twelve stages hold the
+// most shapes together.
+struct Heaviest {
+    stage::Information stage{0, 0};
+    int stageShapes = 0;
+    stage::Area area = 0;
+    int areaShapes = 0;
+};
+
+Heaviest weighWrittenAreas()
+{
+    Heaviest heaviest;
+    for (stage::Area area = 0; area < AreaSelector::AREA_COUNT; ++area) {
+        int areaShapes = 0;
         for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
-            Level* level = AreaSelector::getStageInArea(stage::Information(area, index));
-            const int bodies = level != nullptr ? countBodies(level) : 0;
-            if (bodies > most) {
-                most = bodies;
-                heaviest = stage::Information(area, index);
+            const int shapes = stageShapes(stage::Information(area, index));
+            areaShapes += shapes;
+            if (shapes > heaviest.stageShapes) {
+                heaviest.stage = stage::Information(area, index);
+                heaviest.stageShapes = shapes;
             }
-            platform::AutoreleasePool::getInstance().drain();
+        }
+        if (areaShapes > heaviest.areaShapes) {
+            heaviest.area = area;
+            heaviest.areaShapes = areaShapes;
         }
     }
-    std::fprintf(stderr, "heaviest stage: area %d stage %d, %d bodies\n", heaviest.area, heaviest.stage, most);
+    std::fprintf(stderr, "heaviest stage: area %d stage %d, %d shapes; heaviest area %d, %d shapes\n",
+                 heaviest.stage.area, heaviest.stage.stage, heaviest.stageShapes, heaviest.area, heaviest.areaShapes);
     return heaviest;
 }
 
@@ -115,18 +141,19 @@ public:
         for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::GAME_SCENE, sprite::OBJECTS, sprite::GIMMICKS}) {
             SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
         }
-        _stage = heaviestStage();
+        _heaviest = weighWrittenAreas();
         newPlay();
     }
 
     GameScene* scene() const { return _scene; }
+    const Heaviest& heaviest() const { return _heaviest; }
 
     bool renewalDue() { return ++_frames >= FRAMES_PER_PLAY; }
 
     void newPlay()
     {
         platform::Director* director = platform::Director::getInstance();
-        GameScene* next = GameScene::create(GameSceneData::create(StageData::create(_stage), 0));
+        GameScene* next = GameScene::create(GameSceneData::create(StageData::create(_heaviest.stage), 0));
         if (_scene == nullptr) {
             director->runWithScene(next);
         } else {
@@ -162,7 +189,7 @@ private:
     std::unique_ptr<platform::GLRenderHost> _host;
     platform::AudioEngine _audio;
     std::unique_ptr<platform::JavaStandIns> _javaSide;
-    stage::Information _stage;
+    Heaviest _heaviest;
     GameScene* _scene = nullptr;
     int _frames = 0;
 };
@@ -177,6 +204,10 @@ template <typename Frame>
 void runFrames(benchmark::State& state, Frame frame)
 {
     HeavyPlay& heavy = play();
+    if (heavy.heaviest().stageShapes == 0) {
+        state.SkipWithError("no written stage has a body");
+        return;
+    }
     for (auto _ : state) {
         frame(heavy);
         if (heavy.renewalDue()) {
@@ -187,7 +218,7 @@ void runFrames(benchmark::State& state, Frame frame)
     }
 }
 
-// The scene's update: the fixed step with every contact of the stage.
+// The scene's update: the fixed step with every contact of the stage. Goal: at most 1 ms median.
 void BM_PlaySceneUpdateAndPhysics(benchmark::State& state)
 {
     runFrames(state, [](HeavyPlay& heavy) {
@@ -197,12 +228,38 @@ void BM_PlaySceneUpdateAndPhysics(benchmark::State& state)
 }
 BENCHMARK(BM_PlaySceneUpdateAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The director's whole frame, rendered.
+// The director's whole frame, rendered. Goal: at most 25 draw calls.
 void BM_PlaySceneFrame(benchmark::State& state)
 {
     runFrames(state, [](HeavyPlay&) { platform::Director::getInstance()->runFrame(STEP); });
     state.counters["draw_calls"] = static_cast<double>(platform::Renderer::getInstance()->getDrawnBatches());
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The twelve stages of the heaviest written area built as one stage-table cell of live
+// thumbnails. Goal: at most 16 ms in all.
+void BM_HeaviestAreaLiveThumbnails(benchmark::State& state)
+{
+    const stage::Area area = play().heaviest().area;
+    if (play().heaviest().areaShapes == 0) {
+        state.SkipWithError("no written area has a body");
+        return;
+    }
+    int built = 0;
+    for (auto _ : state) {
+        for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
+            platform::Node* thumbnail = LevelThumbnail::createForStage(stage::Information(area, index), THUMBNAIL_SCALE);
+            built += thumbnail != nullptr ? 1 : 0;
+            benchmark::DoNotOptimize(thumbnail);
+        }
+        state.PauseTiming();
+        platform::AutoreleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+    if (built == 0) {
+        state.SkipWithError("no thumbnail was built");
+    }
+}
+BENCHMARK(BM_HeaviestAreaLiveThumbnails)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int AREA_ID = 9;
 
-// A factory box through setObject, then added.
-void objectBox(StageBuilder& stage, const Size& boxSize, const Vec2& position)
-{
-    stage.add(Area10::setObject(PrimitiveFactory::createBox(boxSize), position));
-}
-
 } // namespace
 
 platform::Node* Area10::setObject(platform::Node* node, const Vec2& position)
@@ -108,10 +102,10 @@ void buildStage(StageBuilder& stage, int index)
     case 10: {
         const Size slab(c.x - 100.0f, 60.0f);
         const Size ledge(c.x - 300.0f, 40.0f);
-        objectBox(stage, slab, Vec2(slab.width / 2.0f, 30.0f));
-        objectBox(stage, slab, Vec2(s.width - slab.width / 2.0f, 30.0f));
-        objectBox(stage, ledge, Vec2(s.width / 4.0f, c.y));
-        objectBox(stage, ledge, Vec2(s.width * 3.0f / 4.0f, c.y));
+        stage.objectBox(Area10::setObject, slab, Vec2(slab.width / 2.0f, 30.0f));
+        stage.objectBox(Area10::setObject, slab, Vec2(s.width - slab.width / 2.0f, 30.0f));
+        stage.objectBox(Area10::setObject, ledge, Vec2(s.width / 4.0f, c.y));
+        stage.objectBox(Area10::setObject, ledge, Vec2(s.width * 3.0f / 4.0f, c.y));
         stage.noDrawArea(Size(ledge.width, s.height), Vec2(s.width / 4.0f, c.y));
         // From x = 718 on, as wide as a slab: it reaches 50 beyond the right edge.
         stage.noDrawArea(Size(slab.width, s.height), Vec2(718.0f + slab.width / 2.0f, c.y));

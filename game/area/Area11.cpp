@@ -87,9 +87,7 @@ void buildStage(StageBuilder& stage, int index)
     case 5: {
         stage.balls(Vec2(150.0f, c.y + 60.0f), Vec2(s.width - 150.0f, c.y + 60.0f));
         const float band = (s.width - 200.0f) / 3.0f;
-        CantTouchArea* area = GameObjectFactory::createCantTouchArea(Size(band, s.height), c);
-        stage.add(area);
-        StageBuilder::with(area).opacity(HALF_SEEN_BAND);
+        StageBuilder::with(stage.noDrawArea(Size(band, s.height), c)).opacity(HALF_SEEN_BAND);
         const float ledgeY = s.height * 0.45f;
         stage.boxes(Size(200.0f, 40.0f), {Vec2(c.x - (band + 100.0f), ledgeY), Vec2(c.x + (band + 100.0f), ledgeY)});
         break;

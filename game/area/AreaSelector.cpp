@@ -18,6 +18,10 @@
 #include "game/area/Area16.h"
 #include "game/area/Area17.h"
 #include "game/area/Area18.h"
+#include "game/area/Area19.h"
+#include "game/area/Area20.h"
+#include "game/area/Area21.h"
+#include "game/area/Area22.h"
 #include "game/area/Area33.h"
 #include "game/area/Area34.h"
 #include "game/area/Area35.h"
@@ -29,7 +33,7 @@
 namespace {
 
 using StageCount = int (*)();
-using StageBuild = Level* (*)(int index);
+using StageBuild = AreaSelector::StageBuild;
 
 constexpr int STAGES_PER_AREA = 12;
 
@@ -68,6 +72,10 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[15] = Area16::getNumberOfStages;
     table[16] = Area17::getNumberOfStages;
     table[17] = Area18::getNumberOfStages;
+    table[18] = Area19::getNumberOfStages;
+    table[19] = Area20::getNumberOfStages;
+    table[20] = Area21::getNumberOfStages;
+    table[21] = Area22::getNumberOfStages;
     table[32] = Area33::getNumberOfStages;
     table[33] = Area34::getNumberOfStages;
     table[34] = Area35::getNumberOfStages;
@@ -100,6 +108,10 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[15] = Area16::getLevelinArea;
     table[16] = Area17::getLevelinArea;
     table[17] = Area18::getLevelinArea;
+    table[18] = Area19::getLevelinArea;
+    table[19] = Area20::getLevelinArea;
+    table[20] = Area21::getLevelinArea;
+    table[21] = Area22::getLevelinArea;
     table[32] = Area33::getLevelinArea;
     table[33] = Area34::getLevelinArea;
     table[34] = Area35::getLevelinArea;
@@ -109,7 +121,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
 }
 
 const std::array<StageCount, AreaSelector::AREA_COUNT> STAGE_COUNTS = makeStageCounts();
-const std::array<StageBuild, AreaSelector::AREA_COUNT> BUILDERS = makeBuilders();
+std::array<StageBuild, AreaSelector::AREA_COUNT> builders = makeBuilders();
 
 bool isStoryArea(stage::Area area)
 {
@@ -128,5 +140,22 @@ Level* AreaSelector::getStageInArea(const stage::Information& information)
     if (!isStoryArea(information.area)) {
         return nullptr;
     }
-    return BUILDERS[static_cast<std::size_t>(information.area)](information.stage);
+    const StageBuild build = builders[static_cast<std::size_t>(information.area)];
+    return build != nullptr ? build(information.stage) : nullptr;
+}
+
+bool AreaSelector::canBuildStage(const stage::Information& information)
+{
+    return getStageInArea(information) != nullptr;
+}
+
+AreaSelector::StageBuild AreaSelector::replaceStageBuild(const stage::Area& area, StageBuild build)
+{
+    if (!isStoryArea(area)) {
+        return nullptr;
+    }
+    StageBuild& entry = builders[static_cast<std::size_t>(area)];
+    const StageBuild replaced = entry;
+    entry = build;
+    return replaced;
 }

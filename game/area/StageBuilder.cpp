@@ -277,9 +277,11 @@ void StageBuilder::fillLines(const Vec2& centre, float radius, int fromDegrees, 
     }
 }
 
-void StageBuilder::noDrawArea(const Size& areaSize, const Vec2& position)
+CantTouchArea* StageBuilder::noDrawArea(const Size& areaSize, const Vec2& position)
 {
-    add(GameObjectFactory::createCantTouchArea(areaSize, position));
+    CantTouchArea* area = GameObjectFactory::createCantTouchArea(areaSize, position);
+    add(area);
+    return area;
 }
 
 void StageBuilder::noDrawHalf(Half half)
@@ -475,6 +477,42 @@ void StageBuilder::settle(Node* node, Motion motion)
 
 const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
 
+void StageBuilder::sizedBoxes(const std::vector<std::pair<Size, Vec2>>& parts)
+{
+    for (const auto& [boxSize, position] : parts) {
+        box(boxSize, position);
+    }
+}
+
+void StageBuilder::objectBox(ObjectPlacer setObject, const Size& boxSize, const Vec2& position)
+{
+    platform::Sprite* box = PrimitiveFactory::createBox(boxSize);
+    add(box != nullptr ? setObject(box, position) : nullptr);
+}
+
+platform::DrawNode* StageBuilder::X(const Vec2& centre, float width, float height, float foot)
+{
+    const float left = centre.x - width / 2.0f;
+    const float right = centre.x + width / 2.0f;
+    const float top = centre.y + height / 2.0f;
+    const float bottom = centre.y - height / 2.0f;
+    return greyLine({Vec2(left - foot, top), Vec2(left, top), Vec2(right, bottom), Vec2(right + foot, bottom),
+                     Vec2(right, bottom), centre, Vec2(left, bottom), Vec2(left - foot, bottom), Vec2(left, bottom),
+                     Vec2(right, top), Vec2(right + foot, top)},
+                    PrimitiveFactory::ROUND);
+}
+
+std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub, const std::array<Vec2, 6>& ends)
+{
+    std::vector<Vec2> points{hub + ends.front()};
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        points.push_back(hub);
+        points.push_back(hub + ends[i]);
+    }
+    points.push_back(hub);
+    return points;
+}
+
 Size StageBuilder::reportedSize(const Node* node)
 {
     return node != nullptr ? node->getContentSize() : Size();
@@ -509,14 +547,8 @@ std::vector<Vec2> StageBuilder::chained(std::initializer_list<std::vector<Vec2>>
 
 std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
 {
-    std::vector<Vec2> points{hub + Vec2(0.0f, 160.0f)};
-    for (const Vec2& end : {Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f), Vec2(100.0f, -80.0f),
-                            Vec2(100.0f, 60.0f)}) {
-        points.push_back(hub);
-        points.push_back(hub + end);
-    }
-    points.push_back(hub);
-    return points;
+    return sixSpokeStar(hub, {Vec2(0.0f, 160.0f), Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f),
+                              Vec2(100.0f, -80.0f), Vec2(100.0f, 60.0f)});
 }
 
 std::vector<Vec2> StageBuilder::yStand(float x, float top)

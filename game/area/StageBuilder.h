@@ -7,11 +7,13 @@
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+class CantTouchArea;
 class FadeOutObject;
 class Laser;
 class Level;
@@ -153,7 +155,7 @@ public:
     // through the last point from 270 on.
     void fillLines(const platform::Vec2& centre, float radius, int fromDegrees, int toDegrees, float width,
                    int z = OBJECT_Z);
-    void noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
+    CantTouchArea* noDrawArea(const platform::Size& areaSize, const platform::Vec2& position);
     void noDrawHalf(Half half);
     // A no-draw area over a bar, inset from both its ends, from the bar's reported top up to
     // the top edge.
@@ -190,7 +192,25 @@ public:
     // branches 75 out and 30 up from joints at h/4, h/2 and 3h/4 above 24, a foot 150 wide.
     static std::vector<platform::Vec2> tree(float x, float height);
 
+    // The point a box hangs from by the middle of its reported top.
     static const platform::Vec2 TOP_MIDDLE;
+    // Ten times a rotating floor's own moment of inertia: a board that turns slowly.
+    static constexpr float HEAVY_BOARD_MOMENT = 100000000.0f;
+
+    // An area's setObject: tints, places and fixes a node, and answers it.
+    using ObjectPlacer = platform::Node* (*)(platform::Node* node, const platform::Vec2& position);
+    // Static boxes each of its own size at its position, made and added in order.
+    void sizedBoxes(const std::vector<std::pair<platform::Size, platform::Vec2>>& parts);
+    // A factory box passed through the area's setObject, then added.
+    void objectBox(ObjectPlacer setObject, const platform::Size& boxSize, const platform::Vec2& position);
+
+    // An X width across and height high about the centre whose four arm ends carry feet foot
+    // long pointing outwards: one movable grey line with round tips, crossing at the centre.
+    platform::DrawNode* X(const platform::Vec2& centre, float width, float height, float foot);
+    // A star of six spokes about the hub as one line: from the first end to the hub, then out
+    // to each further end and back. The ends are offsets from the hub.
+    static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub,
+                                                    const std::array<platform::Vec2, 6>& ends);
 
     // The content size a made node reports; zero for one that could not be made.
     static platform::Size reportedSize(const platform::Node* node);
@@ -202,8 +222,8 @@ public:
     void cluster(const platform::Vec2& centre, float spacing);
     // The runs of points one after the other, as one list.
     static std::vector<platform::Vec2> chained(std::initializer_list<std::vector<platform::Vec2>> runs);
-    // A star of six spokes about the hub as one line: from the top end to the hub, then out
-    // to each further end and back.
+    // The star of six spokes whose top end is 160 above the hub, its others 100 out and 60
+    // up or 80 down, and 92 straight down.
     static std::vector<platform::Vec2> sixSpokeStar(const platform::Vec2& hub);
 
     // A stand about x: a V cup 100 wide and 100 deep with its rim at top, a stem from its

@@ -1,57 +1,54 @@
-// The ramps of area 12 in the play scene: shaded under the arc and nothing above, solid under
-// their unseen fill.
+// The curved ramps of the story stages: solid under their unseen fill, shaded under the arc.
 #include "tests/game/area/StoryPlayThrough.h"
+#include "tests/game/scene/StageImageFixture.h"
 
+#include "app/SpriteFrameManager.h"
+#include "game/area/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/UserLine.h"
-#include "platform/render/GLRenderHost.h"
-#include "platform/render/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
-using namespace story_play;
+using platform::Vec2;
 
 namespace {
 
-// Stage 139: the left ramp's arc about (468, 520), radius 426.67, 190 to 260 degrees.
-const stage::Information HALF_PIPE{11, 6};
-const Vec2 LEFT_CENTRE(468, 520);
-const float RADIUS = 640.0f * 2 / 3;
+constexpr float RAMP_HALF_WIDTH = 5.0f;
+constexpr float BALL_RADIUS = 22.0f;
 
-float leftSurfaceAt(float x)
+// A ramp of a stage: the arc its surface follows, a stroke lying wholly in its unseen fill
+// and one elsewhere that starts the stage.
+struct Ramp {
+    stage::Information stage;
+    Vec2 centre;
+    float radius;
+    int fromDegrees;
+    int toDegrees;
+    std::vector<Vec2> strokeInTheFill;
+    std::vector<Vec2> startingStroke;
+};
+
+Vec2 arcPoint(const Ramp& ramp, float radius, int degrees)
 {
-    return LEFT_CENTRE.y - std::sqrt(RADIUS * RADIUS - (x - LEFT_CENTRE.x) * (x - LEFT_CENTRE.x));
+    const float radians = static_cast<float>(degrees) * 3.1415927f / 180.0f;
+    return {ramp.centre.x + radius * std::cos(radians), ramp.centre.y + radius * std::sin(radians)};
 }
 
-class StoryRampTest : public StoryPlayFixture {
+const Ramp RAMPS[] = {
+    // Stage 139's left ramp; the stroke runs under the arc from the outer box over the lines to the inner box.
+    {{11, 6}, {468, 520}, 640.0f * 2 / 3, 190, 260, {{60, 250}, {150, 150}, {300, 60}}, {{160, 560}, {300, 560}}},
+    {{15, 3}, {638, 560}, 568, 190, 250, {{150, 200}, {300, 50}}, {{700, 300}, {750, 300}}},
+    {{15, 4}, {1136.0f / 3, 670}, 648, 270, 340, {{700, 60}, {950, 200}}, {{150, 300}, {200, 300}}},
+};
+
+class StoryRampTest : public story_play::StoryPlayFixture, public ::testing::WithParamInterface<Ramp> {
 protected:
-    // Draws the frame and keeps it as gallery/<test name>.png for a person to look at.
-    platform::Image* screenshot()
-    {
-        runFrames(1);
-        platform::Image* frame = renderHost()->captureFrame();
-        EXPECT_NE(frame, nullptr);
-        const std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "gallery";
-        std::filesystem::create_directories(folder);
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        EXPECT_TRUE(frame->saveToFile((folder / (test + ".png")).string()));
-        return frame;
-    }
-
-    // The pixel at a stage point; the window's 1136 x 640 fill the whole frame.
-    static platform::Color4B pixel(const platform::Image* frame, const Vec2& point)
-    {
-        const int x = static_cast<int>(point.x * static_cast<float>(frame->getWidth()) / 1136.0f);
-        const int y = frame->getHeight() - 1 - static_cast<int>(point.y * static_cast<float>(frame->getHeight()) / 640.0f);
-        const std::uint8_t* p = frame->getData() + (static_cast<std::size_t>(y) * frame->getWidth() + x) * 4;
-        return platform::Color4B(p[0], p[1], p[2], p[3]);
-    }
-
-    // The drawn lines of the scene that were given a body.
+    // The drawn lines under the node that were given a body.
     static int solidLines(const platform::Node* node)
     {
         int count = 0;
@@ -63,53 +60,94 @@ protected:
         }
         return count;
     }
-
-    static bool shaded(const platform::Color4B& colour)
-    {
-        return std::abs(colour.r - 149) <= 3 && std::abs(colour.g - 149) <= 3 && std::abs(colour.b - 149) <= 3;
-    }
 };
 
-TEST_F(StoryRampTest, TheShadingFillsUnderTheArcAndNothingAbove)
+// No stroke drawn inside the fill becomes a line; the blue ball then lands on the ramp and rolls
+// down it, never sinking below the surface line.
+TEST_P(StoryRampTest, TheFillRefusesStrokesAndTheBallRollsOverTheRamp)
 {
-    GameScene* scene = openStage(HALF_PIPE);
-    ASSERT_NE(scene, nullptr);
-    runFrames(120);
-    platform::Image* frame = screenshot();
-    ASSERT_NE(frame, nullptr);
-    for (const Vec2& under : {Vec2(100, 250), Vec2(166, 150), Vec2(300, 60), Vec2(1036, 250), Vec2(836, 60)}) {
-        EXPECT_TRUE(shaded(pixel(frame, under))) << under.x << ", " << under.y;
-    }
-    for (const Vec2& above : {Vec2(100, 380), Vec2(300, 200), Vec2(1036, 380), Vec2(836, 200)}) {
-        EXPECT_FALSE(shaded(pixel(frame, above))) << above.x << ", " << above.y;
-    }
-}
-
-// A stroke under the surface, where only the unseen fill is, gives no line; one in the open
-// air does. The blue ball then rolls down the ramp, never below its surface.
-TEST_F(StoryRampTest, TheRampIsSolidUnderItsUnseenFill)
-{
-    GameScene* scene = openStage(HALF_PIPE);
+    const Ramp& ramp = GetParam();
+    GameScene* scene = openStage(ramp.stage);
     ASSERT_NE(scene, nullptr);
     runFrames(30);
-    draw({Vec2(60, 250), Vec2(150, 150), Vec2(300, 60)});
+    Level* level = scene->getLevel();
+    draw(ramp.strokeInTheFill);
     runFrames(1);
     EXPECT_EQ(solidLines(scene), 0);
-    draw({Vec2(160, 560), Vec2(300, 560)});
+    draw(ramp.startingStroke);
     runFrames(1);
     EXPECT_EQ(solidLines(scene), 1);
-    ASSERT_TRUE(scene->getLevel()->isStarted());
-    Ball* blue = scene->getLevel()->getBalls().front();
-    float lowest = blue->getPositionY();
-    for (int frame = 0; frame < 90; ++frame) {
+    ASSERT_TRUE(level->isStarted());
+
+    Ball* blue = level->getBalls()[0];
+    const float startX = blue->getPosition().x;
+    const float lowX = arcPoint(ramp, ramp.radius, ramp.fromDegrees < 270 ? ramp.toDegrees : ramp.fromDegrees).x;
+    // A landing ball sinks a few units into the surface before the contact pushes it out.
+    const float deepest = ramp.radius - RAMP_HALF_WIDTH - BALL_RADIUS + 5.0f;
+    int frame = 0;
+    for (; frame < story_play::PLAY_FRAMES && (blue->getPosition().x - lowX) * (startX - lowX) > 0; ++frame) {
         runFrames(1);
-        const Vec2 at = blue->getPosition();
-        if (at.x > 60 && at.x < 380) {
-            EXPECT_GE(at.y, leftSurfaceAt(at.x) + 22.0f) << "frame " << frame << " at " << at.x;
-        }
-        lowest = std::fmin(lowest, at.y);
+        EXPECT_LE(blue->getPosition().distance(ramp.centre), deepest) << "frame " << frame;
     }
-    EXPECT_LT(lowest, 300.0f);
+    EXPECT_LT(frame, story_play::PLAY_FRAMES) << "the ball never reached the ramp's low end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas12And16, StoryRampTest, ::testing::ValuesIn(RAMPS));
+
+class StoryRampPictureTest : public StageImageFixture {
+protected:
+    void SetUp() override
+    {
+        StageImageFixture::SetUp();
+        gimmicks = std::make_unique<GimmickAssets>(scratchPathForTest("ramp_gimmicks"));
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& sheet : sheets) {
+            SpriteFrameManager::getInstance()->removeSpriteFrames(sheet);
+        }
+        gimmicks.reset();
+        StageImageFixture::TearDown();
+    }
+
+    void expectShadedUnderTheArc(const Ramp& ramp)
+    {
+        for (const std::string& sheet :
+             GameSceneData::create(StageData::create(ramp.stage), 0)->getSpriteFramesFiles()) {
+            SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
+            sheets.push_back(sheet);
+        }
+        Level* stage = AreaSelector::getStageInArea(ramp.stage);
+        ASSERT_NE(stage, nullptr);
+        scene->addChild(stage);
+        runFrames(1);
+        const std::string name = "stage" + std::to_string(LevelManager::getStageNumber(ramp.stage));
+        platform::Image* image = capture(stage, name);
+        ASSERT_NE(image, nullptr);
+        for (int degrees = ramp.fromDegrees + 5; degrees < ramp.toDegrees; degrees += 10) {
+            const Vec2 under = arcPoint(ramp, ramp.radius + 25.0f, degrees);
+            const Vec2 above = arcPoint(ramp, ramp.radius - 25.0f, degrees);
+            const platform::Color4B shade = pixel(image, static_cast<int>(under.x), static_cast<int>(under.y));
+            EXPECT_EQ(shade.a, 255) << name << " " << degrees;
+            EXPECT_NEAR(shade.r, 149, 1) << name << " " << degrees;
+            EXPECT_EQ(pixel(image, static_cast<int>(above.x), static_cast<int>(above.y)).a, 0) << name << " " << degrees;
+        }
+        stage->removeFromParentAndCleanup(true);
+    }
+
+    std::unique_ptr<GimmickAssets> gimmicks;
+    // The play scene's sheets, given up again at the end.
+    std::vector<std::string> sheets;
+};
+
+// Stages 139 and 185 drawn alone, with the sheets of their play scene: grey just under the
+// arc, nothing just above it.
+TEST_F(StoryRampPictureTest, TheShadingFillsUnderTheArcAndNothingAbove)
+{
+    for (const Ramp& ramp : {RAMPS[0], RAMPS[2]}) {
+        expectShadedUnderTheArc(ramp);
+    }
 }
 
 } // namespace

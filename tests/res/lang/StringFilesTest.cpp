@@ -83,7 +83,10 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
 {
     std::set<std::string> titles;
     for (const std::string& name : scan.popups()) {
-        titles.insert(Popup::titleKey(types.at(name)));
+        // The category popup's title says whether it unlocked or gave its pens.
+        if (types.at(name) != Popup::PEN_CATEGORY) {
+            titles.insert(Popup::titleKey(types.at(name)));
+        }
     }
     std::set<std::string> errorTexts = {std::string(VideoAdErrorPopup::KEY_PREFIX) + "DESCRIPTION"};
     // Each kind of error popup with the popup type whose prefix its texts use.
