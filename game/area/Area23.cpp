@@ -17,12 +17,6 @@ constexpr int AREA_ID = 22;
 
 using Motion = StageBuilder::Motion;
 
-// A Y with arms 50 out to the top t, on a post with a foot 100 wide at 70.
-std::vector<Vec2> yStand(float x, float t)
-{
-    return StageBuilder::yStand(x, t, 50.0f, 70.0f);
-}
-
 // The open cup of the last two stages, in the movable grey and tinted with it.
 void cup(StageBuilder& stage, Motion motion)
 {
@@ -121,7 +115,7 @@ void buildStage(StageBuilder& stage, int index)
         }
         const std::array<float, 3> heights{s.height - 300.0f, s.height - 200.0f, s.height - 300.0f};
         for (std::size_t k = 0; k < xs.size(); ++k) {
-            stage.greyLine(yStand(xs[k], 70.0f + heights[k]), PrimitiveFactory::ROUND,
+            stage.greyLine(StageBuilder::yStand(xs[k], 70.0f + heights[k]), PrimitiveFactory::ROUND,
                            Motion::DYNAMIC);
         }
         stage.balls(Vec2(xs[0], 390.0f), Vec2(xs[2], 390.0f));

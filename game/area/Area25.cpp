@@ -27,12 +27,6 @@ platform::DrawNode* figure(StageBuilder& stage, const std::vector<Vec2>& points,
     return stage.greyLine(points, PrimitiveFactory::ROUND, motion);
 }
 
-// A Y with arms 50 out to the top t, on a post with a foot 100 wide at 70.
-std::vector<Vec2> yStand(float x, float t)
-{
-    return StageBuilder::yStand(x, t, 50.0f, 70.0f);
-}
-
 // The wheel's own spokes: arms 200 long with a hook 80 high at 0 and 180 degrees, and at
 // 270 a leg 200 long ending in a foot bar whose ends are 40 radians either side of the
 // leg's angle in radians.
@@ -82,7 +76,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.floor();
         const std::array<float, 5> tops{420.0f, 320.0f, 520.0f, 320.0f, 420.0f};
         for (std::size_t k = 0; k < tops.size(); ++k) {
-            figure(stage, yStand(sixth * static_cast<float>(k + 1), tops[k]), Motion::DYNAMIC);
+            figure(stage, StageBuilder::yStand(sixth * static_cast<float>(k + 1), tops[k]), Motion::DYNAMIC);
         }
         stage.balls(Vec2(4.0f * sixth, 288.0f), Vec2(2.0f * sixth, 288.0f));
         break;
@@ -170,7 +164,7 @@ void buildStage(StageBuilder& stage, int index)
             stage.placedBox(Size(75.0f, 60.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(x, 0.0f));
         }
         for (float x : {sixth, 5.0f * sixth}) {
-            figure(stage, yStand(x, 410.0f), Motion::DYNAMIC);
+            figure(stage, StageBuilder::yStand(x, 410.0f), Motion::DYNAMIC);
         }
         stage.balls(Vec2(sixth, 390.0f), Vec2(5.0f * sixth, 390.0f));
         break;

@@ -32,6 +32,11 @@
 #include "game/area/Area30.h"
 #include "game/area/Area31.h"
 #include "game/area/Area32.h"
+#include "game/area/Area33.h"
+#include "game/area/Area34.h"
+#include "game/area/Area35.h"
+#include "game/area/Area36.h"
+#include "game/area/Area37.h"
 
 #include <array>
 
@@ -91,6 +96,11 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[29] = Area30::getNumberOfStages;
     table[30] = Area31::getNumberOfStages;
     table[31] = Area32::getNumberOfStages;
+    table[32] = Area33::getNumberOfStages;
+    table[33] = Area34::getNumberOfStages;
+    table[34] = Area35::getNumberOfStages;
+    table[35] = Area36::getNumberOfStages;
+    table[36] = Area37::getNumberOfStages;
     return table;
 }
 
@@ -132,6 +142,11 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[29] = Area30::getLevelinArea;
     table[30] = Area31::getLevelinArea;
     table[31] = Area32::getLevelinArea;
+    table[32] = Area33::getLevelinArea;
+    table[33] = Area34::getLevelinArea;
+    table[34] = Area35::getLevelinArea;
+    table[35] = Area36::getLevelinArea;
+    table[36] = Area37::getLevelinArea;
     return table;
 }
 

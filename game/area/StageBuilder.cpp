@@ -2,6 +2,7 @@
 
 #include "game/system/Box.h"
 #include "game/system/CantTouchArea.h"
+#include "game/system/FadeOutObject.h"
 #include "game/system/GameObjectFactory.h"
 #include "game/system/Laser.h"
 #include "game/system/Level.h"
@@ -725,20 +726,11 @@ void StageBuilder::plateAndRoof(const Vec2& offset)
 
 void StageBuilder::stepsAndBlock()
 {
-    constexpr float FLOOR_TOP = 60.0f;
-    constexpr int STEP_COUNT = 4;
-    const float stepWidth = _size.width / 12.0f;
-    const float blockHeight = _size.height * 2.0f / 3.0f;
-    for (int k = 0; k < STEP_COUNT; ++k) {
-        const float height = blockHeight * static_cast<float>(k + 1) / static_cast<float>(STEP_COUNT);
-        box(Size(stepWidth, height), Vec2(_size.width / 3.0f + (static_cast<float>(k) + 0.5f) * (stepWidth + 1.0f),
-                                          FLOOR_TOP + (height + 1.0f) / 2.0f));
-    }
+    steps();
     floor();
-    const float blockX = _size.width * 5.0f / 6.0f;
-    box(Size(_size.width / 3.0f, blockHeight), Vec2(blockX, FLOOR_TOP + (blockHeight + 1.0f) / 2.0f));
+    stepBlock();
     noDrawArea(Size(_size.width / 3.0f, _size.height / 3.0f),
-               Vec2(blockX, FLOOR_TOP + blockHeight + _size.height / 6.0f));
+               Vec2(_size.width * 5.0f / 6.0f, floorTop() + _size.height * 2.0f / 3.0f + _size.height / 6.0f));
 }
 
 std::vector<Vec2> StageBuilder::hexagonFrame(const Vec2& centre, bool openAtTop, float halfOpening)
@@ -750,4 +742,57 @@ std::vector<Vec2> StageBuilder::hexagonFrame(const Vec2& centre, bool openAtTop,
     const float closed = openAtTop ? y - 75.0f : y + 75.0f;
     return {Vec2(x - halfOpening, open), Vec2(x - 100.0f, y), Vec2(x - 50.0f, closed),
             Vec2(x + 50.0f, closed), Vec2(x + 100.0f, y), Vec2(x + halfOpening, open)};
+std::vector<Vec2> StageBuilder::yStand(float x, float top)
+{
+    return yStand(x, top, 50.0f, 70.0f);
+}
+
+void StageBuilder::steps()
+{
+    const float width = _size.width / 12.0f;
+    for (int k = 0; k < 4; ++k) {
+        const float height = _size.height * 2.0f / 3.0f * static_cast<float>(k + 1) / 4.0f;
+        // Side by side by the reported width, one more than the body's.
+        const float left = _size.width / 3.0f + static_cast<float>(k) * (width + 1.0f);
+        placedBox(Size(width, height), BOTTOM_LEFT, Vec2(left, floorTop()));
+    }
+}
+
+platform::Sprite* StageBuilder::stepBlock()
+{
+    return placedBox(Size(_size.width / 3.0f, _size.height * 2.0f / 3.0f), BOTTOM_MIDDLE,
+                     Vec2(_size.width * 5.0f / 6.0f, floorTop()));
+}
+
+void StageBuilder::alternatingBoxRow(float boxWidth)
+{
+    constexpr int COUNT = 5;
+    const float gap = (_size.width - COUNT * boxWidth) / (COUNT - 1);
+    for (int i = 0; i < COUNT; ++i) {
+        const float x = _center.x + static_cast<float>(i - COUNT / 2) * (boxWidth + gap);
+        placedBox(Size(boxWidth, i % 2 == 0 ? 60.0f : 160.0f), BOTTOM_MIDDLE, Vec2(x, 0.0f));
+    }
+}
+
+FadeOutObject* StageBuilder::fadeOut(const Size& blockSize, float seconds, const Vec2& position)
+{
+    FadeOutObject* block = FadeOutObject::create(blockSize, seconds);
+    if (add(block)) {
+        block->setPosition(position);
+    }
+    return block;
+}
+
+FadeOutObject* StageBuilder::fadeOutByTopRight(const Size& blockSize, float seconds, const Vec2& corner)
+{
+    FadeOutObject* block = fadeOut(blockSize, seconds, Vec2::ZERO);
+    place(block, TOP_RIGHT, corner);
+    return block;
+}
+
+void StageBuilder::fadeOutBlocks(const std::vector<std::pair<Vec2, Vec2>>& cornerPairs, float seconds)
+{
+    for (const auto& [lowerLeft, upperRight] : cornerPairs) {
+        fadeOutByTopRight(Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y), seconds, upperRight);
+    }
 }

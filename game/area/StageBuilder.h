@@ -16,6 +16,7 @@
 #include <vector>
 
 class CantTouchArea;
+class FadeOutObject;
 class Laser;
 class Level;
 class Lift;
@@ -288,6 +289,34 @@ public:
     // (top or bottom): the two edges next to the opening end halfOpening either side of the
     // centre line. Six points.
     static std::vector<platform::Vec2> hexagonFrame(const platform::Vec2& centre, bool openAtTop, float halfOpening);
+
+    // A stand about x: a V cup 100 wide and 100 deep with its rim at top, a stem from its
+    // bottom down to y 70 and a foot bar 100 wide there.
+    static std::vector<platform::Vec2> yStand(float x, float top);
+
+    // The top of the floor wall, read from the measuring wall whether or not a floor is added.
+    float floorTop() const { return _base + 2.0f; }
+    // Four static steps a twelfth of the width wide rising to the right from a third of it,
+    // k = 0..3 tall (k + 1) sixths of the height, side by side on the floor's top by their
+    // reported size.
+    void steps();
+    // The static block a third of the width wide and two thirds of the height tall beside
+    // the steps, centred on five sixths of the width, on the floor's top by its reported size.
+    platform::Sprite* stepBlock();
+
+    // Five static boxes of that width across the whole width with equal gaps, the outer ones
+    // at the edges, alternately 60 and 160 tall from the left, standing on the bottom edge by
+    // their reported size.
+    void alternatingBoxRow(float boxWidth);
+
+    // A fade-out block of that size and fade time, centred on the position, added.
+    FadeOutObject* fadeOut(const platform::Size& blockSize, float seconds, const platform::Vec2& position);
+    // A fade-out block whose top right corner stands at the corner.
+    FadeOutObject* fadeOutByTopRight(const platform::Size& blockSize, float seconds, const platform::Vec2& corner);
+    // Fade-out blocks of one fade time, one for each pair of lower left and upper right
+    // corners, in list order: the size is the pair's difference, the block placed by its
+    // upper right corner.
+    void fadeOutBlocks(const std::vector<std::pair<platform::Vec2, platform::Vec2>>& cornerPairs, float seconds);
 
 private:
     // Moves the node so that the point part of its reported size stands at point.

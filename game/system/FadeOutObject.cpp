@@ -122,8 +122,11 @@ bool FadeOutObject::onContactBegin(platform::PhysicsContact& contact)
 
 void FadeOutObject::update(float dt)
 {
-    _remaining = _fadeSeconds > 0.0f ? _remaining - dt * FULL_ALPHA / _fadeSeconds : -1.0f;
-    if (_remaining < 0.0f) {
+    const float step = _fadeSeconds > 0.0f ? dt * FULL_ALPHA / _fadeSeconds : FULL_ALPHA + 1.0f;
+    _remaining -= step;
+    // Gone at the step nearest the fade time: the running sum of steps gathers rounding that
+    // would otherwise keep the block one step too long.
+    if (_remaining < step / 2.0f) {
         vanish();
         return;
     }

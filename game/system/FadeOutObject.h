@@ -42,6 +42,7 @@ public:
     bool onContactBegin(platform::PhysicsContact& contact);
 
     float getRemaining() const { return _remaining; }
+    float getFadeSeconds() const { return _fadeSeconds; }
     bool isFading() const { return _fading; }
     platform::Node* getBodyHolder() const { return _bodyHolder; }
     platform::DrawNode* getShapeNode() const { return _shapeNode; }

@@ -8,6 +8,11 @@
 #include "game/area/Area19.h"
 #include "game/area/Area20.h"
 #include "game/area/Area22.h"
+#include "game/area/Area33.h"
+#include "game/area/Area34.h"
+#include "game/area/Area35.h"
+#include "game/area/Area36.h"
+#include "game/area/Area37.h"
 #include "game/area/StageBuilder.h"
 #include "game/system/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
@@ -92,6 +97,11 @@ TEST_F(StageBuilderTest, SetObjectTintsWithTheAreaGrey)
         {Area19::setObject, {168, 168, 168}},
         {Area20::setObject, {149, 149, 149}},
         {Area22::setObject, {149, 149, 149}},
+        {Area33::setObject, {149, 149, 149}},
+        {Area34::setObject, {149, 149, 149}},
+        {Area35::setObject, {149, 149, 149}},
+        {Area36::setObject, {149, 149, 149}},
+        {Area37::setObject, {149, 149, 149}},
     };
     for (const auto& [setObject, tint] : areas) {
         Node* disc = PrimitiveFactory::createCircle(platform::Color4F(1, 1, 1, 1));

@@ -5,6 +5,7 @@
 #include "game/area/AreaSelector.h"
 #include "game/area/TutorialLayer.h"
 #include "game/system/Ball.h"
+#include "game/system/FadeOutObject.h"
 #include "game/system/BeltConveyor.h"
 #include "game/system/Gear.h"
 #include "game/system/Level.h"
@@ -71,6 +72,8 @@ struct Thing {
     float duration = 0.0f;
     Gear::Direction direction = 0;
     float toothSize = 0.0f;
+    // A fade-out block's fade time; its body sits on an inner node.
+    std::optional<float> fadeSeconds = std::nullopt;
 };
 
 // The same thing as another class, with the masks of that kind of body or none.
@@ -193,6 +196,14 @@ inline Thing boldLineAt(const std::vector<Vec2>& points, Vec2 at)
 {
     Thing thing = boldLine(points);
     thing.position = at;
+    return thing;
+}
+
+// A fade-out block by its centre, its size and its fade time.
+inline Thing fadeOutBlock(float x, float y, float w, float h, float seconds)
+{
+    Thing thing = ofClass({Thing::SIZED, Vec2(x, y), Size(w, h), {}, false, 3}, "FadeOutObject", nullptr);
+    thing.fadeSeconds = seconds;
     return thing;
 }
 
@@ -474,6 +485,18 @@ inline void expectThing(Node* object, const Thing& thing, const std::vector<Node
     if (thing.colour) {
         EXPECT_EQ(object->getColor(), *thing.colour) << what;
     }
+    if (thing.fadeSeconds) {
+        // The fade time as given, and a static body of the block's size in its category.
+        auto* block = dynamic_cast<FadeOutObject*>(object);
+        ASSERT_NE(block, nullptr) << what;
+        EXPECT_FLOAT_EQ(block->getFadeSeconds(), *thing.fadeSeconds) << what;
+        ASSERT_NE(block->getBodyHolder(), nullptr) << what;
+        Thing inner = thing;
+        inner.masks = &masks::FadeOutObject;
+        expectMasks(block->getBodyHolder(), inner, what + " body");
+        EXPECT_FALSE(block->getBodyHolder()->getPhysicsBody()->isDynamic()) << what;
+        expectNear(block->getBodyHolder()->getPosition(), Vec2(thing.size.width / 2, thing.size.height / 2), what);
+    }
     if (thing.kind == Thing::BOX || thing.kind == Thing::SIZED) {
         EXPECT_NEAR(object->getContentSize().width, thing.size.width, TOLERANCE) << what;
         EXPECT_NEAR(object->getContentSize().height, thing.size.height, TOLERANCE) << what;
@@ -583,6 +606,29 @@ inline std::vector<Thing> operator+(std::vector<Thing> things, const std::vector
 {
     things.insert(things.end(), more.begin(), more.end());
     return things;
+}
+
+// Five boxes of width w over the whole width with equal gaps, alternately 60 and 160 tall,
+// standing on the bottom edge by their reported size.
+inline std::vector<Thing> alternatingBoxRow(float w)
+{
+    const float width = 1136.0f;
+    const float gap = (width - 5 * w) / 4;
+    std::vector<Thing> things;
+    for (int i = 0; i < 5; ++i) {
+        const float h = i % 2 == 0 ? 60.0f : 160.0f;
+        things.push_back(box(width / 2 - 2 * (w + gap) + static_cast<float>(i) * (w + gap), (h + 1) / 2, w, h));
+    }
+    return things;
+}
+
+// The movable square of side 180 about (x, y) with a bar 120 long in from each side, the
+// left one 30 above the centre and the right one 30 below, each drawn out and back.
+inline Thing zigzagBox(float x, float y)
+{
+    return movable(boldLine({{x + 90, y + 90}, {x - 90, y + 90}, {x - 90, y + 30}, {x + 30, y + 30}, {x - 90, y + 30},
+                             {x - 90, y - 90}, {x + 90, y - 90}, {x + 90, y - 30}, {x - 30, y - 30}, {x + 90, y - 30},
+                             {x + 90, y + 90}}));
 }
 
 // A static unseen box by its body size, its reported bottom-left corner at (x, y).
