@@ -742,6 +742,8 @@ std::vector<Vec2> StageBuilder::hexagonFrame(const Vec2& centre, bool openAtTop,
     const float closed = openAtTop ? y - 75.0f : y + 75.0f;
     return {Vec2(x - halfOpening, open), Vec2(x - 100.0f, y), Vec2(x - 50.0f, closed),
             Vec2(x + 50.0f, closed), Vec2(x + 100.0f, y), Vec2(x + halfOpening, open)};
+}
+
 std::vector<Vec2> StageBuilder::yStand(float x, float top)
 {
     return yStand(x, top, 50.0f, 70.0f);
