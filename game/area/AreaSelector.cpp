@@ -24,6 +24,7 @@
 #include "game/area/Area36.h"
 #include "game/area/Area37.h"
 #include "game/area/Area41.h"
+#include "game/area/Area42.h"
 
 #include <array>
 
@@ -75,6 +76,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[35] = Area36::getNumberOfStages;
     table[36] = Area37::getNumberOfStages;
     table[40] = Area41::getNumberOfStages;
+    table[41] = Area42::getNumberOfStages;
     return table;
 }
 
@@ -108,6 +110,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[35] = Area36::getLevelinArea;
     table[36] = Area37::getLevelinArea;
     table[40] = Area41::getLevelinArea;
+    table[41] = Area42::getLevelinArea;
     return table;
 }
 
