@@ -25,6 +25,7 @@
 #include "game/area/Area37.h"
 #include "game/area/Area41.h"
 #include "game/area/Area42.h"
+#include "game/area/Area43.h"
 
 #include <array>
 
@@ -77,6 +78,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[36] = Area37::getNumberOfStages;
     table[40] = Area41::getNumberOfStages;
     table[41] = Area42::getNumberOfStages;
+    table[42] = Area43::getNumberOfStages;
     return table;
 }
 
@@ -111,6 +113,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[36] = Area37::getLevelinArea;
     table[40] = Area41::getLevelinArea;
     table[41] = Area42::getLevelinArea;
+    table[42] = Area43::getLevelinArea;
     return table;
 }
 
