@@ -37,6 +37,9 @@
 #include "game/area/Area35.h"
 #include "game/area/Area36.h"
 #include "game/area/Area37.h"
+#include "game/area/Area41.h"
+#include "game/area/Area42.h"
+#include "game/area/Area43.h"
 
 #include <array>
 
@@ -101,6 +104,9 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[34] = Area35::getNumberOfStages;
     table[35] = Area36::getNumberOfStages;
     table[36] = Area37::getNumberOfStages;
+    table[40] = Area41::getNumberOfStages;
+    table[41] = Area42::getNumberOfStages;
+    table[42] = Area43::getNumberOfStages;
     return table;
 }
 
@@ -147,6 +153,9 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[34] = Area35::getLevelinArea;
     table[35] = Area36::getLevelinArea;
     table[36] = Area37::getLevelinArea;
+    table[40] = Area41::getLevelinArea;
+    table[41] = Area42::getLevelinArea;
+    table[42] = Area43::getLevelinArea;
     return table;
 }
 

@@ -798,3 +798,14 @@ void StageBuilder::fadeOutBlocks(const std::vector<std::pair<Vec2, Vec2>>& corne
         fadeOutByTopRight(Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y), seconds, upperRight);
     }
 }
+
+RotateFloor* StageBuilder::freeFloor(const Size& boardSize, const Vec2& position, float degrees)
+{
+    RotateFloor* floor = RotateFloor::create(boardSize);
+    if (made(floor)) {
+        floor->setPosition(position);
+        floor->setRotation(degrees);
+        add(floor);
+    }
+    return floor;
+}

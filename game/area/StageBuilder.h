@@ -318,6 +318,10 @@ public:
     // upper right corner.
     void fadeOutBlocks(const std::vector<std::pair<platform::Vec2, platform::Vec2>>& cornerPairs, float seconds);
 
+    // A rotating floor at the board's default moment, placed and turned to its starting
+    // angle (degrees, clockwise positive) before it is added.
+    RotateFloor* freeFloor(const platform::Size& boardSize, const platform::Vec2& position, float degrees = 0.0f);
+
 private:
     // Moves the node so that the point part of its reported size stands at point.
     static void place(platform::Node* node, const platform::Vec2& part, const platform::Vec2& point);
