@@ -17,7 +17,7 @@ using namespace platform;
 namespace {
 
 constexpr int FIRST_AREA = 11;
-constexpr int LAST_AREA = 26;
+constexpr int LAST_AREA = 31;
 
 class StageSelectLayerStoryAreasTest : public select_test::StageSelectLayerFixture {
 protected:
