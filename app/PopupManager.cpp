@@ -149,8 +149,13 @@ bool PopupManager::informAndroidBackKeyEvent()
     if (getOpenPopups().empty()) {
         return false;
     }
-    if (auto* top = dynamic_cast<Popup*>(getOpenPopups().back())) {
-        top->onAndroidBackKeyTouched();
+    zf::core::Popup* top = getOpenPopups().back();
+    if (auto* gamePopup = dynamic_cast<Popup*>(top)) {
+        gamePopup->onAndroidBackKeyTouched();
+    } else {
+        // A popup that does not hear the key has no way to refuse it.
+        zf::core::PopupManager::close(top);
+        removeBlackCoverIfNeeded();
     }
     return true;
 }

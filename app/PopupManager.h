@@ -41,7 +41,8 @@ public:
     // Closes the open popups that stand in this scene, and those no scene holds any more.
     void closeAllOf(platform::Scene* scene);
     std::size_t getOpenedPopupCount() const;
-    // True when a popup is open: the top one heard the key, and the scene must not.
+    // True when a popup is open: the top one heard the key, and the scene must not. A
+    // top popup that is not a game popup is closed.
     bool informAndroidBackKeyEvent();
 
     bool addBlackCoverIfNeeded(platform::Scene* scene);

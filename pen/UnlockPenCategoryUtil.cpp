@@ -1,10 +1,10 @@
 #include "pen/UnlockPenCategoryUtil.h"
 
 #include "app/UserDefaultUtil.h"
-#include "core/PopupManager.h"
+#include "app/PopupManager.h"
 #include "pen/PenFactory.h"
 #include "pen/PenType.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "player/UserDataManager.h"
 #include "game/area/LevelManager.h"
 
@@ -93,7 +93,7 @@ void UnlockPenCategoryUtil::executeCustomEvent(pen::UnlockTriggerType trigger)
         return;
     }
     for (const int category : newlyAvailable(trigger)) {
-        zf::core::PopupManager::getInstance()->open(
+        PopupManager::getInstance()->open(
             PenCategoryPopup::create(PenCategoryPopup::ActionType::ACQUIRE, category, nullptr), nullptr);
     }
     UserDataManager::getInstance()->saveUserData();

@@ -5,7 +5,7 @@
 #include "app/SoundManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "player/CoinDropLayer.h"
 #include "player/ItemPackCoin.h"
 #include "player/ItemPackPen.h"

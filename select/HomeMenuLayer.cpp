@@ -17,7 +17,7 @@
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
 #include "select/standin/MenuPopupProcedure.h"
-#include "select/standin/PenSelectPopup.h"
+#include "pen/PenSelectPopup.h"
 #include "ui/Button.h"
 
 #include <new>

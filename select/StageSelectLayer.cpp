@@ -541,7 +541,7 @@ void StageSelectLayer::onStageSelected(StageTableCell* cell, LevelCard* card)
     if (data == nullptr) {
         return;
     }
-    if (getFolderType() == Folder::BASIC && !LevelManager::getInstance()->isPlayable(data->getIndex().area)) {
+    if (getFolderType() == Folder::BASIC && card->isLocked()) {
         return;
     }
     if (_tutorialMask != nullptr && data->getIndex() != stage::Index(0, 0)) {

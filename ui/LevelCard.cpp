@@ -1,6 +1,7 @@
 #include "ui/LevelCard.h"
 
 #include "app/WindowUtil.h"
+#include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/LevelThumbnail.h"
 #include "game/scene/StageData.h"
@@ -80,7 +81,7 @@ bool LevelCard::initWithStage(const stage::Information& stage, Type type)
     addThumbnail(createLevelThumbnail(stage, getLayoutParams(type).cardScale));
     const LevelManager* progress = LevelManager::getInstance();
     addStoryMarks(LevelManager::getStageNumber(stage), progress->isLevelCleared(stage),
-                  progress->isPlayable(stage.area));
+                  progress->isPlayable(stage.area) && AreaSelector::canBuildStage(stage));
     return true;
 }
 

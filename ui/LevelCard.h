@@ -11,7 +11,7 @@ class StageData;
 
 // The card of one stage at one of five sizes. A story stage's card also carries its
 // number, a check mark once cleared and a dark cover with a lock while its area is
-// not playable.
+// not playable or its level does not build.
 class LevelCard : public Card {
 public:
     // Picks the layout and the suffix of the icon frames.

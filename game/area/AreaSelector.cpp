@@ -29,7 +29,7 @@
 namespace {
 
 using StageCount = int (*)();
-using StageBuild = Level* (*)(int index);
+using StageBuild = AreaSelector::StageBuild;
 
 constexpr int STAGES_PER_AREA = 12;
 
@@ -109,7 +109,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
 }
 
 const std::array<StageCount, AreaSelector::AREA_COUNT> STAGE_COUNTS = makeStageCounts();
-const std::array<StageBuild, AreaSelector::AREA_COUNT> BUILDERS = makeBuilders();
+std::array<StageBuild, AreaSelector::AREA_COUNT> builders = makeBuilders();
 
 bool isStoryArea(stage::Area area)
 {
@@ -128,5 +128,22 @@ Level* AreaSelector::getStageInArea(const stage::Information& information)
     if (!isStoryArea(information.area)) {
         return nullptr;
     }
-    return BUILDERS[static_cast<std::size_t>(information.area)](information.stage);
+    const StageBuild build = builders[static_cast<std::size_t>(information.area)];
+    return build != nullptr ? build(information.stage) : nullptr;
+}
+
+bool AreaSelector::canBuildStage(const stage::Information& information)
+{
+    return getStageInArea(information) != nullptr;
+}
+
+AreaSelector::StageBuild AreaSelector::replaceStageBuild(const stage::Area& area, StageBuild build)
+{
+    if (!isStoryArea(area)) {
+        return nullptr;
+    }
+    StageBuild& entry = builders[static_cast<std::size_t>(area)];
+    const StageBuild replaced = entry;
+    entry = build;
+    return replaced;
 }

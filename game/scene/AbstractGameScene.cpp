@@ -7,7 +7,6 @@
 #include "app/standin/AdManager.h"
 #include "app/standin/EveryplayManager.h"
 #include "core/PointUtils.h"
-#include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/AbstractGameResultScene.h"
 #include "game/scene/AbstractGameSceneData.h"
@@ -16,7 +15,6 @@
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
 #include "game/system/LevelLoader.h"
-#include "game/system/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
@@ -73,10 +71,7 @@ bool AbstractGameScene::initWithSceneData(AbstractGameSceneData* data)
     _level = !data->getStageJson().empty() ? LevelLoader::getInstance()->getLevel(data->getStageJson(), false)
                                            : AreaSelector::getStageInArea(data->getStageInformation());
     if (_level == nullptr) {
-        // A story area without a builder plays as the bare stage with its two balls.
-        _level = Level::create();
-    }
-    if (_level == nullptr) {
+        // A story stage whose builder is not written is no play at all.
         return false;
     }
     centreInParent(_level, this);
@@ -139,14 +134,6 @@ void AbstractGameScene::stopStepping()
 void AbstractGameScene::onAndroidBackKeyTouched()
 {
     if (PopupManager::getInstance()->informAndroidBackKeyEvent()) {
-        return;
-    }
-    // The stage's hint offer lies on the core popup stack: the key declines it.
-    const platform::Vector<zf::core::Popup*>& corePopups = zf::core::PopupManager::getInstance()->getOpenPopups();
-    if (!corePopups.empty()) {
-        if (auto* offer = dynamic_cast<ShowTutorialPopup*>(corePopups.back())) {
-            offer->answer(ShowTutorialPopup::NO);
-        }
         return;
     }
     onMenuLayerButtonTouched(_menuLayer, GameMenuLayer::BACK);

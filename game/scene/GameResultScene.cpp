@@ -17,7 +17,7 @@
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "player/UserDataManager.h"

@@ -1,16 +1,18 @@
 #include "game/scene/GameScene.h"
 
 #include "app/AnalyticsUtil.h"
+#include "app/ErrorPopup.h"
+#include "app/PopupManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
+#include "app/PopupManager.h"
 #include "app/TransitionCardContract.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/UserDefaultUtil.h"
 #include "app/standin/AdManager.h"
 #include "app/standin/EveryplayManager.h"
-#include "core/PopupManager.h"
 #include "core/SceneManager.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/GameResultScene.h"
@@ -21,7 +23,10 @@
 #include "game/area/LevelManager.h"
 #include "game/system/Level.h"
 #include "game/system/ShowTutorialPopup.h"
+#include "game/system/UserLineView.h"
+#include "pen/PenFactory.h"
 #include "pen/PenTrialData.h"
+#include "pen/PenTrialPopupProcedure.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
@@ -29,6 +34,7 @@
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -90,7 +96,12 @@ void GameScene::setPenTrialStatuses()
         getMenuLayer()->setPenTrialButton(trial->getCount());
         return;
     }
-    // The trial offer has no popup to open yet, so the offer button is never shown.
+    if (PenTrialPopupProcedure::canShow()) {
+        getMenuLayer()->setPenTrialButton(0);
+        UserDefaultUtil::incrementShowCountForPenTrialButton();
+        UserDefaultUtil::resetShowIntervalCountForPenTrialButton();
+        return;
+    }
     UserDefaultUtil::incrementShowIntervalCountForPenTrialButton();
     UserDefaultUtil::resetShowCountForPenTrialButton();
 }
@@ -99,6 +110,7 @@ void GameScene::onEnterTransitionDidFinish()
 {
     AbstractGameScene::onEnterTransitionDidFinish();
     if (getData()->getPenTrial()->isEnabled()) {
+        getLevel()->getLineDrawer()->setPen(PenFactory::create(UserDefaultUtil::getTrialPenIndex()));
         UserDefaultUtil::incrementPlayCountForPenTrial();
     }
     _playState = PLAYING;
@@ -156,9 +168,7 @@ void GameScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::ButtonTy
         stopRecording([this] { retry(); });
         break;
     case GameMenuLayer::PEN_TRIAL:
-        // No trial popup exists yet: the pen stays, and the play goes on.
-        EveryplayManager::getInstance()->pauseRecording();
-        resumeAfterPopup();
+        openPenTrialPopup();
         break;
     case GameMenuLayer::HINT:
         openHintPopup();
@@ -214,8 +224,61 @@ void GameScene::openHintPopup()
         startStepping();
         return;
     }
-    // The offer closes itself through the core popup stack, where the stage opens it too.
-    zf::core::PopupManager::getInstance()->open(popup, this);
+    PopupManager::getInstance()->open(popup, this);
+}
+
+void GameScene::openPenTrialPopup()
+{
+    EveryplayManager::getInstance()->pauseRecording();
+    const bool opened = PenTrialPopupProcedure::process(
+        getData()->getTrialPenCategories(), UserDataManager::getInstance()->getPenIndex(),
+        [this](PenTrialPopup*, const Pen& pen, PenTrialPopup::Choice choice) {
+            if (choice == PenTrialPopup::TRY) {
+                showVideoAd(pen);
+            } else {
+                resumeAfterPopup();
+            }
+        });
+    // Without the offer the play must not stay frozen.
+    if (!opened) {
+        resumeAfterPopup();
+    }
+}
+
+void GameScene::showVideoAd(const Pen& pen)
+{
+    // The scene stays alive until the answer, or until the ads drop the waiting callback.
+    retain();
+    const std::shared_ptr<GameScene> self(this, [](GameScene* scene) { scene->release(); });
+    AdManager::getInstance()->showVideo([self, pen](bool watched) { self->onVideoAdAnswered(pen, watched); });
+}
+
+void GameScene::onVideoAdAnswered(const Pen& pen, bool watched)
+{
+    if (!isRunning()) {
+        return;
+    }
+    if (!watched) {
+        ErrorPopup* error = ErrorPopup::create(ErrorPopup::VIDEO_AD, [this](ErrorPopup*, ErrorPopup::Choice) {
+            resumeAfterPopup();
+        });
+        if (error == nullptr) {
+            resumeAfterPopup();
+            return;
+        }
+        PopupManager::getInstance()->open(error, nullptr);
+        return;
+    }
+    getLevel()->getLineDrawer()->setPen(pen);
+    getLevel()->changeFeather(pen.getIndex(), getData()->getRetryCount());
+    UserDefaultUtil::setTrialPen(pen.getIndex());
+    UserDefaultUtil::resetCountForPenTrial();
+    UserDefaultUtil::incrementPlayCountForPenTrial();
+    UserDefaultUtil::resetShowIntervalCountForPenTrialButton();
+    UserDefaultUtil::resetShowCountForPenTrialButton();
+    getMenuLayer()->setPenTrialButton(TRIAL_BUTTON_BASE - UserDefaultUtil::getCountForPenTrial());
+    EveryplayManager::getInstance()->resumeRecording();
+    startStepping();
 }
 
 void GameScene::resumeAfterPopup()

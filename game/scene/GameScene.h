@@ -5,6 +5,7 @@
 #include <string>
 
 class GameSceneData;
+class Pen;
 class ResultEventData;
 
 // The play scene of one story stage: the hint and pen-trial buttons, the menu's scene
@@ -19,6 +20,8 @@ public:
     static constexpr float BACK_TRANSITION_TIME = 0.4f;
     static constexpr float RETRY_TRANSITION_TIME = 0.5f;
     static constexpr float POPUP_RESUME_DELAY = 0.2f;
+    // The trial button reads this less the trial plays counted.
+    static constexpr int TRIAL_BUTTON_BASE = 4;
 
     static GameScene* create(GameSceneData* data);
 
@@ -27,6 +30,8 @@ public:
     ResultEventData* getResultEvents() const { return _resultEvents; }
 
     void setPenTrialStatuses();
+    // A reward video lends the pen for this play and the next two.
+    void showVideoAd(const Pen& pen);
     void executeFirstClearProcess();
     void setVideoTitle(const std::string& stageNumber, bool cleared);
 
@@ -50,6 +55,8 @@ private:
     void goBackToHub();
     void retry();
     void openHintPopup();
+    void openPenTrialPopup();
+    void onVideoAdAnswered(const Pen& pen, bool watched);
     // Resumes the recording and the stepping after a popup's short delay.
     void resumeAfterPopup();
 

@@ -1,8 +1,8 @@
 #include "game/system/Level.h"
 
+#include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
-#include "core/PopupManager.h"
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/PhysicsUtil.h"
@@ -204,7 +204,7 @@ void Level::opening(int retryCount, platform::Scene* scene, bool withTutorial)
                         level->attachTutorial(OFFERED_TUTORIAL_DELAY);
                     }
                 });
-                zf::core::PopupManager::getInstance()->open(popup, scene);
+                PopupManager::getInstance()->open(popup, scene);
             }));
         }
     }

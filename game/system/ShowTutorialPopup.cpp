@@ -1,31 +1,67 @@
 #include "game/system/ShowTutorialPopup.h"
 
-#include "core/PopupManager.h"
+#include "app/LocalizeManager.h"
+#include "platform/ui/Menu.h"
+#include "ui/RoundButton.h"
 
 #include <new>
 #include <utility>
 
-ShowTutorialPopup* ShowTutorialPopup::create(const Callback& callback)
+namespace {
+constexpr int BUTTON_FONT_SIZE = 30;
+constexpr float BUTTON_BOTTOM_GAP = 10.0f;
+} // namespace
+
+ShowTutorialPopup* ShowTutorialPopup::create(const ChoiceCallback& callback)
 {
     auto* popup = new (std::nothrow) ShowTutorialPopup();
-    return autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithCallback(callback));
+    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithCallback(callback));
 }
 
-bool ShowTutorialPopup::initWithCallback(const Callback& callback)
+bool ShowTutorialPopup::initWithCallback(const ChoiceCallback& callback)
 {
-    if (!Popup::init()) {
+    if (!ClosablePopup::init(nullptr, platform::Size(CARD_WIDTH, CARD_HEIGHT))) {
         return false;
     }
-    _callback = callback;
+    _choiceCallback = callback;
+    _noButton = createButton("NO", denyColor, NO, CARD_WIDTH / 3.0f);
+    _yesButton = createButton("YES", allowColor, YES, CARD_WIDTH * 2.0f / 3.0f);
+    if (_noButton == nullptr || _yesButton == nullptr) {
+        return false;
+    }
+    closeButton->setTag(NO);
     return true;
+}
+
+RoundButton* ShowTutorialPopup::createButton(const char* key, const platform::Color3B& frameColor, Choice choice,
+                                             float x)
+{
+    RoundButton* button = RoundButton::create(
+        LocalizeManager::getInstance()->localize(getLocalizeKeyPrefix() + key), BUTTON_FONT_SIZE,
+        platform::Color3B::WHITE, RoundButton::DEFAULT_SIZE, [this](platform::Ref* sender) { onTouchButton(sender); },
+        frameColor, RoundFrame::FRAMELESS);
+    if (button == nullptr) {
+        return nullptr;
+    }
+    button->setTag(choice);
+    button->setPosition(platform::Vec2(x, button->getContentSize().height + BUTTON_BOTTOM_GAP));
+    menu->addChild(button);
+    return button;
+}
+
+void ShowTutorialPopup::onTouchButton(platform::Ref* sender)
+{
+    const auto* item = dynamic_cast<platform::Node*>(sender);
+    answer(item != nullptr && item->getTag() == YES ? YES : NO);
 }
 
 void ShowTutorialPopup::answer(Choice choice)
 {
-    Callback callback = std::move(_callback);
-    _callback = nullptr;
+    ChoiceCallback callback = std::move(_choiceCallback);
+    _choiceCallback = nullptr;
+    // The callback may open the next popup: this one is gone from the stack by then.
     retain();
-    zf::core::PopupManager::getInstance()->close(this);
+    ClosablePopup::onTouchButton(nullptr);
     if (callback) {
         callback(choice);
     }

@@ -87,6 +87,8 @@ void UserLineView::onExit()
     platform::safeRelease(_listener);
 }
 
+void UserLineView::setPen(const Pen& pen) { _feather->changeFeather(pen); }
+
 void UserLineView::setEnabled(bool enabled)
 {
     if (_listener != nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pen/Pen.h"
+
 #include "core/Uncopyable.h"
 #include "platform/base/Vec2.h"
 #include "platform/scene/Node.h"
@@ -54,6 +56,8 @@ public:
     // Switches the listener's flag and the touch handling.
     void setEnabled(bool enabled);
     ActiveFeather* getFeather() const { return _feather; }
+    // Lines drawn from now on use the pen.
+    void setPen(const Pen& pen);
     // Lets go of the touch, hides the pen and clears the guide; makes no body.
     void prepareForFinishDrawing();
     // The same, then turns the current line into a body when it took a point.

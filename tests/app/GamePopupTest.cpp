@@ -136,6 +136,40 @@ TEST_F(GamePopupTest, BackKeyGoesToTheTopPopup)
     EXPECT_EQ(log, (std::vector<std::string>{"callback:null", "callback:button"}));
 }
 
+TEST_F(GamePopupTest, TheBackKeyClosesATopPopupThatIsNoGamePopup)
+{
+    class BarePopup : public zf::core::Popup {
+    public:
+        static BarePopup* create()
+        {
+            auto* popup = new BarePopup();
+            return platform::autoreleaseIfInitialized(popup, popup->init());
+        }
+    };
+    std::vector<std::string> log;
+    SizedPopup* below = SizedPopup::create(Size(920, 500), &log);
+    manager()->open(below, nullptr);
+    manager()->zf::core::PopupManager::open(BarePopup::create(), nullptr, scene);
+    ASSERT_EQ(manager()->getOpenedPopupCount(), 2u);
+
+    EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
+    ASSERT_EQ(manager()->getOpenedPopupCount(), 1u);
+    EXPECT_EQ(manager()->getOpenPopups().back(), below);
+    EXPECT_TRUE(log.empty()) << "the popup below did not hear the key";
+    EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
+    EXPECT_EQ(manager()->getOpenedPopupCount(), 0u);
+
+    // The bare popup alone: the cover that the closed game popup left goes with it.
+    manager()->open(SizedPopup::create(Size(920, 500)), nullptr);
+    manager()->zf::core::PopupManager::open(BarePopup::create(), nullptr, scene);
+    manager()->close(static_cast<Popup*>(manager()->getOpenPopups().front()));
+    stepSeconds(0.8f);
+    EXPECT_EQ(cover()->getParent(), scene);
+    EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
+    stepSeconds(0.4f);
+    EXPECT_EQ(cover()->getParent(), nullptr);
+}
+
 TEST_F(GamePopupTest, ReopeningWhileTheCoverFadesOutKeepsIt)
 {
     SizedPopup* first = SizedPopup::create(Size(920, 500));

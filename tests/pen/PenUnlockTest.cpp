@@ -1,13 +1,15 @@
 #include "pen/PenFactory.h"
 #include "pen/PenTrialData.h"
 #include "pen/UnlockPenCategoryUtil.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 
 #include "app/UserDefaultUtil.h"
-#include "core/PopupManager.h"
+#include "app/PopupManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
-#include "tests/player/PlayerFixture.h"
+#include "core/localize/LabelUtils.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "tests/pen/PenSheetFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,23 +18,35 @@ using user_default::CustomEvent;
 
 namespace {
 
-class PenUnlockTest : public player_test::PlayerFixture {
+// The pen catalogue with the sheets and font the category popups are drawn with.
+class PenUnlockTest : public PenSheetFixture {
 protected:
     void SetUp() override
     {
-        PlayerFixture::SetUp();
+        PenSheetFixture::SetUp();
+        for (const char* sheet : POPUP_SHEETS) {
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
+        }
+        zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
+                                           std::string(PLINKORA_RESOURCE_ROOT) + "/res/fonts/NotoSans-Regular.ttf");
         // The daily share counter counts by the calendar: a fixed time keeps it on one day.
         platform::Clock::setTimeZone("UTC");
         platform::Clock::setTime(1700000000);
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
-        startScene();
     }
     void TearDown() override
     {
-        zf::core::PopupManager::getInstance()->closeAll();
+        PopupManager::getInstance()->closeAll();
         platform::Clock::useSystemClock();
-        PlayerFixture::TearDown();
+        for (const char* sheet : POPUP_SHEETS) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
+        }
+        PenSheetFixture::TearDown();
+    }
+
+    static constexpr const char* POPUP_SHEETS[] = {"popup", "ui"};
+    static std::string sheetPath(const char* sheet)
+    {
+        return std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist";
     }
 
     static void count(CustomEvent event, int times)
@@ -46,7 +60,7 @@ protected:
     static std::vector<int> popups()
     {
         std::vector<int> categories;
-        for (zf::core::Popup* popup : zf::core::PopupManager::getInstance()->getOpenPopups()) {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
             auto* categoryPopup = dynamic_cast<PenCategoryPopup*>(popup);
             EXPECT_NE(categoryPopup, nullptr);
             if (categoryPopup != nullptr) {

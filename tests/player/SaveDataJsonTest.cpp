@@ -44,7 +44,7 @@ TEST_F(SaveDataJsonTest, FullRecordRoundTrips)
     json.Parse(R"({"id":"p1","text_type":"2","item_pack":{"type":2,"category":7},"received":true})");
     UserData::Presents presents;
     presents.pushBack(PresentData::create(json));
-    UserData* record = UserData::create("u\"1", "Ann\n", "JP", -7, 63, 30, 4, {33554431, 4095},
+    UserData* record = UserData::create("u\"1", "Ann\n", "JP", 7, 63, 30, 4, {33554431, 4095},
                                         {4095, 0, 7}, presents, {5, 3},
                                         {std::numeric_limits<std::uint64_t>::max(), 0});
     manager->setPenPossession({5, 0, 16});
@@ -58,7 +58,7 @@ TEST_F(SaveDataJsonTest, FullRecordRoundTrips)
     EXPECT_EQ(manager->toJson(read), written);
     EXPECT_EQ(read->getId(), "u\"1");
     EXPECT_EQ(read->getName(), "Ann\n");
-    EXPECT_EQ(read->getCoin(), -7);
+    EXPECT_EQ(read->getCoin(), 7);
     EXPECT_EQ(read->getPenIndex(), 63);
     EXPECT_THAT(manager->getPenPossession(), ElementsAre(5u, 0u, 16u));
     EXPECT_THAT(manager->getPenAvailable(), IsEmpty());
@@ -100,8 +100,9 @@ TEST_F(SaveDataJsonTest, ScalarsReadDecimalStringsAndWhereAllowedNumbers)
         return record->getPublishingStageCount();
     };
     for (const Case& c : {
-             Case{"coin", R"("12")", 12}, Case{"coin", "12", 12}, Case{"coin", "12.9", 12}, Case{"coin", "-3.7", -3},
-             Case{"coin", R"(" -4x")", -4}, Case{"coin", R"("x")", 0}, Case{"coin", R"("2147483648")", 0},
+             Case{"coin", R"("12")", 12}, Case{"coin", "12", 12}, Case{"coin", "12.9", 12},
+             // Coins are never negative.
+             Case{"coin", "-3.7", 0}, Case{"coin", R"(" -4x")", 0}, Case{"coin", R"("x")", 0}, Case{"coin", R"("2147483648")", 0},
              Case{"coin", "1e12", std::numeric_limits<int>::max()}, Case{"coin", "true", 0}, Case{"coin", nullptr, 0},
              Case{"pen_index", "63", 63}, Case{"pen_index", R"("104")", 104},
              Case{"stage_creation_limit", "30", 24}, Case{"stage_creation_limit", R"("30")", 30},

@@ -2,7 +2,7 @@
 
 #include "player/PresentData.h"
 #include "player/UserDataManager.h"
-#include "select/standin/PenSelectPopup.h"
+#include "pen/PenSelectPopup.h"
 #include "tests/select/HubFixture.h"
 #include "ui/Button.h"
 

@@ -28,6 +28,7 @@
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/RoadScript.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"
 #include "ui/HorizontalMenu.h"
@@ -37,20 +38,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Step {
-    unsigned int frame;
-    const char* name;
-};
+using road::Step;
 
 bool isWhite(const platform::Image& shot, int x, int y)
 {
@@ -100,58 +95,12 @@ protected:
         std::filesystem::create_directories(folder);
     }
 
-    // Runs the program to the last step with the input script; every step leaves a
-    // screenshot and a node tree named after it.
     int run(const std::string& input, const std::vector<Step>& steps, std::string& output) const
     {
-        const std::filesystem::path inputFile = folder / "input.txt";
-        std::ofstream(inputFile) << input;
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames "
-                              + std::to_string(steps.back().frame + 1) + " --data " + (folder / "data").string()
-                              + " --input " + inputFile.string();
-        for (const Step& step : steps) {
-            const std::string frame = std::to_string(step.frame);
-            command += " --screenshot " + frame + ":" + (folder / (std::string(step.name) + ".png")).string();
-            command += " --dump-tree " + frame + ":" + (folder / (std::string(step.name) + ".json")).string();
-        }
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        std::array<char, 4096> buffer{};
-        std::size_t read = 0;
-        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            output.append(buffer.data(), read);
-        }
-        return pclose(pipe);
+        return road::run(PLINKORA_RESOURCE_ROOT, folder, folder / "data", input, steps, output);
     }
 
     TreeDump tree(const char* step) const { return TreeDump(folder / (std::string(step) + ".json")); }
-
-    static std::string tap(unsigned int frame, float x, float y)
-    {
-        const std::string at = " " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
-        return std::to_string(frame) + " down 1" + at + std::to_string(frame + 1) + " up 1" + at;
-    }
-
-    // The finger drawn through the points from that frame on, a move every frame.
-    static std::string stroke(unsigned int frame, const std::vector<platform::Vec2>& points)
-    {
-        constexpr int MOVES_PER_LEG = 20;
-        const auto at = [](const platform::Vec2& point) {
-            return " 0 " + std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)) + "\n";
-        };
-        std::string lines = std::to_string(frame) + " down" + at(points.front());
-        for (std::size_t leg = 1; leg < points.size(); ++leg) {
-            for (int move = 1; move <= MOVES_PER_LEG; ++move) {
-                const float part = static_cast<float>(move) / MOVES_PER_LEG;
-                lines += std::to_string(++frame) + " move" + at(points[leg - 1] + (points[leg] - points[leg - 1]) * part);
-            }
-        }
-        return lines + std::to_string(frame + 1) + " up" + at(points.back());
-    }
-
-    static std::string backKey(unsigned int frame) { return std::to_string(frame) + " key back\n"; }
 
     std::filesystem::path folder;
 };
@@ -170,14 +119,14 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
         {1390, "9-hub-on-the-played-card"},   {1440, "10-hub-after-back-key"},
     };
     // The first tap cuts the title's opening short, the second leads into the hub.
-    std::string input = tap(160, 100, 100) + tap(300, 100, 100);
-    input += backKey(380) + tap(420, AREA_X, AREA_Y);
-    input += backKey(470);
+    std::string input = road::tap(160, 100, 100) + road::tap(300, 100, 100);
+    input += road::backKey(380) + road::tap(420, AREA_X, AREA_Y);
+    input += road::backKey(470);
     // The first stage's card (tag 0), where the stage table of the run before showed it.
-    input += tap(510, 213, 380);
+    input += road::tap(510, 213, 380);
     // A funnel under both balls rolls them together; the back key leaves the result.
-    input += stroke(620, {{200, 380}, {568, 250}, {936, 380}});
-    input += backKey(1300) + backKey(1400);
+    input += road::stroke(620, {{200, 380}, {568, 250}, {936, 380}});
+    input += road::backKey(1300) + road::backKey(1400);
 
     std::string output;
     ASSERT_EQ(run(input, steps, output), 0) << output;

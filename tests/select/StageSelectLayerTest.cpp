@@ -1,6 +1,9 @@
+#include "game/area/Area1.h"
+#include "game/area/LevelManager.h"
 #include "game/area/TutorialMask.h"
 #include "select/AreaTableCell.h"
 #include "select/StageTableCell.h"
+#include "tests/game/area/ReplacedStageBuild.h"
 #include "tests/select/StageSelectLayerFixture.h"
 #include "ui/LevelCard.h"
 
@@ -141,6 +144,23 @@ TEST_F(StageSelectLayerTest, LockedStoryAreasAndCardsIgnoreTouches)
     open(Folder::BASIC, LevelSelect::STAGE_SELECT, StageData::create(stage::Information(3, 0)));
     tapStageCard(stage::Index(3, 0));
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(StageSelectLayerTest, ACardWhoseLevelDoesNotBuildIsLockedUntilItsBuilderExists)
+{
+    clearStoryStages(BEGINNER_LIMIT);
+    LevelManager::getInstance()->setPlayable(11);
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written);
+        const ReplacedStageBuild build(11, written ? Area1::getLevelinArea : nullptr);
+        open(Folder::BASIC, LevelSelect::STAGE_SELECT, StageData::create(stage::Information(11, 0)));
+        LevelCard* card = layer->getStageTable()->getStageCard(stage::Index(11, 0));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->isLocked(), !written);
+        tapStageCard(stage::Index(11, 0));
+        EXPECT_EQ(events, written ? std::vector<std::string>{"stage 11,0"} : std::vector<std::string>{});
+        closeLayer();
+    }
 }
 
 TEST_F(StageSelectLayerTest, TheBackStepOfEveryView)

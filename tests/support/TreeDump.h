@@ -25,6 +25,8 @@ public:
     }
 
     bool loaded() const { return !document.HasParseError() && document.IsObject() && document.HasMember("scene"); }
+    // The dumped scene's node; only when loaded.
+    const rapidjson::Value& scene() const { return document["scene"]; }
     std::string sceneClass() const { return loaded() ? document["scene"]["class"].GetString() : ""; }
 
     // The first shown node of the class (with the tag, unless any), searched depth first; a

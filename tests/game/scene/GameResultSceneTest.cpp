@@ -17,7 +17,7 @@
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
 #include "player/AnimateCounter.h"
@@ -525,6 +525,59 @@ TEST_F(StoryPlayTest, ADrawnLineBringsTheBallsTogetherAndTheClearIsPaidOnce)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getData()->getStageInformation().stage, 1);
 }
+TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStillLeadsOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameResultScene*)> leave;
+        stage::Information played;
+        int retryCount;
+    };
+    const Case cases[] = {
+        {"retry", [this](GameResultScene* result) { tap(centreOf(result->getGameMenu()->getRetryButton())); },
+         {0, 11}, 1},
+        {"next", [this](GameResultScene* result) { tap(centreOf(button(result, ResultMenuLayer::NEXT))); }, {1, 0}, 0},
+        {"back", [this](GameResultScene*) { pressBack(); }, stage::Information(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetPlayer();
+        clearStages(0, 11);
+        GameScene* play = openPlay({0, 11});
+        replaceStageByFloor(play->getLevel(), {520.0f, 300.0f});
+        stroke({{150.0f, 500.0f}, {300.0f, 500.0f}});
+        GameResultScene* result = playUntilResult(600);
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(result->getData()->isCompleted());
+        wait(MENU_SECONDS);
+
+        const auto pens = openPopups<PenCategoryPopup>();
+        ASSERT_EQ(pens.size(), 1u) << "the first area's pens";
+        EXPECT_TRUE(pens.front()->isVisible());
+        EXPECT_EQ(pens.front()->getParent(), result);
+        EXPECT_EQ(pens.front()->getTitleLabel()->getString(), "PEN_CATEGORY_POPUP_TITLE_UNLOCK");
+        // Each press of the back key closes the top popup.
+        for (std::size_t open = PopupManager::getInstance()->getOpenedPopupCount(); open > 0; --open) {
+            pressBack();
+            EXPECT_EQ(PopupManager::getInstance()->getOpenedPopupCount(), open - 1);
+        }
+        wait(1.0f);
+        EXPECT_EQ(director->getRunningScene(), result);
+
+        c.leave(result);
+        wait(SCENE_CHANGE_SECONDS);
+        if (c.played.area == stage::Information::NO_AREA) {
+            EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
+            continue;
+        }
+        auto* next = dynamic_cast<GameScene*>(director->getRunningScene());
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getData()->getStageInformation().area, c.played.area);
+        EXPECT_EQ(next->getData()->getStageInformation().stage, c.played.stage);
+        EXPECT_EQ(next->getData()->getRetryCount(), c.retryCount);
+    }
+}
+
 TEST_F(StoryPlayTest, AFallAndAGiveUpEndThePlayInBlueWithTheRetryOnTheResult)
 {
     const auto fall = [this](GameScene*) {

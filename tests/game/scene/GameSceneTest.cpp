@@ -7,27 +7,44 @@
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
+#include "game/area/Area1.h"
 #include "game/area/LevelManager.h"
+#include "game/area/TutorialLayer.h"
+#include "tests/game/area/ReplacedStageBuild.h"
 #include "tests/game/scene/PlayFixture.h"
 
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "core/PopupManager.h"
+#include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
+#include "game/system/UserLine.h"
 #include "game/system/UserLineView.h"
 #include "game/system/Level.h"
 #include "game/system/ShowTutorialPopup.h"
+#include "app/ErrorPopup.h"
+#include "app/PopupManager.h"
+#include "pen/PenFactory.h"
 #include "pen/PenTrialData.h"
+#include "pen/PenTrialPopup.h"
+#include "pen/PenTrialSelector.h"
+#include "pen/ActiveFeather.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/scene/EventKeyboard.h"
+#include "ui/Button.h"
+#include "ui/RoundButton.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "ui/RetryButton.h"
+#include "ui/RoundButton.h"
 #include "ui/RippleEffect.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 using platform::TouchPhase;
 using platform::Vec2;
@@ -41,22 +58,7 @@ protected:
     {
         GameScene* scene = GameScene::create(GameSceneData::create(StageData::create(stage), retryCount));
         EXPECT_NE(scene, nullptr);
-        Level* level = scene->getLevel();
-        // Whatever the story builder placed gives way to the test's own floor.
-        std::vector<platform::Node*> builtObjects;
-        for (platform::Node* child : level->getChildren()) {
-            if (dynamic_cast<Ball*>(child) == nullptr && child != level->getLineDrawer()) {
-                builtObjects.push_back(child);
-            }
-        }
-        for (platform::Node* child : builtObjects) {
-            child->removeFromParent();
-        }
-        level->getStartDynamicNodes().clear();
-        Box* floor = Box::create({1000.0f, 20.0f}, false);
-        floor->setPosition(568.0f, 100.0f);
-        level->addChild(floor);
-        level->initBalls(blueOverPink ? Vec2(520.0f, 300.0f) : Vec2(20.0f, 300.0f), {520.0f, 132.0f});
+        replaceStageByFloor(scene->getLevel(), blueOverPink ? Vec2(520.0f, 300.0f) : Vec2(20.0f, 300.0f));
         director->runWithScene(scene);
         runFrames(1);
         return scene;
@@ -90,7 +92,26 @@ protected:
     void TearDown() override
     {
         keptPlays.clear();
+        PopupManager::destroyInstance();
         PlayFixture::TearDown();
+    }
+
+    void pressBack()
+    {
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    }
+
+    // The drawn lines that became bodies.
+    static int bodiedLines(GameScene* scene)
+    {
+        int lines = 0;
+        for (platform::Node* child : scene->getLevel()->getLineDrawer()->getChildren()) {
+            if (dynamic_cast<UserLine*>(child) != nullptr && child->getPhysicsBody() != nullptr) {
+                ++lines;
+            }
+        }
+        return lines;
     }
 
     static platform::Color3B rippleColour(GameScene* scene)
@@ -100,7 +121,7 @@ protected:
 
     static ShowTutorialPopup* openHintOffer()
     {
-        for (zf::core::Popup* popup : zf::core::PopupManager::getInstance()->getOpenPopups()) {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
             if (auto* offer = dynamic_cast<ShowTutorialPopup*>(popup)) {
                 return offer;
             }
@@ -241,6 +262,52 @@ TEST_F(GameSceneTest, RetryAndBackChangeTheSceneOnce)
     EXPECT_EQ(hub->getLevelSelectSceneData()->getIndex().stage, 4);
 }
 
+TEST_F(GameSceneTest, AStageWithoutALevelOpensNoPlay)
+{
+    const ReplacedStageBuild unwritten(11, nullptr);
+    LevelManager::getInstance()->setPlayable(11);
+    const int coins = UserDataManager::getInstance()->getCoin();
+    for (const stage::Information& stage : {stage::Information(11, 0), stage::Information(0, 12)}) {
+        SCOPED_TRACE(std::to_string(stage.area) + "/" + std::to_string(stage.stage));
+        EXPECT_EQ(GameScene::create(GameSceneData::create(StageData::create(stage), 0)), nullptr);
+        EXPECT_FALSE(LevelManager::getInstance()->isLevelCleared(stage));
+    }
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins);
+}
+
+TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALine)
+{
+    const auto answerNo = [](ShowTutorialPopup* offer) { return centreOf(offer->getNoButton()); };
+    const auto close = [](ShowTutorialPopup* offer) { return centreOf(offer->getCloseButton()); };
+    for (const auto& answer : {std::function<Vec2(ShowTutorialPopup*)>(answerNo),
+                               std::function<Vec2(ShowTutorialPopup*)>(close)}) {
+        // Stage 5 as it is built, retried for the fifth time from its result.
+        GameScene* play = GameScene::create(GameSceneData::create(StageData::create({0, 4}), 4));
+        ASSERT_NE(play, nullptr);
+        director->runWithScene(play);
+        runFrames(1);
+        tap(centreOf(play->getMenuLayer()->getRetryButton()));
+        runFrames(60);
+        auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
+        ASSERT_NE(retried, nullptr);
+        ASSERT_NE(retried, play);
+        EXPECT_EQ(retried->getData()->getRetryCount(), 5);
+        ShowTutorialPopup* offer = openHintOffer();
+        ASSERT_NE(offer, nullptr) << "the fifth retry offers the hint";
+        EXPECT_TRUE(offer->isVisible());
+        EXPECT_EQ(offer->getParent(), retried);
+
+        tap(answer(offer));
+        EXPECT_EQ(openHintOffer(), nullptr);
+        runFrames(60);
+        EXPECT_EQ(retried->getLevel()->getTutorial()->getParent(), nullptr) << "NO shows no hint";
+        drawLine();
+        runFrames(1);
+        EXPECT_TRUE(retried->getLevel()->isStarted());
+        EXPECT_EQ(bodiedLines(retried), 1);
+    }
+}
+
 TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
 {
     struct Case {
@@ -250,6 +317,8 @@ TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
         int streakAfter;
     };
     const auto streak = user_default::CustomEvent::CLEAR3INAROW_AFTER200;
+    // Area 16 plays with the first area's stages whether or not its own are written.
+    const ReplacedStageBuild standIn(16, Area1::getLevelinArea);
     const Case cases[] = {
         {{16, 7}, 1, true, 2}, {{16, 7}, 2, false, 0}, {{16, 7}, 3, false, 3}, {{16, 6}, 2, false, 2},
     };
@@ -290,7 +359,7 @@ TEST_F(GameSceneTest, TheRetryCountDecidesTheHintOfferOfTheStage)
         director->runWithScene(scene);
         runFrames(3);
         EXPECT_EQ(openHintOffer() != nullptr, c.offered);
-        zf::core::PopupManager::getInstance()->closeAll();
+        PopupManager::getInstance()->closeAll();
     }
 }
 
@@ -307,12 +376,11 @@ TEST_F(GameSceneTest, TheHintButtonHoldsThePlayUntilItsOfferIsAnswered)
         EXPECT_FALSE(scene->isStepping());
         if (choice == ShowTutorialPopup::NO) {
             // The back key declines the offer and stays in the play.
-            view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
-            view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+            pressBack();
             EXPECT_EQ(director->getRunningScene(), scene);
             EXPECT_EQ(scene->getPlayState(), GameScene::PLAYING);
         } else {
-            offer->answer(choice);
+            tap(centreOf(offer->getYesButton()));
         }
         EXPECT_EQ(openHintOffer(), nullptr);
         EXPECT_TRUE(scene->isStepping());
@@ -339,6 +407,183 @@ TEST_F(GameSceneTest, APenTrialLastsThreePlaysAndShowsThePlaysLeft)
         EXPECT_EQ(UserDefaultUtil::getCountForPenTrial(), c.trialPlaysAfter);
         EXPECT_EQ(scene->getData()->getPenTrial()->getCount(), 3 - c.trialPlaysBefore);
     }
+}
+
+// A player past the first stages with the mechanical pencils (2) to try, online with a
+// video ready, 20 plays after the last offer.
+class PenTrialPlayTest : public GameSceneTest {
+protected:
+    static constexpr int TRIAL_CATEGORY = 2;
+
+    void SetUp() override
+    {
+        GameSceneTest::SetUp();
+        loadCatalogue({std::string(PLINKORA_RESOURCE_ROOT) + "/res/"});
+        for (int stage = 0; stage < 3; ++stage) {
+            UserDataManager::getInstance()->setLevelCleared({0, stage});
+        }
+        UserDataManager::getInstance()->setAvailable(TRIAL_CATEGORY);
+        UserDataManager::getInstance()->saveUserData();
+        javaSide->network().setStatus(1);
+        javaSide->ads().setVideoReady(true);
+        UserDefaultUtil::resetCountForPenTrial();
+        UserDefaultUtil::resetShowCountForPenTrialButton();
+        setIntervalCounter(20);
+    }
+
+    void TearDown() override
+    {
+        // The other plays run without a catalogue.
+        loadCatalogue({});
+        GameSceneTest::TearDown();
+    }
+
+    static void loadCatalogue(const std::vector<std::string>& paths)
+    {
+        platform::FileUtils* files = platform::FileUtils::getInstance();
+        const std::vector<std::string> kept = files->getSearchPaths();
+        files->setSearchPaths(paths);
+        PenFactory::loadCategoryData();
+        PenFactory::loadPenData();
+        files->setSearchPaths(kept);
+    }
+
+    static void setIntervalCounter(int plays)
+    {
+        UserDefaultUtil::resetShowIntervalCountForPenTrialButton();
+        for (int i = 0; i < plays; ++i) {
+            UserDefaultUtil::incrementShowIntervalCountForPenTrialButton();
+        }
+    }
+
+    PenTrialPopup* openOffer(GameScene* scene)
+    {
+        tap(centreOf(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::PEN_TRIAL)));
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* offer = dynamic_cast<PenTrialPopup*>(popup)) {
+                return offer;
+            }
+        }
+        return nullptr;
+    }
+
+    void deliverVideoAnswer()
+    {
+        javaSide->waitForJavaThread();
+        for (int frame = 0; frame < 3; ++frame) {
+            director->runFrame(0.0f);
+        }
+    }
+
+    static int drawingPen(GameScene* scene) { return scene->getLevel()->getLineDrawer()->getFeather()->getPen().getIndex(); }
+
+    // Whether the trial button shows the count of plays left (0 for the offer).
+    static bool trialButtonReads(GameScene* scene, int count)
+    {
+        auto* button = dynamic_cast<Button*>(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::PEN_TRIAL));
+        const platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+            "game_btn_pen_" + std::to_string(count) + ".png");
+        auto* face = button == nullptr ? nullptr : dynamic_cast<platform::Sprite*>(button->getFace());
+        return face != nullptr && frame != nullptr && face->getTextureRect() == frame->getRect();
+    }
+
+    static ErrorPopup* openError()
+    {
+        for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
+            if (auto* error = dynamic_cast<ErrorPopup*>(popup)) {
+                return error;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PenTrialPlayTest, TheOfferShowsAfterTwentyPlaysWithoutItAndForFivePlaysInARow)
+{
+    struct Case {
+        const char* name;
+        int interval;
+        int shown;
+        bool offered;
+    };
+    for (const Case& c : {Case{"19 plays without", 19, 0, false}, Case{"20 plays without", 20, 0, true},
+                          Case{"fourth in a row", 0, 4, true}, Case{"fifth in a row", 0, 5, false}}) {
+        SCOPED_TRACE(c.name);
+        setIntervalCounter(c.interval);
+        UserDefaultUtil::resetShowCountForPenTrialButton();
+        for (int i = 0; i < c.shown; ++i) {
+            UserDefaultUtil::incrementShowCountForPenTrialButton();
+        }
+        GameScene* scene = openPlay(true);
+        EXPECT_EQ(scene->getMenuLayer()->hasButton(GameMenuLayer::PEN_TRIAL), c.offered);
+        // An offered play counts into the run, any other ends it.
+        EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), c.offered ? c.shown + 1 : 0);
+        EXPECT_EQ(UserDefaultUtil::getShowIntervalCountForPenTrialButton(), c.offered ? 0 : c.interval + 1);
+    }
+}
+
+TEST_F(PenTrialPlayTest, AWatchedVideoLendsTheChosenPenForThisPlayAndTheNextTwo)
+{
+    const int ownPen = UserDataManager::getInstance()->getPenIndex();
+    GameScene* scene = openPlay(true);
+    ASSERT_TRUE(trialButtonReads(scene, 0));
+    PenTrialPopup* offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(scene->isStepping());
+    javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(1));
+    offer->getSelector()->onTouchTryButton(nullptr);
+    deliverVideoAnswer();
+
+    const int lent = PenFactory::create(TRIAL_CATEGORY, 0).getIndex();
+    EXPECT_EQ(drawingPen(scene), lent);
+    EXPECT_EQ(UserDefaultUtil::getTrialPenIndex(), lent);
+    EXPECT_TRUE(trialButtonReads(scene, 3));
+    EXPECT_TRUE(scene->isStepping());
+    EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), 0);
+    EXPECT_EQ(UserDataManager::getInstance()->getPenIndex(), ownPen) << "lent, not given";
+
+    for (int left : {2, 1}) {
+        SCOPED_TRACE(left);
+        GameScene* next = openPlay(true);
+        EXPECT_EQ(drawingPen(next), lent);
+        EXPECT_TRUE(trialButtonReads(next, left));
+    }
+    GameScene* after = openPlay(true);
+    EXPECT_EQ(drawingPen(after), ownPen) << "the fourth play draws with the player's pen";
+    EXPECT_FALSE(UserDefaultUtil::isOnTrialPen());
+}
+
+TEST_F(PenTrialPlayTest, AMissedVideoOrAClosedOfferLeavesThePenAndResumesThePlay)
+{
+    const int ownPen = UserDataManager::getInstance()->getPenIndex();
+    GameScene* scene = openPlay(true);
+    PenTrialPopup* offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(0));
+    offer->getSelector()->onTouchTryButton(nullptr);
+    deliverVideoAnswer();
+    ErrorPopup* error = openError();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(drawingPen(scene), ownPen);
+    EXPECT_EQ(UserDefaultUtil::getCountForPenTrial(), 0);
+    EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), 1);
+    error->getAllowButton()->activate();
+    EXPECT_FALSE(scene->isStepping());
+    runFrames(30);
+    EXPECT_TRUE(scene->isStepping()) << "0.2 s after the error popup's answer";
+
+    // Closed, the offer reports the player's pen and the play resumes 0.2 s later.
+    scene = openPlay(true);
+    offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    runFrames(6);
+    EXPECT_FALSE(scene->isStepping());
+    runFrames(8);
+    EXPECT_TRUE(scene->isStepping());
+    EXPECT_EQ(drawingPen(scene), ownPen);
+    EXPECT_EQ(openError(), nullptr);
 }
 
 } // namespace

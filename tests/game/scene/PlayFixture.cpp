@@ -1,6 +1,10 @@
 #include "tests/game/scene/PlayFixture.h"
 
 #include "core/localize/LabelUtils.h"
+#include "game/system/Ball.h"
+#include "game/system/Box.h"
+#include "game/system/Level.h"
+#include "game/system/UserLineView.h"
 #include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
@@ -10,6 +14,7 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -25,7 +30,8 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
         {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
         {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40},
-        {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}};
+        {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}, {"palette.png", 40},
+        {"color_select.png", 20}, {"radius_button_no_frame.png", 70}, {"radius_button_h60_no_frame.png", 40}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     writeWhiteFrameSheet(folder, "scene_sheet", frames);
 }
@@ -115,4 +121,22 @@ platform::Vec2 PlayFixture::centreOf(platform::Node* node)
 {
     const platform::Size size = node->getContentSize();
     return node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+void PlayFixture::replaceStageByFloor(Level* level, const platform::Vec2& blue)
+{
+    std::vector<platform::Node*> builtObjects;
+    for (platform::Node* child : level->getChildren()) {
+        if (dynamic_cast<Ball*>(child) == nullptr && child != level->getLineDrawer()) {
+            builtObjects.push_back(child);
+        }
+    }
+    for (platform::Node* child : builtObjects) {
+        child->removeFromParent();
+    }
+    level->getStartDynamicNodes().clear();
+    Box* floor = Box::create({1000.0f, 20.0f}, false);
+    floor->setPosition(568.0f, 100.0f);
+    level->addChild(floor);
+    level->initBalls(blue, {520.0f, 132.0f});
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class Level;
+
 namespace platform {
 class GLRenderHost;
 }
@@ -36,6 +38,9 @@ protected:
     void hold(const platform::Vec2& point, int frames);
     // The design point of a node's centre.
     static platform::Vec2 centreOf(platform::Node* node);
+    // Whatever the story builder placed gives way to a floor 1000 wide at y 100, the
+    // pink ball resting on it at x 520 and the blue one at the given point.
+    static void replaceStageByFloor(Level* level, const platform::Vec2& blue);
 
     // Renders the director's frames and completes render-texture saves.
     static platform::GLRenderHost* renderHost();

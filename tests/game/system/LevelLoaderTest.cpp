@@ -9,6 +9,7 @@
 #include "game/system/Spline.h"
 #include "game/system/Switch.h"
 #include "game/system/Wall.h"
+#include "tests/game/area/ReplacedStageBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -212,11 +213,21 @@ TEST_F(LevelLoaderTest, DuplicationCopiesTheWrittenEntry)
     EXPECT_EQ(copy->getRotation(), 33.0f);
 }
 
-TEST_F(LevelLoaderTest, StoryStagesAreBareUntilTheirBuildersExist)
+TEST_F(LevelLoaderTest, AStoryStageIsItsBuildersLevelAndAStageWithoutABuilderIsNone)
 {
     Level* level = loader()->getLevel(stage::Information(0, 3));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->getBalls().size(), 2u);
+    EXPECT_NE(level->getBalls().front()->getPosition(), Vec2::ZERO);
+    EXPECT_FALSE(objectsOf(level).empty()) << "the stage's floor and ramp";
+    EXPECT_TRUE(AreaSelector::canBuildStage({0, 3}));
+
+    const ReplacedStageBuild unwritten(11, nullptr);
+    for (const stage::Information& stage : {stage::Information(11, 0), stage::Information(0, 12)}) {
+        SCOPED_TRACE(std::to_string(stage.area) + "/" + std::to_string(stage.stage));
+        EXPECT_EQ(loader()->getLevel(stage), nullptr);
+        EXPECT_FALSE(AreaSelector::canBuildStage(stage));
+    }
 }
 
 } // namespace

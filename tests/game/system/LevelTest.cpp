@@ -1,7 +1,7 @@
 #include "StageWorldFixture.h"
 
+#include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
-#include "core/PopupManager.h"
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/Level.h"
@@ -30,6 +30,12 @@ protected:
         StageWorldFixture::SetUp();
         world->setGravity(GRAVITY);
         freshLevel();
+    }
+
+    void TearDown() override
+    {
+        PopupManager::destroyInstance();
+        StageWorldFixture::TearDown();
     }
 
     // Replaces the level in the scene by a new one with a listener recording its events.
@@ -222,7 +228,7 @@ TEST_F(LevelTest, OpeningShowsOffersOrSkipsTheHint)
         EXPECT_EQ(tutorial->getParent() == level, c.shownAtOnce);
         EXPECT_EQ(tutorial->isAnimating(), c.shownAtOnce);
         frames(1);
-        const auto& popups = zf::core::PopupManager::getInstance()->getOpenPopups();
+        const auto& popups = PopupManager::getInstance()->getOpenPopups();
         ASSERT_EQ(popups.size(), c.offered ? 1u : 0u);
         if (c.offered) {
             static_cast<ShowTutorialPopup*>(popups.at(0))->answer(ShowTutorialPopup::YES);
@@ -245,7 +251,7 @@ TEST_F(LevelTest, AnOfferAnsweredAfterTheLevelLeftIsSafe)
     level->addTutorial(TutorialLayer::create(10));
     level->opening(5, scene, true);
     frames(1);
-    const auto& popups = zf::core::PopupManager::getInstance()->getOpenPopups();
+    const auto& popups = PopupManager::getInstance()->getOpenPopups();
     ASSERT_EQ(popups.size(), 1u);
     auto* popup = static_cast<ShowTutorialPopup*>(popups.at(0));
     popup->retain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localize/LabelUtils.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/HeadlessGLContext.h"
@@ -37,6 +38,8 @@ protected:
         platform::UserDefault::destroyInstance();
         writeSheet();
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath()));
+        // The hint offer's labels.
+        zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(), "");
 
         scene = platform::Scene::createWithPhysics();
         ASSERT_NE(scene, nullptr);
@@ -85,12 +88,14 @@ private:
         return instance.get();
     }
 
-    // One 44 x 44 white frame per name the stage objects use, the default pen included.
+    // One 44 x 44 white frame per name the stage objects use, the default pen and the
+    // hint offer's popup included.
     void writeSheet() const
     {
         std::vector<std::pair<std::string, int>> frames;
         for (const char* frame : {"object_ball.png", "effect_circle.png", "object_unit_circle.png", "effect_star.png",
-                                  "effect_ripple_stencil.png", "effect_ripple.png", "effect_ray.png", "pen_pencil.png"}) {
+                                  "effect_ripple_stencil.png", "effect_ripple.png", "effect_ray.png", "pen_pencil.png",
+                                  "close.png", "shadow.png", "radius_button_no_frame.png"}) {
             frames.emplace_back(frame, 44);
         }
         writeWhiteFrameSheet(folder, "stage_sheet", frames);

@@ -3,7 +3,7 @@
 #include "app/PopupManager.h"
 #include "core/RandEngine.h"
 #include "pen/PenFactory.h"
-#include "pen/standin/PenCategoryPopup.h"
+#include "pen/PenCategoryPopup.h"
 #include "player/AnimateCounter.h"
 #include "player/ItemPackCoin.h"
 #include "player/ItemPackSprite.h"

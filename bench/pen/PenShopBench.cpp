@@ -1,0 +1,183 @@
+// The pen shop with every one of the 71 categories in its showcase: opening it (the
+// thumbnail sheets loaded, the table built, the first layout), and one step of its
+// carousel (the scale rule on the front cell and its neighbours and a menu rebuild).
+#include "app/PopupManager.h"
+#include "app/SpriteFrameManager.h"
+#include "app/SpriteType.h"
+#include "core/localize/LabelUtils.h"
+#include "pen/PenFactory.h"
+#include "pen/PenSelectPopup.h"
+#include "pen/PenSelector.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/bridge/AndroidLog.h"
+#include "platform/bridge/JavaStandIns.h"
+#include "platform/render/GLRenderHost.h"
+#include "platform/render/HeadlessGLContext.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/FileUtils.h"
+#include "platform/ui/TableView.h"
+#include "player/UserDataManager.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int ALL_CATEGORIES = 71;
+constexpr double OPEN_GOAL_MS = 30.0;
+constexpr double SCROLL_GOAL_MS = 0.1;
+
+class BenchView : public platform::GLView {
+public:
+    static BenchView* create()
+    {
+        auto* view = new (std::nothrow) BenchView();
+        return platform::autoreleaseIfInitialized(view, view != nullptr);
+    }
+};
+
+// A running scene in a headless window with the shared sheets, the catalogue and a
+// player for whom every category is available; every other one is owned.
+class ShopWorld {
+public:
+    ShopWorld()
+    {
+        platform::AndroidLog::getInstance().setStderrEnabled(false);
+        std::string error;
+        _context = platform::HeadlessGLContext::create(1136, 640, &error);
+        if (!_context) {
+            std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
+            std::abort();
+        }
+        _context->makeCurrent();
+        _host = std::make_unique<platform::GLRenderHost>(_context.get());
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("plinkora-pen-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        platform::FileUtils* files = platform::FileUtils::getInstance();
+        files->setWritablePath(folder.string() + "/");
+        files->setResourceRoot(PLINKORA_RESOURCE_ROOT);
+        files->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/",
+                               std::string(PLINKORA_SOURCE_DIR) + "/"});
+        _javaSide = std::make_unique<platform::JavaStandIns>(&_audio);
+        _javaSide->install();
+        zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
+                                           std::string(PLINKORA_RESOURCE_ROOT) + "/res/fonts/NotoSans-Regular.ttf");
+
+        platform::Director* director = platform::Director::getInstance();
+        BenchView* view = BenchView::create();
+        view->setFrameSize(1136, 640);
+        view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
+        director->setOpenGLView(view);
+        director->setRenderHost(_host.get());
+        for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::POPUP}) {
+            SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
+        }
+        PenFactory::loadCategoryData();
+        PenFactory::loadPenData();
+        UserDataManager* user = UserDataManager::getInstance();
+        user->restoreUserData();
+        for (int category = 1; category <= ALL_CATEGORIES; ++category) {
+            user->setAvailable(category);
+            if (category % 2 == 1) {
+                user->ownCategory(category);
+            }
+        }
+        user->addCoin(1000);
+        director->runWithScene(platform::Scene::create());
+        director->runFrame(0.0f);
+    }
+
+    // Opens a shop on the running scene; its entering step lays it out at once.
+    static PenSelectPopup* openShop()
+    {
+        PenSelectPopup* shop = PenSelectPopup::create(nullptr);
+        if (shop != nullptr) {
+            PopupManager::getInstance()->open(shop, nullptr);
+        }
+        return shop;
+    }
+
+    static void closeShop(PenSelectPopup* shop)
+    {
+        PopupManager::getInstance()->closeAll();
+        shop->removeFromParent();
+        platform::AutoreleasePool::getInstance().drain();
+    }
+
+private:
+    std::unique_ptr<platform::HeadlessGLContext> _context;
+    std::unique_ptr<platform::GLRenderHost> _host;
+    platform::AudioEngine _audio;
+    std::unique_ptr<platform::JavaStandIns> _javaSide;
+};
+
+ShopWorld& world()
+{
+    static ShopWorld instance;
+    return instance;
+}
+
+void BM_OpenShopWithEveryCategory(benchmark::State& state)
+{
+    world();
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        PenSelectPopup* shop = ShopWorld::openShop();
+        if (shop == nullptr) {
+            state.SkipWithError("the shop could not be made");
+            return;
+        }
+        shown = shop->getSelector()->getCategories().size();
+        state.PauseTiming();
+        ShopWorld::closeShop(shop);
+        state.ResumeTiming();
+    }
+    if (shown != ALL_CATEGORIES) {
+        state.SkipWithError(("the showcase held " + std::to_string(shown) + " categories").c_str());
+        return;
+    }
+    state.counters["goal_ms"] = OPEN_GOAL_MS;
+}
+BENCHMARK(BM_OpenShopWithEveryCategory)->Unit(benchmark::kMillisecond);
+
+// The carousel moves one cell back and forth, so every step changes the front category,
+// one owned and one to buy.
+void BM_CarouselScrollStep(benchmark::State& state)
+{
+    world();
+    PenSelectPopup* shop = ShopWorld::openShop();
+    if (shop == nullptr) {
+        state.SkipWithError("the shop could not be made");
+        return;
+    }
+    platform::TableView* table = shop->getSelector()->getTableView();
+    const float first = table->getContentOffset().x - 160.0f * 10.0f;
+    table->setContentOffset(platform::Vec2(first, 0.0f));
+    int changes = 0;
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const int before = shop->getSelector()->getFocusedCategory();
+        table->setContentOffset(platform::Vec2(first - 160.0f * static_cast<float>(step % 2), 0.0f));
+        changes += shop->getSelector()->getFocusedCategory() != before ? 1 : 0;
+    }
+    ShopWorld::closeShop(shop);
+    if (changes == 0) {
+        state.SkipWithError("the front category never changed");
+        return;
+    }
+    state.counters["goal_ms"] = SCROLL_GOAL_MS;
+}
+BENCHMARK(BM_CarouselScrollStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
