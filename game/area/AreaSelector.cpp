@@ -23,6 +23,7 @@
 #include "game/area/Area35.h"
 #include "game/area/Area36.h"
 #include "game/area/Area37.h"
+#include "game/area/Area38.h"
 
 #include <array>
 
@@ -73,6 +74,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[34] = Area35::getNumberOfStages;
     table[35] = Area36::getNumberOfStages;
     table[36] = Area37::getNumberOfStages;
+    table[37] = Area38::getNumberOfStages;
     return table;
 }
 
@@ -105,6 +107,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[34] = Area35::getLevelinArea;
     table[35] = Area36::getLevelinArea;
     table[36] = Area37::getLevelinArea;
+    table[37] = Area38::getLevelinArea;
     return table;
 }
 
