@@ -24,6 +24,7 @@
 #include "game/area/Area36.h"
 #include "game/area/Area37.h"
 #include "game/area/Area38.h"
+#include "game/area/Area39.h"
 
 #include <array>
 
@@ -75,6 +76,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[35] = Area36::getNumberOfStages;
     table[36] = Area37::getNumberOfStages;
     table[37] = Area38::getNumberOfStages;
+    table[38] = Area39::getNumberOfStages;
     return table;
 }
 
@@ -108,6 +110,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[35] = Area36::getLevelinArea;
     table[36] = Area37::getLevelinArea;
     table[37] = Area38::getLevelinArea;
+    table[38] = Area39::getLevelinArea;
     return table;
 }
 
