@@ -25,6 +25,7 @@
 #include "game/area/Area37.h"
 #include "game/area/Area38.h"
 #include "game/area/Area39.h"
+#include "game/area/Area40.h"
 
 #include <array>
 
@@ -77,6 +78,7 @@ constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
     table[36] = Area37::getNumberOfStages;
     table[37] = Area38::getNumberOfStages;
     table[38] = Area39::getNumberOfStages;
+    table[39] = Area40::getNumberOfStages;
     return table;
 }
 
@@ -111,6 +113,7 @@ constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
     table[36] = Area37::getLevelinArea;
     table[37] = Area38::getLevelinArea;
     table[38] = Area39::getLevelinArea;
+    table[39] = Area40::getLevelinArea;
     return table;
 }
 
