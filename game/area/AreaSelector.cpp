@@ -37,6 +37,9 @@
 #include "game/area/Area35.h"
 #include "game/area/Area36.h"
 #include "game/area/Area37.h"
+#include "game/area/Area38.h"
+#include "game/area/Area39.h"
+#include "game/area/Area40.h"
 #include "game/area/Area41.h"
 #include "game/area/Area42.h"
 #include "game/area/Area43.h"
@@ -48,119 +51,98 @@ namespace {
 using StageCount = int (*)();
 using StageBuild = AreaSelector::StageBuild;
 
-constexpr int STAGES_PER_AREA = 12;
+// Each area's stage count and builder, by area id.
+const std::array<StageCount, AreaSelector::AREA_COUNT> STAGE_COUNTS = {
+    Area1::getNumberOfStages,
+    Area2::getNumberOfStages,
+    Area3::getNumberOfStages,
+    Area4::getNumberOfStages,
+    Area5::getNumberOfStages,
+    Area6::getNumberOfStages,
+    Area7::getNumberOfStages,
+    Area8::getNumberOfStages,
+    Area9::getNumberOfStages,
+    Area10::getNumberOfStages,
+    Area11::getNumberOfStages,
+    Area12::getNumberOfStages,
+    Area13::getNumberOfStages,
+    Area14::getNumberOfStages,
+    Area15::getNumberOfStages,
+    Area16::getNumberOfStages,
+    Area17::getNumberOfStages,
+    Area18::getNumberOfStages,
+    Area19::getNumberOfStages,
+    Area20::getNumberOfStages,
+    Area21::getNumberOfStages,
+    Area22::getNumberOfStages,
+    Area23::getNumberOfStages,
+    Area24::getNumberOfStages,
+    Area25::getNumberOfStages,
+    Area26::getNumberOfStages,
+    Area27::getNumberOfStages,
+    Area28::getNumberOfStages,
+    Area29::getNumberOfStages,
+    Area30::getNumberOfStages,
+    Area31::getNumberOfStages,
+    Area32::getNumberOfStages,
+    Area33::getNumberOfStages,
+    Area34::getNumberOfStages,
+    Area35::getNumberOfStages,
+    Area36::getNumberOfStages,
+    Area37::getNumberOfStages,
+    Area38::getNumberOfStages,
+    Area39::getNumberOfStages,
+    Area40::getNumberOfStages,
+    Area41::getNumberOfStages,
+    Area42::getNumberOfStages,
+    Area43::getNumberOfStages,
+};
 
-// Areas whose stages are not written yet keep their twelve numbers but build nothing.
-int unwrittenAreaStageCount()
-{
-    return STAGES_PER_AREA;
-}
-
-Level* unwrittenAreaStage(int)
-{
-    return nullptr;
-}
-
-constexpr std::array<StageCount, AreaSelector::AREA_COUNT> makeStageCounts()
-{
-    std::array<StageCount, AreaSelector::AREA_COUNT> table{};
-    for (StageCount& entry : table) {
-        entry = unwrittenAreaStageCount;
-    }
-    table[0] = Area1::getNumberOfStages;
-    table[1] = Area2::getNumberOfStages;
-    table[2] = Area3::getNumberOfStages;
-    table[3] = Area4::getNumberOfStages;
-    table[4] = Area5::getNumberOfStages;
-    table[5] = Area6::getNumberOfStages;
-    table[6] = Area7::getNumberOfStages;
-    table[7] = Area8::getNumberOfStages;
-    table[8] = Area9::getNumberOfStages;
-    table[9] = Area10::getNumberOfStages;
-    table[10] = Area11::getNumberOfStages;
-    table[11] = Area12::getNumberOfStages;
-    table[12] = Area13::getNumberOfStages;
-    table[13] = Area14::getNumberOfStages;
-    table[14] = Area15::getNumberOfStages;
-    table[15] = Area16::getNumberOfStages;
-    table[16] = Area17::getNumberOfStages;
-    table[17] = Area18::getNumberOfStages;
-    table[18] = Area19::getNumberOfStages;
-    table[19] = Area20::getNumberOfStages;
-    table[20] = Area21::getNumberOfStages;
-    table[21] = Area22::getNumberOfStages;
-    table[22] = Area23::getNumberOfStages;
-    table[23] = Area24::getNumberOfStages;
-    table[24] = Area25::getNumberOfStages;
-    table[25] = Area26::getNumberOfStages;
-    table[26] = Area27::getNumberOfStages;
-    table[27] = Area28::getNumberOfStages;
-    table[28] = Area29::getNumberOfStages;
-    table[29] = Area30::getNumberOfStages;
-    table[30] = Area31::getNumberOfStages;
-    table[31] = Area32::getNumberOfStages;
-    table[32] = Area33::getNumberOfStages;
-    table[33] = Area34::getNumberOfStages;
-    table[34] = Area35::getNumberOfStages;
-    table[35] = Area36::getNumberOfStages;
-    table[36] = Area37::getNumberOfStages;
-    table[40] = Area41::getNumberOfStages;
-    table[41] = Area42::getNumberOfStages;
-    table[42] = Area43::getNumberOfStages;
-    return table;
-}
-
-constexpr std::array<StageBuild, AreaSelector::AREA_COUNT> makeBuilders()
-{
-    std::array<StageBuild, AreaSelector::AREA_COUNT> table{};
-    for (StageBuild& entry : table) {
-        entry = unwrittenAreaStage;
-    }
-    table[0] = Area1::getLevelinArea;
-    table[1] = Area2::getLevelinArea;
-    table[2] = Area3::getLevelinArea;
-    table[3] = Area4::getLevelinArea;
-    table[4] = Area5::getLevelinArea;
-    table[5] = Area6::getLevelinArea;
-    table[6] = Area7::getLevelinArea;
-    table[7] = Area8::getLevelinArea;
-    table[8] = Area9::getLevelinArea;
-    table[9] = Area10::getLevelinArea;
-    table[10] = Area11::getLevelinArea;
-    table[11] = Area12::getLevelinArea;
-    table[12] = Area13::getLevelinArea;
-    table[13] = Area14::getLevelinArea;
-    table[14] = Area15::getLevelinArea;
-    table[15] = Area16::getLevelinArea;
-    table[16] = Area17::getLevelinArea;
-    table[17] = Area18::getLevelinArea;
-    table[18] = Area19::getLevelinArea;
-    table[19] = Area20::getLevelinArea;
-    table[20] = Area21::getLevelinArea;
-    table[21] = Area22::getLevelinArea;
-    table[22] = Area23::getLevelinArea;
-    table[23] = Area24::getLevelinArea;
-    table[24] = Area25::getLevelinArea;
-    table[25] = Area26::getLevelinArea;
-    table[26] = Area27::getLevelinArea;
-    table[27] = Area28::getLevelinArea;
-    table[28] = Area29::getLevelinArea;
-    table[29] = Area30::getLevelinArea;
-    table[30] = Area31::getLevelinArea;
-    table[31] = Area32::getLevelinArea;
-    table[32] = Area33::getLevelinArea;
-    table[33] = Area34::getLevelinArea;
-    table[34] = Area35::getLevelinArea;
-    table[35] = Area36::getLevelinArea;
-    table[36] = Area37::getLevelinArea;
-    table[40] = Area41::getLevelinArea;
-    table[41] = Area42::getLevelinArea;
-    table[42] = Area43::getLevelinArea;
-    return table;
-}
-
-const std::array<StageCount, AreaSelector::AREA_COUNT> STAGE_COUNTS = makeStageCounts();
-std::array<StageBuild, AreaSelector::AREA_COUNT> builders = makeBuilders();
+std::array<StageBuild, AreaSelector::AREA_COUNT> builders = {
+    Area1::getLevelinArea,
+    Area2::getLevelinArea,
+    Area3::getLevelinArea,
+    Area4::getLevelinArea,
+    Area5::getLevelinArea,
+    Area6::getLevelinArea,
+    Area7::getLevelinArea,
+    Area8::getLevelinArea,
+    Area9::getLevelinArea,
+    Area10::getLevelinArea,
+    Area11::getLevelinArea,
+    Area12::getLevelinArea,
+    Area13::getLevelinArea,
+    Area14::getLevelinArea,
+    Area15::getLevelinArea,
+    Area16::getLevelinArea,
+    Area17::getLevelinArea,
+    Area18::getLevelinArea,
+    Area19::getLevelinArea,
+    Area20::getLevelinArea,
+    Area21::getLevelinArea,
+    Area22::getLevelinArea,
+    Area23::getLevelinArea,
+    Area24::getLevelinArea,
+    Area25::getLevelinArea,
+    Area26::getLevelinArea,
+    Area27::getLevelinArea,
+    Area28::getLevelinArea,
+    Area29::getLevelinArea,
+    Area30::getLevelinArea,
+    Area31::getLevelinArea,
+    Area32::getLevelinArea,
+    Area33::getLevelinArea,
+    Area34::getLevelinArea,
+    Area35::getLevelinArea,
+    Area36::getLevelinArea,
+    Area37::getLevelinArea,
+    Area38::getLevelinArea,
+    Area39::getLevelinArea,
+    Area40::getLevelinArea,
+    Area41::getLevelinArea,
+    Area42::getLevelinArea,
+    Area43::getLevelinArea,
+};
 
 bool isStoryArea(stage::Area area)
 {

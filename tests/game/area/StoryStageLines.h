@@ -746,14 +746,10 @@ protected:
     // Every stage of an area in a running world: finite places, turns, masses and moments
     // when shown, after ten seconds and after the start; through the ten seconds before the
     // start the balls and every body not dynamic from the build hold their places; the start
-    // makes the start list dynamic with the masses set while it was static. False when the
-    // area builds nothing.
-    bool expectAreaStandsStillUntilTheStart(int area)
+    // makes the start list dynamic with the masses set while it was static.
+    void expectAreaStandsStillUntilTheStart(int area)
     {
         using story_stage_lines::expectNear;
-        if (AreaSelector::getStageInArea({area, 0}) == nullptr) {
-            return false;
-        }
         for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
             const std::string name = story_stage_lines::stageName(area, index);
             Level* level = AreaSelector::getStageInArea({area, index});
@@ -794,6 +790,5 @@ protected:
             }
             level->removeFromParentAndCleanup(true);
         }
-        return true;
     }
 };

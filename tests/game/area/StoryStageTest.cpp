@@ -118,9 +118,7 @@ class StoryStageSweepTest : public StoryStageFixture, public ::testing::WithPara
 
 TEST_P(StoryStageSweepTest, StagesStandStillUntilTheStart)
 {
-    if (!expectAreaStandsStillUntilTheStart(GetParam())) {
-        GTEST_SKIP() << "area " << GetParam() << " builds no stage";
-    }
+    expectAreaStandsStillUntilTheStart(GetParam());
 }
 
 // Twelve stages; an index outside them builds nothing.
@@ -137,9 +135,6 @@ TEST_P(StoryStageSweepTest, OnlyTheTwelveIndexesBuild)
 TEST_P(StoryStageSweepTest, EveryCallBuildsAFreshEqualLevel)
 {
     const int area = GetParam();
-    if (AreaSelector::getStageInArea({area, 0}) == nullptr) {
-        GTEST_SKIP() << "area " << area << " builds no stage";
-    }
     for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
         Level* first = AreaSelector::getStageInArea({area, index});
         Level* second = AreaSelector::getStageInArea({area, index});
