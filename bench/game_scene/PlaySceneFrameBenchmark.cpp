@@ -7,6 +7,8 @@
 //
 // Goals: update and physics at most 1 ms median; at most 25 draw calls a frame; the twelve
 // thumbnails at most 16 ms in all.
+#include "bench/support/HeadlessBenchWindow.h"
+
 #include "game/scene/GameScene.h"
 #include "game/scene/LevelThumbnail.h"
 #include "game/scene/GameSceneData.h"
@@ -99,44 +101,10 @@ Heaviest weighWrittenAreas()
     return heaviest;
 }
 
-class BenchView : public platform::GLView {
-public:
-    static BenchView* create()
-    {
-        auto* view = new (std::nothrow) BenchView();
-        return platform::autoreleaseIfInitialized(view, view != nullptr);
-    }
-};
-
 class HeavyPlay {
 public:
-    HeavyPlay()
+    HeavyPlay() : _window("play")
     {
-        platform::AndroidLog::getInstance().setStderrEnabled(false);
-        std::string error;
-        _context = platform::HeadlessGLContext::create(1136, 640, &error);
-        if (!_context) {
-            std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
-            std::abort();
-        }
-        _context->makeCurrent();
-        _host = std::make_unique<platform::GLRenderHost>(_context.get());
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("plinkora-play-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        platform::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
-        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
-                                                            std::string(PLINKORA_RESOURCE_ROOT) + "/",
-                                                            std::string(PLINKORA_SOURCE_DIR) + "/"});
-        _javaSide = std::make_unique<platform::JavaStandIns>(&_audio);
-        _javaSide->install();
-
-        platform::Director* director = platform::Director::getInstance();
-        BenchView* view = BenchView::create();
-        view->setFrameSize(1136, 640);
-        view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
-        director->setOpenGLView(view);
-        director->setRenderHost(_host.get());
         // The shared sheets and the play scene's stay loaded while the stages are weighed and played.
         for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::GAME_SCENE, sprite::OBJECTS, sprite::GIMMICKS}) {
             SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
@@ -185,10 +153,7 @@ private:
         }
     }
 
-    std::unique_ptr<platform::HeadlessGLContext> _context;
-    std::unique_ptr<platform::GLRenderHost> _host;
-    platform::AudioEngine _audio;
-    std::unique_ptr<platform::JavaStandIns> _javaSide;
+    HeadlessBenchWindow _window;
     Heaviest _heaviest;
     GameScene* _scene = nullptr;
     int _frames = 0;

@@ -1,6 +1,8 @@
 // The pen shop with every one of the 71 categories in its showcase: opening it (the
 // thumbnail sheets loaded, the table built, the first layout), and one step of its
 // carousel (the scale rule on the front cell and its neighbours and a menu rebuild).
+#include "bench/support/HeadlessBenchWindow.h"
+
 #include "app/PopupManager.h"
 #include "app/SpriteFrameManager.h"
 #include "app/SpriteType.h"
@@ -36,49 +38,17 @@ constexpr int ALL_CATEGORIES = 71;
 constexpr double OPEN_GOAL_MS = 30.0;
 constexpr double SCROLL_GOAL_MS = 0.1;
 
-class BenchView : public platform::GLView {
-public:
-    static BenchView* create()
-    {
-        auto* view = new (std::nothrow) BenchView();
-        return platform::autoreleaseIfInitialized(view, view != nullptr);
-    }
-};
-
 // A running scene in a headless window with the shared sheets, the catalogue and a
 // player for whom every category is available; every other one is owned.
 class ShopWorld {
 public:
-    ShopWorld()
+    ShopWorld() : _window("pen")
     {
-        platform::AndroidLog::getInstance().setStderrEnabled(false);
-        std::string error;
-        _context = platform::HeadlessGLContext::create(1136, 640, &error);
-        if (!_context) {
-            std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
-            std::abort();
-        }
-        _context->makeCurrent();
-        _host = std::make_unique<platform::GLRenderHost>(_context.get());
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("plinkora-pen-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        platform::FileUtils* files = platform::FileUtils::getInstance();
-        files->setWritablePath(folder.string() + "/");
-        files->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        files->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/",
-                               std::string(PLINKORA_SOURCE_DIR) + "/"});
-        _javaSide = std::make_unique<platform::JavaStandIns>(&_audio);
-        _javaSide->install();
+        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
                                            std::string(PLINKORA_RESOURCE_ROOT) + "/res/fonts/NotoSans-Regular.ttf");
 
         platform::Director* director = platform::Director::getInstance();
-        BenchView* view = BenchView::create();
-        view->setFrameSize(1136, 640);
-        view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
-        director->setOpenGLView(view);
-        director->setRenderHost(_host.get());
         for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::POPUP}) {
             SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
         }
@@ -115,10 +85,7 @@ public:
     }
 
 private:
-    std::unique_ptr<platform::HeadlessGLContext> _context;
-    std::unique_ptr<platform::GLRenderHost> _host;
-    platform::AudioEngine _audio;
-    std::unique_ptr<platform::JavaStandIns> _javaSide;
+    HeadlessBenchWindow _window;
 };
 
 ShopWorld& world()
