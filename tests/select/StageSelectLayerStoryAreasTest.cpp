@@ -1,4 +1,4 @@
-// Story areas 12 to 27 in the hub: when they open, and their stage tables of live levels.
+// Story areas 12 to 43 in the hub: when they open, and their stage tables of live levels.
 #include "game/area/AreaSelector.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
@@ -17,7 +17,7 @@ using namespace platform;
 namespace {
 
 constexpr int FIRST_AREA = 11;
-constexpr int LAST_AREA = 31;
+constexpr int LAST_AREA = AreaSelector::AREA_COUNT - 1;
 
 class StageSelectLayerStoryAreasTest : public select_test::StageSelectLayerFixture {
 protected:
