@@ -10,11 +10,11 @@
 #include "app/TitleSceneData.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
-#include "app/standin/AWSUtil.h"
-#include "app/standin/AchievementUtil.h"
-#include "app/standin/AdManager.h"
-#include "app/standin/EveryplayManager.h"
-#include "app/standin/NotificationUtil.h"
+#include "service/AWSUtil.h"
+#include "service/AchievementUtil.h"
+#include "service/AdManager.h"
+#include "service/EveryplayManager.h"
+#include "service/NotificationUtil.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/bridge/GameDataManager.h"
@@ -34,9 +34,9 @@
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
 #include "player/standin/FestivalDisplayData.h"
-#include "player/standin/GamePlatformUtil.h"
+#include "service/GamePlatformUtil.h"
 #include "select/standin/FestivalManager.h"
-#include "select/standin/StatusManager.h"
+#include "service/StatusManager.h"
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 #include "app/TransitionCardExpand.h"
 #include "app/TransitionCardTurnOver.h"
 #include "app/UserDefaultUtil.h"
-#include "core/AnalyticsUtils.h"
 #include "core/ApplicationUtils.h"
 #include "core/DeviceUtils.h"
 #include "core/PointUtils.h"
@@ -56,12 +55,12 @@
 #include "select/standin/ReviewPopupUtil.h"
 #include "select/standin/ServiceCraftStageDeleteRequest.h"
 #include "select/standin/ServiceCraftStageFavoriteRequest.h"
-#include "select/standin/SharePopup.h"
 #include "select/standin/StageCraftManager.h"
-#include "select/standin/StageListShareImage.h"
-#include "select/standin/StatusManager.h"
 #include "select/standin/UnlockAreaPopup.h"
 #include "select/standin/VersionUpPopupUtil.h"
+#include "service/SharePopup.h"
+#include "service/ShareUtil.h"
+#include "service/StatusManager.h"
 #include "ui/DropShadow.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -80,8 +79,6 @@ constexpr const char* SHARE_LARGE_IMAGE = "share_plinkora_large.png";
 constexpr const char* SHARE_SMALL_IMAGE = "share_plinkora_small.png";
 constexpr const char* SHARE_GAME_TEXT = "SHARE_IMAGE_PLAY_GAME";
 constexpr const char* SHARE_AREA_TEXT = "SHARE_IMAGE_AREA";
-constexpr const char* SHARE_EVENT_CATEGORY = "Share Image";
-constexpr const char* SHARE_EVENT_ACTION = "Plinkora";
 constexpr int SHARE_APPLICATION_SCREEN = 18;
 constexpr int SHARE_STAGE_PROGRESS_SCREEN = 22;
 constexpr float SHARE_PREVIEW_SCALE = 0.6f;
@@ -294,7 +291,8 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
         return true;
     }
     const StatusData::Information information = StatusManager::getInstance()->getInformation();
-    if (InformationPopupUtil::showInformationPopupIfNeeded(information.id, information.imageUrl, nullptr, nullptr)) {
+    if (InformationPopupUtil::showInformationPopupIfNeeded(information.id, information.imageUrl, nullptr, nullptr)
+        || ShareUtil::showRewardSharePopupIfNeeded()) {
         return true;
     }
     const bool review = ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(
@@ -737,7 +735,7 @@ void LevelSelectScene::shareStageProgress()
         stages.push_back(index.stage);
     }
     const std::weak_ptr<int> alive = lifetime();
-    StageListShareImage::save(
+    ImageUtil::saveStageListShareImage(
         indexes.front().area, stages,
         [this, alive, stages](platform::RenderTexture* texture, const std::string& path) {
             if (!isShown(alive, this)) {
@@ -765,13 +763,13 @@ void LevelSelectScene::openSharePopup(const std::string& textKey, const std::str
 {
     zf::core::ShareContent content;
     content.setText(LocalizeManager::getInstance()->localize(textKey));
-    content.setUrl(SHARE_URL);
-    content.setTags({SHARE_TAG});
+    content.setUrl(ShareUtil::SHARE_SITE_URL);
+    content.setTags({ShareUtil::SHARE_HASHTAG});
     content.setLocalImage(imagePath);
     const int screen = stageProgress ? SHARE_STAGE_PROGRESS_SCREEN : SHARE_APPLICATION_SCREEN;
     sendScreen(screen);
     auto onResult = [stageProgress, screen](SharePopup::ShareResult result) {
-        if (result != SharePopup::SUCCEEDED) {
+        if (result != SharePopup::HANDED_OVER) {
             return;
         }
         UserDefaultUtil::increment(user_default::CustomEvent::SHARE_COUNT);
@@ -779,7 +777,7 @@ void LevelSelectScene::openSharePopup(const std::string& textKey, const std::str
         if (stageProgress) {
             sendScreen(screen);
         }
-        zf::core::AnalyticsUtils::sendEvent(SHARE_EVENT_CATEGORY, SHARE_EVENT_ACTION, "", 0);
+        AnalyticsUtil::sendEvent(analytics::event::share::PLINKORA);
     };
     PopupManager::getInstance()->open(SharePopup::create(content, preview, onResult, false), nullptr);
 }

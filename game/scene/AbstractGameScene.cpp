@@ -4,8 +4,9 @@
 #include "app/TransitionCardNone.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
-#include "app/standin/AdManager.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/AdManager.h"
+#include "service/InterstitialAdProcedure.h"
+#include "service/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/SceneManager.h"
 #include "game/scene/AbstractGameResultScene.h"
@@ -234,13 +235,13 @@ void AbstractGameScene::startOpening()
 
 bool AbstractGameScene::canShowInterstitial()
 {
-    return _data->isRetry() && AdManager::getInstance()->canShowInterstitial(AdManager::PLAY);
+    return _data->isRetry() && InterstitialAdProcedure::canShowInterstitial(ad::PLAY);
 }
 
 void AbstractGameScene::showInterstitial()
 {
-    AdManager::getInstance()->showInterstitial(
-        this, AdManager::PLAY, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
+    InterstitialAdProcedure::showInterstitial(
+        this, ad::PLAY, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
 }
 
 void AbstractGameScene::onInterstitialAdFinished(platform::Node* node, bool shown)
@@ -263,7 +264,7 @@ void AbstractGameScene::showCoinAnimation(int from, int amount,
 
 bool AbstractGameScene::canStartAutoRecording() const
 {
-    const EveryplayManager* recorder = EveryplayManager::getInstance();
+    EveryplayManager* recorder = EveryplayManager::getInstance();
     return !recorder->isManualRecording() && recorder->isAutoRecordingEnabled();
 }
 

@@ -5,13 +5,13 @@
 #include "core/ApplicationUtils.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
-#include "select/standin/StatusManager.h"
+#include "service/StatusManager.h"
 
 bool ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(const ReviewPopup::ChoiceCallback& callback,
                                                             platform::Scene* scene)
 {
     const StatusData::Review review = StatusManager::getInstance()->getReview();
-    if (!review.enabled || LevelManager::getInstance()->countClearedStage() < review.clearThreshold
+    if (!review.displayEnable || LevelManager::getInstance()->countClearedStage() < review.clearStageThreshold
         || UserDefaultUtil::isVersionReviewed(zf::core::ApplicationUtils::getCurrentExternalVersion())) {
         return false;
     }

@@ -4,7 +4,7 @@
 #include "app/UserDefaultUtil.h"
 #include "core/ApplicationUtils.h"
 #include "platform/storage/Clock.h"
-#include "select/standin/StatusManager.h"
+#include "service/StatusManager.h"
 
 bool VersionUpPopupUtil::showVersionUpPopupIfNeeded(VersionUpPopup::Type type,
                                                     const VersionUpPopup::ChoiceCallback& callback,

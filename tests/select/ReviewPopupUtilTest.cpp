@@ -2,20 +2,18 @@
 
 #include "app/UserDefaultUtil.h"
 #include "player/UserDataManager.h"
-#include "select/standin/StatusManager.h"
+#include "tests/support/ServedStatusFile.h"
 #include "tests/select/NoticePopupUtilFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 class ReviewPopupUtilTest : public select_test::NoticePopupUtilFixture {
 protected:
-    void TearDown() override
-    {
-        StatusManager::getInstance()->setStatusData(StatusData());
-        NoticePopupUtilFixture::TearDown();
-    }
+    test_support::ServedStatusFile statusFile;
 };
 
 TEST_F(ReviewPopupUtilTest, TheReviewPromptNeedsItsSectionEnoughClearsAnUnreviewedVersionAndADay)
@@ -39,10 +37,8 @@ TEST_F(ReviewPopupUtilTest, TheReviewPromptNeedsItsSectionEnoughClearsAnUnreview
              Case{"reviewed", true, 5, true, 2 * DAY, false},
          }) {
         SCOPED_TRACE(c.name);
-        StatusData status;
-        status.review.enabled = c.enabled;
-        status.review.clearThreshold = c.threshold;
-        StatusManager::getInstance()->setStatusData(status);
+        ASSERT_TRUE(statusFile.use("{\"review\":{\"android\":{\"display_enable\":" + std::string(c.enabled ? "true" : "false")
+                                   + ",\"clear_stage_threshold\":" + std::to_string(c.threshold) + "}}}"));
         UserDefaultUtil::setIntegerForKey(user_default::Key::REVIEW_POPUP_LAST_SHOWN_TIME,
                                           static_cast<int>(NOW) - c.lastShownAgo);
         if (c.reviewed) {

@@ -2,20 +2,23 @@
 
 #include "app/UserDefaultUtil.h"
 #include "platform/ui/MenuItem.h"
-#include "select/standin/StatusManager.h"
+#include "tests/support/ServedStatusFile.h"
 #include "tests/select/NoticePopupUtilFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 class VersionUpPopupUtilTest : public select_test::NoticePopupUtilFixture {
 protected:
-    void TearDown() override
+    bool serveVersion(const std::string& version)
     {
-        StatusManager::getInstance()->setStatusData(StatusData());
-        NoticePopupUtilFixture::TearDown();
+        return statusFile.use("{\"version\":{\"android\":\"" + version + "\"}}");
     }
+
+    test_support::ServedStatusFile statusFile;
 };
 
 TEST_F(VersionUpPopupUtilTest, APromptForAnotherVersionComesOnceADayUnlessForced)
@@ -34,9 +37,7 @@ TEST_F(VersionUpPopupUtilTest, APromptForAnotherVersionComesOnceADayUnlessForced
              Case{"1.1.0", VersionUpPopup::FORCE, 10, true},
          }) {
         SCOPED_TRACE(::testing::Message() << c.latest << " type " << c.type << " shown " << c.lastShownAgo);
-        StatusData status;
-        status.version.version = c.latest;
-        StatusManager::getInstance()->setStatusData(status);
+        ASSERT_TRUE(serveVersion(c.latest));
         const int lastShown = static_cast<int>(NOW) - c.lastShownAgo;
         UserDefaultUtil::setIntegerForKey(user_default::Key::VERSION_UP_POPUP_LAST_SHOWN_TIME, lastShown);
 
@@ -54,9 +55,7 @@ TEST_F(VersionUpPopupUtilTest, APromptForAnotherVersionComesOnceADayUnlessForced
 
 TEST_F(VersionUpPopupUtilTest, AForcedPromptIgnoresTheBackKey)
 {
-    StatusData status;
-    status.version.version = "2.0.0";
-    StatusManager::getInstance()->setStatusData(status);
+    ASSERT_TRUE(serveVersion("2.0.0"));
     int choices = 0;
     ASSERT_TRUE(VersionUpPopupUtil::showVersionUpPopupIfNeeded(
         VersionUpPopup::FORCE, [&](VersionUpPopup*, VersionUpPopup::Choice) { ++choices; }, nullptr));
