@@ -640,8 +640,9 @@ void StageServiceStore::seedSamples()
     if (!_stages.empty()) {
         return;
     }
-    const std::string structure =
-        R"({"objects":[{"type":"blue_ball","x":300,"y":600},{"type":"pink_ball","x":900,"y":600}]})";
+    // The two balls over a floor.
+    const std::string structure = R"([{"type":12,"position":[300,500]},{"type":13,"position":[830,500]},)"
+                                  R"({"type":0,"position":[568,200],"size":[700,40],"rotation":0}])";
     const char* builders[] = {"sample-builder-1", "sample-builder-2", "sample-builder-3"};
     std::vector<std::string> ids;
     for (int index = 0; index < 15; ++index) {
