@@ -47,6 +47,7 @@ void centreInParent(platform::Node* node, platform::Node* parent)
 
 AbstractGameScene::~AbstractGameScene()
 {
+    *_alive = false;
     platform::safeRelease(_data);
 }
 
@@ -273,7 +274,10 @@ void AbstractGameScene::startRecording()
     if (!canStartAutoRecording()) {
         return;
     }
-    EveryplayManager::getInstance()->startAutoRecording([this](bool started) {
+    EveryplayManager::getInstance()->startAutoRecording([this, alive = _alive](bool started) {
+        if (!*alive) {
+            return;
+        }
         if (started) {
             runAction(platform::Sequence::create(platform::DelayTime::create(RECORDING_PAUSE_DELAY),
                                                  platform::CallFunc::create([this] {
@@ -283,8 +287,8 @@ void AbstractGameScene::startRecording()
                                                  })));
             return;
         }
-        EveryplayManager::getInstance()->stopRecording([this](bool stopped) {
-            if (stopped && !isFinished()) {
+        EveryplayManager::getInstance()->stopRecording([this, alive](bool stopped) {
+            if (*alive && stopped && !isFinished()) {
                 startRecording();
             }
         });
@@ -313,8 +317,8 @@ void AbstractGameScene::stopRecording(const std::function<void()>& callback)
         }
         return;
     }
-    EveryplayManager::getInstance()->stopRecording([callback](bool) {
-        if (callback) {
+    EveryplayManager::getInstance()->stopRecording([callback, alive = _alive](bool) {
+        if (*alive && callback) {
             callback();
         }
     });

@@ -470,7 +470,7 @@ protected:
     void deliverVideoAnswer()
     {
         javaSide->waitForJavaThread();
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 6; ++frame) {
             director->runFrame(0.0f);
         }
     }
