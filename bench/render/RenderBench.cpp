@@ -5,13 +5,17 @@
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -70,7 +74,33 @@ void BM_MixedScene(benchmark::State& state)
     renderScene(state, renderbench::makeMixedScene());
 }
 
+// A window-sized opaque picture, as the grid paper lies behind every screen, drawn with
+// linear filtering (0) or nearest (1).
+void BM_FullScreenOpaquePicture(benchmark::State& state)
+{
+    frame();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
+    for (std::size_t i = 0; i < pixels.size(); i += 4 * 32) {
+        pixels[i] = 218;
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, renderbench::WINDOW_WIDTH,
+                          renderbench::WINDOW_HEIGHT, Size(renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT));
+    texture->setPremultipliedAlpha(true);
+    if (state.range(0) == 1) {
+        texture->setAliasTexParameters();
+    } else {
+        texture->setAntiAliasTexParameters();
+    }
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    texture->release();
+    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    renderScene(state, sprite);
+}
+
 } // namespace
+
+BENCHMARK(BM_FullScreenOpaquePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The shapes of a stage's objects drawn into fresh draw nodes, one shape each (dots,
 // bordered boxes, triangles and round-ended segments), and the nodes let go; no GL work.
