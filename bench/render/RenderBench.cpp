@@ -4,6 +4,7 @@
 #include "platform/render/DrawNode.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -13,9 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -101,6 +106,36 @@ void BM_FullScreenOpaquePicture(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FullScreenOpaquePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window-sized grid paper saved as PNG, as the paper cache writes each paper on a cold
+// start. Goal: at most 15 ms of CPU time, so that the cold start to the first title
+// frame stays within 0.3 s.
+void BM_SaveWindowSizedPaperPng(benchmark::State& state)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
+    for (int y = 0; y < renderbench::WINDOW_HEIGHT; ++y) {
+        for (int x = 0; x < renderbench::WINDOW_WIDTH; ++x) {
+            if (x % 32 == 0 || y % 32 == 0) {
+                std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * renderbench::WINDOW_WIDTH + x) * 4];
+                pixel[0] = 218;
+                pixel[1] = 240;
+                pixel[2] = 252;
+            }
+        }
+    }
+    Image image;
+    image.initWithRawData(pixels.data(), renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT, true);
+    const std::string path = std::filesystem::temp_directory_path() / ("plinkora_paper_bench_" + std::to_string(::getpid()) + ".png");
+    bool saved = true;
+    for (auto _ : state) {
+        saved = saved && image.saveToFile(path);
+    }
+    std::filesystem::remove(path);
+    if (!saved) {
+        state.SkipWithError("the picture was not saved");
+    }
+}
+BENCHMARK(BM_SaveWindowSizedPaperPng)->Unit(benchmark::kMillisecond);
 
 // The shapes of a stage's objects drawn into fresh draw nodes, one shape each (dots,
 // bordered boxes, triangles and round-ended segments), and the nodes let go; no GL work.
