@@ -262,8 +262,12 @@ bool Renderer::coversTarget(const Command& command) const
         command.indexCount != 6) {
         return false;
     }
-    // Quads come bottom-left, bottom-right, top-left, top-right: upright when the
-    // corners share their edges.
+    // A quad of addQuads: bottom-left, bottom-right, top-left, top-right in its two
+    // triangles, upright when the corners share their edges.
+    static constexpr std::uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
+    if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6, _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
+        return false;
+    }
     const Vertex* quad = &_vertices[command.first];
     const bool upright = quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y &&
                          quad[2].y == quad[3].y;

@@ -217,6 +217,18 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
          },
          2, GREEN, RED},
         // Both in one batch: the opaque one joins the blended one.
+        {"four corners over the frame drawn as another pair of triangles hide nothing",
+         [](Renderer* r) {
+             addSolid(r, 0, 300, 200, 20, 40, RED);
+             const float w = rendertest::FRAME_WIDTH;
+             const float h = rendertest::FRAME_HEIGHT;
+             auto corners = solidQuad(0, 0, w, h, GREEN);
+             // Only the lower left half of the frame, twice.
+             const std::uint16_t halves[6] = {0, 1, 2, 0, 1, 2};
+             ASSERT_TRUE(r->addTriangles(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, corners.data(), 4,
+                                         halves, 6, AffineTransform::IDENTITY));
+         },
+         1, GREEN, RED},
         {"a translucent quad hides nothing",
          [](Renderer* r) {
              addSolid(r, 0, 0, 0, 50, 50, RED);
