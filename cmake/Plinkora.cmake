@@ -18,8 +18,12 @@ function(plinkora_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  # The game's libraries need each other; the linker walks such a cycle this many times.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+endfunction()
+
+# plinkora_game_sources(a.cpp b.cpp ...): the game's folders are source groups of one library,
+# plinkora_game, since they call each other as the game ties them.
+function(plinkora_game_sources)
+  target_sources(plinkora_game PRIVATE ${ARGN})
 endfunction()
 
 # plinkora_test(NAME SOURCES a_test.cpp DEPS lib ...): one GoogleTest executable registered with CTest.
