@@ -129,8 +129,13 @@ public:
         if (++_frames == CLEAR_FRAME) {
             putBallsTogether(_scene->getLevel());
         }
+        if (_frames == FRAMES_PER_PLAY && _scene->getLevel() != nullptr && _scene->getLevel()->getRipple() != nullptr) {
+            ++_clearedPlays;
+        }
         return _frames >= FRAMES_PER_PLAY;
     }
+    // Plays whose balls met and started the clear's ripple.
+    int clearedPlays() const { return _clearedPlays; }
 
     void newPlay()
     {
@@ -179,6 +184,7 @@ private:
     Heaviest _heaviest;
     GameScene* _scene = nullptr;
     int _frames = 0;
+    int _clearedPlays = 0;
 };
 
 HeavyPlay& play()
@@ -223,6 +229,7 @@ void BM_PlaySceneFrame(benchmark::State& state)
 {
     // Every repetition times one whole play from its start.
     play().newPlay();
+    const int clearedBefore = play().clearedPlays();
     std::vector<std::size_t> drawCalls;
     runFrames(state, [&drawCalls](HeavyPlay&) {
         platform::Director::getInstance()->runFrame(STEP);
@@ -230,6 +237,10 @@ void BM_PlaySceneFrame(benchmark::State& state)
     });
     if (drawCalls.empty() || *std::max_element(drawCalls.begin(), drawCalls.end()) == 0) {
         state.SkipWithError("no frame drew anything");
+        return;
+    }
+    if (play().clearedPlays() == clearedBefore) {
+        state.SkipWithError("the play did not reach its clear");
         return;
     }
     std::sort(drawCalls.begin(), drawCalls.end());
