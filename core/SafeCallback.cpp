@@ -3,8 +3,10 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 
+#include <algorithm>
 #include <new>
 #include <thread>
+#include <vector>
 
 namespace zf {
 namespace core {
@@ -14,6 +16,14 @@ namespace {
 // The engine runs its frames on the program's main thread, which runs the static
 // initialisation of this file.
 const std::thread::id engineThread = std::this_thread::get_id();
+
+// The callbacks waiting for their tick, each holding itself until it has run; kept for the
+// life of the process, so one whose tick never comes is still owned.
+std::vector<SafeCallback*>& waiting()
+{
+    static auto* callbacks = new std::vector<SafeCallback*>();
+    return *callbacks;
+}
 
 } // namespace
 
@@ -36,6 +46,7 @@ bool SafeCallback::init(const std::function<void()>& fn)
 {
     _function = fn;
     retain();
+    waiting().push_back(this);
     platform::Director::getInstance()->getScheduler()->schedule(PLATFORM_SCHEDULE_SELECTOR(SafeCallback::callSafe),
                                                                  this, 0.0f, false);
     return true;
@@ -48,6 +59,7 @@ void SafeCallback::callSafe(float)
     }
     platform::Director::getInstance()->getScheduler()->unschedule(PLATFORM_SCHEDULE_SELECTOR(SafeCallback::callSafe),
                                                                    this);
+    waiting().erase(std::remove(waiting().begin(), waiting().end(), this), waiting().end());
     release();
 }
 

@@ -1,5 +1,9 @@
 // Start-up of the game program to its first title frame, against the engine alone
-// starting with an empty scene; both headless, each a fresh process.
+// starting with an empty scene; both headless, each a fresh process. The cold start has
+// an empty data folder every time (the grid papers are drawn and saved); the warm start
+// finds the folder that an untimed first run filled.
+//
+// Goal: the cold start to the first title frame at most 0.3 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,13 +17,25 @@ namespace {
 // The splash waits 0.9 s (54 frames) and the cross-fade draws the title from frame 55.
 constexpr int FIRST_TITLE_FRAME = 55;
 
-void runProgram(benchmark::State& state, const std::string& program, int frames)
+enum class DataFolder { EMPTY_EVERY_TIME, KEPT };
+
+void runProgram(benchmark::State& state, const std::string& program, int frames, DataFolder kept)
 {
     const std::filesystem::path data
         = std::filesystem::temp_directory_path() / ("plinkora_startup_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
     const std::string command = program + " --headless --frames " + std::to_string(frames) + " --data "
                                 + data.string() + " > /dev/null 2>&1";
+    if (kept == DataFolder::KEPT && std::system(command.c_str()) != 0) {
+        state.SkipWithError(("failed: " + command).c_str());
+        return;
+    }
     for (auto _ : state) {
+        if (kept == DataFolder::EMPTY_EVERY_TIME) {
+            state.PauseTiming();
+            std::filesystem::remove_all(data);
+            state.ResumeTiming();
+        }
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError(("failed: " + command).c_str());
             break;
@@ -30,14 +46,21 @@ void runProgram(benchmark::State& state, const std::string& program, int frames)
 
 void BM_EmptyEngineStartup(benchmark::State& state)
 {
-    runProgram(state, PLINKORA_EMPTY_ENGINE_PROGRAM, 1);
+    runProgram(state, PLINKORA_EMPTY_ENGINE_PROGRAM, 1, DataFolder::KEPT);
 }
 BENCHMARK(BM_EmptyEngineStartup)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_GameStartupToFirstTitleFrame(benchmark::State& state)
+// Goal: at most 300 ms.
+void BM_GameColdStartToFirstTitleFrame(benchmark::State& state)
 {
-    runProgram(state, PLINKORA_GAME_PROGRAM, FIRST_TITLE_FRAME);
+    runProgram(state, PLINKORA_GAME_PROGRAM, FIRST_TITLE_FRAME, DataFolder::EMPTY_EVERY_TIME);
 }
-BENCHMARK(BM_GameStartupToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GameColdStartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_GameWarmStartToFirstTitleFrame(benchmark::State& state)
+{
+    runProgram(state, PLINKORA_GAME_PROGRAM, FIRST_TITLE_FRAME, DataFolder::KEPT);
+}
+BENCHMARK(BM_GameWarmStartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

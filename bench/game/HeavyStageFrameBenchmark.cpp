@@ -1,7 +1,12 @@
 // One frame of a heavy stage: 40 objects with belts, a lift, a gear and a rotating floor,
-// and 30 drawn lines, all moving. The frame is the scheduler tick (actions and updates)
-// and the fixed physics step; the step alone is set against a raw Chipmunk step of the
-// same space.
+// and 30 or 100 drawn lines, all moving. The frame is the scheduler tick (actions and
+// updates) and the fixed physics step; the step alone is set against the step of a plain
+// Chipmunk space holding the same bodies and shapes, built by the benchmark, the two
+// taken by turns in one run.
+//
+// Goals: a frame with 100 drawn lines at most 1 ms; the world's step at most 1.5 times
+// the plain space's.
+#include "bench/support/RawSpaceCopy.h"
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/BeltConveyor.h"
@@ -29,6 +34,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,7 +46,7 @@ constexpr int WARM_UP_FRAMES = 30;
 
 class HeavyStage {
 public:
-    HeavyStage()
+    explicit HeavyStage(int lines) : _lines(lines)
     {
         HeadlessStageAssets::setUp();
         _scene = platform::Scene::createWithPhysics();
@@ -62,6 +68,8 @@ public:
     HeavyStage& operator=(const HeavyStage&) = delete;
 
     platform::PhysicsWorld* world() const { return _scene->getPhysicsWorld(); }
+    RawSpaceCopy& raw() const { return *_raw; }
+    int lines() const { return _lines; }
 
     // Counts a frame; true when the stage has run long enough to be built anew.
     bool renewalDue() { return ++_frames >= FRAMES_PER_STAGE; }
@@ -89,6 +97,7 @@ private:
         for (int i = 0; i < WARM_UP_FRAMES; ++i) {
             frame();
         }
+        _raw = std::make_unique<RawSpaceCopy>(world()->getCPSpace());
         _frames = 0;
     }
 
@@ -126,13 +135,13 @@ private:
         }
     }
 
-    // 30 drawn-line bodies of 8 points each, in the line category, falling.
+    // Drawn-line bodies of 8 points each, in the line category, falling; 30 to a row.
     void addLines()
     {
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < _lines; ++i) {
             std::vector<platform::Vec2> points;
-            const float x = 100.0f + 32.0f * i;
-            const float y = 460.0f + 15.0f * (i % 4);
+            const float x = 100.0f + 32.0f * static_cast<float>(i % 30);
+            const float y = 460.0f + 15.0f * static_cast<float>(i % 4) + 40.0f * static_cast<float>(i / 30);
             for (int k = 0; k < 8; ++k) {
                 points.push_back({x + 4.0f * k, y + ((k % 2) == 0 ? 0.0f : 6.0f)});
             }
@@ -143,21 +152,28 @@ private:
         }
     }
 
+    int _lines;
     platform::Scene* _scene = nullptr;
     Level* _level = nullptr;
+    std::unique_ptr<RawSpaceCopy> _raw;
     int _frames = 0;
 };
 
-HeavyStage& stage()
+// One stage at a time: every stage's objects run on the one scheduler.
+HeavyStage& stage(int lines)
 {
-    static HeavyStage instance;
-    return instance;
+    static std::unique_ptr<HeavyStage> instance;
+    if (!instance || instance->lines() != lines) {
+        instance.reset();
+        instance = std::make_unique<HeavyStage>(lines);
+    }
+    return *instance;
 }
 
 template <typename Frame>
 void runFrames(benchmark::State& state, Frame frame)
 {
-    HeavyStage& heavy = stage();
+    HeavyStage& heavy = stage(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         frame(heavy);
         platform::AutoreleasePool::getInstance().drain();
@@ -173,10 +189,10 @@ void BM_HeavyStageFrame(benchmark::State& state)
 {
     runFrames(state, [](HeavyStage& heavy) { heavy.frame(); });
 }
-BENCHMARK(BM_HeavyStageFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeavyStageFrame)->Unit(benchmark::kMicrosecond)->Arg(30)->Arg(100)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The world's step and a raw Chipmunk step taken by turns on the same space, each timed
-// on the thread's CPU clock so that other load on the machine cancels out.
+// The world's step and the plain space's step taken by turns, each timed on the thread's
+// CPU clock so that other load on the machine cancels out.
 double threadSeconds()
 {
     timespec now{};
@@ -192,7 +208,7 @@ void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
         const double start = threadSeconds();
         heavy.world()->step(STEP);
         const double middle = threadSeconds();
-        cpSpaceStep(heavy.world()->getCPSpace(), STEP);
+        heavy.raw().step(STEP);
         const double end = threadSeconds();
         worldSeconds += middle - start;
         rawSeconds += end - middle;
@@ -201,9 +217,14 @@ void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
     state.counters["world_us"] = 1e6 * worldSeconds / steps;
     state.counters["raw_us"] = 1e6 * rawSeconds / steps;
     state.counters["ratio"] = rawSeconds > 0.0 ? worldSeconds / rawSeconds : 0.0;
+    if (stage(static_cast<int>(state.range(0))).raw().shapes() == 0) {
+        state.SkipWithError("the plain space holds no shape");
+    }
 }
 BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
     ->Unit(benchmark::kMicrosecond)
+    ->Arg(30)
+    ->Arg(100)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 

@@ -1,7 +1,11 @@
-// A drawn line of 200 points turned into its body: outside a world, entering a running
-// physics scene, and drawn point by point first; beside it, Chipmunk's own insertion of
-// as many shapes into a space, in the line's order (each insertion walks the chain the
-// earlier ones made of Chipmunk's tree) and in the balanced order the body enters with.
+// A drawn line of 200 or 1000 points turned into its body: outside a world, entering a
+// running physics scene, and drawn point by point first; beside it, Chipmunk's own
+// insertion of as many shapes into a space, in the line's order (each insertion walks the
+// chain the earlier ones made of Chipmunk's tree) and in the balanced order the body
+// enters with.
+//
+// Goal: a line of 1000 points enters the space in at most 0.3 ms, and no faster than
+// linearly in its points (1000 points at most 5.5 times 200).
 #include "game/system/LineData.h"
 #include "game/system/UserLine.h"
 #include "pen/Pen.h"
@@ -14,18 +18,17 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int LINE_POINTS = 200;
-
-// A wavy line across the stage, one point every 20 units or so.
-std::vector<platform::Vec2> wavyPoints()
+// A wavy line across the stage, one point every 20 units or so, in rows of 50 points.
+std::vector<platform::Vec2> wavyPoints(std::int64_t count)
 {
     std::vector<platform::Vec2> points;
-    for (int i = 0; i < LINE_POINTS; ++i) {
+    for (int i = 0; i < count; ++i) {
         const float x = 40.0f + static_cast<float>(i % 50) * 20.0f;
         const float y = 100.0f + static_cast<float>(i / 50) * 120.0f + 30.0f * std::sin(static_cast<float>(i) * 0.4f);
         points.emplace_back(x, y);
@@ -66,9 +69,9 @@ UserLine* drawnLine(const std::vector<platform::Vec2>& points)
 }
 
 // Shapes, masks and the body on its node, in no world.
-void BM_LineOf200PointsToBody(benchmark::State& state)
+void BM_LineToBody(benchmark::State& state)
 {
-    const std::vector<platform::Vec2> points = wavyPoints();
+    const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         UserLine* line = drawnLine(points);
@@ -82,13 +85,13 @@ void BM_LineOf200PointsToBody(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LineOf200PointsToBody)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineToBody)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
 // The same for a line in a running physics scene: the body and its shapes enter the space.
-void BM_LineOf200PointsToBodyInWorld(benchmark::State& state)
+void BM_LineToBodyInWorld(benchmark::State& state)
 {
     RunningPhysicsScene running;
-    const std::vector<platform::Vec2> points = wavyPoints();
+    const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         UserLine* line = drawnLine(points);
@@ -105,13 +108,13 @@ void BM_LineOf200PointsToBodyInWorld(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LineOf200PointsToBodyInWorld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineToBodyInWorld)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
 // The 200 points pushed into the model and the mesh, then the body in the world.
-void BM_LineOf200PointsDrawnAndToBodyInWorld(benchmark::State& state)
+void BM_LineDrawnAndToBodyInWorld(benchmark::State& state)
 {
     RunningPhysicsScene running;
-    const std::vector<platform::Vec2> points = wavyPoints();
+    const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
     for (auto _ : state) {
         UserLine* line = drawnLine(points);
         running.scene()->addChild(line);
@@ -125,13 +128,13 @@ void BM_LineOf200PointsDrawnAndToBodyInWorld(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LineOf200PointsDrawnAndToBodyInWorld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineDrawnAndToBodyInWorld)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
-// Chipmunk alone: one body with 199 quads and two circles added to a space, in the
-// line's order or middles first.
+// Chipmunk alone: one body with a quad between each two points and two circles added
+// to a space, in the line's order or middles first.
 void rawSpaceInsert(benchmark::State& state, bool middlesFirst)
 {
-    const std::vector<platform::Vec2> points = wavyPoints();
+    const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
     cpSpace* space = cpSpaceNew();
     for (auto _ : state) {
         state.PauseTiming();
@@ -184,12 +187,12 @@ void BM_RawSpaceInsertOfALinesShapes(benchmark::State& state)
 {
     rawSpaceInsert(state, false);
 }
-BENCHMARK(BM_RawSpaceInsertOfALinesShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSpaceInsertOfALinesShapes)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
 void BM_RawSpaceInsertOfALinesShapesMiddlesFirst(benchmark::State& state)
 {
     rawSpaceInsert(state, true);
 }
-BENCHMARK(BM_RawSpaceInsertOfALinesShapesMiddlesFirst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSpaceInsertOfALinesShapesMiddlesFirst)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
 } // namespace

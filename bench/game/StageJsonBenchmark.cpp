@@ -1,8 +1,19 @@
-// A stage JSON of 100 objects read and built into a level, against a plain rapidjson parse
-// of the same text; and the parts of the build apart, to show where its time goes: the
-// loader's own parse, the entries' fields read on top of it, and the objects' physics
-// bodies alone (the rest is the nodes and their drawing).
+// A stage JSON of 100 objects, plain ones and belts, lasers, switches and rotating
+// floors, read and built into a level, and read, built and entered into a running
+// physics scene against its floor: a plain rapidjson parse of the text and the raw
+// Chipmunk creation of the same bodies and shapes, the two taken by turns in one run.
+// Beside them, the parts of the build apart, to show where its time goes: the loader's
+// own parse, the entries' fields read on top of it, and the objects' physics bodies alone
+// (the rest is the nodes and their drawing).
+//
+// Goal: read, built and entered at most 1.5 times its floor.
+#include "bench/support/RawSpaceCopy.h"
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
+
+#include "game/system/BeltConveyor.h"
+#include "game/system/Laser.h"
+#include "game/system/RotateFloor.h"
+#include "game/system/Switch.h"
 
 #include "game/system/Level.h"
 #include "game/system/LevelLoader.h"
@@ -11,15 +22,45 @@
 #include "game/system/StageJson.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
+#include <ctime>
 #include <string>
 
 namespace {
 
-// 100 entries: the two balls, four walls and a mix of the plain and gimmick kinds.
+constexpr int GIMMICK_ROWS = 4;
+
+// The entries of belts, lasers with their switches and rotating floors, GIMMICK_ROWS of
+// each, as the stage writer gives them, without the enclosing brackets.
+std::string gimmickEntries()
+{
+    Level* level = Level::create();
+    for (int i = 0; i < GIMMICK_ROWS; ++i) {
+        const float x = 150.0f + 250.0f * static_cast<float>(i);
+        BeltConveyor* belt = BeltConveyor::create(200, i % 2 == 0 ? BeltConveyor::RIGHT : BeltConveyor::LEFT);
+        belt->setPosition({x, 80});
+        Laser* laser = Laser::create(180);
+        laser->setPosition({x, 520});
+        Switch* toggle = Switch::create(laser);
+        toggle->setPosition({x + 60, 600});
+        RotateFloor* floor = RotateFloor::create({160, 20});
+        floor->setPosition({x, 380});
+        for (platform::Node* node : {static_cast<platform::Node*>(belt), static_cast<platform::Node*>(laser),
+                                     static_cast<platform::Node*>(toggle), static_cast<platform::Node*>(floor)}) {
+            level->addChild(node);
+        }
+    }
+    const std::string json = LevelLoader::getInstance()->getJson(level);
+    platform::AutoreleasePool::getInstance().drain();
+    return json.size() > 2 ? json.substr(1, json.size() - 2) : std::string();
+}
+
+// 100 entries: the two balls, four walls, 16 gimmicks and a mix of the plain kinds.
 std::string hundredObjectStage()
 {
     std::string text = R"([{"type":12,"position":[100,500]},{"type":13,"position":[1000,500]},)"
@@ -35,7 +76,8 @@ std::string hundredObjectStage()
         R"({"type":4,"position":[%X,560],"size":[60,30],"rotation":0})",
         R"({"type":15,"size":[50,15],"position":[%X,350],"rotation":0,"fadeouttime":1})",
     };
-    for (int i = 0; i < 94; ++i) {
+    text += "," + gimmickEntries();
+    for (int i = 0; i < 94 - 4 * GIMMICK_ROWS; ++i) {
         std::string entry = kinds[i % 8];
         entry.replace(entry.find("%X"), 2, std::to_string(60 + (i * 11) % 1000));
         text += "," + entry;
@@ -64,6 +106,61 @@ void BM_StageJsonReadAndBuild(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StageJsonReadAndBuild)->Unit(benchmark::kMicrosecond);
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The level read, built and entered into a running physics scene, and by turns its floor:
+// the plain parse and the plain space with the same bodies and shapes. Goal: ratio at most 1.5.
+void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
+{
+    const std::string& text = stageText();
+    platform::Scene* scene = platform::Scene::createWithPhysics();
+    scene->retain();
+    scene->onEnter();
+    double enteredSeconds = 0.0;
+    double floorSeconds = 0.0;
+    std::size_t shapes = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        Level* level = LevelLoader::getInstance()->getLevel(text, false);
+        scene->addChild(level);
+        scene->getPhysicsWorld()->updateBodies();
+        const double entered = threadSeconds();
+        {
+            rapidjson::Document document;
+            document.Parse(text.c_str(), text.size());
+            benchmark::DoNotOptimize(document.IsArray());
+            const RawSpaceCopy floor(scene->getPhysicsWorld()->getCPSpace());
+            shapes = floor.shapes();
+        }
+        const double end = threadSeconds();
+        enteredSeconds += entered - start;
+        floorSeconds += end - entered;
+
+        state.PauseTiming();
+        level->removeFromParent();
+        platform::AutoreleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+    scene->onExit();
+    scene->cleanup();
+    platform::safeRelease(scene);
+    platform::AutoreleasePool::getInstance().drain();
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["entered_us"] = 1e6 * enteredSeconds / runs;
+    state.counters["floor_us"] = 1e6 * floorSeconds / runs;
+    state.counters["ratio"] = floorSeconds > 0.0 ? enteredSeconds / floorSeconds : 0.0;
+    state.counters["shapes"] = static_cast<double>(shapes);
+    if (shapes == 0) {
+        state.SkipWithError("the level entered no shape into the space");
+    }
+}
+BENCHMARK(BM_StageJsonReadBuildAndEnter)->Unit(benchmark::kMicrosecond);
 
 void BM_StageJsonPlainParse(benchmark::State& state)
 {

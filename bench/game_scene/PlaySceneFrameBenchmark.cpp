@@ -1,12 +1,14 @@
 // One frame of the story play scene on the heaviest written story stage (the one whose
-// bodies hold the most shapes) with 30 drawn lines on it. The update with the fixed physics
-// step is timed apart from the whole frame (update, visit and the render of a 1136 x 640
-// frame); the draw calls of the rendered frame are reported as a counter. Beside it, the
-// twelve stages of the heaviest written area are built as the live thumbnails of one
+// bodies hold the most shapes) with 30 drawn lines on it, played until the balls are put
+// together and the clear's ripple has run. The logic frame (the scheduler's tick with its
+// actions and the scene's update with the fixed physics step) is timed apart from the
+// whole frame (logic, visit and the render of a 1136 x 640 frame); the draw calls of
+// every rendered frame give their maximum and 95th percentile. Beside it, the twelve
+// stages of the heaviest written area are built as the live thumbnails of one
 // stage-table cell.
 //
-// Goals: update and physics at most 1 ms median; at most 25 draw calls a frame; the twelve
-// thumbnails at most 16 ms in all.
+// Goals: the logic frame at most 1 ms median; at most 25 draw calls in every frame of the
+// play, the clear included; the twelve thumbnails at most 16 ms in all.
 #include "bench/support/HeadlessBenchWindow.h"
 
 #include "game/scene/GameScene.h"
@@ -16,6 +18,7 @@
 #include "app/SpriteFrameManager.h"
 #include "app/SpriteType.h"
 #include "game/area/AreaSelector.h"
+#include "game/system/Ball.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PrimitiveFactory.h"
@@ -32,11 +35,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +52,9 @@
 namespace {
 
 constexpr float STEP = 1.0f / 60.0f;
-constexpr int FRAMES_PER_PLAY = 600;
+// The balls are put together at this frame of a play; the ripple of the clear lasts 2 s.
+constexpr int CLEAR_FRAME = 240;
+constexpr int FRAMES_PER_PLAY = CLEAR_FRAME + 150;
 constexpr int DRAWN_LINES = 30;
 // A card of the stage table: a quarter of the level.
 constexpr float THUMBNAIL_SCALE = 0.25f;
@@ -116,7 +123,19 @@ public:
     GameScene* scene() const { return _scene; }
     const Heaviest& heaviest() const { return _heaviest; }
 
-    bool renewalDue() { return ++_frames >= FRAMES_PER_PLAY; }
+    // Counts a frame: the balls meet at the clear frame; true when the play is over.
+    bool renewalDue()
+    {
+        if (++_frames == CLEAR_FRAME) {
+            putBallsTogether(_scene->getLevel());
+        }
+        if (_frames == FRAMES_PER_PLAY && _scene->getLevel() != nullptr && _scene->getLevel()->getRipple() != nullptr) {
+            ++_clearedPlays;
+        }
+        return _frames >= FRAMES_PER_PLAY;
+    }
+    // Plays whose balls met and started the clear's ripple.
+    int clearedPlays() const { return _clearedPlays; }
 
     void newPlay()
     {
@@ -136,6 +155,14 @@ public:
     }
 
 private:
+    static void putBallsTogether(Level* level)
+    {
+        const std::vector<Ball*>& balls = level->getBalls();
+        if (balls.size() == 2) {
+            balls[1]->setPosition(balls[0]->getPosition() + platform::Vec2(1.0f, 0.0f));
+        }
+    }
+
     // Lines of eight points each in a band above the stage's middle, as a player's would lie.
     static void build(Level* level)
     {
@@ -157,6 +184,7 @@ private:
     Heaviest _heaviest;
     GameScene* _scene = nullptr;
     int _frames = 0;
+    int _clearedPlays = 0;
 };
 
 HeavyPlay& play()
@@ -183,23 +211,47 @@ void runFrames(benchmark::State& state, Frame frame)
     }
 }
 
-// The scene's update: the fixed step with every contact of the stage. Goal: at most 1 ms median.
-void BM_PlaySceneUpdateAndPhysics(benchmark::State& state)
+// The logic of a frame: the scheduler's tick (actions, the scene's update with the fixed
+// step and every contact of the stage) and its end. Goal: at most 1 ms median.
+void BM_PlaySceneLogicFrame(benchmark::State& state)
 {
-    runFrames(state, [](HeavyPlay& heavy) {
-        heavy.scene()->update(STEP);
+    runFrames(state, [](HeavyPlay&) {
+        platform::Scheduler* scheduler = platform::Director::getInstance()->getScheduler();
+        scheduler->update(STEP);
+        scheduler->endFrame();
         platform::AutoreleasePool::getInstance().drain();
     });
 }
-BENCHMARK(BM_PlaySceneUpdateAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlaySceneLogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The director's whole frame, rendered. Goal: at most 25 draw calls.
+// The director's whole frame, rendered. Goal: at most 25 draw calls in every frame.
 void BM_PlaySceneFrame(benchmark::State& state)
 {
-    runFrames(state, [](HeavyPlay&) { platform::Director::getInstance()->runFrame(STEP); });
-    state.counters["draw_calls"] = static_cast<double>(platform::Renderer::getInstance()->getDrawnBatches());
+    // Every repetition times one whole play from its start.
+    play().newPlay();
+    const int clearedBefore = play().clearedPlays();
+    std::vector<std::size_t> drawCalls;
+    runFrames(state, [&drawCalls](HeavyPlay&) {
+        platform::Director::getInstance()->runFrame(STEP);
+        drawCalls.push_back(platform::Renderer::getInstance()->getDrawnBatches());
+    });
+    if (drawCalls.empty() || *std::max_element(drawCalls.begin(), drawCalls.end()) == 0) {
+        state.SkipWithError("no frame drew anything");
+        return;
+    }
+    if (play().clearedPlays() == clearedBefore) {
+        state.SkipWithError("the play did not reach its clear");
+        return;
+    }
+    std::sort(drawCalls.begin(), drawCalls.end());
+    state.counters["draw_calls_max"] = static_cast<double>(drawCalls.back());
+    state.counters["draw_calls_p95"] = static_cast<double>(drawCalls[(drawCalls.size() * 95 + 99) / 100 - 1]);
 }
-BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlaySceneFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES_PER_PLAY)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // The twelve stages of the heaviest written area built as one stage-table cell of live
 // thumbnails. Goal: at most 16 ms in all.

@@ -4,14 +4,23 @@
 #include "platform/render/DrawNode.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
+#include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -70,7 +79,63 @@ void BM_MixedScene(benchmark::State& state)
     renderScene(state, renderbench::makeMixedScene());
 }
 
+// A window-sized opaque picture, as the grid paper lies behind every screen, drawn with
+// linear filtering (0) or nearest (1).
+void BM_FullScreenOpaquePicture(benchmark::State& state)
+{
+    frame();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
+    for (std::size_t i = 0; i < pixels.size(); i += 4 * 32) {
+        pixels[i] = 218;
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, renderbench::WINDOW_WIDTH,
+                          renderbench::WINDOW_HEIGHT, Size(renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT));
+    texture->setPremultipliedAlpha(true);
+    if (state.range(0) == 1) {
+        texture->setAliasTexParameters();
+    } else {
+        texture->setAntiAliasTexParameters();
+    }
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    texture->release();
+    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    renderScene(state, sprite);
+}
+
 } // namespace
+
+BENCHMARK(BM_FullScreenOpaquePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window-sized grid paper saved as PNG, as the paper cache writes each paper on a cold
+// start. Goal: at most 15 ms of CPU time, so that the cold start to the first title
+// frame stays within 0.3 s.
+void BM_SaveWindowSizedPaperPng(benchmark::State& state)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
+    for (int y = 0; y < renderbench::WINDOW_HEIGHT; ++y) {
+        for (int x = 0; x < renderbench::WINDOW_WIDTH; ++x) {
+            if (x % 32 == 0 || y % 32 == 0) {
+                std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * renderbench::WINDOW_WIDTH + x) * 4];
+                pixel[0] = 218;
+                pixel[1] = 240;
+                pixel[2] = 252;
+            }
+        }
+    }
+    Image image;
+    image.initWithRawData(pixels.data(), renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT, true);
+    const std::string path = std::filesystem::temp_directory_path() / ("plinkora_paper_bench_" + std::to_string(::getpid()) + ".png");
+    bool saved = true;
+    for (auto _ : state) {
+        saved = saved && image.saveToFile(path);
+    }
+    std::filesystem::remove(path);
+    if (!saved) {
+        state.SkipWithError("the picture was not saved");
+    }
+}
+BENCHMARK(BM_SaveWindowSizedPaperPng)->Unit(benchmark::kMillisecond);
 
 // The shapes of a stage's objects drawn into fresh draw nodes, one shape each (dots,
 // bordered boxes, triangles and round-ended segments), and the nodes let go; no GL work.

@@ -12,6 +12,13 @@ AutoreleasePool& AutoreleasePool::getInstance()
     return pool;
 }
 
+AutoreleasePool::~AutoreleasePool()
+{
+    while (!_objects.empty()) {
+        drain();
+    }
+}
+
 void AutoreleasePool::addObject(Ref* object)
 {
     _objects.push_back(object);

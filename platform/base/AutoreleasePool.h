@@ -11,6 +11,8 @@ class Ref;
 class AutoreleasePool {
 public:
     static AutoreleasePool& getInstance();
+    // Releases what it still holds, so nothing autoreleased outlives the process's end.
+    ~AutoreleasePool();
 
     void addObject(Ref* object);
     bool contains(const Ref* object) const;

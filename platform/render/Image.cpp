@@ -224,10 +224,10 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const
     image.width = static_cast<png_uint_32>(_width);
     image.height = static_cast<png_uint_32>(_height);
     image.format = isToRGB ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr) == 0) {
-        return false;
-    }
+    // Speed over size: files are written while frames are drawn.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    // Encoded once, into room for the largest result.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<std::uint8_t> encoded(size);
     if (png_image_write_to_memory(&image, encoded.data(), &size, 0, straight.data(), 0, nullptr) == 0) {
         return false;

@@ -37,6 +37,21 @@ void releaseIfSet(Ref* object)
     }
 }
 
+// A blend that gives the source itself where the source is opaque.
+bool isOverBlend(const BlendFunc& blend)
+{
+    return blend == BlendFunc::DISABLE || blend == BlendFunc::ALPHA_PREMULTIPLIED ||
+           blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+}
+
+// A point of scene space in clip space.
+Vec2 toClipSpace(const Mat4& projection, const Vertex& vertex)
+{
+    const float* m = projection.data();
+    const float w = m[3] * vertex.x + m[7] * vertex.y + m[15];
+    return Vec2((m[0] * vertex.x + m[4] * vertex.y + m[12]) / w, (m[1] * vertex.x + m[5] * vertex.y + m[13]) / w);
+}
+
 } // namespace
 
 Renderer* Renderer::getInstance()
@@ -84,8 +99,11 @@ bool Renderer::addTriangles(float globalZ, Texture2D* texture, GLProgramState* s
     if (!_programOverrides.empty()) {
         state = _programOverrides.back();
     }
+    if (leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
+        return true;
+    }
     Command command{CommandType::TRIANGLES, globalZ, texture, state, blend, _vertices.size(), vertexCount,
-                    _indices.size(), indexCount};
+                    _indices.size(), indexCount, isOpaque(texture, state, blend, vertices, vertexCount)};
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = vertices[i];
         Vec2 position = transform.apply(Vec2(vertex.x, vertex.y));
@@ -131,7 +149,7 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
                          std::uint32_t flags)
 {
-    Command command{CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0};
+    Command command{CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
 }
@@ -140,7 +158,7 @@ void Renderer::pushGroup(float globalZ)
 {
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
-    Command command{CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0};
+    Command command{CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
 }
@@ -209,12 +227,77 @@ void Renderer::render()
     }
 }
 
+bool Renderer::isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
+                        std::size_t vertexCount) const
+{
+    if (state != nullptr || !isOverBlend(blend)) {
+        return false;
+    }
+    Texture2D* drawn = texture != nullptr ? texture : TextureCache::getInstance()->getWhiteTexture();
+    if (drawn == nullptr || !drawn->isOpaque()) {
+        return false;
+    }
+    return std::all_of(vertices, vertices + vertexCount, [](const Vertex& vertex) { return vertex.a == 255; });
+}
+
+bool Renderer::leavesTargetUnchanged(GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
+                                     std::size_t vertexCount)
+{
+    if (state != nullptr) {
+        return false;
+    }
+    // Transparent vertices add nothing under the straight blend, nor under the
+    // premultiplied one when their colour is premultiplied to black as well.
+    auto transparent = [](const Vertex& vertex) { return vertex.a == 0; };
+    auto black = [](const Vertex& vertex) { return vertex.a == 0 && vertex.r == 0 && vertex.g == 0 && vertex.b == 0; };
+    if (blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) {
+        return std::all_of(vertices, vertices + vertexCount, transparent);
+    }
+    return blend == BlendFunc::ALPHA_PREMULTIPLIED && std::all_of(vertices, vertices + vertexCount, black);
+}
+
+bool Renderer::coversTarget(const Command& command) const
+{
+    if (command.type != CommandType::TRIANGLES || !command.opaque || command.vertexCount != 4 ||
+        command.indexCount != 6) {
+        return false;
+    }
+    // A quad of addQuads: bottom-left, bottom-right, top-left, top-right in its two
+    // triangles, upright when the corners share their edges.
+    static constexpr std::uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
+    if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6, _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
+        return false;
+    }
+    const Vertex* quad = &_vertices[command.first];
+    const bool upright = quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y &&
+                         quad[2].y == quad[3].y;
+    if (!upright) {
+        return false;
+    }
+    const Vec2 a = toClipSpace(_projection, quad[0]);
+    const Vec2 b = toClipSpace(_projection, quad[3]);
+    return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f &&
+           std::max(a.y, b.y) >= 1.0f;
+}
+
+std::size_t Renderer::firstVisibleCommand(const std::vector<Command>& commands) const
+{
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < commands.size() && commands[i].type == CommandType::TRIANGLES; ++i) {
+        if (coversTarget(commands[i])) {
+            first = i;
+        }
+    }
+    return first;
+}
+
 void Renderer::executeQueue(std::size_t queueIndex)
 {
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
-    for (const Command& command : commands) {
+    for (std::size_t i = firstVisibleCommand(commands); i < commands.size(); ++i) {
+        const Command& command = commands[i];
         switch (command.type) {
         case CommandType::TRIANGLES:
             appendToBatch(command);
@@ -247,14 +330,20 @@ void Renderer::appendToBatch(const Command& command)
     if (state == nullptr) {
         return;
     }
-    bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState &&
-                     command.blend == _batchBlend &&
+    // Opaque pixels come out the same under every over blend.
+    const bool blendsAgree = command.blend == _batchBlend ||
+                             (isOverBlend(command.blend) && isOverBlend(_batchBlend) && (command.opaque || _batchOpaque));
+    bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState && blendsAgree &&
                      _batchVertices.size() + command.vertexCount <= MAX_COMMAND_VERTICES;
     if (!sameBatch) {
         flush();
         _batchTexture = textureName;
         _batchState = state;
+        _batchBlend = command.opaque ? BlendFunc::DISABLE : command.blend;
+        _batchOpaque = command.opaque;
+    } else if (_batchOpaque && !command.opaque) {
         _batchBlend = command.blend;
+        _batchOpaque = false;
     }
     auto base = static_cast<std::uint16_t>(_batchVertices.size());
     _batchVertices.insert(_batchVertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(command.first),

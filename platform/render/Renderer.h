@@ -21,7 +21,11 @@ class Texture2D;
 // the order they came, then z > 0. Groups (render textures, clipping) open a queue
 // of their own that is ordered on its own and runs where the group was added.
 // Consecutive triangle commands with the same texture, program state and blend
-// are drawn in one call.
+// are drawn in one call. A command that is opaque (opaque texture, opaque vertex
+// colours, the default program, an "over" blend) draws the same pixels with or without
+// blending: it joins a blended batch, and a batch of opaque commands alone draws
+// unblended. Triangle commands at the start of the frame that a later opaque quad
+// covers whole are not drawn, nor are fully transparent ones.
 class Renderer {
 public:
     using CustomCallback = std::function<void(Renderer* renderer, const AffineTransform& transform,
@@ -95,6 +99,7 @@ private:
         std::size_t vertexCount;
         std::size_t indexStart;
         std::size_t indexCount;
+        bool opaque;
     };
     struct CustomEntry {
         CustomCallback callback;
@@ -106,6 +111,16 @@ private:
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
     void executeQueue(std::size_t queueIndex);
+    bool isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
+                  std::size_t vertexCount) const;
+    // Triangles that draw nothing visible: fully transparent under an over blend.
+    static bool leavesTargetUnchanged(GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
+                                      std::size_t vertexCount);
+    // An opaque quad over the whole of clip space under the current projection.
+    bool coversTarget(const Command& command) const;
+    // The first command of a queue that is drawn: after the triangle commands that a later
+    // one covers, while nothing but triangle commands precedes it.
+    std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
@@ -126,6 +141,7 @@ private:
     GLuint _batchTexture = 0;
     GLProgramState* _batchState = nullptr;
     BlendFunc _batchBlend;
+    bool _batchOpaque = false;
     GLProgramState* _defaultState = nullptr;
 
     GLuint _vertexBuffer = 0;

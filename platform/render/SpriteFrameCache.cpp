@@ -6,6 +6,7 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/PropertyList.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -116,7 +117,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     if (texture == nullptr) {
         return false;
     }
-    removeSpriteFramesFromFile(plist);
+    eraseSheet(key);
     Map<std::string, SpriteFrame*>& added = _sheets[key];
     for (const auto& entry : frames->second.asValueMap()) {
         if (SpriteFrame* frame = frameFromEntry(texture, entry.second.asValueMap())) {
@@ -127,19 +128,35 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     return true;
 }
 
-void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
+Texture2D* SpriteFrameCache::eraseSheet(const std::string& key)
 {
-    auto sheet = _sheets.find(sheetKey(plist));
+    auto sheet = _sheets.find(key);
     if (sheet == _sheets.end()) {
-        return;
+        return nullptr;
     }
     // A later sheet may have replaced a frame of the same name; that one stays.
+    Texture2D* texture = nullptr;
     for (const auto& entry : sheet->second) {
+        texture = entry.second->getTexture();
         if (_frames.at(entry.first) == entry.second) {
             _frames.erase(entry.first);
         }
     }
     _sheets.erase(sheet);
+    return texture;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
+{
+    Texture2D* texture = eraseSheet(sheetKey(plist));
+    // The sheet's picture leaves the texture cache with its last sheet; nodes that still
+    // show it keep it alive until they go.
+    const bool sharedWithAnotherSheet = std::any_of(_sheets.begin(), _sheets.end(), [texture](const auto& other) {
+        return !other.second.empty() && other.second.begin()->second->getTexture() == texture;
+    });
+    if (texture != nullptr && !sharedWithAnotherSheet) {
+        TextureCache::getInstance()->removeTexture(texture);
+    }
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Texture2D;
+
 class SpriteFrame;
 
 // Frames of the loaded atlas sheets by name. A sheet is an XML property list:
@@ -32,6 +34,8 @@ public:
 private:
     SpriteFrameCache() = default;
     std::string sheetKey(const std::string& plist) const;
+    // Takes the sheet's frames out; returns the texture they showed, or null.
+    Texture2D* eraseSheet(const std::string& key);
 
     Map<std::string, SpriteFrame*> _frames;
     // Sheet full path -> the frames it added.

@@ -3,6 +3,8 @@
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -36,6 +38,25 @@ std::vector<std::uint8_t> premultipliedPixels(Image* image)
         }
     }
     return pixels;
+}
+
+// True when every pixel of the data is fully opaque.
+bool everyPixelOpaque(const std::uint8_t* pixels, std::size_t length, Texture2D::PixelFormat format)
+{
+    switch (format) {
+    case Texture2D::PixelFormat::RGB888:
+        return true;
+    case Texture2D::PixelFormat::A8:
+        return std::all_of(pixels, pixels + length, [](std::uint8_t alpha) { return alpha == 255; });
+    case Texture2D::PixelFormat::RGBA8888:
+        break;
+    }
+    for (std::size_t i = 3; i < length; i += 4) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -72,6 +93,7 @@ bool Texture2D::initWithImage(Image* image)
         return false;
     }
     _premultiplied = true;
+    _opaque = everyPixelOpaque(pixels.data(), pixels.size(), PixelFormat::RGBA8888);
     return true;
 }
 
@@ -90,6 +112,7 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
         return false;
     }
     _premultiplied = false;
+    _opaque = data != nullptr && everyPixelOpaque(static_cast<const std::uint8_t*>(data), needed, format);
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     float getMaxT() const { return _maxT; }
     PixelFormat getPixelFormat() const { return _format; }
     bool hasPremultipliedAlpha() const { return _premultiplied; }
+    // True when every pixel given at the last initialisation is fully opaque; false for
+    // textures created empty (render textures), whatever is drawn into them later.
+    bool isOpaque() const { return _opaque; }
     // For textures drawn into (render textures hold premultiplied colour).
     void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
@@ -58,6 +61,7 @@ private:
     float _maxT = 1.0f;
     PixelFormat _format = PixelFormat::RGBA8888;
     bool _premultiplied = false;
+    bool _opaque = false;
 };
 
 } // namespace platform

@@ -189,3 +189,110 @@ TEST(Renderer, RunsPostRenderTasksAfterTheCommands)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_FALSE(Renderer::getInstance()->hasQueuedCommands());
 }
+
+TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
+{
+    struct Case {
+        const char* name;
+        void (*queue)(Renderer*);
+        std::size_t batches;
+        Color4B inside;  // at (10, 10)
+        Color4B corner;  // at (319, 239)
+    };
+    static Texture2D* opaque = nullptr;
+    opaque = makeTexture(GREEN);
+    const Color4B black(0, 0, 0, 255);
+    const Case cases[] = {
+        {"an opaque quad over the frame hides what came before",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, RED);
+             addSolid(r, 0, 0, 0, 5, 5, BLUE, nullptr, BlendFunc::ADDITIVE);
+             addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN, opaque);
+         },
+         1, GREEN, GREEN},
+        {"a quad one pixel short hides nothing",
+         [](Renderer* r) {
+             addSolid(r, 0, 300, 200, 20, 40, RED);
+             addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT, GREEN, opaque);
+         },
+         2, GREEN, RED},
+        // Both in one batch: the opaque one joins the blended one.
+        {"four corners over the frame drawn as another pair of triangles hide nothing",
+         [](Renderer* r) {
+             addSolid(r, 0, 300, 200, 20, 40, RED);
+             const float w = rendertest::FRAME_WIDTH;
+             const float h = rendertest::FRAME_HEIGHT;
+             auto corners = solidQuad(0, 0, w, h, GREEN);
+             // Only the lower left half of the frame, twice.
+             const std::uint16_t halves[6] = {0, 1, 2, 0, 1, 2};
+             ASSERT_TRUE(r->addTriangles(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, corners.data(), 4,
+                                         halves, 6, AffineTransform::IDENTITY));
+         },
+         1, GREEN, RED},
+        {"a translucent quad hides nothing",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, RED);
+             addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, Color4B(0, 128, 0, 128));
+         },
+         1, Color4B(127, 128, 0, 255), Color4B(0, 128, 0, 255)},
+        {"a custom command before the cover is kept with what precedes it",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, RED);
+             r->addCustom(0, [](Renderer*, const AffineTransform&, std::uint32_t) {}, AffineTransform::IDENTITY);
+             addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN);
+         },
+         2, GREEN, GREEN},
+        {"transparent quads draw nothing",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 0, 0));
+             addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 0, 0), nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+         },
+         0, black, black},
+        {"a transparent quad with colour still adds light",
+         [](Renderer* r) { addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 200, 0)); }, 1, Color4B(0, 0, 200, 255), black},
+        {"opaque quads join a blended batch of their texture",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 128, 128));
+             addSolid(r, 0, 0, 0, 20, 20, RED);
+             addSolid(r, 0, 30, 30, 10, 10, Color4B(0, 0, 128, 128));
+         },
+         1, RED, black},
+    };
+    for (const Case& c : cases) {
+        Image* frame = rendertest::renderCommands(std::string("skips-") + c.name, c.queue);
+        EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), c.batches) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 10, 10), c.inside)) << c.name << ": " << rendertest::describe(pixel(frame, 10, 10));
+        EXPECT_TRUE(near(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1), c.corner))
+            << c.name << ": " << rendertest::describe(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1));
+    }
+    rendertest::drainPool();
+}
+
+TEST(Texture2D, IsOpaqueOnlyWhenEveryPixelGivenIs)
+{
+    struct Case {
+        const char* name;
+        Texture2D::PixelFormat format;
+        std::vector<std::uint8_t> pixels;  // empty: created without data
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"opaque RGBA", Texture2D::PixelFormat::RGBA8888, std::vector<std::uint8_t>(16, 255), true},
+        {"one pixel not quite opaque", Texture2D::PixelFormat::RGBA8888, {255, 255, 255, 255, 0, 0, 0, 255, 9, 9, 9, 254, 1, 2, 3, 255}, false},
+        {"RGB", Texture2D::PixelFormat::RGB888, std::vector<std::uint8_t>(12, 0), true},
+        {"alpha below full", Texture2D::PixelFormat::A8, {255, 255, 255, 200}, false},
+        {"no data", Texture2D::PixelFormat::RGBA8888, {}, false},
+    };
+    rendertest::context();
+    for (const Case& c : cases) {
+        Texture2D texture;
+        ASSERT_TRUE(texture.initWithData(c.pixels.empty() ? nullptr : c.pixels.data(), c.pixels.size(), c.format, 2, 2, Size(2, 2)))
+            << c.name;
+        EXPECT_EQ(texture.isOpaque(), c.opaque) << c.name;
+    }
+    Texture2D replaced;
+    const std::vector<std::uint8_t> opaquePixels(16, 255);
+    replaced.initWithData(opaquePixels.data(), opaquePixels.size(), Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2));
+    replaced.initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2));
+    EXPECT_FALSE(replaced.isOpaque()) << "pixels replaced by an empty texture";
+}

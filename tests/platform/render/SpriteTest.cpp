@@ -216,9 +216,19 @@ TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
     EXPECT_TRUE(near(pixel(frame, 40, 20), Color4B(255, 255, 255, 255)));
     EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), 1u);
 
+    // Loading the sheet again while it is loaded keeps its one texture in the cache.
+    const std::string picture = rendertest::outputFolder() + "sheet/test_sheet.png";
+    Texture2D* shown = left->getTexture();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(plist));
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(picture), shown);
+
+    // Unloaded, the sheet's texture leaves the cache; the sprites that show it keep it.
     cache->removeSpriteFramesFromFile(plist);
     EXPECT_EQ(cache->getSpriteFrameByName("red.png"), nullptr);
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist));
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(picture), nullptr);
+    frame = rendertest::renderFrame("frames-after-unload", root);
+    EXPECT_TRUE(near(pixel(frame, 20, 20), Color4B(255, 0, 0, 255)));
     EXPECT_FALSE(cache->addSpriteFramesWithFile(rendertest::outputFolder() + "sheet/missing.plist"));
     rendertest::drainPool();
 }
