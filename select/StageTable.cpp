@@ -1,6 +1,7 @@
 #include "select/StageTable.h"
 
 #include "app/SoundManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Touch.h"
@@ -12,7 +13,6 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTableCell.h"
 #include "select/TableTouchUtil.h"
-#include "craft/service/StageCraftManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "select/standin/ChoicePopup.h"
 #include "craft/service/RemoteStageInformation.h"
+#include "select/standin/ChoicePopup.h"
 
 class CraftConfirmPopup;
 

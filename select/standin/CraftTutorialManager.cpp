@@ -5,10 +5,10 @@
 #include "app/UserDefaultUtil.h"
 #include "core/SceneManager.h"
 #include "core/SceneTransitionData.h"
+#include "craft/service/StageCraftManager.h"
 #include "platform/scene/Director.h"
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/CraftTemplateSelectSceneData.h"
-#include "craft/service/StageCraftManager.h"
 #include "select/standin/StartCraftTutorialPopup.h"
 
 bool CraftTutorialManager::isTutorialNeeded()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "select/standin/ChoicePopup.h"
 #include "craft/service/PlayerInformation.h"
+#include "select/standin/ChoicePopup.h"
 
 class CraftUserInformationPopup;
 

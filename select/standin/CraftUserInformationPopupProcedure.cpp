@@ -4,10 +4,10 @@
 #include "app/TransitionCardTurnOver.h"
 #include "core/SceneManager.h"
 #include "core/SceneTransitionData.h"
+#include "craft/service/StageCraftManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/standin/CraftUserInformationPopup.h"
-#include "craft/service/StageCraftManager.h"
 #include "ui/LoadingManager.h"
 
 namespace {

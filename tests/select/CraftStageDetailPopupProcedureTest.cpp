@@ -1,7 +1,7 @@
 #include "select/standin/CraftStageDetailPopupProcedure.h"
 
-#include "select/standin/CraftUserInformationPopup.h"
 #include "craft/service/StageCraftManager.h"
+#include "select/standin/CraftUserInformationPopup.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 

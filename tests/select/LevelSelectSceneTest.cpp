@@ -2,10 +2,12 @@
 
 #include "app/ErrorPopup.h"
 #include "app/UserDefaultUtil.h"
-#include "platform/storage/UserDefault.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/storage/UserDefault.h"
+#include "player/standin/FestivalDisplayData.h"
 #include "select/CraftSelectMenuLayer.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
@@ -18,7 +20,6 @@
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
-#include "player/standin/FestivalDisplayData.h"
 #include "select/standin/FestivalCondition.h"
 #include "select/standin/FestivalGameScene.h"
 #include "select/standin/FestivalLevelCard.h"
@@ -31,7 +32,6 @@
 #include "select/standin/InformationPopup.h"
 #include "select/standin/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
-#include "craft/service/StageCraftManager.h"
 #include "select/standin/StartCraftTutorialPopup.h"
 #include "select/standin/StatusManager.h"
 #include "select/standin/UnlockAreaPopup.h"
@@ -418,13 +418,23 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         int publishingAfter;
         int cachedAfter;
         bool errorShown;
+        // What the delete answers instead of the store's answer.
+        const char* answer;
     };
     for (const Case& c : {
-             Case{"deleted", true, 3, 2, 1, false},
-             Case{"the count never goes below 0", true, 0, 0, 1, false},
-             Case{"the service failed", false, 3, 3, 2, true},
+             Case{"deleted", true, 3, 2, 1, false, nullptr},
+             Case{"the count never goes below 0", true, 0, 0, 1, false, nullptr},
+             Case{"the service failed", false, 3, 3, 2, true, nullptr},
+             Case{"the service kept it", true, 3, 3, 2, true, R"({"result":false})"},
+             Case{"an answer without a result", true, 3, 3, 2, true, "{}"},
          }) {
         SCOPED_TRACE(c.name);
+        store.install(service);
+        if (c.answer != nullptr) {
+            const std::string json = c.answer;
+            service.route("v1/craft/stage/delete",
+                          [json](const test_support::TestWebService::Parameters&) { return json; });
+        }
         cacheStages(Folder::MYSTAGE, 2);
         manager->setPublishingStageCount(c.publishing);
         LevelSelectScene* hub = openHub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
@@ -472,6 +482,30 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     EXPECT_TRUE(cell->isEmpty());
     EXPECT_EQ(catalogue->getRemoteSearchOffset(Folder::FAVORITE), 0) << "the offset never goes below 0";
     EXPECT_FALSE(hub->getCraftMenu()->getDeleteButton()->isVisible());
+}
+
+TEST_F(LevelSelectSceneTest, RemovingAFavouriteTakesEffectOnlyOnStatusZero)
+{
+    clearStoryStages(12);
+    for (const auto& [json, removed] : std::vector<std::pair<std::string, bool>>{
+             {R"({"status":0})", true}, {R"({"status":1})", false}, {R"({"status":2})", false}, {"{}", false}}) {
+        SCOPED_TRACE(json);
+        const std::string answer = json;
+        service.route("v1/craft/stage/favorite/delete",
+                      [answer](const test_support::TestWebService::Parameters&) { return answer; });
+        cacheStages(Folder::FAVORITE, 2, 2);
+        LevelSelectScene* hub = openHub(Folder::FAVORITE, LevelSelect::STAGE_SELECT);
+        StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
+        ASSERT_NE(cell, nullptr);
+        hub->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
+        topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+        settle();
+        runFor(1.5f);
+        EXPECT_EQ(service.received("v1/craft/stage/favorite/delete").back().parameters.at("stage_id"), "s0");
+        EXPECT_EQ(catalogue->getStageNum(Folder::FAVORITE), removed ? 1 : 2);
+        EXPECT_EQ(topPopup<ErrorPopup>() != nullptr, !removed);
+        popups()->closeAll();
+    }
 }
 
 TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
