@@ -5,7 +5,7 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/VideoThumbCard.h"
-#include "select/standin/FestivalStageData.h"
+#include "festival/FestivalStageData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/render/Texture2D.h"
