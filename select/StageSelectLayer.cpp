@@ -1227,10 +1227,9 @@ void StageSelectLayer::destroyAndMakeFestivalTable(FestivalPackData* pack, const
         return;
     }
     if (_festivalFocusStageData != nullptr) {
-        const platform::Vector<FestivalStageData*> current = pack->getCurrentStages();
-        for (std::size_t position = 0; position < current.size(); ++position) {
-            if (current.at(position)->getIndex() == _festivalFocusStageData->getIndex()) {
-                table->focus(static_cast<int>(position) / table->getStagePerCell());
+        for (FestivalStageData* stage : pack->getStages()) {
+            if (stage->getIndex() == _festivalFocusStageData->getIndex()) {
+                table->focus(stage->getPosition() / table->getStagePerCell());
                 break;
             }
         }

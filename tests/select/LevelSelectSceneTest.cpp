@@ -538,21 +538,17 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
 }
 
-// The browsed festival pack: `count` unlocked stages with the ids f0, f1, ...
+// The browsed festival pack: `count` stages with the ids f0, f1, ...
 FestivalPackData* browseFestivalPack(int count)
 {
-    rapidjson::Document json;
-    json.Parse(R"({"festival_id":4,"status":1})");
-    platform::Vector<FestivalStageData*> stages;
+    std::string stages;
     for (int position = 0; position < count; ++position) {
-        stage::remote::Information record;
-        record.stageId = "f" + std::to_string(position);
-        record.structure = "{}";
-        stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
+        stages += std::string(position > 0 ? "," : "") + "{\"stage_id\":\"f" + std::to_string(position) +
+                  "\",\"structure\":\"{}\"}";
     }
-    FestivalPackData* pack = FestivalPackData::create(4, FestivalDisplayData::create(json),
-                                                      FestivalRemainData::create(0, 100), stages, {},
-                                                      FestivalUnlockedStagesData::create({}));
+    rapidjson::Document json;
+    json.Parse(("{\"festival_id\":4,\"stages\":[" + stages + "]}").c_str());
+    FestivalPackData* pack = FestivalPackData::create(json);
     FestivalManager::getInstance()->setCurrentPackData(pack);
     return pack;
 }

@@ -15,7 +15,6 @@
 #include "select/StageTable.h"
 #include "festival/FestivalLevelCard.h"
 #include "festival/FestivalManager.h"
-#include "festival/FestivalService.h"
 #include "select/standin/StageCraftManager.h"
 #include "tests/select/CardFixture.h"
 #include "tests/select/CatalogueFixture.h"
@@ -49,14 +48,12 @@ protected:
         }
         StageCraftManager::destroyInstance();
         FestivalManager::destroyInstance();
-        FestivalService::setStandInAnswer(nullptr);
         PopupManager::getInstance()->closeAll();
     }
 
     void TearDown() override
     {
         PopupManager::getInstance()->closeAll();
-        FestivalService::setStandInAnswer(nullptr);
         FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
         CardFixture::TearDown();
