@@ -96,8 +96,9 @@ void StageTable::fitToNearlyCell()
     setContentOffsetInDuration(Vec2(offsetAtIdx(target), 0.0f), duration);
     runAction(Sequence::create(DelayTime::create(duration), CallFunc::create([this]() {
                                    _animating = false;
-                                   if (_listener != nullptr && _listener->stageTableDidScroll) {
-                                       _listener->stageTableDidScroll(getStageDataForCell(_focusIdx));
+                                   StageData* settled = getStageDataForCell(_focusIdx);
+                                   if (settled != nullptr && _listener != nullptr && _listener->stageTableDidScroll) {
+                                       _listener->stageTableDidScroll(settled);
                                    }
                                })));
     if (TextureCache* textures = Director::getInstance()->getTextureCache()) {

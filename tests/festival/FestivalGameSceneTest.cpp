@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <string>
 
-using platform::TouchPhase;
 using platform::Vec2;
 using test_support::FestivalRoutes;
 
@@ -68,15 +67,6 @@ protected:
         runFrames(1);
         keptPlays.pushBack(scene);
         return scene;
-    }
-
-    void drawLine()
-    {
-        touch(TouchPhase::BEGAN, {150.0f, 500.0f});
-        for (float x = 155.0f; x <= 300.0f; x += 5.0f) {
-            touch(TouchPhase::MOVED, {x, 500.0f});
-        }
-        touch(TouchPhase::ENDED, {300.0f, 500.0f});
     }
 
     FestivalGameResultScene* playUntilResult(FestivalGameScene* scene)

@@ -89,10 +89,14 @@ TEST_F(FestivalTableTest, PagesHoldSixOrTwelveStagesInTheirStates)
 
     browse(FestivalRoutes::pack({"3", "1"}));
     EXPECT_EQ(statesOf(makeTable(pack, 852.0f))[1], locked) << "the last listed id bounds the open stages";
-    EXPECT_EQ(makeTable(browse(FestivalRoutes::authoredPack([](rapidjson::Document& p) {
-                  p["stages"].Clear();
-              })))->getPageCount(),
-              1);
+    FestivalTable* empty = makeTable(browse(FestivalRoutes::authoredPack([](rapidjson::Document& p) {
+        p["stages"].Clear();
+    })));
+    EXPECT_EQ(empty->getPageCount(), 1);
+    settled.clear();
+    empty->fitToNearlyCell();
+    runFor(0.3f);
+    EXPECT_TRUE(settled.empty()) << "a pack without stages reports nothing";
 }
 
 TEST_F(FestivalTableTest, AReleasedDragSnapsToTheNearPageAndReportsItsFirstStage)
