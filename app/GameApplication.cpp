@@ -17,7 +17,10 @@
 #include "app/standin/NotificationUtil.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
+#include "core/bridge/GameDataManager.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/service/CraftRequestRebuilder.h"
 #include "pen/PenFactory.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/StartHook.h"
@@ -32,8 +35,6 @@
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
 #include "festival/FestivalDisplayData.h"
-#include "player/standin/GameDataManager.h"
-#include "player/standin/GamePlatformManager.h"
 #include "player/standin/GamePlatformUtil.h"
 #include "festival/FestivalManager.h"
 #include "select/standin/StatusManager.h"
@@ -102,6 +103,7 @@ bool GameApplication::applicationDidFinishLaunching()
 
 void GameApplication::setup()
 {
+    CraftRequestRebuilder::registerAll();
     UserDefaultUtil::registerDefault();
     PenFactory::loadCategoryData();
     PenFactory::loadPenData();

@@ -1,6 +1,6 @@
 #include "festival/FestivalGamePlatformCondition.h"
 
-#include "player/standin/GamePlatformManager.h"
+#include "core/bridge/GamePlatformManager.h"
 
 #include <new>
 

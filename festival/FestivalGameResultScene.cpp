@@ -22,7 +22,7 @@
 #include "platform/render/Sprite.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/ShareContent.h"
+#include "core/bridge/ShareContent.h"
 #include "ui/LevelCard.h"
 
 #include <new>

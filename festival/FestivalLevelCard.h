@@ -1,7 +1,7 @@
 #pragma once
 
 #include "festival/FestivalStageState.h"
-#include "select/standin/RemoteStageInformation.h"
+#include "craft/service/RemoteStageInformation.h"
 #include "ui/LevelCard.h"
 
 #include <string>

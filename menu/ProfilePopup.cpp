@@ -6,7 +6,7 @@
 #include "platform/render/LayerColor.h"
 #include "platform/text/Label.h"
 #include "player/UserDataManager.h"
-#include "player/standin/GamePlatformManager.h"
+#include "core/bridge/GamePlatformManager.h"
 
 #include <new>
 

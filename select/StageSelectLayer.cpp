@@ -10,6 +10,7 @@
 #include "core/ApplicationUtils.h"
 #include "core/DeviceUtils.h"
 #include "core/PointUtils.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "core/localize/LabelUtils.h"
 #include "game/area/LevelManager.h"
 #include "game/area/TutorialMask.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/Menu.h"
 #include "player/UserDataManager.h"
 #include "festival/FestivalDisplayData.h"
-#include "player/standin/GamePlatformManager.h"
 #include "select/AreaTable.h"
 #include "select/AreaTableCell.h"
 #include "select/Folder.h"
@@ -61,7 +61,7 @@
 #include "select/standin/ProfilePicture.h"
 #include "festival/ServiceFestivalInfoRequest.h"
 #include "festival/ServiceFestivalInfoResponse.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "menu/VersionUpPopup.h"
 #include "ui/AlignedNode.h"
 #include "ui/Button.h"
@@ -1317,7 +1317,7 @@ void StageSelectLayer::makeUserInformationButton()
     if (stages.empty()) {
         return;
     }
-    const player::Information& author = stages.front().author;
+    const player::Information& author = stages.front().user;
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, 0);
     ProfilePicture* picture =
         ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::LARGE, true);

@@ -12,7 +12,7 @@
 #include "player/ItemPackCoin.h"
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
-#include "select/standin/ShareContent.h"
+#include "core/bridge/ShareContent.h"
 #include "tests/game/scene/PlayFixture.h"
 #include "tests/support/FestivalRoutes.h"
 #include "ui/GraphPaper.h"

@@ -15,7 +15,7 @@
 #include "select/StageTable.h"
 #include "festival/FestivalLevelCard.h"
 #include "festival/FestivalManager.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "tests/select/CardFixture.h"
 #include "tests/select/CatalogueFixture.h"
 #include "ui/LevelCard.h"
@@ -28,14 +28,14 @@ namespace select_test {
 
 // A stage-select layer over the whole window of a running scene, with a listener that
 // writes every call into `events`, an empty catalogue and no festival.
-class StageSelectLayerFixture : public CardFixture {
+class StageSelectLayerFixture : public test_support::WithStageService<CardFixture> {
 protected:
     static constexpr float WIDTH = 1136.0f;
     static constexpr float HEIGHT = 640.0f;
 
     void SetUp() override
     {
-        CardFixture::SetUp();
+        WithStageService::SetUp();
         // Frames are stepped, not drawn: the tests read the scene graph.
         director->setRenderHost(nullptr);
         // Story thumbnails read files named from the build folder ("res/gimmick/...") and the
@@ -46,9 +46,10 @@ protected:
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(extraSheetPath(sheet)))
                 << sheet;
         }
-        StageCraftManager::destroyInstance();
         FestivalManager::destroyInstance();
         PopupManager::getInstance()->closeAll();
+        // The service answers only once a test brings it up.
+        setServiceUp(false);
     }
 
     void TearDown() override
@@ -56,7 +57,7 @@ protected:
         PopupManager::getInstance()->closeAll();
         FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
-        CardFixture::TearDown();
+        WithStageService::TearDown();
         for (const char* sheet : EXTRA_SHEETS) {
             platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(extraSheetPath(sheet));
         }
@@ -159,13 +160,18 @@ protected:
 
     static StageCraftManager* catalogue() { return StageCraftManager::getInstance(); }
 
+    void serveStages(Folder::Type folder, const StageCraftManager::StageList& stages)
+    {
+        select_test::serveStages(store, PLAYER_ID, folder, stages);
+    }
+
     // Fills the catalogue's list of a folder through one answered request.
     void loadStages(Folder::Type folder, int count)
     {
-        catalogue()->setServiceAvailable(true);
-        catalogue()->serveStages(folder, records(count));
+        setServiceUp(true);
+        serveStages(folder, records(count));
         catalogue()->getRemoteStages(folder, [](craft::ValidationResult) {});
-        runFrames(1);
+        settle();
     }
 
     static int loadingLevel() { return LoadingManager::getInstance()->getNestingCount(); }
