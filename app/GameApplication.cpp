@@ -34,9 +34,9 @@
 #include "player/ServiceGameGlobalInfoResponse.h"
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
-#include "player/standin/FestivalDisplayData.h"
+#include "festival/FestivalDisplayData.h"
 #include "player/standin/GamePlatformUtil.h"
-#include "select/standin/FestivalManager.h"
+#include "festival/FestivalManager.h"
 #include "select/standin/StatusManager.h"
 
 #include <algorithm>
@@ -138,7 +138,7 @@ void GameApplication::loadGameGlobalInfo()
     GameService::download(
         ServiceGameGlobalInfoRequest::create(),
         [](ServiceGameGlobalInfoResponse* response) {
-            FestivalManager::getInstance()->setDisplayData(response->getDisplayData(), nullptr);
+            FestivalManager::getInstance()->setDisplayData(response->getDisplayData());
             if (FestivalDisplayData* display = response->getDisplayData()) {
                 SpriteFrameManager::getInstance()->addFestivalSpriteFrames(display->getFestivalId());
             }

@@ -237,6 +237,20 @@ bool AbstractGameScene::canShowInterstitial()
     return _data->isRetry() && AdManager::getInstance()->canShowInterstitial(AdManager::PLAY);
 }
 
+bool AbstractGameScene::replaceGraphPaper(int type)
+{
+    GraphPaper* paper = GraphPaper::create(getContentSize(), static_cast<GraphPaper::Type>(type));
+    if (paper == nullptr) {
+        return false;
+    }
+    if (_graphPaper != nullptr) {
+        _graphPaper->removeFromParent();
+    }
+    _graphPaper = paper;
+    addChild(_graphPaper, GRAPH_PAPER_Z_ORDER);
+    return true;
+}
+
 void AbstractGameScene::showInterstitial()
 {
     AdManager::getInstance()->showInterstitial(

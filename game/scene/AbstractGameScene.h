@@ -69,6 +69,8 @@ protected:
     virtual void onMenuLayerButtonTouched(GameMenuLayer* menu, GameMenuLayer::ButtonType button) = 0;
     void onAndroidBackKeyTouched() override;
 
+    // The scene's grid paper becomes a new one of the type; false when it cannot be made.
+    bool replaceGraphPaper(int type);
     void showInterstitial();
     void startRecording();
     void pauseRecording();

@@ -7,7 +7,7 @@
 #include "game/scene/ResultThumbnail.h"
 #include "game/scene/StageData.h"
 #include "game/scene/standin/CraftResultMenuLayer.h"
-#include "game/scene/standin/FestivalResultMenuLayer.h"
+#include "festival/FestivalResultMenuLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "select/standin/VersionUpPopup.h"
+#include "menu/VersionUpPopup.h"
 
 namespace platform {
 class Scene;

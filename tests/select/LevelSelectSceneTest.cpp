@@ -20,14 +20,15 @@
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
-#include "select/standin/FestivalCondition.h"
-#include "select/standin/FestivalGameScene.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalManager.h"
-#include "select/standin/FestivalPackData.h"
-#include "select/standin/FestivalRemainData.h"
-#include "select/standin/FestivalStageData.h"
-#include "select/standin/FestivalUnlockedStagesData.h"
+#include "festival/FestivalDisplayData.h"
+#include "festival/FestivalCondition.h"
+#include "festival/FestivalGameScene.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalManager.h"
+#include "festival/FestivalPackData.h"
+#include "festival/FestivalRemainData.h"
+#include "festival/FestivalStageData.h"
+#include "festival/FestivalUnlockedStagesData.h"
 #include "select/standin/HouseAdPopup.h"
 #include "select/standin/InformationPopup.h"
 #include "select/standin/LimitCreateStagePopup.h"
@@ -35,7 +36,7 @@
 #include "select/standin/StartCraftTutorialPopup.h"
 #include "select/standin/StatusManager.h"
 #include "select/standin/UnlockAreaPopup.h"
-#include "select/standin/VersionUpPopup.h"
+#include "menu/VersionUpPopup.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
@@ -580,21 +581,17 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
 }
 
-// The browsed festival pack: `count` unlocked stages with the ids f0, f1, ...
+// The browsed festival pack: `count` stages with the ids f0, f1, ...
 FestivalPackData* browseFestivalPack(int count)
 {
-    rapidjson::Document json;
-    json.Parse(R"({"festival_id":4,"status":1})");
-    platform::Vector<FestivalStageData*> stages;
+    std::string stages;
     for (int position = 0; position < count; ++position) {
-        stage::remote::Information record;
-        record.stageId = "f" + std::to_string(position);
-        record.structure = "{}";
-        stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
+        stages += std::string(position > 0 ? "," : "") + "{\"stage_id\":\"f" + std::to_string(position) +
+                  "\",\"structure\":\"{}\"}";
     }
-    FestivalPackData* pack = FestivalPackData::create(4, FestivalDisplayData::create(json),
-                                                      FestivalRemainData::create(0, 100), stages, {},
-                                                      FestivalUnlockedStagesData::create({}));
+    rapidjson::Document json;
+    json.Parse(("{\"festival_id\":4,\"stages\":[" + stages + "]}").c_str());
+    FestivalPackData* pack = FestivalPackData::create(json);
     FestivalManager::getInstance()->setCurrentPackData(pack);
     return pack;
 }

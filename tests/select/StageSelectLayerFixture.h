@@ -14,9 +14,9 @@
 #include "select/StageDataUtil.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalManager.h"
-#include "select/standin/FestivalService.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "tests/select/CardFixture.h"
 #include "tests/select/CatalogueFixture.h"
 #include "ui/LevelCard.h"
@@ -48,7 +48,6 @@ protected:
                 << sheet;
         }
         FestivalManager::destroyInstance();
-        FestivalService::setStandInAnswer(nullptr);
         PopupManager::getInstance()->closeAll();
         // The service answers only once a test brings it up.
         setServiceUp(false);
@@ -57,7 +56,6 @@ protected:
     void TearDown() override
     {
         PopupManager::getInstance()->closeAll();
-        FestivalService::setStandInAnswer(nullptr);
         FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
         WithStageService::TearDown();

@@ -64,15 +64,6 @@ protected:
         return scene;
     }
 
-    void drawLine()
-    {
-        touch(TouchPhase::BEGAN, {150.0f, 500.0f});
-        for (float x = 155.0f; x <= 300.0f; x += 5.0f) {
-            touch(TouchPhase::MOVED, {x, 500.0f});
-        }
-        touch(TouchPhase::ENDED, {300.0f, 500.0f});
-    }
-
     // Frames until the result scene runs, at most `limit`; the play scene is kept alive
     // for the test to read. The clear image must be written by the time the result shows.
     GameResultScene* playUntilResult(GameScene* scene, int limit)

@@ -6,7 +6,7 @@
 #include "game/scene/ResultThumbnail.h"
 #include "game/scene/StageData.h"
 #include "game/scene/standin/CraftResultMenuLayer.h"
-#include "game/scene/standin/FestivalResultMenuLayer.h"
+#include "festival/FestivalResultMenuLayer.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/text/Label.h"

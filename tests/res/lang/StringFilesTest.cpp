@@ -114,6 +114,10 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
         {{"PRESENT_TEXT_ID_"}, authoredPresentKeys()},
         {{"STAGE_SELECT_FOLDER_NAME_"}, folderNames},
         {{"LOCAL_NOTI_DAY"}, reminders},
+        {{"DENY", "ALLOW"},
+         {"VERSION_UP_POPUP_DENY", "VERSION_UP_POPUP_ALLOW", "FESTIVAL_VERSION_UP_POPUP_DENY",
+          "FESTIVAL_VERSION_UP_POPUP_ALLOW"}},
+        {{"CHALLENGE"}, {"FESTIVAL_UNLOCK_AREA_POPUP_CHALLENGE"}},
     };
 }
 
