@@ -28,20 +28,21 @@
 #include "platform/scene/actions/Sequence.h"
 #include "player/UserDataManager.h"
 #include "select/CraftSelectMenuLayer.h"
+#include "app/ServiceEndpoints.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
 #include "select/standin/CraftGameScene.h"
-#include "select/standin/CraftGameSceneData.h"
+#include "craft/play/CraftGameSceneData.h"
 #include "select/standin/CraftService.h"
 #include "select/standin/CraftServiceUtil.h"
-#include "select/standin/CraftStageDetailPopupProcedure.h"
+#include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/CraftTemplateSelectSceneData.h"
 #include "select/standin/CraftTutorialManager.h"
-#include "select/standin/DeleteStageConfirmPopup.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
 #include "select/standin/EditorSceneData.h"
 #include "select/standin/FestivalGameScene.h"
@@ -52,7 +53,7 @@
 #include "select/standin/FestivalStageData.h"
 #include "select/standin/HouseAdPopupUtil.h"
 #include "select/standin/InformationPopupUtil.h"
-#include "select/standin/LimitCreateStagePopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "select/standin/ReviewPopupUtil.h"
 #include "select/standin/ServiceCraftStageDeleteRequest.h"
 #include "select/standin/ServiceCraftStageFavoriteRequest.h"
@@ -414,7 +415,7 @@ void LevelSelectScene::openStageDetail(LevelCard* card)
     const std::shared_ptr<LevelCard> held = hold(card);
     const std::weak_ptr<int> alive = lifetime();
     CraftStageDetailPopupProcedure::process(
-        CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEFORE_PLAY,
+        CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN,
         card->getStageData()->getRemoteInformation(),
         [this, held, alive](CraftStageDetailPopup*, const stage::remote::Information& record,
                             CraftStageDetailPopup::Choice choice, toggle::state state) {
@@ -638,7 +639,7 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
         DeleteStageConfirmPopup::create(record,
                                         [record, onDeleted](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
                                             PopupManager::getInstance()->close(popup);
-                                            if (choice != craft_confirm::ALLOW) {
+                                            if (choice != CraftConfirmPopup::ALLOW) {
                                                 return;
                                             }
                                             LoadingManager::getInstance()->startLoading();
@@ -686,7 +687,7 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
             record,
             [record, onRemoved](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
                 PopupManager::getInstance()->close(popup);
-                if (choice != craft_confirm::ALLOW) {
+                if (choice != CraftConfirmPopup::ALLOW) {
                     return;
                 }
                 LoadingManager::getInstance()->startLoading();
@@ -765,7 +766,7 @@ void LevelSelectScene::openSharePopup(const std::string& textKey, const std::str
 {
     zf::core::ShareContent content;
     content.setText(LocalizeManager::getInstance()->localize(textKey));
-    content.setUrl(SHARE_URL);
+    content.setUrl(ServiceEndpoints::siteBaseUrl());
     content.setTags({SHARE_TAG});
     content.setLocalImage(imagePath);
     const int screen = stageProgress ? SHARE_STAGE_PROGRESS_SCREEN : SHARE_APPLICATION_SCREEN;

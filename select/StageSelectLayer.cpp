@@ -43,7 +43,7 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/BasicFolderLockedPopup.h"
+#include "craft/play/BasicFolderLockedPopup.h"
 #include "select/standin/FestivalCondition.h"
 #include "select/standin/FestivalFolder.h"
 #include "select/standin/FestivalLevelCard.h"

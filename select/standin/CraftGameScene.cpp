@@ -1,7 +1,7 @@
 #include "select/standin/CraftGameScene.h"
 
 #include "game/scene/StageData.h"
-#include "select/standin/CraftGameSceneData.h"
+#include "craft/play/CraftGameSceneData.h"
 
 #include <new>
 

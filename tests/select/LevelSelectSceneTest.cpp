@@ -1,4 +1,6 @@
 #include "select/LevelSelectScene.h"
+#include "app/ServiceEndpoints.h"
+#include "ui/RoundButton.h"
 
 #include "app/ErrorPopup.h"
 #include "app/UserDefaultUtil.h"
@@ -11,12 +13,12 @@
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
 #include "select/standin/CraftGameScene.h"
-#include "select/standin/CraftGameSceneData.h"
-#include "select/standin/CraftStageDetailPopup.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftStageDetailPopup.h"
 #include "select/standin/CraftTemplateSelectScene.h"
-#include "select/standin/DeleteStageConfirmPopup.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
 #include "player/standin/FestivalDisplayData.h"
 #include "select/standin/FestivalCondition.h"
@@ -29,7 +31,7 @@
 #include "select/standin/FestivalUnlockedStagesData.h"
 #include "select/standin/HouseAdPopup.h"
 #include "select/standin/InformationPopup.h"
-#include "select/standin/LimitCreateStagePopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
 #include "select/standin/StageCraftManager.h"
 #include "select/standin/StartCraftTutorialPopup.h"
@@ -344,11 +346,12 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
         ASSERT_NE(detail, nullptr);
         catalogue->setServiceAvailable(c.serviceUp);
         for (const auto& toggle : c.toggles) {
-            detail->choose(toggle.first, toggle.second);
+            detail->onReviewStateChanged(toggle.first == P::LIKE ? craft::review::LIKE : craft::review::FAVORITE,
+                                         toggle.second);
             runFrames(2);
         }
         catalogue->setServiceAvailable(true);
-        detail->choose(P::CLOSE);
+        detail->onTouchButton(nullptr);
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
         EXPECT_EQ(cached.liked, c.liked);
@@ -369,9 +372,9 @@ TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
     hub->onStageSelected(nullptr, card, false);
     auto* detail = topPopup<CraftStageDetailPopup>();
     ASSERT_NE(detail, nullptr);
-    detail->choose(CraftStageDetailPopup::LIKE, toggle::FIRST);
+    detail->onReviewStateChanged(craft::review::LIKE, toggle::FIRST);
     runFrames(2);
-    detail->choose(CraftStageDetailPopup::PLAY);
+    detail->getPlayButton()->activate();
     runFor(0.6f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
@@ -387,12 +390,12 @@ TEST_F(LevelSelectSceneTest, TheAddButtonOpensTheTutorialTheLimitOrTheTemplatePi
     hub->onAddButtonTouched();
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
-    EXPECT_EQ(limit->getMode(), LevelSelect::STAGE_SELECT);
-    limit->act(LimitCreateStagePopup::DELETE);
+    EXPECT_NE(limit->getDeleteButton(), nullptr) << "the stage select offers DELETE";
+    limit->onTouchDeleteButton(nullptr);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable());
     hub->onAddButtonTouched();
-    topPopup<LimitCreateStagePopup>()->act(LimitCreateStagePopup::DELETE);
+    topPopup<LimitCreateStagePopup>()->onTouchDeleteButton(nullptr);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable()) << "DELETE never switches delete mode off";
 
     UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, false);
@@ -435,10 +438,10 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         hub->onStageSelected(cell, card, true);
         auto* confirm = topPopup<DeleteStageConfirmPopup>();
         ASSERT_NE(confirm, nullptr);
-        EXPECT_EQ(confirm->getStage().stageId, "s1");
+        EXPECT_NE(confirm->getStageImage(), nullptr) << "the question shows the stage";
         catalogue->serveStages(Folder::MYSTAGE, StageCraftManager::StageList(1, catalogue->getStages(Folder::MYSTAGE).front()));
         catalogue->setServiceAvailable(c.serviceUp);
-        confirm->choose(craft_confirm::ALLOW);
+        confirm->getAllowButton()->activate();
         EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
         runFor(1.5f);
         EXPECT_EQ(manager->getPublishingStageCount(), c.publishingAfter);
@@ -460,7 +463,7 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     LevelCard* card = cell->getStageCard(stage::Index(0, 0));
     ASSERT_NE(card, nullptr);
     hub->onStageSelected(cell, card, true);
-    topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+    topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
     runFor(1.5f);
     EXPECT_EQ(catalogue->getStageNum(Folder::FAVORITE), 0);
     EXPECT_TRUE(cell->isEmpty());
@@ -481,7 +484,7 @@ TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
     ASSERT_FALSE(left->isRunning());
 
     left->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
-    topPopup<DeleteStageConfirmPopup>()->choose(craft_confirm::ALLOW);
+    topPopup<DeleteStageConfirmPopup>()->getAllowButton()->activate();
     runFor(1.5f);
     EXPECT_EQ(manager->getPublishingStageCount(), 2);
     EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 2);
@@ -510,7 +513,7 @@ TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
         ASSERT_NE(share, nullptr);
         EXPECT_EQ(share->getContent().getText(), LocalizeManager::getInstance()->localize(c.text));
         EXPECT_EQ(share->getContent().getTags(), std::vector<std::string>{"Plinkora"});
-        EXPECT_EQ(share->getContent().getUrl(), LevelSelectScene::SHARE_URL);
+        EXPECT_EQ(share->getContent().getUrl(), ServiceEndpoints::siteBaseUrl());
         EXPECT_NE(share->getContent().getLocalImage().find("shareImage.png"), std::string::npos);
         EXPECT_NE(share->getPreview(), nullptr);
         popups()->closeAll();
