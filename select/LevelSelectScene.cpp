@@ -34,7 +34,7 @@
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
-#include "select/standin/CraftGameScene.h"
+#include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "select/standin/CraftService.h"
 #include "select/standin/CraftServiceUtil.h"

@@ -11,7 +11,16 @@ public:
         SUCCESS = 1,
     };
 
+    static constexpr const char* PLAY_CACHE_KEY = "craft_play_cache";
+    static constexpr const char* CLEAR_CACHE_KEY = "craft_clear_cache";
+    static constexpr long long SECONDS_PER_DAY = 24 * 60 * 60;
+
     CraftCloudMessages() = delete;
+
+    // Whether a "challenge" or a "success" log may go out now: once per stage id and
+    // day; a yes is remembered at once.
+    static bool canSendCraftGameLog(const std::string& stageId);
+    static bool canSendCraftClearLog(const std::string& stageId);
 
     // {"stageId", "type": "challenge" or "success"} to the log topic.
     static void sendCraftLog(const std::string& stageId, LogType type);

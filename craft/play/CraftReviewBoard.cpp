@@ -47,6 +47,15 @@ bool CraftReviewBoard::initWithStage(const stage::remote::Information& stage, co
     return true;
 }
 
+void CraftReviewBoard::restore(craft::review::Type type, toggle::state state)
+{
+    ToggleButton* toggle = type == craft::review::LIKE ? _like : _favorite;
+    toggle->setSelectedIndex(static_cast<std::size_t>(state));
+    if (type == craft::review::LIKE) {
+        toggle->setEnabled(state != toggle::FIRST);
+    }
+}
+
 void CraftReviewBoard::onLikeTouched(ToggleButton* toggle, toggle::state state)
 {
     SoundManager::getInstance()->playSE(Sound::SE::SELECT);

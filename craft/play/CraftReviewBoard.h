@@ -27,6 +27,9 @@ public:
     ToggleButton* getLikeToggle() const { return _like; }
     ToggleButton* getFavoriteToggle() const { return _favorite; }
 
+    // Shows the state again after the owner's change was refused; a like can be tried again.
+    void restore(craft::review::Type type, toggle::state state);
+
     void onLikeTouched(ToggleButton* toggle, toggle::state state);
     void onFavTouched(ToggleButton* toggle, toggle::state state);
 

@@ -14,7 +14,7 @@
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
-#include "select/standin/CraftGameScene.h"
+#include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftStageDetailPopup.h"
 #include "select/standin/CraftTemplateSelectScene.h"
