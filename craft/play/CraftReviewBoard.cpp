@@ -58,6 +58,10 @@ void CraftReviewBoard::restore(craft::review::Type type, toggle::state state)
 
 void CraftReviewBoard::onLikeTouched(ToggleButton* toggle, toggle::state state)
 {
+    // A disabled toggle still reports its touch; a like is given once.
+    if (!toggle->isEnabled()) {
+        return;
+    }
     SoundManager::getInstance()->playSE(Sound::SE::SELECT);
     toggle->setEnabled(false);
     if (_onReview) {

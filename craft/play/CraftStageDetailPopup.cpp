@@ -59,6 +59,44 @@ constexpr float BOARD_BELOW_BOX = 100.0f;
 
 int shownCount(int count) { return std::max(count, 0); }
 
+// The rate without a trailing zero in its decimals: "12.50%" reads "12.5%".
+std::string clearRate(int success, int challenge)
+{
+    std::string rate = PercentUtil::calculatePercentage(success, challenge);
+    const std::size_t point = rate.find('.');
+    if (point != std::string::npos && rate.size() >= 2 && rate[rate.size() - 2] == '0') {
+        rate.erase(rate.size() - 2, 1);
+    }
+    return rate;
+}
+
+// The length of the UTF-8 sequence that starts with the byte; a byte that starts none
+// is a character of its own.
+std::size_t sequenceLength(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (at + length > text.size()) {
+        return 1;
+    }
+    for (std::size_t next = at + 1; next < at + length; ++next) {
+        if ((static_cast<unsigned char>(text[next]) >> 6) != 0x2) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+// At most the given number of characters, "..." added when the name was longer.
+std::string shortName(const std::string& name, int characters)
+{
+    std::size_t at = 0;
+    for (int counted = 0; at < name.size() && counted < characters; ++counted) {
+        at += sequenceLength(name, at);
+    }
+    return at < name.size() ? name.substr(0, at) + "..." : name;
+}
+
 platform::Label* createText(const std::string& text, float fontSize)
 {
     return zf::core::LabelUtils::createLabel(text, fontSize, TEXT_COLOR);
@@ -118,7 +156,7 @@ bool CraftStageDetailPopup::addStats()
 {
     const int success = shownCount(_stage.successCount);
     const int challenge = shownCount(_stage.challengeCount);
-    _rateLabel = createText(PercentUtil::calculatePercentage(success, challenge), RATE_FONT_SIZE);
+    _rateLabel = createText(clearRate(success, challenge), RATE_FONT_SIZE);
     _countsLabel = createText("( " + StringUtil::addComma(success) + " / " + StringUtil::addComma(challenge) + " )",
                               COUNTS_FONT_SIZE);
     platform::NineSliceSprite* badge = platform::NineSliceSprite::createWithSpriteFrameName("card_count_back.png");
@@ -155,7 +193,7 @@ bool CraftStageDetailPopup::addBuilder()
 {
     const player::Information& builder = _stage.author;
     AlignedNode* row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
-    _nameLabel = createText(StringUtil::truncate(builder.name, NAME_LENGTH, "..."), NAME_FONT_SIZE);
+    _nameLabel = createText(shortName(builder.name, NAME_LENGTH), NAME_FONT_SIZE);
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, ROW_SPACING);
     ProfilePicture* picture
         = ProfilePicture::create(builder.userId, ProfilePicture::DEFAULT, ProfilePicture::LARGE, true);
