@@ -36,6 +36,7 @@
 #include "craft/play/CancelFavoriteConfirmPopup.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftReviewBoard.h"
 #include "select/standin/CraftService.h"
 #include "select/standin/CraftServiceUtil.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
@@ -417,17 +418,17 @@ void LevelSelectScene::openStageDetail(LevelCard* card)
     CraftStageDetailPopupProcedure::process(
         CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN,
         card->getStageData()->getRemoteInformation(),
-        [this, held, alive](CraftStageDetailPopup*, const stage::remote::Information& record,
+        [this, held, alive](CraftStageDetailPopup* popup, const stage::remote::Information& record,
                             CraftStageDetailPopup::Choice choice, toggle::state state) {
             if (!isShown(alive, this)) {
                 return;
             }
             switch (choice) {
             case CraftStageDetailPopup::LIKE:
-                requestLikeAPI(record.stageId, state);
+                requestLikeAPI(popup, record.stageId, state);
                 break;
             case CraftStageDetailPopup::FAVORITE:
-                requestFavAPI(record.stageId, state);
+                requestFavAPI(popup, record.stageId, state);
                 break;
             default:
                 onStageDetailChoice(held.get(), choice);
@@ -461,27 +462,51 @@ void LevelSelectScene::onStageDetailChoice(LevelCard* card, int choice)
     }
 }
 
-void LevelSelectScene::requestLikeAPI(const std::string& stageId, toggle::state state)
+namespace {
+
+// Puts the popup's toggle of the review back to the state before the touch.
+std::function<void()> restoreToggle(CraftStageDetailPopup* popup, craft::review::Type type, toggle::state state)
 {
-    // Un-liking sends nothing, so it counts at once; a like counts once the service took it.
+    popup->retain();
+    const std::shared_ptr<CraftStageDetailPopup> held(popup, [](CraftStageDetailPopup* kept) { kept->release(); });
+    return [held, type, state] {
+        if (CraftReviewBoard* board = held->getReviewBoard()) {
+            board->restore(type, state == toggle::FIRST ? toggle::SECOND : toggle::FIRST);
+        }
+    };
+}
+
+} // namespace
+
+void LevelSelectScene::requestLikeAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state)
+{
+    // A like counts once the service took it; it cannot be taken back.
     if (state != toggle::FIRST) {
-        CraftServiceUtil::requestLikeAPI(state, stageId, nullptr);
-        _likeToggled = !_likeToggled;
         return;
     }
     const std::weak_ptr<int> alive = lifetime();
-    CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (isShown(alive, this) && status == craft::response::DONE) {
+    const auto restore = restoreToggle(popup, craft::review::LIKE, state);
+    CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive, restore](craft::response::Status status) {
+        if (status != craft::response::DONE) {
+            restore();
+            return;
+        }
+        if (isShown(alive, this)) {
             _likeToggled = !_likeToggled;
         }
     });
 }
 
-void LevelSelectScene::requestFavAPI(const std::string& stageId, toggle::state state)
+void LevelSelectScene::requestFavAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state)
 {
     const std::weak_ptr<int> alive = lifetime();
-    CraftServiceUtil::requestFavAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (isShown(alive, this) && status == craft::response::DONE) {
+    const auto restore = restoreToggle(popup, craft::review::FAVORITE, state);
+    CraftServiceUtil::requestFavAPI(state, stageId, [this, alive, restore](craft::response::Status status) {
+        if (status != craft::response::DONE) {
+            restore();
+            return;
+        }
+        if (isShown(alive, this)) {
             _favoriteToggled = !_favoriteToggled;
         }
     });

@@ -331,7 +331,8 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
     using P = CraftStageDetailPopup;
     for (const Case& c : {
              Case{"like", true, {{P::LIKE, toggle::FIRST}}, true, false},
-             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, false, false},
+             // A like cannot be taken back: the second touch sends and changes nothing.
+             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, true, false},
              Case{"a like the service refused", false, {{P::LIKE, toggle::FIRST}}, false, false},
              Case{"favourite", true, {{P::FAVORITE, toggle::FIRST}}, false, true},
              Case{"a favourite the service refused", false, {{P::FAVORITE, toggle::FIRST}}, false, false},
