@@ -11,6 +11,7 @@
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftReviewBoard.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "craft/play/CraftStageShare.h"
@@ -35,13 +36,6 @@ namespace {
 
 constexpr auto SHARE_SCREEN = analytics::screen::POPUP_SHARE_CLEAR_CRAFT_STAGE;
 
-template <typename Transition>
-zf::core::SceneTransitionData cardTransition(float seconds)
-{
-    return zf::core::SceneTransitionData(seconds, [](float duration, platform::Scene* scene) {
-        return static_cast<platform::TransitionScene*>(Transition::create(duration, scene));
-    });
-}
 
 } // namespace
 
@@ -144,7 +138,7 @@ void CraftGameResultScene::retryStage()
     }
     TransitionCardTearOff::setRect(play->getLevel()->getBoundingBox());
     zf::core::SceneManager::getInstance()->replaceScene(play,
-                                                        cardTransition<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
+                                                        CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
 }
 
 void CraftGameResultScene::shareImage()
@@ -299,7 +293,7 @@ void CraftGameResultScene::backToLevelSelect()
         }
         TransitionCardTurnOver::setRect(getBoundingBox());
         zf::core::SceneManager::getInstance()->replaceScene(
-            hub, cardTransition<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
+            hub, CraftSceneChange::card<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
         return;
     }
     const Folder::Type folder = getData()->getFolderType();
@@ -316,7 +310,7 @@ void CraftGameResultScene::backToLevelSelect()
     }
     TransitionCardBlurOff::setInfo(getBlurredBackground(), getStageImage(), hub->getPlayedStageCard());
     zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                        cardTransition<TransitionCardBlurOff>(HUB_TRANSITION_SECONDS));
+                                                        CraftSceneChange::card<TransitionCardBlurOff>(HUB_TRANSITION_SECONDS));
 }
 
 void CraftGameResultScene::onShowVideoAdFinished()

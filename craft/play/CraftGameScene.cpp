@@ -16,6 +16,7 @@
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftPlayMenuLayer.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
@@ -37,24 +38,6 @@
 #include "ui/LevelCard.h"
 
 #include <new>
-
-namespace {
-
-template <typename Transition>
-zf::core::SceneTransitionData cardTransition(float seconds)
-{
-    return zf::core::SceneTransitionData(seconds, [](float duration, platform::Scene* scene) {
-        return static_cast<platform::TransitionScene*>(Transition::create(duration, scene));
-    });
-}
-
-zf::core::SceneTransitionData crossFade()
-{
-    return zf::core::SceneTransitionData(zf::core::SceneTransitionData::CrossFade,
-                                         CraftGameScene::EDITOR_TRANSITION_SECONDS);
-}
-
-} // namespace
 
 CraftGameScene* CraftGameScene::create(CraftGameSceneData* data)
 {
@@ -214,10 +197,10 @@ void CraftGameScene::onLevelFinishedForPublish(bool cleared)
     if (CraftTutorialManager::isTutorialNeeded()) {
         TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
         zf::core::SceneManager::getInstance()->replaceScene(next,
-                                                            cardTransition<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
+                                                            CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
         return;
     }
-    zf::core::SceneManager::getInstance()->replaceScene(next, crossFade());
+    zf::core::SceneManager::getInstance()->replaceScene(next, CraftSceneChange::crossFade(EDITOR_TRANSITION_SECONDS));
 }
 
 void CraftGameScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::ButtonType button)
@@ -285,7 +268,7 @@ void CraftGameScene::onRetryButtonTouched()
         }
         TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
         zf::core::SceneManager::getInstance()->replaceScene(next,
-                                                            cardTransition<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
+                                                            CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
     });
 }
 
@@ -300,7 +283,7 @@ void CraftGameScene::openEditor()
         return;
     }
     SoundManager::getInstance()->playSE(Sound::SE::TRANSITION);
-    zf::core::SceneManager::getInstance()->replaceScene(editor, crossFade());
+    zf::core::SceneManager::getInstance()->replaceScene(editor, CraftSceneChange::crossFade(EDITOR_TRANSITION_SECONDS));
 }
 
 void CraftGameScene::openPenChange()
@@ -330,7 +313,7 @@ void CraftGameScene::replaceLevelSelectScene(const std::string& id)
         }
         TransitionCardTurnOver::setRect(getBoundingBox());
         zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                            cardTransition<TransitionCardTurnBack>(TURN_TRANSITION_SECONDS));
+                                                            CraftSceneChange::card<TransitionCardTurnBack>(TURN_TRANSITION_SECONDS));
         return;
     }
     getMenuLayer()->setVisible(false);
@@ -343,7 +326,7 @@ void CraftGameScene::replaceLevelSelectScene(const std::string& id)
     }
     TransitionCardContract::setInfo(getLevel(), hub->getPlayedStageCard(), true);
     zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                        cardTransition<TransitionCardContract>(BACK_TRANSITION_SECONDS));
+                                                        CraftSceneChange::card<TransitionCardContract>(BACK_TRANSITION_SECONDS));
 }
 
 void CraftGameScene::replaceStoryAreaSelectScene()
@@ -355,5 +338,5 @@ void CraftGameScene::replaceStoryAreaSelectScene()
     }
     TransitionCardTurnOver::setRect(getBoundingBox());
     zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                        cardTransition<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
+                                                        CraftSceneChange::card<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
 }

@@ -4,7 +4,7 @@
 #include "app/PopupManager.h"
 #include "app/TransitionCardTurnOver.h"
 #include "core/SceneManager.h"
-#include "core/SceneTransitionData.h"
+#include "craft/play/CraftSceneChange.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/standin/StageCraftManager.h"
@@ -26,11 +26,7 @@ void onChoice(CraftUserInformationPopup* popup, CraftUserInformationPopup::Choic
         return;
     }
     zf::core::SceneManager::getInstance()->replaceScene(
-        hub, zf::core::SceneTransitionData(CraftUserInformationPopupProcedure::HUB_TRANSITION_SECONDS,
-                                           [](float duration, platform::Scene* scene) {
-                                               return static_cast<platform::TransitionScene*>(
-                                                   TransitionCardTurnOver::create(duration, scene));
-                                           }));
+        hub, CraftSceneChange::card<TransitionCardTurnOver>(CraftUserInformationPopupProcedure::HUB_TRANSITION_SECONDS));
 }
 
 } // namespace
