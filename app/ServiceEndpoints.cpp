@@ -9,3 +9,5 @@ std::string ServiceEndpoints::craftTopicRegion() { return build_settings::CRAFT_
 std::string ServiceEndpoints::craftLogTopic() { return build_settings::CRAFT_LOG_TOPIC; }
 
 std::string ServiceEndpoints::craftReportTopic() { return build_settings::CRAFT_REPORT_TOPIC; }
+
+std::string ServiceEndpoints::craftImageBucket() { return build_settings::CRAFT_IMAGE_BUCKET; }

@@ -12,4 +12,5 @@ public:
     static std::string craftTopicRegion();
     static std::string craftLogTopic();
     static std::string craftReportTopic();
+    static std::string craftImageBucket();
 };

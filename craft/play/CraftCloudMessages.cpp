@@ -1,6 +1,7 @@
 #include "craft/play/CraftCloudMessages.h"
 
 #include "app/ServiceEndpoints.h"
+#include "craft/play/CraftStageLink.h"
 #include "core/JNIUtils.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr const char* PUSH_TOPICS_CLASS = "jp/co/zofarin/libzfcore/aws/SNSManager";
+constexpr const char* OBJECT_STORAGE_CLASS = "jp/co/zofarin/libzfcore/aws/S3Manager";
 constexpr const char* REPORT_TYPE_TEXT = "undefined";
 
 std::string jsonObject(std::initializer_list<std::pair<const char*, std::string>> members)
@@ -91,4 +93,15 @@ void CraftCloudMessages::sendBanReport(const std::string& stageId, const std::st
 {
     publish(ServiceEndpoints::craftReportTopic(),
             jsonObject({{"stage_id", stageId}, {"type", REPORT_TYPE_TEXT}, {"unique_user_id", userId}}));
+}
+
+void CraftCloudMessages::uploadCraftStageImage(const std::string& userId, const std::string& stageId,
+                                               const std::string& filePath)
+{
+    if (!CraftStageLink::isSafeId(userId) || !CraftStageLink::isSafeId(stageId)) {
+        return;
+    }
+    zf::core::JNIUtils::callStaticVoidMethod(OBJECT_STORAGE_CLASS, "putObject", ServiceEndpoints::craftImageBucket(),
+                                             "users/" + userId + "/stages/" + stageId + ".png", "image/png",
+                                             "max-age=86400", "public-read", filePath);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The user-stage messages published to the push topics: play logs and stage reports.
-// Nothing is reported back.
+// The user-stage messages published to the push topics (play logs and stage reports)
+// and the published stages' pictures sent to object storage. Nothing is reported back.
 class CraftCloudMessages {
 public:
     enum LogType : int {
@@ -26,4 +26,8 @@ public:
     static void sendCraftLog(const std::string& stageId, LogType type);
     // {"stage_id", "type": "undefined", "unique_user_id"} to the report topic.
     static void sendBanReport(const std::string& stageId, const std::string& userId);
+    // The picture under "users/<user id>/stages/<stage id>.png"; nothing for an id that
+    // is not made of letters, digits, '-' and '_'.
+    static void uploadCraftStageImage(const std::string& userId, const std::string& stageId,
+                                      const std::string& filePath);
 };
