@@ -18,6 +18,24 @@
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftPlayMenuLayer.h"
+#include "craft/play/CraftPublishConfirmPopup.h"
+#include "craft/play/CraftPublishRetryPopup.h"
+#include "craft/play/CraftSaveConfirmPopup.h"
+#include "craft/play/CraftSaveRetryPopup.h"
+#include "craft/play/CraftStageShare.h"
+#include "craft/play/LimitCreateStagePopup.h"
+#include "game/system/LevelLoader.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/actions/CallFunc.h"
+#include "platform/scene/actions/DelayTime.h"
+#include "platform/scene/actions/Sequence.h"
+#include "platform/text/Label.h"
+#include "player/standin/GamePlatformManager.h"
+#include "select/standin/GameCenterLoginPopup.h"
+#include "select/standin/ServiceCraftStageSaveResponse.h"
+#include "select/standin/StageCraftManager.h"
+#include "ui/DropShadow.h"
+#include "ui/LoadingManager.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "pen/ActiveFeather.h"
@@ -37,7 +55,13 @@
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 
+#include <memory>
 #include <new>
+
+namespace {
+// The limit popup of the editor and the test play offers no delete.
+constexpr auto EDITOR_MODE = static_cast<LevelSelect::Mode>(0);
+} // namespace
 
 CraftGameScene* CraftGameScene::create(CraftGameSceneData* data)
 {
@@ -188,6 +212,7 @@ void CraftGameScene::onLevelFinishedForPublish(bool cleared)
     if (cleared) {
         getLevel()->disableDrawer();
         getLevel()->getLineDrawer()->prepareForFinishDrawing();
+        displayCraftPublishPopup(false);
         return;
     }
     CraftGameScene* next = create(getData());
@@ -239,6 +264,13 @@ void CraftGameScene::onBackButtonTouched()
     stopStepping();
     stopRecording([this] {
         switch (source()) {
+        case craft::source::TEST_PLAY:
+            if (getData()->isEdited()) {
+                displaySavePopup(false);
+            } else {
+                replaceLevelSelectScene(stageId());
+            }
+            break;
         case craft::source::STAGE_LINK:
             replaceStoryAreaSelectScene();
             break;
@@ -339,4 +371,188 @@ void CraftGameScene::replaceStoryAreaSelectScene()
     TransitionCardTurnOver::setRect(getBoundingBox());
     zf::core::SceneManager::getInstance()->replaceScene(hub,
                                                         CraftSceneChange::card<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
+}
+
+void CraftGameScene::runAfterDelay(const std::function<void()>& action)
+{
+    runAction(platform::Sequence::create(platform::DelayTime::create(DENY_DELAY_SECONDS),
+                                         platform::CallFunc::create(action)));
+}
+
+void CraftGameScene::displaySavePopup(bool retry)
+{
+    const std::string& json = getData()->getStageJson();
+    const auto answer = [this](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
+        onSaveAnswered(popup, choice);
+    };
+    CraftConfirmPopup* popup = retry ? static_cast<CraftConfirmPopup*>(CraftSaveRetryPopup::create(json, answer))
+                                     : static_cast<CraftConfirmPopup*>(CraftSaveConfirmPopup::create(json, answer));
+    if (popup != nullptr) {
+        PopupManager::getInstance()->open(popup, nullptr);
+    }
+}
+
+void CraftGameScene::onSaveAnswered(CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice)
+{
+    PopupManager::getInstance()->close(popup);
+    if (choice == CraftConfirmPopup::ALLOW) {
+        saveStage(stage::remote::PRIVATE, [this](const std::string& savedId) { replaceLevelSelectScene(savedId); });
+        return;
+    }
+    runAfterDelay([this] { replaceLevelSelectScene(stageId()); });
+}
+
+void CraftGameScene::saveStage(stage::remote::Status status, const std::function<void(const std::string&)>& completion)
+{
+    LoadingManager::getInstance()->startLoading();
+    retain();
+    const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
+    StageCraftManager::getInstance()->saveRemoteData(
+        getData()->getStageJson(), status, stageId(),
+        [self, completion](craft::ValidationResult result, ServiceCraftStageSaveResponse* response) {
+            self->onTestStageSaved(result, response, completion);
+        });
+}
+
+void CraftGameScene::onTestStageSaved(craft::ValidationResult result, ServiceCraftStageSaveResponse* response,
+                                      const std::function<void(const std::string&)>& completion)
+{
+    LoadingManager* loading = LoadingManager::getInstance();
+    if (!StageCraftManager::isRequestSuccess(result) || response == nullptr) {
+        loading->stopLoading();
+        displaySavePopup(true);
+        return;
+    }
+    const std::string savedId = response->getStageId();
+    if (savedId.empty()) {
+        loading->stopLoading();
+        PopupManager::getInstance()->open(
+            LimitCreateStagePopup::create(EDITOR_MODE, [completion](LimitCreateStagePopup::ActionType) { completion(""); }),
+            nullptr);
+        return;
+    }
+    // The stored stage keeps its id at once, so a second save cannot make another stage.
+    getData()->setSavedStageId(savedId);
+    retain();
+    const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
+    StageCraftManager::getInstance()->getRemoteStages(getData()->getFolderType(),
+                                                      [self, savedId, completion](craft::ValidationResult) {
+                                                          LoadingManager::getInstance()->stopLoading();
+                                                          completion(savedId);
+                                                      });
+}
+
+void CraftGameScene::displayCraftPublishPopup(bool retry)
+{
+    const std::string& json = getData()->getStageJson();
+    const auto answer = [this](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
+        onPublishAnswered(popup, choice);
+    };
+    CraftConfirmPopup* popup
+        = retry ? static_cast<CraftConfirmPopup*>(CraftPublishRetryPopup::create(json, answer))
+                : static_cast<CraftConfirmPopup*>(
+                      CraftPublishConfirmPopup::create(json, CraftTutorialManager::isTutorialNeeded(), answer));
+    if (popup != nullptr) {
+        PopupManager::getInstance()->open(popup, nullptr);
+    }
+}
+
+void CraftGameScene::onPublishAnswered(CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice)
+{
+    if (choice != CraftConfirmPopup::ALLOW) {
+        PopupManager::getInstance()->close(popup);
+        runAfterDelay([this] { openEditor(); });
+        return;
+    }
+    if (CraftTutorialManager::isTutorialNeeded()) {
+        return;
+    }
+    if (!zf::core::GamePlatformManager::getInstance()->isConnected()) {
+        PopupManager::getInstance()->open(GameCenterLoginPopup::create(nullptr), nullptr);
+        return;
+    }
+    PopupManager::getInstance()->close(popup);
+    publishStage();
+}
+
+void CraftGameScene::publishStage()
+{
+    LoadingManager::getInstance()->startLoading();
+    Level* picture = LevelLoader::getInstance()->getLevel(getData()->getStageJson(), false);
+    retain();
+    const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
+    const auto posted = [self](platform::RenderTexture*, const std::string& imagePath) {
+        self->postPublishedStage(imagePath);
+    };
+    if (picture == nullptr) {
+        posted(nullptr, "");
+        return;
+    }
+    ImageUtil::saveCraftStageShareImage(picture, posted);
+}
+
+void CraftGameScene::postPublishedStage(const std::string& imagePath)
+{
+    retain();
+    const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
+    StageCraftManager::getInstance()->saveRemoteData(
+        getData()->getStageJson(), stage::remote::PUBLISHED, stageId(),
+        [self, imagePath](craft::ValidationResult result, ServiceCraftStageSaveResponse* response) {
+            self->onStagePublished(result, response, imagePath);
+        });
+}
+
+void CraftGameScene::onStagePublished(craft::ValidationResult result, ServiceCraftStageSaveResponse* response,
+                                      const std::string& imagePath)
+{
+    LoadingManager::getInstance()->stopLoading();
+    if (!StageCraftManager::isRequestSuccess(result) || response == nullptr) {
+        displayCraftPublishPopup(true);
+        return;
+    }
+    const std::string publishedId = response->getStageId();
+    if (publishedId.empty()) {
+        PopupManager::getInstance()->open(
+            LimitCreateStagePopup::create(EDITOR_MODE,
+                                          [this](LimitCreateStagePopup::ActionType) { replaceLevelSelectScene(""); }),
+            nullptr);
+        return;
+    }
+    getData()->setSavedStageId(publishedId);
+    UserDataManager* player = UserDataManager::getInstance();
+    player->setPublishingStageCount(player->getPublishingStageCount() + 1);
+    player->saveUserData();
+    CraftCloudMessages::uploadCraftStageImage(player->getId(), publishedId, imagePath);
+
+    zf::core::ShareContent content = CraftStageShare::content("SHARE_IMAGE_MADE_STAGE", publishedId);
+    content.setLocalImage(imagePath);
+    platform::Sprite* preview = platform::Sprite::create(ImageUtil::getRecentShareImageName());
+    if (preview != nullptr) {
+        preview->setScale(SHARE_PREVIEW_SCALE);
+        DropShadow::create(preview);
+    }
+    SharePopup* share = SharePopup::create(content, preview, [this, publishedId](SharePopup::ShareResult shared) {
+        onPublishedStageShared(shared, publishedId);
+    }, false);
+    if (share == nullptr) {
+        replaceLevelSelectScene(publishedId);
+        return;
+    }
+    share->getTitleLabel()->setString(LocalizeManager::getInstance()->localize("SHARE_POPUP_TITLE_UPLOAD_SUCCESS"));
+    PopupManager::getInstance()->open(share, nullptr);
+}
+
+void CraftGameScene::onPublishedStageShared(SharePopup::ShareResult result, const std::string& publishedId)
+{
+    if (result != SharePopup::CLOSED) {
+        return;
+    }
+    LoadingManager::getInstance()->startLoading();
+    retain();
+    const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
+    StageCraftManager::getInstance()->getRemoteStages(getData()->getFolderType(),
+                                                      [self, publishedId](craft::ValidationResult) {
+                                                          LoadingManager::getInstance()->stopLoading();
+                                                          self->replaceLevelSelectScene(publishedId);
+                                                      });
 }

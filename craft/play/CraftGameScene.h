@@ -1,9 +1,16 @@
 #pragma once
 
+#include "craft/play/CraftConfirmPopup.h"
 #include "craft/play/CraftSourceType.h"
 #include "game/scene/AbstractGameScene.h"
+#include "game/scene/StageData.h"
+#include "select/standin/CraftValidationResult.h"
+#include "select/standin/SharePopup.h"
 
+#include <functional>
 #include <string>
+
+class ServiceCraftStageSaveResponse;
 
 class CraftGameSceneData;
 
@@ -18,11 +25,19 @@ public:
     static constexpr float TURN_TRANSITION_SECONDS = 0.6f;
     static constexpr float RETRY_TRANSITION_SECONDS = 0.5f;
     static constexpr float EDITOR_TRANSITION_SECONDS = 0.1f;
+    static constexpr float DENY_DELAY_SECONDS = 0.2f;
+    static constexpr float SHARE_PREVIEW_SCALE = 0.5f;
 
     static CraftGameScene* create(CraftGameSceneData* data);
 
     CraftGameSceneData* getData() const;
     PlayState getPlayState() const { return _playState; }
+
+    // Saving and publishing a test-played stage.
+    void displaySavePopup(bool retry);
+    void saveStage(stage::remote::Status status, const std::function<void(const std::string&)>& completion);
+    void displayCraftPublishPopup(bool retry);
+    void publishStage();
 
     void onEnterTransitionDidFinish() override;
 
@@ -54,6 +69,16 @@ private:
     void replaceStoryAreaSelectScene();
     void disableTouch();
     void setVideoTitle(bool cleared);
+    void onSaveAnswered(CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice);
+    void onTestStageSaved(craft::ValidationResult result, ServiceCraftStageSaveResponse* response,
+                          const std::function<void(const std::string&)>& completion);
+    void onPublishAnswered(CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice);
+    void postPublishedStage(const std::string& imagePath);
+    void onStagePublished(craft::ValidationResult result, ServiceCraftStageSaveResponse* response,
+                          const std::string& imagePath);
+    void onPublishedStageShared(SharePopup::ShareResult result, const std::string& publishedId);
+    // Runs the action after the delay, as long as the scene lives.
+    void runAfterDelay(const std::function<void()>& action);
 
     PlayState _playState = CREATED;
 };

@@ -31,6 +31,16 @@ bool CraftGameSceneData::initWithStage(StageData* stageData, Folder::Type folder
     return true;
 }
 
+void CraftGameSceneData::setSavedStageId(const std::string& stageId)
+{
+    stage::remote::Information saved = _stageData->getRemoteInformation();
+    saved.stageId = stageId;
+    if (StageData* stored = StageData::create(saved, _stageData->getIndex())) {
+        platform::assignRetained(_stageData, stored);
+    }
+    _edited = false;
+}
+
 std::vector<std::string> CraftGameSceneData::getSpriteFramesFiles() const
 {
     std::vector<std::string> files = AbstractGameSceneData::getSpriteFramesFiles();

@@ -20,6 +20,8 @@ public:
     craft::source::Type getSourceType() const { return _source; }
     bool isEdited() const { return _edited; }
     void setEdited(bool edited) { _edited = edited; }
+    // The stage is stored under the id now: the record takes it and no longer differs.
+    void setSavedStageId(const std::string& stageId);
 
     // The play sheets, the builder sheets, then one thumbnail sheet per owned pen category.
     std::vector<std::string> getSpriteFramesFiles() const override;

@@ -1,5 +1,7 @@
 #include "select/standin/StageCraftManager.h"
 
+#include "select/standin/ServiceCraftStageSaveResponse.h"
+
 #include "game/scene/StageData.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
@@ -126,6 +128,21 @@ void StageCraftManager::getRemoteStagesAtArea(Folder::Type folder, Callback call
             return true;
         },
         std::move(callback));
+}
+
+void StageCraftManager::saveRemoteData(
+    const std::string& structure, stage::remote::Status status, const std::string& stageId,
+    const std::function<void(craft::ValidationResult, ServiceCraftStageSaveResponse*)>& callback)
+{
+    _saves.push_back({structure, status, stageId});
+    const bool available = _serviceAvailable;
+    const std::string answered = stageId.empty() ? _servedSaveId : stageId;
+    platform::Director::getInstance()->getScheduler()->performFunctionInEngineThread([available, answered, callback] {
+        if (callback) {
+            callback(available ? craft::SUCCESS : craft::FAILURE,
+                     available ? ServiceCraftStageSaveResponse::create(answered) : nullptr);
+        }
+    });
 }
 
 void StageCraftManager::getRemoteUserStages(const std::string& userId, Callback callback)

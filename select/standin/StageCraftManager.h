@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class ServiceCraftStageSaveResponse;
 class StageData;
 
 // The client-side catalogue of user-made stages, by folder and, for the pickup, hot and
@@ -46,6 +47,10 @@ public:
     void getRemoteStagesAtArea(Folder::Type folder, Callback callback);
     // One builder's stages into the one-builder folder.
     void getRemoteUserStages(const std::string& userId, Callback callback);
+    // Saves the stage JSON with the status under the id (a new stage for an empty id); the
+    // answer carries the served id, which is empty at the creation limit.
+    void saveRemoteData(const std::string& structure, stage::remote::Status status, const std::string& stageId,
+                        const std::function<void(craft::ValidationResult, ServiceCraftStageSaveResponse*)>& callback);
     static bool isRequestSuccess(craft::ValidationResult result) { return result != craft::FAILURE; }
     // The hot and level folders keep their stages per area.
     static bool isAreaFolder(Folder::Type folder) { return folder == Folder::HOT || folder == Folder::LEVEL; }
@@ -100,6 +105,14 @@ public:
     // The hot or level folder's areas in area-cell order from 1.
     void serveAreaStages(Folder::Type folder, const std::vector<StageList>& areas);
     void serveUserStages(const std::string& userId, const StageList& stages);
+    // The id the next saves answer with, and the saves received.
+    void serveSavedStageId(const std::string& stageId) { _servedSaveId = stageId; }
+    struct Save {
+        std::string structure;
+        stage::remote::Status status;
+        std::string stageId;
+    };
+    const std::vector<Save>& getSaves() const { return _saves; }
 
 private:
     StageCraftManager() = default;
@@ -124,4 +137,6 @@ private:
     std::vector<PickupGroup> _servedPickupGroups;
     std::map<Folder::Type, std::vector<StageList>> _servedAreaStages;
     std::map<std::string, StageList> _servedUserStages;
+    std::string _servedSaveId = "saved-1";
+    std::vector<Save> _saves;
 };

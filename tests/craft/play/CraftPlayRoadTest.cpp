@@ -6,6 +6,17 @@
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftCloudMessages.h"
+#include "craft/play/CraftPublishConfirmPopup.h"
+#include "craft/play/CraftPublishRetryPopup.h"
+#include "craft/play/CraftSaveConfirmPopup.h"
+#include "craft/play/CraftStageLink.h"
+#include "craft/play/LimitCreateStagePopup.h"
+#include "app/UserDefaultUtil.h"
+#include "player/UserDataManager.h"
+#include "select/standin/GameCenterLoginPopup.h"
+#include "select/standin/SharePopup.h"
+#include "ui/RoundButton.h"
+#include "platform/scene/EventKeyboard.h"
 #include "craft/play/CraftPlayMenuLayer.h"
 #include "craft/play/CraftStageDetailPopup.h"
 #include "game/scene/ResultMenuLayer.h"
@@ -37,7 +48,9 @@ protected:
     {
         PlayFixture::SetUp();
         openWindow(640.0f);
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builderSheet()));
+        for (const char* sheet : SHEETS) {
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
+        }
         platform::Clock::setTime(1800000000);
         StageCraftManager::destroyInstance();
         StageCraftManager::getInstance()->setServiceAvailable(true);
@@ -49,14 +62,40 @@ protected:
         PopupManager::destroyInstance();
         StageCraftManager::destroyInstance();
         platform::Clock::useSystemClock();
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builderSheet());
+        for (const char* sheet : SHEETS) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
+        }
         PlayFixture::TearDown();
     }
 
-    static std::string builderSheet()
+    static constexpr const char* SHEETS[] = {"builder_play", "popup", "ui"};
+    static std::string sheetPath(const char* sheet)
     {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/builder_play.plist")
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
             .string();
+    }
+
+    // A cleared test play of the player's own stage, waiting for the publish answer.
+    CraftPublishConfirmPopup* clearTestPlay()
+    {
+        UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+        UserDataManager::getInstance()->setId("me");
+        stage::remote::Information own = record();
+        own.stageId = "";
+        own.status = stage::remote::PRIVATE;
+        CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE, own);
+        play->getLevel()->getEventListener()->onLevelFinished(true);
+        runFrames(180);
+        auto* popup = topPopup<CraftPublishConfirmPopup>();
+        EXPECT_NE(popup, nullptr);
+        return popup;
+    }
+
+    template <typename T>
+    static T* topPopup()
+    {
+        const auto& open = PopupManager::getInstance()->getOpenPopups();
+        return open.empty() ? nullptr : dynamic_cast<T*>(open.back());
     }
 
     static stage::remote::Information record(bool liked = false)
@@ -129,6 +168,73 @@ TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult
     openPlay(craft::source::STAGE_LINK, Folder::BASIC);
     EXPECT_EQ(publishedLogs().back(), challenge);
     EXPECT_EQ(publishedLogs().size(), 3u);
+}
+
+TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThenTheHub)
+{
+    CraftPublishConfirmPopup* confirm = clearTestPlay();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getCloseButton(), nullptr);
+    javaSide->gameServices().setConnected(false);
+    confirm->getAllowButton()->activate();
+    EXPECT_NE(topPopup<GameCenterLoginPopup>(), nullptr) << "only ALLOW asks for the sign-in";
+    PopupManager::getInstance()->close(topPopup<GameCenterLoginPopup>());
+    javaSide->gameServices().setConnected(true);
+    const int published = UserDataManager::getInstance()->getPublishingStageCount();
+    confirm->getAllowButton()->activate();
+    runFrames(10);
+    auto* share = topPopup<SharePopup>();
+    ASSERT_NE(share, nullptr);
+    const auto& saves = StageCraftManager::getInstance()->getSaves();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves.front().status, stage::remote::PUBLISHED);
+    EXPECT_EQ(UserDataManager::getInstance()->getPublishingStageCount(), published + 1);
+    const auto uploads = javaSide->objectStorage().getUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads.front().key, "users/me/stages/saved-1.png");
+    EXPECT_EQ(share->getContent().getUrl(), CraftStageLink::url("saved-1"));
+    EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_Builder"}));
+    share->reportShareResult(SharePopup::CLOSED);
+    runFrames(40);
+    EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
+}
+
+TEST_F(CraftPlayRoadTest, PublishingAtTheLimitOrOnAFailureOpensItsPopup)
+{
+    javaSide->gameServices().setConnected(true);
+    StageCraftManager::getInstance()->serveSavedStageId("");
+    clearTestPlay()->getAllowButton()->activate();
+    runFrames(10);
+    auto* limit = topPopup<LimitCreateStagePopup>();
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->getDeleteButton(), nullptr) << "YES only";
+    PopupManager::getInstance()->closeAll();
+
+    StageCraftManager::getInstance()->setServiceAvailable(false);
+    clearTestPlay()->getAllowButton()->activate();
+    runFrames(10);
+    auto* retry = topPopup<CraftPublishRetryPopup>();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->getCloseButton(), nullptr);
+}
+
+TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAMoment)
+{
+    UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+    CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
+    play->getData()->setEdited(true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    runFrames(2);
+    auto* confirm = topPopup<CraftSaveConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->getDenyButton()->activate();
+    EXPECT_EQ(topPopup<CraftSaveConfirmPopup>(), nullptr);
+    runFrames(6);
+    EXPECT_EQ(director->getRunningScene(), play) << "the hub follows 0.2 s later";
+    runFrames(40);
+    EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
+    EXPECT_TRUE(StageCraftManager::getInstance()->getSaves().empty());
 }
 
 TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersTheSwitchButThePenOnlyForTwoCategories)
