@@ -5,6 +5,8 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "select/standin/ServiceCraftStageDeleteRequest.h"
+#include "select/standin/ServiceCraftStageDetailRequest.h"
+#include "select/standin/ServiceCraftStageDetailResponse.h"
 #include "select/standin/ServiceCraftStageDeleteResponse.h"
 #include "select/standin/ServiceCraftStageFavoriteRequest.h"
 #include "select/standin/ServiceCraftStageFavoriteResponse.h"
@@ -51,4 +53,25 @@ void CraftService::postStageFavorite(ServiceCraftStageFavoriteRequest* request,
                                      FailureCallback onFailure)
 {
     answerLater(request, std::move(onSuccess), std::move(onFailure));
+}
+
+void CraftService::findStageDetail(ServiceCraftStageDetailRequest* request,
+                                   const std::function<void(ServiceCraftStageDetailResponse*)>& onSuccess,
+                                   const FailureCallback& onFailure)
+{
+    StageCraftManager* catalogue = StageCraftManager::getInstance();
+    const std::string stageId = request != nullptr ? request->getStageId() : std::string();
+    const int failure = !catalogue->isServiceAvailable() ? 0 : catalogue->getServedDetailFailure(stageId);
+    const bool answered = request != nullptr && catalogue->isServiceAvailable() && failure == 0;
+    const stage::remote::Information stage = catalogue->getServedDetail(stageId);
+    platform::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
+        [answered, failure, stage, onSuccess, onFailure] {
+            if (answered) {
+                if (onSuccess) {
+                    onSuccess(ServiceCraftStageDetailResponse::create(stage));
+                }
+            } else if (onFailure) {
+                onFailure(zf::core::ServiceFailureResponse::create(failure));
+            }
+        });
 }

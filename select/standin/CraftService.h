@@ -7,6 +7,8 @@ namespace core {
 class ServiceFailureResponse;
 }
 } // namespace zf
+class ServiceCraftStageDetailRequest;
+class ServiceCraftStageDetailResponse;
 class ServiceCraftStageDeleteRequest;
 class ServiceCraftStageDeleteResponse;
 class ServiceCraftStageFavoriteRequest;
@@ -24,6 +26,11 @@ public:
     static void postStageDelete(ServiceCraftStageDeleteRequest* request,
                                 std::function<void(ServiceCraftStageDeleteResponse*)> onSuccess,
                                 FailureCallback onFailure);
+    // The served record of the id; a served failure status, or 0 while the service is
+    // unavailable, fails it.
+    static void findStageDetail(ServiceCraftStageDetailRequest* request,
+                                const std::function<void(ServiceCraftStageDetailResponse*)>& onSuccess,
+                                const FailureCallback& onFailure);
     static void postStageFavorite(ServiceCraftStageFavoriteRequest* request,
                                   std::function<void(ServiceCraftStageFavoriteResponse*)> onSuccess,
                                   FailureCallback onFailure);

@@ -105,6 +105,23 @@ public:
     // The hot or level folder's areas in area-cell order from 1.
     void serveAreaStages(Folder::Type folder, const std::vector<StageList>& areas);
     void serveUserStages(const std::string& userId, const StageList& stages);
+    // The record the stage-detail request of an id answers, or the failure status it
+    // answers with (0: answered).
+    void serveStageDetail(const std::string& stageId, const stage::remote::Information& stage)
+    {
+        _servedDetails[stageId] = stage;
+    }
+    void serveStageDetailFailure(const std::string& stageId, int status) { _servedDetailFailures[stageId] = status; }
+    stage::remote::Information getServedDetail(const std::string& stageId) const
+    {
+        const auto found = _servedDetails.find(stageId);
+        return found != _servedDetails.end() ? found->second : stage::remote::Information();
+    }
+    int getServedDetailFailure(const std::string& stageId) const
+    {
+        const auto found = _servedDetailFailures.find(stageId);
+        return found != _servedDetailFailures.end() ? found->second : 0;
+    }
     // The id the next saves answer with, and the saves received.
     void serveSavedStageId(const std::string& stageId) { _servedSaveId = stageId; }
     struct Save {
@@ -137,6 +154,8 @@ private:
     std::vector<PickupGroup> _servedPickupGroups;
     std::map<Folder::Type, std::vector<StageList>> _servedAreaStages;
     std::map<std::string, StageList> _servedUserStages;
+    std::map<std::string, stage::remote::Information> _servedDetails;
+    std::map<std::string, int> _servedDetailFailures;
     std::string _servedSaveId = "saved-1";
     std::vector<Save> _saves;
 };
