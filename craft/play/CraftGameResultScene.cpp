@@ -24,9 +24,9 @@
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/CraftServiceUtil.h"
+#include "craft/service/CraftServiceUtil.h"
 #include "select/standin/SharePopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 
 #include <climits>
 #include <memory>
@@ -60,8 +60,8 @@ bool CraftGameResultScene::initWithCraftData(CraftGameResultSceneData* data)
     if (data == nullptr || data->getStageData() == nullptr || !initWithResultSceneData(data)) {
         return false;
     }
-    _reviewStates[craft::review::LIKE] = record().liked;
-    _reviewStates[craft::review::FAVORITE] = record().favourite;
+    _reviewStates[craft::review::LIKE] = record().like;
+    _reviewStates[craft::review::FAVORITE] = record().favorite;
     return true;
 }
 
@@ -156,7 +156,7 @@ void CraftGameResultScene::shareImage()
 
 void CraftGameResultScene::showReplay() { EveryplayManager::getInstance()->showRecordedVideo(nullptr); }
 
-void CraftGameResultScene::showUserInfo() { CraftUserInformationPopupProcedure::process(record().author, nullptr); }
+void CraftGameResultScene::showUserInfo() { CraftUserInformationPopupProcedure::process(record().user, nullptr); }
 
 void CraftGameResultScene::showStageDetail()
 {
@@ -240,13 +240,13 @@ stage::remote::Information CraftGameResultScene::getLatestStageInfo() const
 {
     stage::remote::Information latest = record();
     if (isReviewBtnStateChanged(craft::review::LIKE) && _reviewStates.at(craft::review::LIKE)) {
-        latest.liked = true;
+        latest.like = true;
         if (latest.likeCount < INT_MAX) {
             latest.likeCount = latest.likeCount < 0 ? 1 : latest.likeCount + 1;
         }
     }
     if (isReviewBtnStateChanged(craft::review::FAVORITE)) {
-        latest.favourite = _reviewStates.at(craft::review::FAVORITE);
+        latest.favorite = _reviewStates.at(craft::review::FAVORITE);
     }
     return latest;
 }
@@ -255,9 +255,9 @@ bool CraftGameResultScene::isReviewBtnStateChanged(craft::review::Type type) con
 {
     switch (type) {
     case craft::review::LIKE:
-        return _reviewStates.at(type) != record().liked;
+        return _reviewStates.at(type) != record().like;
     case craft::review::FAVORITE:
-        return _reviewStates.at(type) != record().favourite;
+        return _reviewStates.at(type) != record().favorite;
     default:
         return false;
     }

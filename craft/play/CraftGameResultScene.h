@@ -3,7 +3,7 @@
 #include "game/scene/AbstractGameResultScene.h"
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/StageData.h"
-#include "select/standin/CraftReviewType.h"
+#include "craft/service/CraftReviewType.h"
 #include "ui/ToggleButton.h"
 
 #include <map>

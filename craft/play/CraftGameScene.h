@@ -4,7 +4,7 @@
 #include "craft/play/CraftSourceType.h"
 #include "game/scene/AbstractGameScene.h"
 #include "game/scene/StageData.h"
-#include "select/standin/CraftValidationResult.h"
+#include "craft/service/CraftValidationResult.h"
 #include "select/standin/SharePopup.h"
 
 #include <functional>

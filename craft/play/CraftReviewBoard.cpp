@@ -22,16 +22,16 @@ bool CraftReviewBoard::initWithStage(const stage::remote::Information& stage, co
     }
     _onReview = callback;
     _favorite = CraftReviewToggleFactory::createFavToggle(
-        CraftReviewToggleFactory::COUNTER_CARD, stage.favourite ? toggle::FIRST : toggle::SECOND,
+        CraftReviewToggleFactory::COUNTER_CARD, stage.favorite ? toggle::FIRST : toggle::SECOND,
         [this](ToggleButton* toggle, toggle::state state) { onFavTouched(toggle, state); });
     _like = CraftReviewToggleFactory::createLikeToggle(
-        CraftReviewToggleFactory::COUNTER_CARD, stage.liked ? toggle::FIRST : toggle::SECOND, stage.likeCount,
+        CraftReviewToggleFactory::COUNTER_CARD, stage.like ? toggle::FIRST : toggle::SECOND, stage.likeCount,
         [this](ToggleButton* toggle, toggle::state state) { onLikeTouched(toggle, state); });
     _menu = platform::Menu::create();
     if (_favorite == nullptr || _like == nullptr || _menu == nullptr) {
         return false;
     }
-    if (stage.liked) {
+    if (stage.like) {
         _like->setEnabled(false);
     }
     const platform::Size size(_favorite->getContentSize().width + _like->getContentSize().width + TOGGLE_GAP, HEIGHT);

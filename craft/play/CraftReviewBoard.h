@@ -1,6 +1,6 @@
 #pragma once
 
-#include "select/standin/CraftReviewType.h"
+#include "craft/service/CraftReviewType.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/Node.h"
 #include "ui/ToggleButton.h"

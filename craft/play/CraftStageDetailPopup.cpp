@@ -191,7 +191,7 @@ bool CraftStageDetailPopup::addStats()
 
 bool CraftStageDetailPopup::addBuilder()
 {
-    const player::Information& builder = _stage.author;
+    const player::Information& builder = _stage.user;
     AlignedNode* row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
     _nameLabel = createText(shortName(builder.name, NAME_LENGTH), NAME_FONT_SIZE);
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, ROW_SPACING);
@@ -245,7 +245,7 @@ bool CraftStageDetailPopup::addReviewBoard()
     if (_reviewBoard == nullptr) {
         return false;
     }
-    if (UserDataManager::getInstance()->getId() != _stage.author.userId) {
+    if (UserDataManager::getInstance()->getId() != _stage.user.userId) {
         platform::NineSliceSprite* face
             = platform::NineSliceSprite::createWithSpriteFrameName("card_count_back.png", REPORT_INSETS);
         _reportIcon = platform::Sprite::createWithSpriteFrameName("stage_info_report.png");

@@ -2,7 +2,7 @@
 
 #include "app/ClosablePopup.h"
 #include "game/scene/StageData.h"
-#include "select/standin/CraftReviewType.h"
+#include "craft/service/CraftReviewType.h"
 #include "ui/ToggleButton.h"
 
 #include <functional>

@@ -44,7 +44,7 @@ void CraftStageDetailPopupProcedure::process(InvokerType, CraftStageDetailPopup:
             PopupManager::getInstance()->close(popup);
             break;
         case CraftStageDetailPopup::BUILDER:
-            CraftUserInformationPopupProcedure::process(record.author, nullptr);
+            CraftUserInformationPopupProcedure::process(record.user, nullptr);
             break;
         case CraftStageDetailPopup::REPORT:
             if (!popup->isBanReported()) {
@@ -52,7 +52,7 @@ void CraftStageDetailPopupProcedure::process(InvokerType, CraftStageDetailPopup:
             }
             break;
         case CraftStageDetailPopup::SHARE:
-            CraftStageShare::showStageSharePopup(record.author.userId, record.stageId, record.structure);
+            CraftStageShare::showStageSharePopup(record.user.userId, record.stageId, record.structure);
             break;
         default:
             break;

@@ -6,7 +6,7 @@
 #include "craft/play/CraftPopupParts.h"
 #include "platform/render/LayerColor.h"
 #include "platform/text/Label.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/HorizontalMenu.h"
 #include "ui/LevelCard.h"
 #include "ui/RoundButton.h"

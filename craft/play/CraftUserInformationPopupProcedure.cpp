@@ -7,7 +7,7 @@
 #include "craft/play/CraftSceneChange.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/LoadingManager.h"
 
 namespace {
@@ -42,5 +42,5 @@ void CraftUserInformationPopupProcedure::process(const player::Information& buil
             return;
         }
         PopupManager::getInstance()->open(CraftUserInformationPopup::create(builder, onChoice), nullptr);
-    });
+    }, 0);
 }

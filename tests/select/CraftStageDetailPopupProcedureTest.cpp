@@ -1,8 +1,9 @@
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 
 #include "craft/play/CraftUserInformationPopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/StageServiceFixture.h"
 #include "platform/text/Label.h"
 #include "ui/RoundButton.h"
 
@@ -12,16 +13,14 @@
 
 namespace {
 
-class CraftStageDetailPopupProcedureTest : public select_test::HubFixture {
+class CraftStageDetailPopupProcedureTest : public test_support::WithStageService<select_test::HubFixture> {
 protected:
     void SetUp() override
     {
-        HubFixture::SetUp();
-        StageCraftManager::destroyInstance();
-        StageCraftManager::getInstance()->setServiceAvailable(true);
+        WithStageService::SetUp();
         stage.stageId = "s1";
-        stage.author.userId = "builder";
-        stage.author.name = "Bo";
+        stage.user.userId = "builder";
+        stage.user.name = "Bo";
         CraftStageDetailPopupProcedure::process(
             CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN, stage,
             [this](CraftStageDetailPopup*, const stage::remote::Information& record,
@@ -32,12 +31,6 @@ protected:
             });
         popup = topPopup<CraftStageDetailPopup>();
         ASSERT_NE(popup, nullptr);
-    }
-
-    void TearDown() override
-    {
-        StageCraftManager::destroyInstance();
-        HubFixture::TearDown();
     }
 
     stage::remote::Information stage;
@@ -66,7 +59,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, TheBuilderChoiceOpensTheBuildersBoard
 {
     popup->getBuilderButton()->activate();
     EXPECT_EQ(topPopup<CraftUserInformationPopup>(), nullptr) << "the builder's stages are asked for first";
-    runFrames(2);
+    settle();
     auto* board = topPopup<CraftUserInformationPopup>();
     ASSERT_NE(board, nullptr);
     EXPECT_NE(board->getTitleLabel()->getString().find("Bo"), std::string::npos);

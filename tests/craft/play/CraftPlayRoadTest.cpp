@@ -27,8 +27,9 @@
 #include "platform/storage/Clock.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "select/LevelSelectScene.h"
-#include "select/standin/StageCraftManager.h"
 #include "tests/game/scene/PlayFixture.h"
+#include "tests/support/StageServiceFixture.h"
+#include "platform/storage/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -42,30 +43,35 @@ namespace {
 const char* const STAGE_JSON = R"([{"type":0,"position":[568,100],"size":[1000,20],"rotation":0},)"
                                R"({"type":12,"position":[520,300]},{"type":13,"position":[520,130]}])";
 
-class CraftPlayRoadTest : public PlayFixture {
+// The play fixture with the file access the stage service's fixture reaches through.
+class PlayWithFiles : public PlayFixture {
+protected:
+    static platform::FileUtils* files() { return platform::FileUtils::getInstance(); }
+};
+
+class CraftPlayRoadTest : public test_support::WithStageService<PlayWithFiles> {
 protected:
     void SetUp() override
     {
-        PlayFixture::SetUp();
+        WithStageService::SetUp();
         openWindow(640.0f);
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
         }
         platform::Clock::setTime(1800000000);
-        StageCraftManager::destroyInstance();
-        StageCraftManager::getInstance()->setServiceAvailable(true);
+        stored = record();
+        stored.stageId = store.addStage({record(), 0});
     }
 
     void TearDown() override
     {
         kept.clear();
         PopupManager::destroyInstance();
-        StageCraftManager::destroyInstance();
         platform::Clock::useSystemClock();
         for (const char* sheet : SHEETS) {
             platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
         }
-        PlayFixture::TearDown();
+        WithStageService::TearDown();
     }
 
     static constexpr const char* SHEETS[] = {"builder_play", "popup", "ui"};
@@ -104,15 +110,19 @@ protected:
         stage.stageId = "s42";
         stage.status = stage::remote::PUBLISHED;
         stage.likeCount = 7;
-        stage.liked = liked;
+        stage.like = liked;
         stage.structure = STAGE_JSON;
-        stage.author.userId = "builder";
-        stage.author.name = "Bo";
+        stage.user.userId = "builder";
+        stage.user.name = "Bo";
         return stage;
     }
 
-    CraftGameScene* openPlay(craft::source::Type source, Folder::Type folder = Folder::NEW,
-                             const stage::remote::Information& stage = record())
+    CraftGameScene* openPlay(craft::source::Type source, Folder::Type folder = Folder::NEW)
+    {
+        return openPlay(source, folder, stored);
+    }
+
+    CraftGameScene* openPlay(craft::source::Type source, Folder::Type folder, const stage::remote::Information& stage)
     {
         CraftGameScene* scene = CraftGameScene::create(
             CraftGameSceneData::create(StageData::create(stage, stage::Index(0, 1)), folder, source, false));
@@ -146,13 +156,16 @@ protected:
         return logs;
     }
 
+    std::vector<test_support::TestWebService::Received> saves() const { return service.received("v1/craft/stage/save"); }
+
     platform::Vector<platform::Scene*> kept;
+    stage::remote::Information stored;
 };
 
 TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult)
 {
-    const std::string challenge = R"({"stageId":"s42","type":"challenge"})";
-    const std::string success = R"({"stageId":"s42","type":"success"})";
+    const std::string challenge = R"({"stageId":")" + stored.stageId + R"(","type":"challenge"})";
+    const std::string success = R"({"stageId":")" + stored.stageId + R"(","type":"success"})";
     CraftGameScene* play = openPlay(craft::source::STAGE_SELECT);
     EXPECT_EQ(play->getPlayState(), CraftGameScene::PLAYING);
     EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
@@ -182,19 +195,21 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
     javaSide->gameServices().setConnected(true);
     const int published = UserDataManager::getInstance()->getPublishingStageCount();
     confirm->getAllowButton()->activate();
-    runFrames(10);
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<SharePopup>() != nullptr; }));
     auto* share = topPopup<SharePopup>();
-    ASSERT_NE(share, nullptr);
-    const auto& saves = StageCraftManager::getInstance()->getSaves();
-    ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves.front().status, stage::remote::PUBLISHED);
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves().front().parameters.at("status"), "1");
     EXPECT_EQ(UserDataManager::getInstance()->getPublishingStageCount(), published + 1);
     const auto uploads = javaSide->objectStorage().getUploads();
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads.front().key, "users/me/stages/saved-1.png");
-    EXPECT_EQ(share->getContent().getUrl(), CraftStageLink::url("saved-1"));
+    const std::string prefix = "users/" + UserDataManager::getInstance()->getId() + "/stages/";
+    ASSERT_EQ(uploads.front().key.rfind(prefix, 0), 0u);
+    const std::string savedId = uploads.front().key.substr(prefix.size(), uploads.front().key.size() - prefix.size() - 4);
+    EXPECT_TRUE(CraftStageLink::isSafeId(savedId));
+    EXPECT_EQ(share->getContent().getUrl(), CraftStageLink::url(savedId));
     EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_Builder"}));
     share->reportShareResult(SharePopup::CLOSED);
+    settle();
     runFrames(40);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
 }
@@ -202,17 +217,17 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
 TEST_F(CraftPlayRoadTest, PublishingAtTheLimitOrOnAFailureOpensItsPopup)
 {
     javaSide->gameServices().setConnected(true);
-    StageCraftManager::getInstance()->serveSavedStageId("");
+    store.setStageCreationLimit(0);
     clearTestPlay()->getAllowButton()->activate();
-    runFrames(10);
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<LimitCreateStagePopup>() != nullptr; }));
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
     EXPECT_EQ(limit->getDeleteButton(), nullptr) << "YES only";
     PopupManager::getInstance()->closeAll();
 
-    StageCraftManager::getInstance()->setServiceAvailable(false);
+    setServiceUp(false);
     clearTestPlay()->getAllowButton()->activate();
-    runFrames(10);
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<CraftPublishRetryPopup>() != nullptr; }));
     auto* retry = topPopup<CraftPublishRetryPopup>();
     ASSERT_NE(retry, nullptr);
     EXPECT_EQ(retry->getCloseButton(), nullptr);
@@ -234,7 +249,7 @@ TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAM
     EXPECT_EQ(director->getRunningScene(), play) << "the hub follows 0.2 s later";
     runFrames(40);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
-    EXPECT_TRUE(StageCraftManager::getInstance()->getSaves().empty());
+    EXPECT_TRUE(saves().empty());
 }
 
 TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersTheSwitchButThePenOnlyForTwoCategories)
@@ -252,24 +267,25 @@ TEST_F(CraftPlayRoadTest, ResultLikesOnlyOnTheServicesYesAndTellsTheCatalogueOnL
 {
     CraftGameResultScene* result = finishUntilResult(openPlay(craft::source::STAGE_SELECT), false);
     ASSERT_NE(result, nullptr);
-    StageCraftManager::getInstance()->setServiceAvailable(false);
+    setServiceUp(false);
     result->requestLikeAPI(toggle::FIRST);
-    runFrames(2);
+    settle();
     EXPECT_FALSE(result->isReviewChanged()) << "a refused like changes nothing";
-    StageCraftManager::getInstance()->setServiceAvailable(true);
+    setServiceUp(true);
     result->requestLikeAPI(toggle::FIRST);
     result->requestLikeAPI(toggle::FIRST);
-    runFrames(2);
+    settle();
+    EXPECT_EQ(service.received("v1/craft/stage/like/add").size(), 2u) << "the refused one and one more";
     EXPECT_TRUE(result->isReviewChanged());
     const stage::remote::Information latest = result->getLatestStageInfo();
-    EXPECT_TRUE(latest.liked);
+    EXPECT_TRUE(latest.like);
     EXPECT_EQ(latest.likeCount, 8);
 
     result->requestFavAPI(toggle::FIRST);
-    runFrames(2);
+    settle();
     result->requestFavAPI(toggle::SECOND);
-    runFrames(2);
-    EXPECT_FALSE(result->getLatestStageInfo().favourite) << "on then off is no change";
+    settle();
+    EXPECT_FALSE(result->getLatestStageInfo().favorite) << "on then off is no change";
 
     result->onBackButtonTouched();
     runFrames(120);

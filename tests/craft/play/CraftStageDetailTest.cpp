@@ -13,8 +13,9 @@
 #include "platform/ui/Menu.h"
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/StageServiceFixture.h"
 #include "ui/LevelCard.h"
 #include "ui/RoundButton.h"
 
@@ -28,26 +29,17 @@ namespace {
 
 const char* const STAGE_JSON = R"([{"type":12,"position":[400,300]},{"type":13,"position":[700,300]}])";
 
-class CraftStageDetailTest : public select_test::HubFixture {
+class CraftStageDetailTest : public test_support::WithStageService<select_test::HubFixture> {
 protected:
     void SetUp() override
     {
-        HubFixture::SetUp();
+        WithStageService::SetUp();
         // The popups load their own sheets by the game's "res/texture/" paths.
         platform::FileUtils::getInstance()->addSearchPath(
             std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string() + "/");
-        StageCraftManager::destroyInstance();
-        StageCraftManager::getInstance()->setServiceAvailable(true);
-        signIn(true);
     }
 
-    void TearDown() override
-    {
-        StageCraftManager::destroyInstance();
-        HubFixture::TearDown();
-    }
-
-    void signIn(bool connected) { javaSide->gameServices().setConnected(connected); }
+    void connect(bool connected) { javaSide->gameServices().setConnected(connected); }
 
     static stage::remote::Information record(const std::string& builder = "builder")
     {
@@ -56,9 +48,9 @@ protected:
         stage.status = stage::remote::PUBLISHED;
         stage.likeCount = 999;
         stage.structure = STAGE_JSON;
-        stage.author.userId = builder;
-        stage.author.name = "Bo";
-        stage.author.countryCode = "JP";
+        stage.user.userId = builder;
+        stage.user.name = "Bo";
+        stage.user.countryCode = "JP";
         return stage;
     }
 
@@ -120,7 +112,7 @@ TEST_F(CraftStageDetailTest, NamesAreCutByCharactersAndTheCardAndPictureSitInPla
                           Case{"\xff\xfe" "abcdefghijk", "\xff\xfe" "abcdefghij..."}}) {
         SCOPED_TRACE(c.name);
         stage::remote::Information stage = record();
-        stage.author.name = c.name;
+        stage.user.name = c.name;
         CraftStageDetailPopup* popup = CraftStageDetailPopup::create(CraftStageDetailPopup::END, stage, nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getNameLabel()->getString(), c.shown);
@@ -156,7 +148,7 @@ TEST_F(CraftStageDetailTest, ALikeTouchShowsTheCountWithTheLikeAndCannotBeTakenB
     EXPECT_TRUE(showsText(like, "1,000"));
 
     stage::remote::Information liked = record();
-    liked.liked = true;
+    liked.like = true;
     EXPECT_FALSE(CraftReviewBoard::create(liked, nullptr)->getLikeToggle()->isEnabled());
     SpriteFrameManager::getInstance()->removeSpriteFrames(sprite::STAGE_INFO);
 }
@@ -174,7 +166,7 @@ TEST_F(CraftStageDetailTest, AReportIsOfferedToOthersSignedInAndSentOnce)
     for (const Case& c : {Case{"signed out", false, "builder", false, false},
                           Case{"the builder", true, "me", true, false}, Case{"another player", true, "builder", true, true}}) {
         SCOPED_TRACE(c.name);
-        signIn(c.signedIn);
+        connect(c.signedIn);
         CraftStageDetailPopup* popup = CraftStageDetailPopup::create(CraftStageDetailPopup::BEGIN, record(c.builder), nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getReviewBoard() != nullptr, c.board);
@@ -205,12 +197,13 @@ TEST_F(CraftStageDetailTest, AReportIsOfferedToOthersSignedInAndSentOnce)
 
 TEST_F(CraftStageDetailTest, TheBuilderPopupShowsSixOfEightStagesInTwoRowsAndANameAsText)
 {
-    StageCraftManager::StageList stages(8, record());
-    StageCraftManager::getInstance()->serveUserStages("builder", stages);
-    player::Information builder = record().author;
+    for (int i = 0; i < 8; ++i) {
+        store.addStage({record(), 0});
+    }
+    player::Information builder = record().user;
     builder.name = "50%s off";
     CraftUserInformationPopupProcedure::process(builder, nullptr);
-    runFrames(2);
+    settle();
     auto* popup = topPopup<CraftUserInformationPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->getTitleLabel()->getString().find("50%s off"), std::string::npos);

@@ -7,7 +7,8 @@
 #include "craft/play/CraftUtil.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/StageData.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/play/CraftStageLink.h"
+#include "tests/support/StageServiceFixture.h"
 #include "tests/select/HubFixture.h"
 #include "ui/RoundButton.h"
 
@@ -21,29 +22,32 @@ namespace {
 
 namespace result = craft::deep_link::result;
 
-class CraftUtilTest : public select_test::HubFixture {
+class CraftUtilTest : public test_support::WithStageService<select_test::HubFixture> {
 protected:
     void SetUp() override
     {
-        HubFixture::SetUp();
-        StageCraftManager::destroyInstance();
-        catalogue()->setServiceAvailable(true);
+        WithStageService::SetUp();
         stage::remote::Information stage;
-        stage.stageId = "123";
         stage.structure = R"([{"type":12,"position":[400,300]},{"type":13,"position":[700,300]}])";
-        catalogue()->serveStageDetail("123", stage);
-        catalogue()->serveStageDetail("7 -8", stage::remote::Information());
-        catalogue()->serveStageDetailFailure("404", 404);
-        catalogue()->serveStageDetailFailure("503", 503);
+        stage.user.userId = "builder";
+        stage.stageId = "123";
+        storedId = store.addStage({stage, 0});
     }
 
-    void TearDown() override
+    // The service answers the detail path with the status, or with nothing.
+    void answerDetail(int status)
     {
-        StageCraftManager::destroyInstance();
-        HubFixture::TearDown();
+        if (status == 0) {
+            service.fault(DETAIL, test_support::TestWebService::Fault::CLOSE);
+        } else if (status == 200) {
+            service.clearFault(DETAIL);
+        } else {
+            service.fault(DETAIL, test_support::TestWebService::Fault::STATUS_CODE, status);
+        }
     }
 
-    static StageCraftManager* catalogue() { return StageCraftManager::getInstance(); }
+    static constexpr const char* DETAIL = "v1/craft/stage/detail";
+    std::string storedId;
 
     static void clearStoryStages(int count)
     {
@@ -66,6 +70,7 @@ protected:
         Attempt heard;
         CraftUtil::tryToPlayCraftStageWithStageId(stageId, [&heard](result::Type outcome) { heard.outcome = outcome; });
         heard.atOnce = heard.outcome.has_value();
+        runFramesUntil([&heard] { return heard.outcome.has_value(); });
         runFrames(2);
         EXPECT_EQ(UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID), "");
         return heard;
@@ -77,26 +82,32 @@ TEST_F(CraftUtilTest, EachAttemptEndsInItsOutcomeAndClearsTheStoredLink)
     struct Case {
         std::string id;
         bool beginner;
+        int answer;
         result::Type outcome;
         bool atOnce;
         bool retry;
     };
     // The beginner's cases first: the others clear the story stages a beginner lacks.
     const Case cases[] = {
-        {"12a", true, result::BAD_STAGE_ID, true, false},
-        {"123", true, result::YET_BEGINNER, true, false},
-        {"12a", false, result::BAD_STAGE_ID, true, false},
-        {"", false, result::BAD_STAGE_ID, true, false},
-        {"404", false, result::BAD_STAGE_ID, false, false},
-        {"503", false, result::NETWORK_ERROR, false, true},
-        {"7 -8", false, result::BAD_STAGE_ID, false, false},
+        {"12a", true, 200, result::BAD_STAGE_ID, true, false},
+        {"123", true, 200, result::YET_BEGINNER, true, false},
+        {"12a", false, 200, result::BAD_STAGE_ID, true, false},
+        {"", false, 200, result::BAD_STAGE_ID, true, false},
+        {"404", false, 404, result::BAD_STAGE_ID, false, false},
+        {"503", false, 503, result::NETWORK_ERROR, false, true},
+        {"no answer", false, 0, result::NETWORK_ERROR, false, true},
+        {"7 -8", false, 200, result::BAD_STAGE_ID, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id + (c.beginner ? " beginner" : ""));
         if (!c.beginner) {
             clearStoryStages(12);
         }
-        const Attempt heard = attempt(c.id);
+        answerDetail(c.answer);
+        service.clearReceived();
+        const std::string id = c.id == "no answer" ? std::string("77") : c.id;
+        const Attempt heard = attempt(id);
+        EXPECT_EQ(service.received(DETAIL).empty(), c.atOnce) << "a request only when the id and player pass";
         ASSERT_TRUE(heard.outcome.has_value());
         EXPECT_EQ(*heard.outcome, c.outcome);
         EXPECT_EQ(heard.atOnce, c.atOnce) << "decided without a request";
@@ -110,12 +121,15 @@ TEST_F(CraftUtilTest, EachAttemptEndsInItsOutcomeAndClearsTheStoredLink)
 TEST_F(CraftUtilTest, NoAnswerOffersARetryThatTriesAgainAndAnAnswerPlaysAfterTheTurnBack)
 {
     clearStoryStages(12);
-    catalogue()->setServiceAvailable(false);
-    EXPECT_EQ(attempt("123").outcome, result::NETWORK_ERROR);
+    ASSERT_TRUE(CraftStageLink::isSafeId(storedId));
+    ASSERT_EQ(storedId.find_first_not_of(CraftUtil::ID_CHARACTERS), std::string::npos) << "the store's ids are numbers";
+    answerDetail(503);
+    EXPECT_EQ(attempt(storedId).outcome, result::NETWORK_ERROR);
     auto* failure = topPopup<CraftFailToStartStagePopup>();
     ASSERT_NE(failure, nullptr);
-    catalogue()->setServiceAvailable(true);
+    answerDetail(200);
     failure->getRetryButton()->activate();
+    settle();
     runFor(0.8f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
