@@ -30,7 +30,7 @@
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/text/Label.h"
-#include "player/standin/GamePlatformManager.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "select/standin/GameCenterLoginPopup.h"
 #include "craft/service/ServiceCraftStageSaveResponse.h"
 #include "craft/service/StageCraftManager.h"

@@ -16,7 +16,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/UserDataManager.h"
-#include "player/standin/GamePlatformManager.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "select/standin/ProfilePicture.h"
 #include "ui/AlignedNode.h"
 #include "ui/Button.h"
