@@ -1,5 +1,10 @@
 #include "app/GameApplication.h"
 
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftUtil.h"
+#include "select/standin/EditorScene.h"
+
 #include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"
 #include "app/SoundManager.h"
@@ -239,9 +244,16 @@ void GameApplication::takeStageLink()
     if (auto* title = dynamic_cast<TitleScene*>(running); title != nullptr && !title->isTriedToDownloadStageData()) {
         return;
     }
-    // The stage-link opener comes with the user-made stages; the link is taken, as the
-    // title takes it.
-    if (!UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID).empty()) {
-        UserDefaultUtil::setStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID, "");
+    // A link never replaces a stage being built or test-played; it waits, still stored.
+    if (dynamic_cast<EditorScene*>(running) != nullptr) {
+        return;
+    }
+    if (auto* play = dynamic_cast<CraftGameScene*>(running);
+        play != nullptr && play->getData()->getSourceType() == craft::source::TEST_PLAY) {
+        return;
+    }
+    const std::string stageId = UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID);
+    if (!stageId.empty()) {
+        CraftUtil::tryToPlayCraftStageWithStageId(stageId, nullptr);
     }
 }

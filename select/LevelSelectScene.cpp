@@ -35,18 +35,22 @@
 #include "platform/scene/actions/Sequence.h"
 #include "player/UserDataManager.h"
 #include "select/CraftSelectMenuLayer.h"
+#include "app/ServiceEndpoints.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/CancelFavoriteConfirmPopup.h"
-#include "select/standin/CraftGameScene.h"
-#include "select/standin/CraftGameSceneData.h"
-#include "select/standin/CraftStageDetailPopupProcedure.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftReviewBoard.h"
+#include "craft/service/CraftService.h"
+#include "craft/service/CraftServiceUtil.h"
+#include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/CraftTemplateSelectSceneData.h"
 #include "select/standin/CraftTutorialManager.h"
-#include "select/standin/DeleteStageConfirmPopup.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
 #include "select/standin/EditorSceneData.h"
 #include "festival/FestivalGameScene.h"
@@ -57,7 +61,7 @@
 #include "festival/FestivalStageData.h"
 #include "select/standin/HouseAdPopupUtil.h"
 #include "select/standin/InformationPopupUtil.h"
-#include "select/standin/LimitCreateStagePopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "select/standin/ReviewPopupUtil.h"
 #include "select/standin/SharePopup.h"
 #include "select/standin/StageListShareImage.h"
@@ -416,19 +420,19 @@ void LevelSelectScene::openStageDetail(LevelCard* card)
     const std::shared_ptr<LevelCard> held = hold(card);
     const std::weak_ptr<int> alive = lifetime();
     CraftStageDetailPopupProcedure::process(
-        CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEFORE_PLAY,
+        CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN,
         card->getStageData()->getRemoteInformation(),
-        [this, held, alive](CraftStageDetailPopup*, const stage::remote::Information& record,
+        [this, held, alive](CraftStageDetailPopup* popup, const stage::remote::Information& record,
                             CraftStageDetailPopup::Choice choice, toggle::state state) {
             if (!isShown(alive, this)) {
                 return;
             }
             switch (choice) {
             case CraftStageDetailPopup::LIKE:
-                requestLikeAPI(record.stageId, state);
+                requestLikeAPI(popup, record.stageId, state);
                 break;
             case CraftStageDetailPopup::FAVORITE:
-                requestFavAPI(record.stageId, state);
+                requestFavAPI(popup, record.stageId, state);
                 break;
             default:
                 onStageDetailChoice(held.get(), choice);
@@ -462,27 +466,51 @@ void LevelSelectScene::onStageDetailChoice(LevelCard* card, int choice)
     }
 }
 
-void LevelSelectScene::requestLikeAPI(const std::string& stageId, toggle::state state)
+namespace {
+
+// Puts the popup's toggle of the review back to the state before the touch.
+std::function<void()> restoreToggle(CraftStageDetailPopup* popup, craft::review::Type type, toggle::state state)
 {
-    // Un-liking sends nothing, so it counts at once; a like counts once the service took it.
+    popup->retain();
+    const std::shared_ptr<CraftStageDetailPopup> held(popup, [](CraftStageDetailPopup* kept) { kept->release(); });
+    return [held, type, state] {
+        if (CraftReviewBoard* board = held->getReviewBoard()) {
+            board->restore(type, state == toggle::FIRST ? toggle::SECOND : toggle::FIRST);
+        }
+    };
+}
+
+} // namespace
+
+void LevelSelectScene::requestLikeAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state)
+{
+    // A like counts once the service took it; it cannot be taken back.
     if (state != toggle::FIRST) {
-        CraftServiceUtil::requestLikeAPI(state, stageId, nullptr);
-        _likeToggled = !_likeToggled;
         return;
     }
     const std::weak_ptr<int> alive = lifetime();
-    CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (isShown(alive, this) && status == craft::response::DONE) {
+    const auto restore = restoreToggle(popup, craft::review::LIKE, state);
+    CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive, restore](craft::response::Status status) {
+        if (status != craft::response::DONE) {
+            restore();
+            return;
+        }
+        if (isShown(alive, this)) {
             _likeToggled = !_likeToggled;
         }
     });
 }
 
-void LevelSelectScene::requestFavAPI(const std::string& stageId, toggle::state state)
+void LevelSelectScene::requestFavAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state)
 {
     const std::weak_ptr<int> alive = lifetime();
-    CraftServiceUtil::requestFavAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (isShown(alive, this) && status == craft::response::DONE) {
+    const auto restore = restoreToggle(popup, craft::review::FAVORITE, state);
+    CraftServiceUtil::requestFavAPI(state, stageId, [this, alive, restore](craft::response::Status status) {
+        if (status != craft::response::DONE) {
+            restore();
+            return;
+        }
+        if (isShown(alive, this)) {
             _favoriteToggled = !_favoriteToggled;
         }
     });
@@ -641,7 +669,7 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
         DeleteStageConfirmPopup::create(record,
                                         [record, onDeleted](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
                                             PopupManager::getInstance()->close(popup);
-                                            if (choice != craft_confirm::ALLOW) {
+                                            if (choice != CraftConfirmPopup::ALLOW) {
                                                 return;
                                             }
                                             LoadingManager::getInstance()->startLoading();
@@ -688,7 +716,7 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
             record,
             [record, onRemoved](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
                 PopupManager::getInstance()->close(popup);
-                if (choice != craft_confirm::ALLOW) {
+                if (choice != CraftConfirmPopup::ALLOW) {
                     return;
                 }
                 LoadingManager::getInstance()->startLoading();
@@ -767,7 +795,7 @@ void LevelSelectScene::openSharePopup(const std::string& textKey, const std::str
 {
     zf::core::ShareContent content;
     content.setText(LocalizeManager::getInstance()->localize(textKey));
-    content.setUrl(SHARE_URL);
+    content.setUrl(ServiceEndpoints::siteBaseUrl());
     content.setTags({SHARE_TAG});
     content.setLocalImage(imagePath);
     const int screen = stageProgress ? SHARE_STAGE_PROGRESS_SCREEN : SHARE_APPLICATION_SCREEN;

@@ -15,6 +15,7 @@ class FestivalLevelCard;
 class FestivalTableViewCell;
 class LevelCard;
 class LevelSelectSceneData;
+class CraftStageDetailPopup;
 class StageSelectLayer;
 class StageTableCell;
 
@@ -29,7 +30,6 @@ public:
     static constexpr float TEMPLATE_TRANSITION_SECONDS = 0.6f;
     static constexpr float CRAFT_MENU_BOTTOM_MARGIN = 25.0f;
     // The product's web site, shared with every picture.
-    static constexpr const char* SHARE_URL = "https://plinkora.example.com/";
     static constexpr const char* SHARE_TAG = "Plinkora";
 
     static LevelSelectScene* create(LevelSelectSceneData* data);
@@ -66,8 +66,9 @@ public:
     void onDeleteButtonTouched();
     void removeStage(StageTableCell* cell, LevelCard* card);
     void cancelFavorite(StageTableCell* cell, LevelCard* card);
-    void requestLikeAPI(const std::string& stageId, toggle::state state);
-    void requestFavAPI(const std::string& stageId, toggle::state state);
+    // A change the service refuses puts the popup's toggle back.
+    void requestLikeAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state);
+    void requestFavAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state);
     bool updateStageInformationCacheIfNeeded(LevelCard* card);
 
     // The share button.

@@ -44,7 +44,7 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/BasicFolderLockedPopup.h"
+#include "craft/play/BasicFolderLockedPopup.h"
 #include "festival/FestivalCondition.h"
 #include "festival/FestivalFolder.h"
 #include "festival/FestivalLevelCard.h"

@@ -6,7 +6,7 @@
 #include "game/scene/BasicResultMenuLayer.h"
 #include "game/scene/ResultThumbnail.h"
 #include "game/scene/StageData.h"
-#include "game/scene/standin/CraftResultMenuLayer.h"
+#include "craft/play/CraftResultMenuLayer.h"
 #include "festival/FestivalResultMenuLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"

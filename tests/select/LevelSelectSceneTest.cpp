@@ -1,4 +1,6 @@
 #include "select/LevelSelectScene.h"
+#include "app/ServiceEndpoints.h"
+#include "ui/RoundButton.h"
 
 #include "app/ErrorPopup.h"
 #include "app/UserDefaultUtil.h"
@@ -13,12 +15,12 @@
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/CancelFavoriteConfirmPopup.h"
-#include "select/standin/CraftGameScene.h"
-#include "select/standin/CraftGameSceneData.h"
-#include "select/standin/CraftStageDetailPopup.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftStageDetailPopup.h"
 #include "select/standin/CraftTemplateSelectScene.h"
-#include "select/standin/DeleteStageConfirmPopup.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
 #include "select/standin/EditorScene.h"
 #include "festival/FestivalDisplayData.h"
 #include "festival/FestivalCondition.h"
@@ -31,7 +33,7 @@
 #include "festival/FestivalUnlockedStagesData.h"
 #include "select/standin/HouseAdPopup.h"
 #include "select/standin/InformationPopup.h"
-#include "select/standin/LimitCreateStagePopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
 #include "select/standin/StartCraftTutorialPopup.h"
 #include "select/standin/StatusManager.h"
@@ -331,7 +333,8 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
     using P = CraftStageDetailPopup;
     for (const Case& c : {
              Case{"like", true, {{P::LIKE, toggle::FIRST}}, true, false},
-             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, false, false},
+             // A like cannot be taken back: the second touch sends and changes nothing.
+             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, true, false},
              Case{"a like the service refused", false, {{P::LIKE, toggle::FIRST}}, false, false},
              Case{"favourite", true, {{P::FAVORITE, toggle::FIRST}}, false, true},
              Case{"a favourite the service refused", false, {{P::FAVORITE, toggle::FIRST}}, false, false},
@@ -346,11 +349,12 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
         ASSERT_NE(detail, nullptr);
         setServiceUp(c.serviceUp);
         for (const auto& toggle : c.toggles) {
-            detail->choose(toggle.first, toggle.second);
+            detail->onReviewStateChanged(toggle.first == P::LIKE ? craft::review::LIKE : craft::review::FAVORITE,
+                                         toggle.second);
             settle();
         }
         setServiceUp(true);
-        detail->choose(P::CLOSE);
+        detail->onTouchButton(nullptr);
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
         EXPECT_EQ(cached.like, c.like);
@@ -371,9 +375,9 @@ TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
     hub->onStageSelected(nullptr, card, false);
     auto* detail = topPopup<CraftStageDetailPopup>();
     ASSERT_NE(detail, nullptr);
-    detail->choose(CraftStageDetailPopup::LIKE, toggle::FIRST);
+    detail->onReviewStateChanged(craft::review::LIKE, toggle::FIRST);
     settle();
-    detail->choose(CraftStageDetailPopup::PLAY);
+    detail->getPlayButton()->activate();
     runFor(0.6f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
@@ -389,12 +393,12 @@ TEST_F(LevelSelectSceneTest, TheAddButtonOpensTheTutorialTheLimitOrTheTemplatePi
     hub->onAddButtonTouched();
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
-    EXPECT_EQ(limit->getMode(), LevelSelect::STAGE_SELECT);
-    limit->act(LimitCreateStagePopup::DELETE);
+    EXPECT_NE(limit->getDeleteButton(), nullptr) << "the stage select offers DELETE";
+    limit->onTouchDeleteButton(nullptr);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable());
     hub->onAddButtonTouched();
-    topPopup<LimitCreateStagePopup>()->act(LimitCreateStagePopup::DELETE);
+    topPopup<LimitCreateStagePopup>()->onTouchDeleteButton(nullptr);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable()) << "DELETE never switches delete mode off";
 
     UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, false);
@@ -447,9 +451,9 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         hub->onStageSelected(cell, card, true);
         auto* confirm = topPopup<DeleteStageConfirmPopup>();
         ASSERT_NE(confirm, nullptr);
-        EXPECT_EQ(confirm->getStage().stageId, "s1");
+        EXPECT_NE(confirm->getStageImage(), nullptr) << "the question shows the stage";
         setServiceUp(c.serviceUp);
-        confirm->choose(craft_confirm::ALLOW);
+        confirm->getAllowButton()->activate();
         EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
         settle();
         settle();
@@ -475,7 +479,7 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     LevelCard* card = cell->getStageCard(stage::Index(0, 0));
     ASSERT_NE(card, nullptr);
     hub->onStageSelected(cell, card, true);
-    topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+    topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
     settle();
     runFor(1.5f);
     settle();
@@ -522,7 +526,7 @@ TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
     ASSERT_FALSE(left->isRunning());
 
     left->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
-    topPopup<DeleteStageConfirmPopup>()->choose(craft_confirm::ALLOW);
+    topPopup<DeleteStageConfirmPopup>()->getAllowButton()->activate();
     settle();
     runFor(1.5f);
     settle();
@@ -553,7 +557,7 @@ TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
         ASSERT_NE(share, nullptr);
         EXPECT_EQ(share->getContent().getText(), LocalizeManager::getInstance()->localize(c.text));
         EXPECT_EQ(share->getContent().getTags(), std::vector<std::string>{"Plinkora"});
-        EXPECT_EQ(share->getContent().getUrl(), LevelSelectScene::SHARE_URL);
+        EXPECT_EQ(share->getContent().getUrl(), ServiceEndpoints::siteBaseUrl());
         EXPECT_NE(share->getContent().getLocalImage().find("shareImage.png"), std::string::npos);
         EXPECT_NE(share->getPreview(), nullptr);
         popups()->closeAll();

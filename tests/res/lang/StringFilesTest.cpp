@@ -73,6 +73,27 @@ std::set<std::string> authoredPresentKeys()
     return keys;
 }
 
+// The keys the user-stage popups build from their type's prefix.
+std::set<std::string> craftPlayKeys()
+{
+    std::set<std::string> keys = {"CRAFT_STAGE_DETAIL_POPUP_SHARE", "CRAFT_STAGE_DETAIL_POPUP_PLAY"};
+    for (Popup::Type type : {Popup::CRAFT_SAVE_CONFIRM, Popup::CRAFT_SAVE_RETRY, Popup::CRAFT_PUBLISH_CONFIRM,
+                             Popup::CRAFT_PUBLISH_RETRY, Popup::DELETE_STAGE_CONFIRM, Popup::CANCEL_FAVORITE_CONFIRM,
+                             Popup::CRAFT_STAGE_BAN_REPORT}) {
+        keys.insert(Popup::typeName(type) + "_POPUP_DENY");
+        keys.insert(Popup::typeName(type) + "_POPUP_ALLOW");
+    }
+    for (const char* key : {"DELETE_STAGE_CONFIRM_POPUP_DESCRIPTION", "LIMIT_CREATE_STAGE_POPUP_DESCRIPTION",
+                            "LIMIT_CREATE_STAGE_POPUP_YES", "LIMIT_CREATE_STAGE_POPUP_DELETE",
+                            "BASIC_FOLDER_LOCKED_POPUP_CONDITION", "CRAFT_OBJECT_LOCKED_POPUP_CONDITION",
+                            "CRAFT_OBJECT_LIMIT_ERROR_POPUP_DESCRIPTION", "CRAFT_STAGE_NOT_EXIST_POPUP_DESCRIPTION",
+                            "CRAFT_STAGE_NOT_EXIST_POPUP_BACK", "CRAFT_FAIL_TO_START_STAGE_POPUP_RETRY",
+                            "CRAFT_USER_INFORMATION_POPUP_TITLE", "CRAFT_USER_INFORMATION_POPUP_SHOW"}) {
+        keys.insert(key);
+    }
+    return keys;
+}
+
 // Keys the code builds at run time from literal pieces, with the pieces it joins.
 struct Family {
     std::set<std::string> pieces;
@@ -118,6 +139,8 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
          {"VERSION_UP_POPUP_DENY", "VERSION_UP_POPUP_ALLOW", "FESTIVAL_VERSION_UP_POPUP_DENY",
           "FESTIVAL_VERSION_UP_POPUP_ALLOW"}},
         {{"CHALLENGE"}, {"FESTIVAL_UNLOCK_AREA_POPUP_CHALLENGE"}},
+        {{"BACK", "CONDITION", "CRAFT_STAGE_DETAIL_POPUP_", "DELETE", "DENY", "RETRY", "SHOW", "TITLE", "YES"},
+         craftPlayKeys()},
     };
 }
 
@@ -232,7 +255,7 @@ TEST(StringFilesTest, EveryKeyTheCodeNamesIsInEveryLanguage)
                       << "\", which no family of this test knows: add the keys it builds";
     }
     // One key of each way the code names keys, so a scan that finds nothing fails.
-    for (const char* key : {"TITLE_TAP_TO_START", "CONDITION", "PRESENT_POPUP_TITLE", "PRESENT_POPUP_EMPTY",
+    for (const char* key : {"TITLE_TAP_TO_START", "COMMON_CLOSE_BUTTON", "PRESENT_POPUP_TITLE", "PRESENT_POPUP_EMPTY",
                             "PRESENT_TEXT_ID_welcome", "ITEM_PACK_PEN", "LOCAL_NOTI_DAY30",
                             "STAGE_SELECT_FOLDER_NAME_MYSTAGE", "VIDEO_AD_ERROR_POPUP_DESCRIPTION"}) {
         EXPECT_EQ(code.keys.count(key), 1u) << key;

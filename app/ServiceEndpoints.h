@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The addresses of the game's web site and push topics, from the build settings.
+class ServiceEndpoints {
+public:
+    ServiceEndpoints() = delete;
+
+    // https, no trailing slash.
+    static std::string siteBaseUrl();
+    static std::string craftTopicRegion();
+    static std::string craftLogTopic();
+    static std::string craftReportTopic();
+    static std::string craftImageBucket();
+};
