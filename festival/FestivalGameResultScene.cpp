@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsUtil.h"
 #include "app/LocalizedTemplate.h"
+#include "app/ServiceEndpoints.h"
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/TransitionCardTurnOver.h"
@@ -179,7 +180,7 @@ zf::core::ShareContent FestivalGameResultScene::createShareContent() const
     std::string festivalTag;
     LocalizedTemplate::fill(FESTIVAL_SHARE_TAG, {festivalId(), stageId()}, festivalTag);
     content.setTags({SHARE_TAG, festivalTag});
-    content.setUrl(LevelSelectScene::SHARE_URL);
+    content.setUrl(ServiceEndpoints::siteBaseUrl());
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     return content;
 }

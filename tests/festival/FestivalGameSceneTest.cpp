@@ -156,7 +156,7 @@ TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTh
 
     const zf::core::ShareContent share = result->createShareContent();
     EXPECT_EQ(share.getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_e5_9"}));
-    EXPECT_EQ(share.getUrl(), LevelSelectScene::SHARE_URL);
+    EXPECT_EQ(share.getUrl(), ServiceEndpoints::siteBaseUrl());
 
     ASSERT_NE(playUntilResult(openPlay(pack, "12", true)), nullptr);
     auto* last = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene());
