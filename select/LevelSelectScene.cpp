@@ -38,12 +38,12 @@
 #include "select/standin/CraftService.h"
 #include "select/standin/CraftServiceUtil.h"
 #include "select/standin/CraftStageDetailPopupProcedure.h"
-#include "select/standin/CraftTemplateSelectScene.h"
-#include "select/standin/CraftTemplateSelectSceneData.h"
-#include "select/standin/CraftTutorialManager.h"
+#include "craft/editor/CraftTemplateSelectScene.h"
+#include "craft/editor/CraftTemplateSelectSceneData.h"
+#include "craft/editor/CraftTutorialManager.h"
 #include "select/standin/DeleteStageConfirmPopup.h"
-#include "select/standin/EditorScene.h"
-#include "select/standin/EditorSceneData.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
 #include "select/standin/FestivalGameScene.h"
 #include "select/standin/FestivalGameSceneData.h"
 #include "select/standin/FestivalLevelCard.h"
@@ -545,8 +545,8 @@ void LevelSelectScene::onDeleteButtonTouched() { _stageSelectLayer->setRemovable
 
 void LevelSelectScene::onAddButtonTouched()
 {
-    if (CraftTutorialManager::isTutorialNeeded()) {
-        CraftTutorialManager::openTutorialStartPopup(this);
+    if (CraftTutorialManager::getInstance()->isTutorialNeeded()) {
+        CraftTutorialManager::getInstance()->openTutorialStartPopup(this);
         return;
     }
     if (StageCraftManager::getInstance()->getStageNum(Folder::MYSTAGE)

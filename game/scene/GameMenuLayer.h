@@ -69,11 +69,12 @@ protected:
     // A button of the frame in the mode's colour, tagged and added to the menu; null
     // when the frame is missing.
     Button* addButton(const std::string& frameName, ButtonType type);
+    // Calls the button callback with the type.
+    void report(ButtonType type);
     platform::Color3B buttonColor() const { return _headerMode ? platform::Color3B::WHITE : BUTTON_GREY; }
 
 private:
     static std::uint32_t bitOf(ButtonType type) { return 1u << static_cast<unsigned>(type); }
-    void report(ButtonType type);
     void onRetryChoice(int choice);
     void startSkull();
     void enterHeaderMode(float extraHeight);

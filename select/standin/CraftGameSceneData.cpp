@@ -17,7 +17,7 @@ CraftGameSceneData::~CraftGameSceneData() { platform::safeRelease(_stage); }
 bool CraftGameSceneData::initWithStage(StageData* stage, Folder::Type folder, craft::source::Type source,
                                        bool fromResult)
 {
-    if (stage == nullptr || !init()) {
+    if (stage == nullptr || !initWithJson(stage->getRemoteInformation().structure, fromResult)) {
         return false;
     }
     platform::assignRetained(_stage, stage);

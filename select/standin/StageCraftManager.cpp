@@ -106,6 +106,38 @@ void StageCraftManager::getRemoteStages(Folder::Type folder, Callback callback)
     answerLater([folder]() { return getInstance()->applyFolderAnswer(folder); }, std::move(callback));
 }
 
+void StageCraftManager::saveRemoteData(const std::string& structure, stage::remote::Status status,
+                                       const std::string& stageId, SaveCallback callback)
+{
+    const bool available = _serviceAvailable;
+    platform::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
+        [available, structure, status, stageId, callback]() {
+            StageCraftManager* manager = getInstance();
+            if (!available) {
+                if (callback) {
+                    callback(craft::FAILURE, std::string());
+                }
+                return;
+            }
+            manager->_receivedSaves.push_back(SaveRequest{structure, status, stageId});
+            const std::string id = stageId.empty() ? manager->_servedNewStageId : stageId;
+            if (!id.empty()) {
+                StageList& own = manager->_servedStages[Folder::MYSTAGE];
+                auto stored = std::find_if(own.begin(), own.end(),
+                                           [&id](const stage::remote::Information& record) { return record.stageId == id; });
+                if (stored == own.end()) {
+                    stored = own.insert(own.end(), stage::remote::Information());
+                }
+                stored->stageId = id;
+                stored->structure = structure;
+                stored->status = status;
+            }
+            if (callback) {
+                callback(craft::SUCCESS, id);
+            }
+        });
+}
+
 void StageCraftManager::getRemoteStagesAtArea(Folder::Type folder, Callback callback)
 {
     if (!isAreaFolder(folder)) {

@@ -22,6 +22,15 @@ class StageCraftManager : private zf::core::Uncopyable {
 public:
     using StageList = std::vector<stage::remote::Information>;
     using Callback = std::function<void(craft::ValidationResult)>;
+    // The result and the stage id the service gave; an empty id stores nothing.
+    using SaveCallback = std::function<void(craft::ValidationResult, const std::string& stageId)>;
+
+    // One received save.
+    struct SaveRequest {
+        std::string structure;
+        stage::remote::Status status = stage::remote::PRIVATE;
+        std::string stageId;
+    };
 
     // One pickup group: its name (a localisation key) and its stages.
     struct PickupGroup {
@@ -46,6 +55,10 @@ public:
     void getRemoteStagesAtArea(Folder::Type folder, Callback callback);
     // One builder's stages into the one-builder folder.
     void getRemoteUserStages(const std::string& userId, Callback callback);
+    // Saves or publishes a stage; a new stage (empty id) gets the served id. A stored
+    // stage joins the served own stages.
+    void saveRemoteData(const std::string& structure, stage::remote::Status status, const std::string& stageId,
+                        SaveCallback callback);
     static bool isRequestSuccess(craft::ValidationResult result) { return result != craft::FAILURE; }
     // The hot and level folders keep their stages per area.
     static bool isAreaFolder(Folder::Type folder) { return folder == Folder::HOT || folder == Folder::LEVEL; }
@@ -100,6 +113,9 @@ public:
     // The hot or level folder's areas in area-cell order from 1.
     void serveAreaStages(Folder::Type folder, const std::vector<StageList>& areas);
     void serveUserStages(const std::string& userId, const StageList& stages);
+    // The id a save of a new stage gets; empty refuses it as past the creation limit.
+    void serveNewStageId(const std::string& stageId) { _servedNewStageId = stageId; }
+    const std::vector<SaveRequest>& getReceivedSaves() const { return _receivedSaves; }
 
 private:
     StageCraftManager() = default;
@@ -124,4 +140,6 @@ private:
     std::vector<PickupGroup> _servedPickupGroups;
     std::map<Folder::Type, std::vector<StageList>> _servedAreaStages;
     std::map<std::string, StageList> _servedUserStages;
+    std::string _servedNewStageId;
+    std::vector<SaveRequest> _receivedSaves;
 };
