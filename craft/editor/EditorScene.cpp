@@ -309,6 +309,19 @@ void EditorScene::onTouchesCancelled(const std::vector<platform::Touch*>& touche
     }
 }
 
+void EditorScene::checkAddObjectTutorial(const Vec2& point)
+{
+    if (tutorial()->isAddTutorialFinished() || _mediator->getManagedObjectsCount() == 0) {
+        return;
+    }
+    if (tutorial()->isPointMoved(point)) {
+        tutorial()->showMoveTutorial(point, craft::tutorial::MOVE_OBJECT, nullptr);
+        return;
+    }
+    _editHandle->resetTutorial();
+    _objectSelector->setEnabled(true);
+}
+
 void EditorScene::onTouchObject(object::Type type)
 {
     if (type == ObjectSelector::NO_KIND

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "tests/select/HubFixture.h"
+
+#include "app/UserDefaultUtil.h"
+#include "craft/editor/CraftTutorialManager.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
+#include "game/scene/StageData.h"
+#include "game/system/IObjectInfo.h"
+#include "game/system/LevelLoader.h"
+#include "platform/scene/Director.h"
+#include "select/standin/StageCraftManager.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <filesystem>
+#include <string>
+
+namespace editor_test {
+
+// The hub's fixture with a catalogue that answers, the editor tutorial finished unless a
+// test starts it, and helpers that open the editor and touch it.
+class EditorFixture : public select_test::HubFixture {
+protected:
+    static constexpr const char* NEW_STAGE_ID = "P-stage";
+
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        // Stage objects name their own pictures from the build's folder.
+        const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
+        files()->setSearchPaths({root + "/res/", root + "/", PLINKORA_SOURCE_DIR});
+        StageCraftManager::destroyInstance();
+        catalogue = StageCraftManager::getInstance();
+        catalogue->setServiceAvailable(true);
+        catalogue->serveNewStageId(NEW_STAGE_ID);
+        UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+        CraftTutorialManager::destroyInstance();
+    }
+
+    void TearDown() override
+    {
+        CraftTutorialManager::destroyInstance();
+        StageCraftManager::destroyInstance();
+        HubFixture::TearDown();
+    }
+
+    // The editor on a stage of that structure and id, entered and settled.
+    EditorScene* openEditor(const std::string& structure, const std::string& stageId = "", bool edited = false)
+    {
+        stage::remote::Information record;
+        record.structure = structure;
+        record.stageId = stageId;
+        EditorSceneData* data = EditorSceneData::create(StageData::create(record, 0));
+        if (data == nullptr) {
+            return nullptr;
+        }
+        data->setEdited(edited);
+        EditorScene* editor = EditorScene::create(data);
+        if (editor != nullptr) {
+            director->replaceScene(editor);
+            runFrames(2);
+        }
+        return editor;
+    }
+
+    void touch(platform::TouchPhase phase, int id, const platform::Vec2& point) { view->handleTouch(phase, id, point); }
+
+    // One finger from a point to another in steps, lifted at the end.
+    void drag(const platform::Vec2& from, const platform::Vec2& to, int steps = 5, int id = 0)
+    {
+        touch(platform::TouchPhase::BEGAN, id, from);
+        runFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            touch(platform::TouchPhase::MOVED, id, from + (to - from) * (static_cast<float>(i) / steps));
+            runFrames(1);
+        }
+        touch(platform::TouchPhase::ENDED, id, to);
+        runFrames(1);
+    }
+
+    // The object's own stage JSON entry.
+    static std::string entryOf(platform::Node* node)
+    {
+        rapidjson::StringBuffer buffer;
+        StageJson::Writer writer(buffer);
+        LevelLoader::getInstance()->toJson(node, writer);
+        return buffer.GetString();
+    }
+
+    template <typename T>
+    T* running() const
+    {
+        return dynamic_cast<T*>(director->getRunningScene());
+    }
+
+    StageCraftManager* catalogue = nullptr;
+};
+
+} // namespace editor_test
