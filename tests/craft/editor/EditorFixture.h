@@ -32,6 +32,8 @@ protected:
         // Stage objects name their own pictures from the build's folder.
         const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
         files()->setSearchPaths({root + "/res/", root + "/", PLINKORA_SOURCE_DIR});
+        // The balls' sheet, for stages read outside a play scene.
+        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(objectsSheet()));
         StageCraftManager::destroyInstance();
         catalogue = StageCraftManager::getInstance();
         catalogue->setServiceAvailable(true);
@@ -44,6 +46,7 @@ protected:
     {
         CraftTutorialManager::destroyInstance();
         StageCraftManager::destroyInstance();
+        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(objectsSheet());
         HubFixture::TearDown();
     }
 
@@ -97,6 +100,12 @@ protected:
     }
 
     StageCraftManager* catalogue = nullptr;
+
+private:
+    static std::string objectsSheet()
+    {
+        return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string() + "/res/texture/objects.plist";
+    }
 };
 
 } // namespace editor_test
