@@ -2,6 +2,7 @@
 
 #include "tests/select/HubFixture.h"
 
+#include "app/SpriteFrameManager.h"
 #include "app/UserDefaultUtil.h"
 #include "craft/editor/CraftTutorialManager.h"
 #include "craft/editor/EditorScene.h"
@@ -32,6 +33,8 @@ protected:
         // Stage objects name their own pictures from the build's folder.
         const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
         files()->setSearchPaths({root + "/res/", root + "/", PLINKORA_SOURCE_DIR});
+        // The game's sheet registry, which names the sheets' folder, as the game makes it at start-up.
+        SpriteFrameManager::getInstance();
         // The balls' sheet, for stages read outside a play scene.
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(objectsSheet()));
         StageCraftManager::destroyInstance();
