@@ -155,7 +155,9 @@ TEST_F(CraftTemplateSelectSceneTest, FromSevenHundredTwentyOnePageOfTwelveThatDo
     const Vec2 offset = table->getContentOffset();
     touch(platform::TouchPhase::BEGAN, 0, Vec2(800.0f, 300.0f));
     touch(platform::TouchPhase::MOVED, 0, Vec2(200.0f, 300.0f));
-    touch(platform::TouchPhase::ENDED, 0, Vec2(200.0f, 300.0f));
+    runFrames(2);
+    EXPECT_EQ(table->getContentOffset(), offset);
+    touch(platform::TouchPhase::CANCELLED, 0, Vec2(200.0f, 300.0f));
     runFor(0.5f);
     EXPECT_EQ(table->getContentOffset(), offset);
 }
