@@ -1,6 +1,6 @@
-// The editor on a stage of 100 boxes and both balls. One drag frame: the finger moves, the
-// handle finds its object, moves it and redraws its outline, and the frame's update rebuilds
-// the glow. The back key's check: the stage written as JSON and compared with the record.
+// The editor on a stage of 100 boxes and both balls. One drag frame: a hit test that misses
+// every object, the finger moves, the handle moves its box and redraws its outline, and the
+// frame's update rebuilds the glow. The back key's check: the stage written as JSON and compared with the record.
 //
 // Goals: a drag frame at most 1 ms; the edited check at most 1 ms.
 #include "bench/support/HeadlessBenchWindow.h"
@@ -90,7 +90,7 @@ void BM_DragFrameOnHundredObjects(benchmark::State& state)
     const platform::Vec2 start = box->getParent()->convertToWorldSpace(box->getPosition());
     platform::Touch finger(0, start);
     editor->onTouchesBegan({&finger});
-    if (handle->getHandlingObject() == nullptr) {
+    if (handle->getHandlingObject() != box) {
         state.SkipWithError("no object under the finger");
         return;
     }
@@ -98,6 +98,8 @@ void BM_DragFrameOnHundredObjects(benchmark::State& state)
     for (auto _ : state) {
         x = x > 200.0f ? 0.0f : x + 1.5f;
         finger.moveTo(start + platform::Vec2(x, x / 3.0f));
+        // The hit test a new finger would make, through all 102 registered objects.
+        benchmark::DoNotOptimize(editor->getMediator()->getContainsObject(platform::Vec2(1130.0f, 5.0f)));
         editor->onTouchesMoved({&finger});
         handle->update(STEP);
     }
