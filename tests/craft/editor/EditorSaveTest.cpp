@@ -45,6 +45,24 @@ protected:
         ADD_FAILURE() << "no blue ball";
     }
 
+    // Template 0 with its ball moved, left with ALLOW; null when it does not get so far.
+    EditorScene* saveAChangedTemplate()
+    {
+        EditorScene* editor = openEditor(craftTemplateStructures()[0]);
+        if (editor == nullptr) {
+            return nullptr;
+        }
+        nudgeBall(editor, Vec2(5.0f, 0.0f));
+        pressBack();
+        auto* question = topPopup<CraftSaveConfirmPopup>();
+        if (question == nullptr) {
+            return nullptr;
+        }
+        question->choose(craft_confirm::ALLOW);
+        runFrames(3);
+        return editor;
+    }
+
     LevelSelectScene* hubAfter(float seconds)
     {
         runFor(seconds);
@@ -120,12 +138,7 @@ TEST_F(EditorSaveTest, DenyOnANeverSavedStageTurnsBackToTheFirstIndexAndSendsNot
 TEST_F(EditorSaveTest, AFailedSaveAsksAgainAndItsDenyStoresNothing)
 {
     catalogue->setServiceAvailable(false);
-    EditorScene* editor = openEditor(craftTemplateStructures()[0]);
-    ASSERT_NE(editor, nullptr);
-    nudgeBall(editor, Vec2(5.0f, 0.0f));
-    pressBack();
-    topPopup<CraftSaveConfirmPopup>()->choose(craft_confirm::ALLOW);
-    runFrames(3);
+    ASSERT_NE(saveAChangedTemplate(), nullptr);
     auto* retry = topPopup<CraftSaveRetryPopup>();
     ASSERT_NE(retry, nullptr);
     EXPECT_FALSE(LoadingManager::getInstance()->isShown());
@@ -138,12 +151,8 @@ TEST_F(EditorSaveTest, AFailedSaveAsksAgainAndItsDenyStoresNothing)
 TEST_F(EditorSaveTest, PastTheCreationLimitTheEditorStaysOnTheStageAndAsksAgain)
 {
     catalogue->serveNewStageId("");
-    EditorScene* editor = openEditor(craftTemplateStructures()[0]);
+    EditorScene* editor = saveAChangedTemplate();
     ASSERT_NE(editor, nullptr);
-    nudgeBall(editor, Vec2(5.0f, 0.0f));
-    pressBack();
-    topPopup<CraftSaveConfirmPopup>()->choose(craft_confirm::ALLOW);
-    runFrames(3);
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
     limit->act(LimitCreateStagePopup::MAIN);
