@@ -30,9 +30,6 @@ protected:
     void SetUp() override
     {
         HubFixture::SetUp();
-        // Stage objects name their own pictures from the build's folder.
-        const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
-        files()->setSearchPaths({root + "/res/", root + "/", PLINKORA_SOURCE_DIR});
         // The game's sheet registry, which names the sheets' folder, as the game makes it at start-up.
         SpriteFrameManager::getInstance();
         // The balls' sheet, for stages read outside a play scene.
