@@ -21,7 +21,7 @@
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageDataUtil.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/Button.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"

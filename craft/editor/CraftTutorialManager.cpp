@@ -32,7 +32,7 @@
 #include "platform/scene/actions/Spawn.h"
 #include "platform/scene/transition/TransitionScene.h"
 #include "player/UserDataManager.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/LevelCard.h"
 
 #include <memory>

@@ -43,7 +43,8 @@
 #include "select/standin/CraftGameScene.h"
 #include "select/standin/CraftGameSceneData.h"
 #include "select/standin/LimitCreateStagePopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/ServiceCraftStageSaveResponse.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/DustBox.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -559,9 +560,10 @@ void EditorScene::saveStage(stage::remote::Status status, const std::function<vo
     const std::weak_ptr<int> alive = _lifetime;
     StageCraftManager::getInstance()->saveRemoteData(
         getData()->getStageJson(), status, record().stageId,
-        [this, alive, saved](craft::ValidationResult result, const std::string& stageId) {
+        [this, alive, saved](craft::ValidationResult result, ServiceCraftStageSaveResponse* response) {
             if (!alive.expired()) {
-                onSaveAnswered(StageCraftManager::isRequestSuccess(result), stageId, saved);
+                onSaveAnswered(StageCraftManager::isRequestSuccess(result),
+                               response != nullptr ? response->getStageId() : std::string(), saved);
             }
         });
 }

@@ -3,7 +3,7 @@
 #include "craft/editor/ObjectSelector.h"
 #include "game/scene/AbstractGameScene.h"
 #include "game/system/ObjectType.h"
-#include "select/standin/RemoteStageInformation.h"
+#include "craft/service/RemoteStageInformation.h"
 
 #include <functional>
 #include <memory>

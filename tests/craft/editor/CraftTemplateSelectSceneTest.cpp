@@ -169,9 +169,8 @@ TEST_F(CraftTemplateSelectSceneTest, AChosenTemplateOpensTheEditorOnANewStageAtT
         own[i].stageId = "s" + std::to_string(i);
         own[i].structure = "[]";
     }
-    catalogue->serveStages(Folder::MYSTAGE, own);
-    catalogue->getRemoteStages(Folder::MYSTAGE, nullptr);
-    runFrames(1);
+    ownStages(own);
+    ASSERT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 14);
     CraftTemplateSelectScene* picker = openPicker();
     ASSERT_NE(picker, nullptr);
     LevelCard* card = cardsOf(picker->getTable()->cellAtIndex(0)).at(3);

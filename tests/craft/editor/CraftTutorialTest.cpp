@@ -86,9 +86,7 @@ TEST_F(CraftTutorialTest, AnOwnStageInTheListFinishesItOnce)
     stage::remote::Information own;
     own.stageId = "mine";
     own.structure = "[]";
-    catalogue->serveStages(Folder::MYSTAGE, {own});
-    catalogue->getRemoteStages(Folder::MYSTAGE, nullptr);
-    runFrames(1);
+    ownStages({own});
     EXPECT_FALSE(manager()->isTutorialNeeded());
     EXPECT_TRUE(finished());
     EXPECT_FALSE(manager()->isPointMoved(Vec2(568.0f, 320.0f))) << "no target box";

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/StageServiceFixture.h"
 
 #include "app/SpriteFrameManager.h"
 #include "app/UserDefaultUtil.h"
@@ -11,7 +13,7 @@
 #include "game/system/IObjectInfo.h"
 #include "game/system/LevelLoader.h"
 #include "platform/scene/Director.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -21,23 +23,18 @@
 
 namespace editor_test {
 
-// The hub's fixture with a catalogue that answers, the editor tutorial finished unless a
-// test starts it, and helpers that open the editor and touch it.
-class EditorFixture : public select_test::HubFixture {
+// The hub's fixture on the test web service's user-stage store, signed in as P, the editor
+// tutorial finished unless a test starts it, and helpers that open the editor and touch it.
+class EditorFixture : public test_support::WithStageService<select_test::HubFixture> {
 protected:
-    static constexpr const char* NEW_STAGE_ID = "P-stage";
-
     void SetUp() override
     {
-        HubFixture::SetUp();
+        WithStageService::SetUp();
         // The game's sheet registry, which names the sheets' folder, as the game makes it at start-up.
         SpriteFrameManager::getInstance();
         // The balls' sheet, for stages read outside a play scene.
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(objectsSheet()));
-        StageCraftManager::destroyInstance();
         catalogue = StageCraftManager::getInstance();
-        catalogue->setServiceAvailable(true);
-        catalogue->serveNewStageId(NEW_STAGE_ID);
         UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
         CraftTutorialManager::destroyInstance();
     }
@@ -45,9 +42,8 @@ protected:
     void TearDown() override
     {
         CraftTutorialManager::destroyInstance();
-        StageCraftManager::destroyInstance();
         platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(objectsSheet());
-        HubFixture::TearDown();
+        WithStageService::TearDown();
     }
 
     // The editor on a stage of that structure and id, entered and settled.
@@ -92,6 +88,18 @@ protected:
         LevelLoader::getInstance()->toJson(node, writer);
         return buffer.GetString();
     }
+
+    // The player's own stages in the store and in the catalogue.
+    void ownStages(const StageCraftManager::StageList& stages)
+    {
+        select_test::serveStages(store, PLAYER_ID, Folder::MYSTAGE, stages);
+        catalogue->resetRemoteSerarchOffset(Folder::MYSTAGE);
+        catalogue->getRemoteStages(Folder::MYSTAGE, nullptr);
+        settle();
+    }
+
+    // The save requests the service received.
+    std::vector<test_support::TestWebService::Received> saves() const { return service.received("v1/craft/stage/save"); }
 
     template <typename T>
     T* running() const

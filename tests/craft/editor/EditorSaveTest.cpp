@@ -59,7 +59,7 @@ protected:
             return nullptr;
         }
         question->choose(craft_confirm::ALLOW);
-        runFrames(3);
+        runFrames(1);
         return editor;
     }
 
@@ -81,18 +81,22 @@ TEST_F(EditorSaveTest, AllowSavesANewStageWithoutAnIdAndTheHubOpensOnItsCard)
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getStageJson(), json);
     question->choose(craft_confirm::ALLOW);
-    runFrames(3);
-    ASSERT_EQ(catalogue->getReceivedSaves().size(), 1u);
-    const StageCraftManager::SaveRequest& save = catalogue->getReceivedSaves()[0];
-    EXPECT_EQ(save.structure, json);
-    EXPECT_EQ(save.status, stage::remote::PRIVATE);
-    EXPECT_TRUE(save.stageId.empty());
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(saves().size(), 1u);
+    const test_support::TestWebService::Parameters& sent = saves()[0].parameters;
+    EXPECT_EQ(sent.at("status"), "0");
+    EXPECT_EQ(sent.at("structure"), json);
+    EXPECT_EQ(sent.at("unique_user_id"), PLAYER_ID);
+    EXPECT_EQ(sent.count("stage_id"), 0u);
+    ASSERT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 1);
     // The stored structure reads back into the same stage and writes the same bytes.
-    EXPECT_EQ(LevelLoader::getInstance()->getJson(LevelLoader::getInstance()->getLevel(save.structure, false)), json);
+    const std::string stored = catalogue->getStages(Folder::MYSTAGE)[0].structure;
+    EXPECT_EQ(stored, json);
+    EXPECT_EQ(LevelLoader::getInstance()->getJson(LevelLoader::getInstance()->getLevel(stored, false)), json);
     LevelSelectScene* hub = hubAfter(0.6f);
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->getStageSelectLayer()->getFolderType(), Folder::MYSTAGE);
-    EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 1);
     EXPECT_FALSE(LoadingManager::getInstance()->isShown());
 }
 
@@ -106,7 +110,7 @@ TEST_F(EditorSaveTest, AStoredStageLeftUnchangedAsksNothingAndOneUnitMovedAsks)
     pressBack();
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     ASSERT_NE(hubAfter(0.5f), nullptr);
-    EXPECT_TRUE(catalogue->getReceivedSaves().empty());
+    EXPECT_TRUE(saves().empty());
 
     editor = openEditor(stored, "S1");
     nudgeBall(editor, Vec2(1.0f, 0.0f));
@@ -115,9 +119,9 @@ TEST_F(EditorSaveTest, AStoredStageLeftUnchangedAsksNothingAndOneUnitMovedAsks)
     auto* question = topPopup<CraftSaveConfirmPopup>();
     ASSERT_NE(question, nullptr);
     question->choose(craft_confirm::ALLOW);
-    runFrames(3);
-    ASSERT_EQ(catalogue->getReceivedSaves().size(), 1u);
-    EXPECT_EQ(catalogue->getReceivedSaves()[0].stageId, "S1");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0].parameters.at("stage_id"), "S1");
 }
 
 TEST_F(EditorSaveTest, DenyOnANeverSavedStageTurnsBackToTheFirstIndexAndSendsNothing)
@@ -132,27 +136,32 @@ TEST_F(EditorSaveTest, DenyOnANeverSavedStageTurnsBackToTheFirstIndexAndSendsNot
     EXPECT_EQ(running<EditorScene>(), editor) << "it leaves after 0.2 s";
     LevelSelectScene* hub = hubAfter(0.8f);
     ASSERT_NE(hub, nullptr);
-    EXPECT_TRUE(catalogue->getReceivedSaves().empty());
+    EXPECT_TRUE(saves().empty());
 }
 
 TEST_F(EditorSaveTest, AFailedSaveAsksAgainAndItsDenyStoresNothing)
 {
-    catalogue->setServiceAvailable(false);
-    ASSERT_NE(saveAChangedTemplate(), nullptr);
-    auto* retry = topPopup<CraftSaveRetryPopup>();
-    ASSERT_NE(retry, nullptr);
-    EXPECT_FALSE(LoadingManager::getInstance()->isShown());
-    retry->choose(craft_confirm::DENY);
-    ASSERT_NE(hubAfter(1.0f), nullptr);
-    EXPECT_TRUE(catalogue->getReceivedSaves().empty());
-    EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 0);
+    using Fault = test_support::TestWebService::Fault;
+    for (Fault fault : {Fault::STATUS_CODE, Fault::HOLD, Fault::UNDECIPHERABLE}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        service.fault("v1/craft/stage/save", fault);
+        ASSERT_NE(saveAChangedTemplate(), nullptr);
+        ASSERT_TRUE(runFramesUntil([this] { return topPopup<CraftSaveRetryPopup>() != nullptr; }));
+        EXPECT_FALSE(LoadingManager::getInstance()->isShown());
+        topPopup<CraftSaveRetryPopup>()->choose(craft_confirm::DENY);
+        ASSERT_NE(hubAfter(1.0f), nullptr);
+        service.clearFault("v1/craft/stage/save");
+        settle();
+        EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 0);
+    }
 }
 
 TEST_F(EditorSaveTest, PastTheCreationLimitTheEditorStaysOnTheStageAndAsksAgain)
 {
-    catalogue->serveNewStageId("");
+    store.setStageCreationLimit(0);
     EditorScene* editor = saveAChangedTemplate();
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(settle());
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
     limit->act(LimitCreateStagePopup::MAIN);
