@@ -84,7 +84,7 @@ TEST_F(EditorSaveTest, AllowSavesANewStageWithoutAnIdAndTheHubOpensOnItsCard)
     ASSERT_TRUE(settle());
     ASSERT_TRUE(settle());
     ASSERT_EQ(saves().size(), 1u);
-    const test_support::TestWebService::Parameters& sent = saves()[0].parameters;
+    const test_support::TestWebService::Parameters sent = saves()[0].parameters;
     EXPECT_EQ(sent.at("status"), "0");
     EXPECT_EQ(sent.at("structure"), json);
     EXPECT_EQ(sent.at("unique_user_id"), PLAYER_ID);
