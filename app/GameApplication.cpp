@@ -3,7 +3,7 @@
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftUtil.h"
-#include "select/standin/EditorScene.h"
+#include "craft/editor/EditorScene.h"
 
 #include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"

@@ -44,15 +44,13 @@
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftReviewBoard.h"
-#include "craft/service/CraftService.h"
-#include "craft/service/CraftServiceUtil.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
-#include "select/standin/CraftTemplateSelectScene.h"
-#include "select/standin/CraftTemplateSelectSceneData.h"
-#include "select/standin/CraftTutorialManager.h"
+#include "craft/editor/CraftTemplateSelectScene.h"
+#include "craft/editor/CraftTemplateSelectSceneData.h"
+#include "craft/editor/CraftTutorialManager.h"
 #include "craft/play/DeleteStageConfirmPopup.h"
-#include "select/standin/EditorScene.h"
-#include "select/standin/EditorSceneData.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
 #include "festival/FestivalGameScene.h"
 #include "festival/FestivalGameSceneData.h"
 #include "festival/FestivalLevelCard.h"
@@ -575,8 +573,8 @@ void LevelSelectScene::onDeleteButtonTouched() { _stageSelectLayer->setRemovable
 
 void LevelSelectScene::onAddButtonTouched()
 {
-    if (CraftTutorialManager::isTutorialNeeded()) {
-        CraftTutorialManager::openTutorialStartPopup(this);
+    if (CraftTutorialManager::getInstance()->isTutorialNeeded()) {
+        CraftTutorialManager::getInstance()->openTutorialStartPopup(this);
         return;
     }
     if (StageCraftManager::getInstance()->getStageNum(Folder::MYSTAGE)

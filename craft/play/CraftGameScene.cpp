@@ -49,9 +49,9 @@
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/CraftTutorialManager.h"
-#include "select/standin/EditorScene.h"
-#include "select/standin/EditorSceneData.h"
+#include "craft/editor/CraftTutorialManager.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 
@@ -310,6 +310,7 @@ void CraftGameScene::openEditor()
     if (data == nullptr) {
         return;
     }
+    data->setEdited(getData()->isEdited());
     EditorScene* editor = EditorScene::create(data);
     if (editor == nullptr) {
         return;

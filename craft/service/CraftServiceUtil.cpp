@@ -8,7 +8,7 @@
 #include "craft/service/ServiceCraftStageFavoriteResponse.h"
 #include "craft/service/ServiceCraftStageLikeRequest.h"
 #include "craft/service/ServiceCraftStageLikeResponse.h"
-#include "craft/standin/CraftStageNotExistPopup.h"
+#include "craft/play/CraftStageNotExistPopup.h"
 #include "ui/LoadingManager.h"
 
 namespace {

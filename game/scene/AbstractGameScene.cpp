@@ -94,6 +94,18 @@ bool AbstractGameScene::initWithSceneData(AbstractGameSceneData* data)
     return true;
 }
 
+void AbstractGameScene::replaceGraphPaper(GraphPaper* paper)
+{
+    if (paper == nullptr) {
+        return;
+    }
+    if (_graphPaper != nullptr) {
+        _graphPaper->removeFromParent();
+    }
+    _graphPaper = paper;
+    addChild(_graphPaper, GRAPH_PAPER_Z_ORDER);
+}
+
 void AbstractGameScene::onEnterTransitionDidFinish()
 {
     PlinkoraScene::onEnterTransitionDidFinish();

@@ -53,6 +53,8 @@ protected:
     AbstractGameScene() = default;
     bool initWithSceneData(AbstractGameSceneData* data);
     AbstractGameSceneData* getSceneData() const { return _data; }
+    // Puts the paper in place of the current one, at the paper's z-order.
+    void replaceGraphPaper(GraphPaper* paper);
 
     virtual void startOpening();
     virtual bool isFinished() const = 0;

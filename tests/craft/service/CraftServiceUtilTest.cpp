@@ -1,7 +1,7 @@
 #include "craft/service/CraftServiceUtil.h"
 
 #include "app/AlertManager.h"
-#include "craft/standin/CraftStageNotExistPopup.h"
+#include "craft/play/CraftStageNotExistPopup.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"

@@ -127,8 +127,13 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
     for (const int days : NotificationUtil::REMINDER_DAYS) {
         reminders.insert("LOCAL_NOTI_DAY" + std::to_string(days));
     }
+    // The editor tutorial's two popups join their texts to their key prefixes.
+    const std::string tutorialStart = Popup::typeName(Popup::START_CRAFT_TUTORIAL) + "_POPUP_";
+    const std::string tutorialEnd = Popup::typeName(Popup::HANDLING_CRAFT) + "_POPUP_";
     return {
         {{"_POPUP_", "_POPUP_TITLE"}, titles},
+        {{"DENY", "SCALING", "ROTATION"},
+         {tutorialStart + "DENY", tutorialStart + "ALLOW", tutorialEnd + "SCALING", tutorialEnd + "ROTATION"}},
         {{"REASON_", "ALLOW", "VIDEO_AD_ERROR_POPUP_", "DESCRIPTION"}, errorTexts},
         {{"EMPTY"}, {Popup::typeName(Popup::PRESENT) + "_POPUP_EMPTY"}},
         {{"PRESENT_TEXT_", "EVENT_RANKING", "OPERATION"}, {"PRESENT_TEXT_EVENT_RANKING", "PRESENT_TEXT_OPERATION"}},
