@@ -7,7 +7,6 @@
 #include "select/LevelSelectSceneData.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
-#include "app/PopupManager.h"
 #include "app/TransitionCardContract.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/UserDefaultUtil.h"
