@@ -540,7 +540,7 @@ void EditorScene::displaySavePopup(bool retry)
         if (alive.expired()) {
             return;
         }
-        if (choice == craft_confirm::ALLOW) {
+        if (choice == CraftConfirmPopup::ALLOW) {
             saveStage(stage::remote::PRIVATE, [this](const std::string& stageId) { replaceLevelSelectScene(stageId); });
             return;
         }

@@ -90,7 +90,7 @@ bool CraftGameScene::initWithCraftData(CraftGameSceneData* data)
             menu->enablePenChangeButton();
         }
     }
-    const bool tutorial = CraftTutorialManager::isTutorialNeeded();
+    const bool tutorial = CraftTutorialManager::getInstance()->isTutorialNeeded();
     if (tutorial && data->getFolderType() == Folder::MYSTAGE) {
         menu->tutorial();
     }
@@ -219,7 +219,7 @@ void CraftGameScene::onLevelFinishedForPublish(bool cleared)
     if (next == nullptr) {
         return;
     }
-    if (CraftTutorialManager::isTutorialNeeded()) {
+    if (CraftTutorialManager::getInstance()->isTutorialNeeded()) {
         TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
         zf::core::SceneManager::getInstance()->replaceScene(next,
                                                             CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
@@ -452,7 +452,7 @@ void CraftGameScene::displayCraftPublishPopup(bool retry)
     CraftConfirmPopup* popup
         = retry ? static_cast<CraftConfirmPopup*>(CraftPublishRetryPopup::create(json, answer))
                 : static_cast<CraftConfirmPopup*>(
-                      CraftPublishConfirmPopup::create(json, CraftTutorialManager::isTutorialNeeded(), answer));
+                      CraftPublishConfirmPopup::create(json, CraftTutorialManager::getInstance()->isTutorialNeeded(), answer));
     if (popup != nullptr) {
         PopupManager::getInstance()->open(popup, nullptr);
     }
@@ -465,7 +465,7 @@ void CraftGameScene::onPublishAnswered(CraftConfirmPopup* popup, CraftConfirmPop
         runAfterDelay([this] { openEditor(); });
         return;
     }
-    if (CraftTutorialManager::isTutorialNeeded()) {
+    if (CraftTutorialManager::getInstance()->isTutorialNeeded()) {
         return;
     }
     if (!zf::core::GamePlatformManager::getInstance()->isConnected()) {

@@ -2,6 +2,7 @@
 // reward in the same save, the clear picture, the next stage and the share content.
 
 #include "festival/FestivalGameResultScene.h"
+#include "app/ServiceEndpoints.h"
 #include "festival/FestivalGameResultSceneData.h"
 #include "festival/FestivalGameScene.h"
 #include "festival/FestivalGameSceneData.h"

@@ -502,7 +502,7 @@ TEST_F(LevelSelectSceneTest, RemovingAFavouriteTakesEffectOnlyOnStatusZero)
         StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
         ASSERT_NE(cell, nullptr);
         hub->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
-        topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+        topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
         settle();
         runFor(1.5f);
         EXPECT_EQ(service.received("v1/craft/stage/favorite/delete").back().parameters.at("stage_id"), "s0");

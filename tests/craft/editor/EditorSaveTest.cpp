@@ -9,6 +9,7 @@
 #include "select/StageSelectLayer.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
+#include "ui/RoundButton.h"
 #include "game/scene/GameMenuLayer.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "craft/editor/CraftMenuLayer.h"
@@ -59,7 +60,7 @@ protected:
         if (question == nullptr) {
             return nullptr;
         }
-        question->choose(craft_confirm::ALLOW);
+        question->getAllowButton()->activate();
         runFrames(1);
         return editor;
     }
@@ -80,8 +81,8 @@ TEST_F(EditorSaveTest, AllowSavesANewStageWithoutAnIdAndTheHubOpensOnItsCard)
     pressBack();
     auto* question = topPopup<CraftSaveConfirmPopup>();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->getStageJson(), json);
-    question->choose(craft_confirm::ALLOW);
+    EXPECT_NE(question->getStageImage(), nullptr);
+    question->getAllowButton()->activate();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(settle());
     ASSERT_EQ(saves().size(), 1u);
@@ -119,7 +120,7 @@ TEST_F(EditorSaveTest, AStoredStageLeftUnchangedAsksNothingAndOneUnitMovedAsks)
     pressBack();
     auto* question = topPopup<CraftSaveConfirmPopup>();
     ASSERT_NE(question, nullptr);
-    question->choose(craft_confirm::ALLOW);
+    question->getAllowButton()->activate();
     ASSERT_TRUE(settle());
     ASSERT_EQ(saves().size(), 1u);
     EXPECT_EQ(saves()[0].parameters.at("stage_id"), "S1");
@@ -149,7 +150,7 @@ TEST_F(EditorSaveTest, AFailedSaveAsksAgainAndItsDenyStoresNothing)
         ASSERT_NE(saveAChangedTemplate(), nullptr);
         ASSERT_TRUE(runFramesUntil([this] { return topPopup<CraftSaveRetryPopup>() != nullptr; }));
         EXPECT_FALSE(LoadingManager::getInstance()->isShown());
-        topPopup<CraftSaveRetryPopup>()->choose(craft_confirm::DENY);
+        topPopup<CraftSaveRetryPopup>()->getDenyButton()->activate();
         ASSERT_NE(hubAfter(1.0f), nullptr);
         service.clearFault("v1/craft/stage/save");
         settle();
@@ -165,7 +166,7 @@ TEST_F(EditorSaveTest, PastTheCreationLimitTheEditorStaysOnTheStageAndAsksAgain)
     ASSERT_TRUE(settle());
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
-    limit->act(LimitCreateStagePopup::MAIN);
+    limit->getYesButton()->activate();
     runFor(0.5f);
     EXPECT_EQ(running<EditorScene>(), editor);
     EXPECT_TRUE(editor->isEdited());

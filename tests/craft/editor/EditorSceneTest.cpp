@@ -335,7 +335,8 @@ TEST_F(EditorSceneTest, LockedGimmicksAreDimmedNotDraggableAndNameTheirArea)
         runFrames(1);
         auto* locked = topPopup<CraftObjectLockedPopup>();
         ASSERT_NE(locked, nullptr) << index;
-        EXPECT_EQ(locked->getArea(), areas[index - 6]) << index;
+        EXPECT_NE(locked->getConditionLabel()->getString().find(std::to_string(areas[index - 6])), std::string::npos)
+            << index;
         popups()->close(locked);
         runFor(0.5f);
         // Dragging it out places nothing.
