@@ -57,12 +57,12 @@
 #include "select/standin/FestivalTable.h"
 #include "select/standin/FestivalTermOverPopup.h"
 #include "select/standin/FestivalUnlockAreaPopupUtil.h"
-#include "select/standin/GameCenterLoginPopup.h"
+#include "menu/GameCenterLoginPopup.h"
 #include "select/standin/ProfilePicture.h"
 #include "select/standin/ServiceFestivalInfoRequest.h"
 #include "select/standin/ServiceFestivalInfoResponse.h"
 #include "select/standin/StageCraftManager.h"
-#include "select/standin/VersionUpPopup.h"
+#include "menu/VersionUpPopup.h"
 #include "ui/AlignedNode.h"
 #include "ui/Button.h"
 #include "ui/CountryFlag.h"
@@ -1081,7 +1081,7 @@ void StageSelectLayer::openFestivalPack(FestivalPackData* pack)
         PopupManager::getInstance()->open(
             VersionUpPopup::create(VersionUpPopup::FESTIVAL,
                                    [](VersionUpPopup* popup, VersionUpPopup::Choice choice) {
-                                       if (choice == version_up::UPDATE) {
+                                       if (choice == VersionUpPopup::ALLOW) {
                                            zf::core::DeviceUtils::openUrl(zf::core::ApplicationUtils::getStoreUrl(
                                                zf::core::ApplicationUtils::APPLICATION_PAGE));
                                        } else {

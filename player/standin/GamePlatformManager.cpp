@@ -17,5 +17,7 @@ bool GamePlatformManager::isConnected() const { return JNIUtils::callStaticBoolM
 
 std::string GamePlatformManager::getName() const { return JNIUtils::callStaticStringMethod(CLASS_NAME, "getName"); }
 
+void GamePlatformManager::showAchievements() const { JNIUtils::callStaticVoidMethod(CLASS_NAME, "displayAchievements"); }
+
 } // namespace core
 } // namespace zf

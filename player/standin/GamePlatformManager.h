@@ -21,6 +21,10 @@ public:
 
     // The platform's player id, asked afresh at every call; empty when none is known.
     std::string getId() const;
+    // Always possible on this platform.
+    bool isSigninSuccess() const { return true; }
+    // The platform's achievements screen.
+    void showAchievements() const;
 
 private:
     GamePlatformManager() = default;

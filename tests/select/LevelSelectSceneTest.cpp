@@ -27,15 +27,15 @@
 #include "select/standin/FestivalRemainData.h"
 #include "select/standin/FestivalStageData.h"
 #include "select/standin/FestivalUnlockedStagesData.h"
-#include "select/standin/HouseAdPopup.h"
-#include "select/standin/InformationPopup.h"
+#include "menu/HouseAdPopup.h"
+#include "menu/InformationPopup.h"
 #include "select/standin/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
 #include "select/standin/StageCraftManager.h"
 #include "select/standin/StartCraftTutorialPopup.h"
 #include "select/standin/StatusManager.h"
-#include "select/standin/UnlockAreaPopup.h"
-#include "select/standin/VersionUpPopup.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/VersionUpPopup.h"
 #include "tests/select/HubFixture.h"
 #include "ui/Button.h"
 #include "ui/LevelCard.h"
@@ -240,7 +240,7 @@ TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
         runFor(0.2f);
         HouseAdPopup* ad = topPopup<HouseAdPopup>();
         ASSERT_NE(ad, nullptr);
-        ad->choose(house_ad::OPEN);
+        ad->onPictureTouched();
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const bool secure = link.rfind("https://", 0) == 0;
         EXPECT_EQ(callsTo("openUrl"), secure ? std::vector<std::string>{link} : std::vector<std::string>{});
