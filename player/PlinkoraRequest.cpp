@@ -5,6 +5,7 @@
 
 std::string PlinkoraRequest::API_DOMAIN = PLINKORA_API_DOMAIN;
 bool PlinkoraRequest::PINS_CERTIFICATE = PLINKORA_PINS_SERVER_CERTIFICATE;
+int PlinkoraRequest::TIMEOUT_SECONDS = zf::core::ServiceRequest::DEFAULT_TIMEOUT_SECONDS;
 
 bool PlinkoraRequest::init()
 {
@@ -12,6 +13,8 @@ bool PlinkoraRequest::init()
         return false;
     }
     setType(Type::POST);
+    setTimeoutForConnect(TIMEOUT_SECONDS);
+    setTimeoutForRead(TIMEOUT_SECONDS);
     return true;
 }
 

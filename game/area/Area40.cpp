@@ -4,7 +4,6 @@
 #include "game/system/Level.h"
 #include "game/system/RotateFloor.h"
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -88,19 +87,10 @@ void fadingPostStairs(StageBuilder& stage)
 // A cup inside a box frame under a roof, laid out from the base upwards and raised by 100.
 void cupInFrame(StageBuilder& stage)
 {
-    const float x = stage.center().x;
     const Vec2 raise(0.0f, 100.0f);
-    const std::array<Size, 4> sizes = {Size(300.0f, 40.0f), Size(700.0f, 40.0f), Size(40.0f, 200.0f),
-                                       Size(40.0f, 300.0f)};
-    const std::array<std::pair<int, Vec2>, 6> boxes = {
-        std::pair(0, Vec2(x, 20.0f)),          std::pair(1, Vec2(x, 360.0f)),
-        std::pair(2, Vec2(x - 130.0f, 140.0f)), std::pair(2, Vec2(x + 130.0f, 140.0f)),
-        std::pair(3, Vec2(x - 330.0f, 190.0f)), std::pair(3, Vec2(x + 330.0f, 190.0f))};
-    for (const auto& [size, position] : boxes) {
-        stage.box(sizes.at(static_cast<std::size_t>(size)), position + raise);
-    }
-    stage.fadeOut(Size(284.0f, 40.0f), 10.0f, Vec2(x, 220.0f) + raise);
-    stage.noDrawArea(Size(700.0f, 340.0f), Vec2(x, 210.0f) + raise);
+    stage.plateAndRoof(raise, [&stage, &raise] {
+        stage.fadeOut(Size(284.0f, 40.0f), 10.0f, Vec2(stage.center().x, 220.0f) + raise);
+    });
 }
 
 void buildStage(StageBuilder& stage, int index)

@@ -710,7 +710,7 @@ Size StageBuilder::levelContentSize() const
     return _level->getContentSize();
 }
 
-void StageBuilder::plateAndRoof(const Vec2& offset)
+void StageBuilder::plateAndRoof(const Vec2& offset, const std::function<void()>& lid)
 {
     const float x = _center.x;
     box(Size(300.0f, 40.0f), Vec2(x, 20.0f) + offset);
@@ -721,6 +721,9 @@ void StageBuilder::plateAndRoof(const Vec2& offset)
     const Size outer(40.0f, 300.0f);
     box(outer, Vec2(x - 330.0f, 190.0f) + offset);
     box(outer, Vec2(x + 330.0f, 190.0f) + offset);
+    if (lid) {
+        lid();
+    }
     noDrawArea(Size(700.0f, 340.0f), Vec2(x, 210.0f) + offset);
 }
 

@@ -278,8 +278,9 @@ public:
     // A static box enclosure about the middle of the level, moved by offset: a plate 300 wide
     // at y 20, a roof 700 wide at 360, walls 200 high on the plate's ends 130 off the middle,
     // walls 300 high under the roof's ends 330 off it, and a no-draw area over all of it from
-    // the plate's top to the roof's top.
-    void plateAndRoof(const platform::Vec2& offset);
+    // the plate's top to the roof's top; a lid, when given, is placed between the boxes and
+    // the no-draw area.
+    void plateAndRoof(const platform::Vec2& offset, const std::function<void()>& lid = nullptr);
     // Four static steps a twelfth of the width wide, each a quarter of two thirds of the
     // height higher than the one before, from a third of the width on, spaced by their reported
     // width and standing on the floor's top at 60; then the floor, a tall block a third wide

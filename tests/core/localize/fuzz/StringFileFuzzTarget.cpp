@@ -1,8 +1,9 @@
-// Feeds arbitrary string files to the localisation readers: the downloaded line form and
-// the JSON form of the caches. Nothing may crash or hang, and a cache written from what
+// Feeds arbitrary string files to the localisation readers: the downloaded line form, the
+// JSON form of the caches and the answer listing the language codes. Nothing may crash or hang, and a cache written from what
 // was read reads back to the same strings.
 #include "core/localize/LocalizeManagerPrivate.h"
 #include "core/localize/ServiceLocalizeFileResponse.h"
+#include "core/localize/ServiceLocalizeLanguageCodesResponse.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <rapidjson/document.h>
@@ -40,9 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     checkCacheRoundTrip(readCache(text));
-    if (auto* response = zf::core::ServiceLocalizeFileResponse::create(std::vector<char>(text.begin(), text.end()))) {
+    const std::vector<char> body(text.begin(), text.end());
+    if (auto* response = zf::core::ServiceLocalizeFileResponse::create(body)) {
         checkCacheRoundTrip(response->getLocalizedStrings());
     }
+    zf::core::ServiceLocalizeLanguageCodesResponse::create(body);
     platform::AutoreleasePool::getInstance().drain();
     return 0;
 }

@@ -1,0 +1,43 @@
+// Feeds arbitrary game-API answers to every answer reader: the input as the body itself
+// and, so that the JSON readers are reached, as the enciphered form of the body. Nothing
+// may crash or hang.
+#include "tests/player/fuzz/PlayerFuzzEnvironment.h"
+
+#include "app/CipherKeys.h"
+#include "core/Cipher.h"
+#include "player/ServiceGameGlobalInfoResponse.h"
+#include "player/ServiceUserLoginResponse.h"
+#include "player/ServiceUserUpdateResponse.h"
+#include "platform/base/AutoreleasePool.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+void readAnswer(const std::string& text)
+{
+    const std::vector<char> body(text.begin(), text.end());
+    ServiceUserLoginResponse::create(body);
+    ServiceUserUpdateResponse::create(body);
+    ServiceGameGlobalInfoResponse::create(body);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setUpPlayerFuzzEnvironment();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    readAnswer(text);
+    readAnswer(cipher::create(cipher::Type::SERVICE)->encrypt(text));
+    platform::AutoreleasePool::getInstance().drain();
+    return 0;
+}
