@@ -61,7 +61,9 @@ bool CountrySelectPopup::initWithCode(const std::string& currentCode, const Choi
     listener->onTouchCancelled = [this](platform::Touch* touch, platform::Event* event) {
         onTouchCancelled(touch, event);
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    // On the grid, which the scroll view draws above itself: the touch comes here first and
+    // goes on to the scroll view, which still scrolls under the same finger.
+    grid->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, grid);
 
     int selected = 0;
     int index = 0;

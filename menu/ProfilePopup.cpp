@@ -4,10 +4,10 @@
 #include "app/LocalizeManager.h"
 #include "app/PopupManager.h"
 #include "app/SpriteFrameManager.h"
-#include "app/StringUtil.h"
 #include "app/UserDefaultUtil.h"
 #include "core/NetworkManager.h"
 #include "core/PointUtils.h"
+#include "core/StringUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "game/area/LevelManager.h"
 #include "menu/CountrySelectPopup.h"
@@ -147,7 +147,11 @@ std::string ProfilePopup::itemText(Item item)
 
 std::string ProfilePopup::displayName(const std::string& name)
 {
-    return StringUtil::truncate(name, NAME_LENGTH, NAME_SUFFIX);
+    // The first NAME_LENGTH characters, the suffix after them.
+    if (zf::core::StringUtils::lengthOfUTF8String(name) <= NAME_LENGTH) {
+        return name;
+    }
+    return zf::core::StringUtils::subStrUTF8String(name, 0, NAME_LENGTH) + NAME_SUFFIX;
 }
 
 void ProfilePopup::clearFace()
