@@ -3,9 +3,8 @@
 #include "app/PopupManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/Country.h"
+#include "menu/TouchForwarding.h"
 #include "platform/render/LayerColor.h"
-#include "platform/scene/EventDispatcher.h"
-#include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Touch.h"
 #include "ui/CountryBoard.h"
@@ -53,17 +52,7 @@ bool CountrySelectPopup::initWithCode(const std::string& currentCode, const Choi
                                                        PointUtils::VPos::BOTTOM, PointUtils::Margin(VIEW_BOTTOM)));
     card->addChild(_scrollView);
 
-    auto* listener = platform::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](platform::Touch* touch, platform::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchEnded = [this](platform::Touch* touch, platform::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](platform::Touch* touch, platform::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    // On the grid, which the scroll view draws above itself: the touch comes here first and
-    // goes on to the scroll view, which still scrolls under the same finger.
-    grid->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, grid);
+    TouchForwarding::attach(grid, this);
 
     int selected = 0;
     int index = 0;

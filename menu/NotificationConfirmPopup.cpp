@@ -7,7 +7,6 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/HorizontalMenu.h"
 #include "ui/RoundButton.h"
 
 #include <new>
@@ -54,16 +53,7 @@ bool NotificationConfirmPopup::initWithCallback(const ChoiceCallback& callback)
             }
         };
     };
-    HorizontalMenu* row = HorizontalMenu::create(BUTTON_SPACING);
     _laterButton = PopupButton::create("NOTIFICATION_CONFIRM_POPUP_LATER", denyColor, report(LATER));
     _okButton = PopupButton::create("NOTIFICATION_CONFIRM_POPUP_OK", allowColor, report(OK));
-    if (row == nullptr || _laterButton == nullptr || _okButton == nullptr) {
-        return false;
-    }
-    row->add(_laterButton);
-    row->add(_okButton);
-    row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
-                                               PointUtils::Margin(BUTTON_BOTTOM)));
-    card->addChild(row);
-    return true;
+    return PopupButton::addRow(card, BUTTON_SPACING, BUTTON_BOTTOM, {_laterButton, _okButton}) != nullptr;
 }

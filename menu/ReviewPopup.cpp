@@ -7,7 +7,6 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/HorizontalMenu.h"
 #include "ui/RoundButton.h"
 
 #include <new>
@@ -50,7 +49,6 @@ bool ReviewPopup::initWithCallback(const ChoiceCallback& callback)
             card->addChild(text);
         }
     }
-    HorizontalMenu* row = HorizontalMenu::create(BUTTON_SPACING);
     const auto report = [this](Choice choice) {
         return [this, choice](platform::Ref*) {
             if (_choiceCallback) {
@@ -60,13 +58,5 @@ bool ReviewPopup::initWithCallback(const ChoiceCallback& callback)
     };
     _denyButton = PopupButton::create("REVIEW_POPUP_DENY", denyColor, report(DENY));
     _allowButton = PopupButton::create("REVIEW_POPUP_ALLOW", allowColor, report(ALLOW));
-    if (row == nullptr || _denyButton == nullptr || _allowButton == nullptr) {
-        return false;
-    }
-    row->add(_denyButton);
-    row->add(_allowButton);
-    row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
-                                               PointUtils::Margin(BUTTON_BOTTOM)));
-    card->addChild(row);
-    return true;
+    return PopupButton::addRow(card, BUTTON_SPACING, BUTTON_BOTTOM, {_denyButton, _allowButton}) != nullptr;
 }

@@ -6,9 +6,8 @@
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "menu/TitleRestart.h"
+#include "menu/TouchForwarding.h"
 #include "platform/render/LayerColor.h"
-#include "platform/scene/EventDispatcher.h"
-#include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/actions/ScaleTo.h"
@@ -75,15 +74,7 @@ bool SettingLanguagePopup::initWithCallback()
     _scrollView->setDirection(platform::ScrollView::Direction::VERTICAL);
     card->addChild(_scrollView);
 
-    auto* listener = platform::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](platform::Touch* touch, platform::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchEnded = [this](platform::Touch* touch, platform::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](platform::Touch* touch, platform::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    content->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, content);
+    TouchForwarding::attach(content, this);
 
     const platform::Size contentSize = content->getContentSize();
     for (std::size_t i = 0; i < languages.size(); ++i) {

@@ -5,10 +5,10 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/HorizontalMenu.h"
 #include "ui/RoundButton.h"
 
 #include <new>
+#include <vector>
 
 using zf::core::PointUtils;
 
@@ -45,35 +45,23 @@ bool VersionUpPopup::init(Type type, const ChoiceCallback& callback)
                           platform::Vec2(ICON_SHIFT, 0.0f));
         card->addChild(icon);
     }
-    HorizontalMenu* row = HorizontalMenu::create(BUTTON_SPACING);
-    if (row == nullptr) {
-        return false;
-    }
+    std::vector<platform::MenuItem*> buttons;
     if (type != FORCE) {
-        _denyButton = addButton(row, "DENY", denyColor, DENY);
+        _denyButton = createButton("DENY", denyColor, DENY);
+        buttons.push_back(_denyButton);
     }
-    _allowButton = addButton(row, "ALLOW", allowColor, ALLOW);
-    if (_allowButton == nullptr || (type != FORCE && _denyButton == nullptr)) {
-        return false;
-    }
-    row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
-                                               PointUtils::Margin(BUTTON_BOTTOM)));
-    card->addChild(row);
-    return true;
+    _allowButton = createButton("ALLOW", allowColor, ALLOW);
+    buttons.push_back(_allowButton);
+    return PopupButton::addRow(card, BUTTON_SPACING, BUTTON_BOTTOM, buttons) != nullptr;
 }
 
-platform::MenuItem* VersionUpPopup::addButton(HorizontalMenu* row, const char* key,
-                                              const platform::Color3B& frameColor, Choice choice)
+platform::MenuItem* VersionUpPopup::createButton(const char* key, const platform::Color3B& frameColor, Choice choice)
 {
-    RoundButton* button = PopupButton::create(getLocalizeKeyPrefix() + key, frameColor, [this, choice](platform::Ref*) {
+    return PopupButton::create(getLocalizeKeyPrefix() + key, frameColor, [this, choice](platform::Ref*) {
         if (_choiceCallback) {
             _choiceCallback(this, choice);
         }
     });
-    if (button != nullptr) {
-        row->add(button);
-    }
-    return button;
 }
 
 void VersionUpPopup::onAndroidBackKeyTouched()

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class HorizontalMenu;
-
 // The prompt to install a newer version: an icon, DENY and ALLOW. The buttons report a
 // choice and leave closing to the caller. A forced prompt has no close button, no DENY
 // and ignores the back key.
@@ -46,8 +44,7 @@ protected:
     virtual bool init(Type type, const ChoiceCallback& callback);
 
 private:
-    platform::MenuItem* addButton(HorizontalMenu* row, const char* key, const platform::Color3B& frameColor,
-                                  Choice choice);
+    platform::MenuItem* createButton(const char* key, const platform::Color3B& frameColor, Choice choice);
 
     Type _type = NONE;
     ChoiceCallback _choiceCallback;
