@@ -11,6 +11,7 @@
 #include "core/localize/LabelUtils.h"
 #include "game/area/LevelManager.h"
 #include "menu/CountrySelectPopup.h"
+#include "menu/ProfilePicture.h"
 #include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/NineSliceSprite.h"
@@ -161,6 +162,7 @@ void ProfilePopup::clearFace()
     _nameEditBox = nullptr;
     _editIcon = nullptr;
     _countryFlag = nullptr;
+    _profilePicture = nullptr;
     _connectButton = nullptr;
 }
 
@@ -239,6 +241,7 @@ void ProfilePopup::showProfile()
 
 void ProfilePopup::showProfileHeader()
 {
+    showProfilePicture();
     // The close button stays above the content.
     menu->setLocalZOrder(2);
     _countryFlag = CountryFlag::create(UserDataManager::getInstance()->getCountryCode(), CountryFlag::MEDIUM);
@@ -286,6 +289,22 @@ void ProfilePopup::showProfileHeader()
             _nameEditBox->getPositionY() - NAME_BOX_SIZE.height / 2.0f));
         _contentNode->addChild(_editIcon);
     }
+}
+
+void ProfilePopup::showProfilePicture()
+{
+    if (_profilePicture != nullptr) {
+        _profilePicture->removeFromParent();
+    }
+    _profilePicture = ProfilePicture::create(UserDataManager::getInstance()->getUserData()->getId(),
+                                             ProfilePicture::DEFAULT, ProfilePicture::SIZE_150, false);
+    if (_profilePicture == nullptr) {
+        return;
+    }
+    const platform::Size size = _profilePicture->getContentSize();
+    _profilePicture->setPosition(
+        platform::Vec2(HEADER_LEFT + size.width / 2.0f, CARD_SIZE.height - HEADER_TOP - size.height / 2.0f));
+    _contentNode->addChild(_profilePicture);
 }
 
 void ProfilePopup::showProfileContent()

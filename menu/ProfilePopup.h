@@ -6,6 +6,7 @@
 #include <string>
 
 class CountryFlag;
+class ProfilePicture;
 
 namespace platform {
 class EditBox;
@@ -51,6 +52,7 @@ public:
     platform::EditBox* getNameEditBox() const { return _nameEditBox; }
     platform::Sprite* getEditIcon() const { return _editIcon; }
     CountryFlag* getCountryFlag() const { return _countryFlag; }
+    ProfilePicture* getProfilePicture() const { return _profilePicture; }
     platform::MenuItem* getConnectButton() const { return _connectButton; }
 
 protected:
@@ -62,6 +64,7 @@ private:
     void onConnectTouched();
     void showProfileHeader();
     void showProfileContent();
+    void showProfilePicture();
     void sendName(const std::string& name);
     void sendCountryCode(const std::string& code);
     bool isOpen() const;
@@ -71,5 +74,6 @@ private:
     platform::EditBox* _nameEditBox = nullptr;
     platform::Sprite* _editIcon = nullptr;
     CountryFlag* _countryFlag = nullptr;
+    ProfilePicture* _profilePicture = nullptr;
     platform::MenuItem* _connectButton = nullptr;
 };

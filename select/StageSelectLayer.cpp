@@ -58,7 +58,7 @@
 #include "select/standin/FestivalTermOverPopup.h"
 #include "select/standin/FestivalUnlockAreaPopupUtil.h"
 #include "menu/GameCenterLoginPopup.h"
-#include "select/standin/ProfilePicture.h"
+#include "menu/ProfilePicture.h"
 #include "select/standin/ServiceFestivalInfoRequest.h"
 #include "select/standin/ServiceFestivalInfoResponse.h"
 #include "select/standin/StageCraftManager.h"
@@ -1320,7 +1320,7 @@ void StageSelectLayer::makeUserInformationButton()
     const player::Information& author = stages.front().author;
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, 0);
     ProfilePicture* picture =
-        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::LARGE, true);
+        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_120, true);
     if (column == nullptr || picture == nullptr) {
         return;
     }
