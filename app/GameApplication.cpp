@@ -18,6 +18,7 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/service/CraftRequestRebuilder.h"
 #include "pen/PenFactory.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/StartHook.h"
@@ -102,6 +103,7 @@ bool GameApplication::applicationDidFinishLaunching()
 
 void GameApplication::setup()
 {
+    CraftRequestRebuilder::registerAll();
     UserDefaultUtil::registerDefault();
     PenFactory::loadCategoryData();
     PenFactory::loadPenData();

@@ -8,16 +8,20 @@
 #include "player/PlinkoraServiceFailureCache.h"
 #include "platform/storage/FileUtils.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 namespace {
+
+std::atomic<int> pendingCount{0};
 
 // Holds the request and the scene from the send until the answer's callbacks are dropped.
 class PendingExchange {
 public:
     PendingExchange(PlinkoraRequest* request, zf::core::Scene* scene) : _request(request), _scene(scene)
     {
+        ++pendingCount;
         _request->retain();
         if (_scene != nullptr) {
             _scene->retain();
@@ -25,6 +29,7 @@ public:
     }
     ~PendingExchange()
     {
+        --pendingCount;
         _request->release();
         if (_scene != nullptr) {
             _scene->release();
@@ -52,6 +57,8 @@ void fail(const std::shared_ptr<PendingExchange>& exchange, const PlinkoraServic
 }
 
 } // namespace
+
+int PlinkoraService::getPendingCount() { return pendingCount; }
 
 void PlinkoraService::request(PlinkoraRequest* request, const DataCallback& onData, const ErrorCallback& onError,
                               zf::core::Scene* scene)

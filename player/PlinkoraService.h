@@ -27,4 +27,6 @@ public:
     // goes to the failed-request cache first.
     static void request(PlinkoraRequest* request, const DataCallback& onData, const ErrorCallback& onError,
                         zf::core::Scene* scene = nullptr);
+    // The requests sent whose callbacks have not yet been dropped; tests wait for 0.
+    static int getPendingCount();
 };

@@ -3,8 +3,20 @@
 #include "player/ServiceGameGlobalInfoRequest.h"
 #include "player/ServiceUserLoginRequest.h"
 
+#include <map>
+
 namespace service {
 namespace request {
+
+namespace {
+
+std::map<Type, Rebuilder>& rebuilders()
+{
+    static std::map<Type, Rebuilder> table;
+    return table;
+}
+
+} // namespace
 
 PlinkoraRequest* requestFromJson(Type type, const rapidjson::Value& json)
 {
@@ -14,9 +26,13 @@ PlinkoraRequest* requestFromJson(Type type, const rapidjson::Value& json)
     case USER_LOGIN:
         return ServiceUserLoginRequest::create(json);
     default:
-        return nullptr;
+        break;
     }
+    const auto found = rebuilders().find(type);
+    return found != rebuilders().end() ? found->second(json) : nullptr;
 }
+
+void setRebuilder(Type type, Rebuilder rebuilder) { rebuilders()[type] = rebuilder; }
 
 } // namespace request
 } // namespace service

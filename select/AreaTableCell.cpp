@@ -6,7 +6,7 @@
 #include "game/scene/StageData.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/Card.h"
 #include "ui/LevelCard.h"
 

@@ -35,8 +35,8 @@
 #include "select/standin/CancelFavoriteConfirmPopup.h"
 #include "select/standin/CraftGameScene.h"
 #include "select/standin/CraftGameSceneData.h"
-#include "select/standin/CraftService.h"
-#include "select/standin/CraftServiceUtil.h"
+#include "craft/service/CraftService.h"
+#include "craft/service/CraftServiceUtil.h"
 #include "select/standin/CraftStageDetailPopupProcedure.h"
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/CraftTemplateSelectSceneData.h"
@@ -54,10 +54,12 @@
 #include "menu/InformationPopupUtil.h"
 #include "select/standin/LimitCreateStagePopup.h"
 #include "menu/ReviewPopupUtil.h"
-#include "select/standin/ServiceCraftStageDeleteRequest.h"
-#include "select/standin/ServiceCraftStageFavoriteRequest.h"
+#include "craft/service/ServiceCraftStageDeleteRequest.h"
+#include "craft/service/ServiceCraftStageDeleteResponse.h"
+#include "craft/service/ServiceCraftStageFavoriteRequest.h"
+#include "craft/service/ServiceCraftStageFavoriteResponse.h"
 #include "select/standin/SharePopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "select/standin/StageListShareImage.h"
 #include "select/standin/StatusManager.h"
 #include "menu/UnlockAreaPopup.h"
@@ -491,10 +493,10 @@ bool LevelSelectScene::updateStageInformationCacheIfNeeded(LevelCard* card)
     const stage::remote::Information& record = card->getStageData()->getRemoteInformation();
     std::map<craft::review::Type, bool> changes;
     if (_likeToggled) {
-        changes[craft::review::LIKE] = !record.liked;
+        changes[craft::review::LIKE] = !record.like;
     }
     if (_favoriteToggled) {
-        changes[craft::review::FAVORITE] = !record.favourite;
+        changes[craft::review::FAVORITE] = !record.favorite;
     }
     if (changes.empty()) {
         return false;
@@ -610,7 +612,8 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
         if (!isShown(alive, this)) {
             return;
         }
-        if (response == nullptr) {
+        // Only a confirmed delete takes the stage away.
+        if (!response->getResult()) {
             showNetworkError();
             return;
         }
@@ -663,7 +666,8 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
         if (!isShown(alive, this)) {
             return;
         }
-        if (response == nullptr) {
+        // Only status 0 says the favourite is gone.
+        if (response->getStatus() != craft::response::DONE) {
             showNetworkError();
             return;
         }
@@ -673,9 +677,7 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
             }
             StageCraftManager* catalogue = StageCraftManager::getInstance();
             catalogue->removeStage(record, Folder::FAVORITE);
-            if (catalogue->getRemoteSearchOffset(Folder::FAVORITE) > 0) {
-                catalogue->decrementOffset(Folder::FAVORITE);
-            }
+            catalogue->decrementOffset(Folder::FAVORITE);
             if (stepBackFromEmptyCell(heldCell.get())) {
                 _stageSelectLayer->reload();
             }

@@ -3,7 +3,7 @@
 #include "game/scene/StageData.h"
 #include "player/UserDataManager.h"
 #include "select/StageInformation.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 
 #include <cmath>
 

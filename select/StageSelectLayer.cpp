@@ -61,7 +61,7 @@
 #include "menu/ProfilePicture.h"
 #include "select/standin/ServiceFestivalInfoRequest.h"
 #include "select/standin/ServiceFestivalInfoResponse.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "menu/VersionUpPopup.h"
 #include "ui/AlignedNode.h"
 #include "ui/Button.h"
@@ -1317,7 +1317,7 @@ void StageSelectLayer::makeUserInformationButton()
     if (stages.empty()) {
         return;
     }
-    const player::Information& author = stages.front().author;
+    const player::Information& author = stages.front().user;
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, 0);
     ProfilePicture* picture =
         ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_120, true);

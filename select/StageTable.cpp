@@ -12,7 +12,7 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTableCell.h"
 #include "select/TableTouchUtil.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -34,7 +34,7 @@ bool TopBuilderLevelCard::initWithRank(StageData* data, int rank, bool tall, Typ
     }
     BoardFactory::addToCorner(BoardFactory::createTopBuilderBoard(rank), this, BOARD);
 
-    const player::Information& author = data->getRemoteInformation().author;
+    const player::Information& author = data->getRemoteInformation().user;
     ProfilePicture* picture =
         ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_80, true);
     if (picture == nullptr) {

@@ -39,7 +39,7 @@ platform::Node* ResultCardBuilder::getIcon() const
         return nullptr;
     }
     icon->setVPos(PointUtils::VPos::BOTTOM);
-    const std::string userId = getStageData() != nullptr ? getStageData()->getRemoteInformation().author.userId : "";
+    const std::string userId = getStageData() != nullptr ? getStageData()->getRemoteInformation().user.userId : "";
     addIfMade(icon, ProfilePicture::create(userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_80, true));
     if (platform::Sprite* mark = platform::Sprite::createWithSpriteFrameName("pic_info.png")) {
         mark->setScale(INFO_MARK_SCALE);
@@ -57,7 +57,7 @@ platform::Node* ResultCardBuilder::getContents() const
     }
     column->setHPos(PointUtils::HPos::LEFT);
     const player::Information builder =
-        getStageData() != nullptr ? getStageData()->getRemoteInformation().author : player::Information();
+        getStageData() != nullptr ? getStageData()->getRemoteInformation().user : player::Information();
     addIfMade(column, zf::core::LabelUtils::createLabel(
                           LocalizeManager::getInstance()->localize("GAME_RESULT_BUILDER"), TITLE_FONT_SIZE, TEXT_GREY));
     addIfMade(nameRow, CountryFlag::create(builder.countryCode, CountryFlag::SMALL));

@@ -28,13 +28,13 @@ void ResultCardFavorite::setActivated(bool activated)
 platform::Node* ResultCardFavorite::getIcon() const
 {
     platform::Sprite* icon = createIconSprite("result_favorite.png");
-    icon->setColor(iconColor(getStageData() != nullptr && getStageData()->getRemoteInformation().favourite));
+    icon->setColor(iconColor(getStageData() != nullptr && getStageData()->getRemoteInformation().favorite));
     return icon;
 }
 
 platform::Node* ResultCardFavorite::getContents() const
 {
-    return createTextLabel(textKey(getStageData() != nullptr && getStageData()->getRemoteInformation().favourite));
+    return createTextLabel(textKey(getStageData() != nullptr && getStageData()->getRemoteInformation().favorite));
 }
 
 const char* ResultCardFavorite::textKey(bool activated)

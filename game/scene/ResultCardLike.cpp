@@ -25,7 +25,7 @@ void ResultCardLike::setActivated(bool activated)
 platform::Node* ResultCardLike::getIcon() const
 {
     platform::Sprite* icon = createIconSprite("result_like.png");
-    const bool liked = getStageData() != nullptr && getStageData()->getRemoteInformation().liked;
+    const bool liked = getStageData() != nullptr && getStageData()->getRemoteInformation().like;
     icon->setColor(liked ? ACTIVE_COLOR : TEXT_GREY);
     return icon;
 }

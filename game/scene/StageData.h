@@ -3,7 +3,7 @@
 #include "select/StageIndex.h"
 #include "select/StageInformation.h"
 #include "core/Uncopyable.h"
-#include "select/standin/RemoteStageInformation.h"
+#include "craft/service/RemoteStageInformation.h"
 #include "platform/base/Ref.h"
 
 // One playable stage as the tables, cards, scenes and menus pass it: a story stage

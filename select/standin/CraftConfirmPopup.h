@@ -1,7 +1,7 @@
 #pragma once
 
 #include "select/standin/ChoicePopup.h"
-#include "select/standin/RemoteStageInformation.h"
+#include "craft/service/RemoteStageInformation.h"
 
 class CraftConfirmPopup;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ClosablePopup.h"
-#include "select/standin/RemoteStageInformation.h"
+#include "craft/service/RemoteStageInformation.h"
 #include "ui/ToggleButton.h"
 
 #include <functional>

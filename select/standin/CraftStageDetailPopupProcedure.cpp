@@ -15,7 +15,7 @@ void CraftStageDetailPopupProcedure::process(InvokerType, CraftStageDetailPopup:
             PopupManager::getInstance()->close(popup);
             break;
         case CraftStageDetailPopup::BUILDER:
-            CraftUserInformationPopupProcedure::process(record.author, nullptr);
+            CraftUserInformationPopupProcedure::process(record.user, nullptr);
             break;
         case CraftStageDetailPopup::REPORT:
             // Reporting needs the user-stage service's report request; one report per popup.

@@ -8,7 +8,7 @@
 #include "platform/scene/Director.h"
 #include "select/standin/CraftTemplateSelectScene.h"
 #include "select/standin/CraftTemplateSelectSceneData.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "select/standin/StartCraftTutorialPopup.h"
 
 bool CraftTutorialManager::isTutorialNeeded()

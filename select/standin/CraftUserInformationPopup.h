@@ -1,7 +1,7 @@
 #pragma once
 
 #include "select/standin/ChoicePopup.h"
-#include "select/standin/PlayerInformation.h"
+#include "craft/service/PlayerInformation.h"
 
 class CraftUserInformationPopup;
 

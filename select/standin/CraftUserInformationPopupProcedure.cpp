@@ -7,7 +7,7 @@
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/standin/CraftUserInformationPopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "ui/LoadingManager.h"
 
 namespace {
@@ -49,5 +49,5 @@ void CraftUserInformationPopupProcedure::process(const player::Information& buil
                                                   }
                                               }),
             nullptr);
-    });
+    }, 0);
 }

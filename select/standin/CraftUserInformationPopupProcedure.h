@@ -1,6 +1,6 @@
 #pragma once
 
-#include "select/standin/PlayerInformation.h"
+#include "craft/service/PlayerInformation.h"
 
 #include <functional>
 

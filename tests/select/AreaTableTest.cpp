@@ -195,12 +195,13 @@ TEST_F(AreaTableTest, AFlickCoastsToRestAndReportsEveryCellItCrosses)
 
 TEST_F(AreaTableTest, UserFoldersCaptionTheirAreas)
 {
-    catalogue->serveAreaStages(Folder::HOT, {select_test::records(2, "a"), select_test::records(2, "b"),
-                                             select_test::records(2, "c"), select_test::records(2, "d"),
-                                             select_test::records(2, "e")});
+    // Published stages fill every hot area; the pickup group and one level area name some.
+    serveStages(Folder::NEW, select_test::records(3, "p"));
+    store.addPickupGroup("PICKUP_GROUP", {"p0", "p1", "p2"});
+    select_test::serveLevelArea(store, 5, select_test::records(1, "e"));
     load(Folder::HOT);
-    catalogue->servePickupGroups({{"PICKUP_GROUP", select_test::records(3, "p")}});
     load(Folder::PICKUP);
+    load(Folder::LEVEL);
     LocalizeManager* texts = LocalizeManager::getInstance();
 
     struct Case {
@@ -212,7 +213,7 @@ TEST_F(AreaTableTest, UserFoldersCaptionTheirAreas)
         {Folder::HOT, 1, "STAGE_SELECT_AREA_HOT_TODAY"},
         {Folder::HOT, 2, "STAGE_SELECT_AREA_HOT_THREE_DAYS"},
         {Folder::HOT, 4, "STAGE_SELECT_AREA_HOT_MONTH"},
-        {Folder::HOT, 5, ""},
+        {Folder::LEVEL, 5, "STAGE_SELECT_AREA_LEVEL_EASY"},
         {Folder::PICKUP, 1, "PICKUP_GROUP"},
     };
     for (const Case& row : cases) {

@@ -1,8 +1,9 @@
 #include "select/standin/CraftStageDetailPopupProcedure.h"
 
 #include "select/standin/CraftUserInformationPopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/StageServiceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,13 @@
 
 namespace {
 
-class CraftStageDetailPopupProcedureTest : public select_test::HubFixture {
+class CraftStageDetailPopupProcedureTest : public test_support::WithStageService<select_test::HubFixture> {
 protected:
     void SetUp() override
     {
-        HubFixture::SetUp();
-        StageCraftManager::destroyInstance();
-        StageCraftManager::getInstance()->setServiceAvailable(true);
+        WithStageService::SetUp();
         stage.stageId = "s1";
-        stage.author.userId = "builder";
+        stage.user.userId = "builder";
         CraftStageDetailPopupProcedure::process(
             CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEFORE_PLAY, stage,
             [this](CraftStageDetailPopup*, const stage::remote::Information& record,
@@ -29,12 +28,6 @@ protected:
             });
         popup = topPopup<CraftStageDetailPopup>();
         ASSERT_NE(popup, nullptr);
-    }
-
-    void TearDown() override
-    {
-        StageCraftManager::destroyInstance();
-        HubFixture::TearDown();
     }
 
     stage::remote::Information stage;
@@ -62,7 +55,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, TheBuilderChoiceOpensTheBuildersBoard
 {
     popup->choose(CraftStageDetailPopup::BUILDER);
     EXPECT_EQ(topPopup<CraftUserInformationPopup>(), nullptr) << "the builder's stages are asked for first";
-    runFrames(2);
+    settle();
     auto* board = topPopup<CraftUserInformationPopup>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->getBuilder().userId, "builder");

@@ -114,8 +114,8 @@ TEST_F(LevelCardKindsTest, ABuilderCardShowsTheRankAndThePictureWithTheFlag)
     for (const Case& c : {Case{true, 5, 0}, Case{false, -12, 5}}) {
         SCOPED_TRACE(c.tall ? "12 cards per cell" : "6 cards per cell");
         StageData* data = userStage([](auto& r) {
-            r.author.userId = "builder-7";
-            r.author.countryCode = "JP";
+            r.user.userId = "builder-7";
+            r.user.countryCode = "JP";
         });
         TopBuilderLevelCard* card = TopBuilderLevelCard::create(data, 17, c.tall, LevelCard::SMALL);
         ASSERT_NE(card, nullptr);

@@ -31,12 +31,14 @@
 #include "menu/InformationPopup.h"
 #include "select/standin/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "select/standin/StartCraftTutorialPopup.h"
 #include "select/standin/StatusManager.h"
 #include "menu/UnlockAreaPopup.h"
 #include "menu/VersionUpPopup.h"
+#include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/StageServiceFixture.h"
 #include "ui/Button.h"
 #include "ui/LevelCard.h"
 
@@ -50,14 +52,12 @@ namespace {
 
 constexpr const char* DEVICE = "jp/co/zofarin/libzfcore/util/DeviceUtils";
 
-class LevelSelectSceneTest : public select_test::HubFixture {
+class LevelSelectSceneTest : public test_support::WithStageService<select_test::HubFixture> {
 protected:
     void SetUp() override
     {
-        HubFixture::SetUp();
-        StageCraftManager::destroyInstance();
+        WithStageService::SetUp();
         catalogue = StageCraftManager::getInstance();
-        catalogue->setServiceAvailable(true);
         StatusManager::getInstance()->setStatusData(StatusData());
         UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
     }
@@ -66,8 +66,7 @@ protected:
     {
         StatusManager::getInstance()->setStatusData(StatusData());
         FestivalManager::destroyInstance();
-        StageCraftManager::destroyInstance();
-        HubFixture::TearDown();
+        WithStageService::TearDown();
     }
 
     // The first count story stages cleared, with every area they complete followed by a
@@ -91,10 +90,11 @@ protected:
             list[static_cast<std::size_t>(i)].structure = "{}";
             list[static_cast<std::size_t>(i)].status = i < published ? stage::remote::PUBLISHED : stage::remote::PRIVATE;
         }
-        catalogue->serveStages(folder, list);
+        store.clear();
+        select_test::serveStages(store, PLAYER_ID, folder, list);
         catalogue->resetRemoteSerarchOffset(folder);
         catalogue->getRemoteStages(folder, nullptr);
-        runFrames(1);
+        settle();
         ASSERT_EQ(catalogue->getStageNum(folder), count);
     }
 
@@ -104,6 +104,7 @@ protected:
         EXPECT_NE(hub, nullptr);
         director->replaceScene(hub);
         runFrames(2);
+        settle();
         return hub;
     }
 
@@ -323,8 +324,8 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
         const char* name;
         bool serviceUp;
         std::vector<std::pair<CraftStageDetailPopup::Choice, toggle::state>> toggles;
-        bool liked;
-        bool favourite;
+        bool like;
+        bool favorite;
     };
     using P = CraftStageDetailPopup;
     for (const Case& c : {
@@ -342,17 +343,17 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
         hub->onStageSelected(nullptr, card, false);
         auto* detail = topPopup<CraftStageDetailPopup>();
         ASSERT_NE(detail, nullptr);
-        catalogue->setServiceAvailable(c.serviceUp);
+        setServiceUp(c.serviceUp);
         for (const auto& toggle : c.toggles) {
             detail->choose(toggle.first, toggle.second);
-            runFrames(2);
+            settle();
         }
-        catalogue->setServiceAvailable(true);
+        setServiceUp(true);
         detail->choose(P::CLOSE);
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
-        EXPECT_EQ(cached.liked, c.liked);
-        EXPECT_EQ(cached.favourite, c.favourite);
+        EXPECT_EQ(cached.like, c.like);
+        EXPECT_EQ(cached.favorite, c.favorite);
         EXPECT_FALSE(hub->isLikeToggled());
         EXPECT_FALSE(hub->isFavoriteToggled());
         popups()->closeAll();
@@ -370,12 +371,12 @@ TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
     auto* detail = topPopup<CraftStageDetailPopup>();
     ASSERT_NE(detail, nullptr);
     detail->choose(CraftStageDetailPopup::LIKE, toggle::FIRST);
-    runFrames(2);
+    settle();
     detail->choose(CraftStageDetailPopup::PLAY);
     runFor(0.6f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
-    EXPECT_TRUE(play->getData()->getStageData()->getRemoteInformation().liked);
+    EXPECT_TRUE(play->getData()->getStageData()->getRemoteInformation().like);
     EXPECT_EQ(play->getData()->getFolderType(), Folder::NEW);
 }
 
@@ -436,16 +437,19 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         auto* confirm = topPopup<DeleteStageConfirmPopup>();
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->getStage().stageId, "s1");
-        catalogue->serveStages(Folder::MYSTAGE, StageCraftManager::StageList(1, catalogue->getStages(Folder::MYSTAGE).front()));
-        catalogue->setServiceAvailable(c.serviceUp);
+        setServiceUp(c.serviceUp);
         confirm->choose(craft_confirm::ALLOW);
         EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
-        runFor(1.5f);
+        settle();
+        settle();
+    runFor(1.5f);
+    settle();
+        settle();
         EXPECT_EQ(manager->getPublishingStageCount(), c.publishingAfter);
         EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), c.cachedAfter);
         EXPECT_EQ(topPopup<ErrorPopup>() != nullptr, c.errorShown);
         EXPECT_EQ(cell->getStageCard(stage::Index(0, 1)) != nullptr, c.errorShown) << "the card stays on failure";
-        catalogue->setServiceAvailable(true);
+        setServiceUp(true);
         popups()->closeAll();
     }
 }
@@ -461,7 +465,9 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     ASSERT_NE(card, nullptr);
     hub->onStageSelected(cell, card, true);
     topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+    settle();
     runFor(1.5f);
+    settle();
     EXPECT_EQ(catalogue->getStageNum(Folder::FAVORITE), 0);
     EXPECT_TRUE(cell->isEmpty());
     EXPECT_EQ(catalogue->getRemoteSearchOffset(Folder::FAVORITE), 0) << "the offset never goes below 0";
@@ -482,7 +488,9 @@ TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
 
     left->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
     topPopup<DeleteStageConfirmPopup>()->choose(craft_confirm::ALLOW);
+    settle();
     runFor(1.5f);
+    settle();
     EXPECT_EQ(manager->getPublishingStageCount(), 2);
     EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 2);
     EXPECT_EQ(cell->getStageCards().size(), 2u);

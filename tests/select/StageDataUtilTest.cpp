@@ -27,19 +27,37 @@ bool isEmptyData(const StageData* data)
 
 class StageDataUtilTest : public select_test::CatalogueFixture {
 protected:
-    // Hot areas with 7, 0 and 13 stages (area-cell indices 1 to 3).
+    // Hot areas with 7, 0 and 13 stages (area-cell indices 1 to 3), cached as the area fetches leave them.
     void loadHotAreas()
     {
-        catalogue->serveAreaStages(Folder::HOT,
-                                   {select_test::records(7, "a"), {}, select_test::records(13, "c")});
-        load(Folder::HOT);
+        catalogue->clear(Folder::HOT);
+        for (const auto& record : select_test::records(7, "a")) {
+            catalogue->addStageWithAreaIndex(record, Folder::HOT, 1);
+        }
+        catalogue->clearWithAreaId(Folder::HOT, 2);
+        for (const auto& record : select_test::records(13, "c")) {
+            catalogue->addStageWithAreaIndex(record, Folder::HOT, 3);
+        }
     }
 
     void loadPickupGroups()
     {
-        catalogue->servePickupGroups(
-            {{"PICKUP_ONE", select_test::records(13, "p")}, {"PICKUP_TWO", select_test::records(5, "q")}});
+        const auto first = select_test::records(13, "p");
+        const auto second = select_test::records(5, "q");
+        serveStages(Folder::NEW, first);
+        serveStages(Folder::NEW, second);
+        store.addPickupGroup("PICKUP_ONE", idsOf(first));
+        store.addPickupGroup("PICKUP_TWO", idsOf(second));
         load(Folder::PICKUP);
+    }
+
+    static std::vector<std::string> idsOf(const StageCraftManager::StageList& stages)
+    {
+        std::vector<std::string> ids;
+        for (const auto& record : stages) {
+            ids.push_back(record.stageId);
+        }
+        return ids;
     }
 };
 

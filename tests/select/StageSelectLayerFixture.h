@@ -16,7 +16,7 @@
 #include "select/standin/FestivalLevelCard.h"
 #include "select/standin/FestivalManager.h"
 #include "select/standin/FestivalService.h"
-#include "select/standin/StageCraftManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "tests/select/CardFixture.h"
 #include "tests/select/CatalogueFixture.h"
 #include "ui/LevelCard.h"
@@ -29,14 +29,14 @@ namespace select_test {
 
 // A stage-select layer over the whole window of a running scene, with a listener that
 // writes every call into `events`, an empty catalogue and no festival.
-class StageSelectLayerFixture : public CardFixture {
+class StageSelectLayerFixture : public test_support::WithStageService<CardFixture> {
 protected:
     static constexpr float WIDTH = 1136.0f;
     static constexpr float HEIGHT = 640.0f;
 
     void SetUp() override
     {
-        CardFixture::SetUp();
+        WithStageService::SetUp();
         // Frames are stepped, not drawn: the tests read the scene graph.
         director->setRenderHost(nullptr);
         // Story thumbnails read files named from the build folder ("res/gimmick/...") and the
@@ -47,10 +47,11 @@ protected:
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(extraSheetPath(sheet)))
                 << sheet;
         }
-        StageCraftManager::destroyInstance();
         FestivalManager::destroyInstance();
         FestivalService::setStandInAnswer(nullptr);
         PopupManager::getInstance()->closeAll();
+        // The service answers only once a test brings it up.
+        setServiceUp(false);
     }
 
     void TearDown() override
@@ -59,7 +60,7 @@ protected:
         FestivalService::setStandInAnswer(nullptr);
         FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
-        CardFixture::TearDown();
+        WithStageService::TearDown();
         for (const char* sheet : EXTRA_SHEETS) {
             platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(extraSheetPath(sheet));
         }
@@ -162,13 +163,18 @@ protected:
 
     static StageCraftManager* catalogue() { return StageCraftManager::getInstance(); }
 
+    void serveStages(Folder::Type folder, const StageCraftManager::StageList& stages)
+    {
+        select_test::serveStages(store, PLAYER_ID, folder, stages);
+    }
+
     // Fills the catalogue's list of a folder through one answered request.
     void loadStages(Folder::Type folder, int count)
     {
-        catalogue()->setServiceAvailable(true);
-        catalogue()->serveStages(folder, records(count));
+        setServiceUp(true);
+        serveStages(folder, records(count));
         catalogue()->getRemoteStages(folder, [](craft::ValidationResult) {});
-        runFrames(1);
+        settle();
     }
 
     static int loadingLevel() { return LoadingManager::getInstance()->getNestingCount(); }

@@ -19,7 +19,7 @@ protected:
         StageSelectLayerFixture::SetUp();
         clearStoryStages(StageSelectLayer::BEGINNER_CLEAR_COUNT);
         javaSide->gameServices().setConnected(true);
-        catalogue()->setServiceAvailable(true);
+        setServiceUp(true);
     }
 
     int menuChildrenTagged(int tag) const
@@ -36,25 +36,27 @@ protected:
     {
         StageCraftManager::StageList stages = select_test::records(3);
         for (auto& record : stages) {
-            record.author.userId = "builder";
-            record.author.name = name;
-            record.author.countryCode = "JP";
+            record.user.userId = "builder";
+            record.user.name = name;
+            record.user.countryCode = "JP";
         }
-        catalogue()->serveUserStages("builder", stages);
-        catalogue()->getRemoteUserStages("builder", [](craft::ValidationResult) {});
-        runFrames(1);
+        serveStages(Folder::ONE_BUILDER, stages);
+        catalogue()->getRemoteUserStages("builder", [](craft::ValidationResult) {}, 0);
+        settle();
     }
 };
 
 TEST_F(StageSelectLayerMyStageTest, TheJumpLeavesTheViewThenOpensTheOwnStages)
 {
-    catalogue()->serveStages(Folder::MYSTAGE, select_test::records(2));
+    serveStages(Folder::MYSTAGE, select_test::records(2));
     open(Folder::BASIC, LevelSelect::AREA_SELECT);
 
     layer->jumpToMyStage();
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
     EXPECT_EQ(events, std::vector<std::string>{"back 0 1"});
 
+    runFor(1.0f);
+    settle();
     runFor(1.0f);
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     EXPECT_EQ(layer->getFolderType(), Folder::MYSTAGE);
@@ -79,6 +81,8 @@ TEST_F(StageSelectLayerMyStageTest, TheJumpFromOneBuildersStagesGoesThroughTheFo
     EXPECT_EQ(events, std::vector<std::string>{"back 0 1"});
     EXPECT_FALSE(layer->getUserInformationButton()->isEnabled());
 
+    runFor(1.0f);
+    settle();
     runFor(1.0f);
     EXPECT_EQ(layer->getFolderType(), Folder::MYSTAGE);
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);

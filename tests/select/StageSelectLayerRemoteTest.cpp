@@ -38,7 +38,7 @@ TEST_F(StageSelectLayerRemoteTest, AFolderOpensOnlyOnAnAnswerOrOnItsCachedList)
     tapFolder(Folder::NEW);
     EXPECT_EQ(loadingLevel(), 1);
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
-    runFrames(1);
+    settle();
     EXPECT_EQ(loadingLevel(), 0);
     EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
@@ -46,10 +46,10 @@ TEST_F(StageSelectLayerRemoteTest, AFolderOpensOnlyOnAnAnswerOrOnItsCachedList)
     EXPECT_TRUE(events.empty());
     closePopups();
 
-    catalogue()->setServiceAvailable(true);
-    catalogue()->serveStages(Folder::NEW, select_test::records(3));
+    setServiceUp(true);
+    serveStages(Folder::NEW, select_test::records(3));
     tapFolder(Folder::NEW);
-    runFrames(1);
+    settle();
     EXPECT_EQ(loadingLevel(), 0);
     EXPECT_TRUE(openPopups().empty());
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
@@ -58,9 +58,9 @@ TEST_F(StageSelectLayerRemoteTest, AFolderOpensOnlyOnAnAnswerOrOnItsCachedList)
     backToFolders();
 
     // The service is gone again: the first answer's stages open without a word.
-    catalogue()->setServiceAvailable(false);
+    setServiceUp(false);
     tapFolder(Folder::NEW);
-    runFrames(1);
+    settle();
     EXPECT_TRUE(openPopups().empty());
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     EXPECT_EQ(catalogue()->getStageNum(Folder::NEW), 3);
@@ -68,44 +68,47 @@ TEST_F(StageSelectLayerRemoteTest, AFolderOpensOnlyOnAnAnswerOrOnItsCachedList)
 
 TEST_F(StageSelectLayerRemoteTest, TheHotFolderFailsWithoutAnswerWhateverItsAreasHeldBefore)
 {
-    catalogue()->setServiceAvailable(true);
-    catalogue()->serveAreaStages(Folder::HOT, {select_test::records(2), select_test::records(2)});
+    setServiceUp(true);
+    serveStages(Folder::NEW, select_test::records(2));
     openFolders();
     tapFolder(Folder::HOT);
-    runFrames(1);
+    settle();
     ASSERT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
     backToFolders();
 
-    catalogue()->setServiceAvailable(false);
+    setServiceUp(false);
     tapFolder(Folder::HOT);
-    runFrames(1);
+    settle();
     EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
 }
 
 TEST_F(StageSelectLayerRemoteTest, AnAreaOfTheLevelFolderOpensOnTheAnswerOfItsOwnRequest)
 {
-    catalogue()->setServiceAvailable(true);
-    catalogue()->serveAreaStages(Folder::LEVEL, {select_test::records(3), select_test::records(3)});
+    setServiceUp(true);
+    select_test::serveLevelArea(store, 1, select_test::records(3, "a"));
+    select_test::serveLevelArea(store, 2, select_test::records(3, "b"));
     openFolders();
     tapFolder(Folder::LEVEL);
-    runFrames(1);
+    settle();
     ASSERT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
     runFor(1.0f);
     const int centred = layer->getAreaTable()->getFocusIdx();
 
-    catalogue()->setServiceAvailable(false);
+    setServiceUp(false);
     tapCentredArea();
     runFor(AreaTable::MAX_CENTRING_DURATION + 0.1f);
+    settle();
     EXPECT_EQ(catalogue()->getCurrentAreaIdx(Folder::LEVEL), centred);
     EXPECT_EQ(loadingLevel(), 0);
     EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
     closePopups();
 
-    catalogue()->setServiceAvailable(true);
+    setServiceUp(true);
     tapCentredArea();
     runFor(AreaTable::MAX_CENTRING_DURATION + 0.1f);
+    settle();
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     EXPECT_EQ(events.back(), "area");
 }
@@ -129,21 +132,21 @@ TEST_F(StageSelectLayerRemoteTest, FavouritesAndOwnStagesNeedTheGamePlatform)
     tapFolder(Folder::NEW);
     EXPECT_EQ(loadingLevel(), 1);
     EXPECT_TRUE(openPopups().empty());
-    runFrames(1);
+    settle();
     EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
 }
 
 TEST_F(StageSelectLayerRemoteTest, AnAnswerAfterTheLayerIsGoneChangesNothing)
 {
-    catalogue()->setServiceAvailable(true);
-    catalogue()->serveStages(Folder::NEW, select_test::records(3));
+    setServiceUp(true);
+    serveStages(Folder::NEW, select_test::records(3));
     openFolders();
     tapFolder(Folder::NEW);
     layer->removeFromParent();
     layer = nullptr;
     AutoreleasePool::getInstance().drain();
 
-    runFrames(2);
+    settle();
     EXPECT_TRUE(openPopups().empty());
     EXPECT_TRUE(events.empty());
 }
@@ -156,15 +159,15 @@ TEST_F(StageSelectLayerRemoteTest, AReloadContinuesOnlyAfterASuccessfulAnswer)
 
     layer->reloadRemoteStages(Folder::MYSTAGE, then);
     EXPECT_EQ(loadingLevel(), 1);
-    runFrames(1);
+    settle();
     EXPECT_EQ(loadingLevel(), 0);
     EXPECT_EQ(continued, 0);
     EXPECT_TRUE(openPopups().empty()) << "a failed reload is silent";
 
-    catalogue()->setServiceAvailable(true);
+    setServiceUp(true);
     layer->reloadRemoteStages(Folder::MYSTAGE, then);
     layer->reloadRemoteStages(Folder::MYSTAGE, nullptr);
-    runFrames(1);
+    settle();
     EXPECT_EQ(loadingLevel(), 0);
     EXPECT_EQ(continued, 1);
 }

@@ -32,7 +32,6 @@ protected:
         CatalogueFixture::SetUp();
         context();
         // Pictures come from the build's resources, shaders from the source tree.
-        files()->setResourceRoot(PLINKORA_SOURCE_DIR);
         files()->setSearchPaths({(buildRoot() / "res").string() + "/", buildRoot().string() + "/",
                                  std::string(PLINKORA_SOURCE_DIR) + "/"});
         for (const char* sheet : SHEETS) {

@@ -22,11 +22,11 @@ protected:
     {
         stage::remote::Information remote;
         remote.stageId = "abc";
-        remote.liked = liked;
-        remote.favourite = favourite;
-        remote.author.userId = "u1";
-        remote.author.name = "Builder Name";
-        remote.author.countryCode = "JP";
+        remote.like = liked;
+        remote.favorite = favourite;
+        remote.user.userId = "u1";
+        remote.user.name = "Builder Name";
+        remote.user.countryCode = "JP";
         return StageData::create(remote, 0);
     }
 
@@ -184,7 +184,7 @@ TEST_F(ResultCardTest, ABuilderWithoutAValidCountryGetsTheUnknownFlag)
 {
     for (const char* code : {"", "??"}) {
         stage::remote::Information remote;
-        remote.author.countryCode = code;
+        remote.user.countryCode = code;
         ResultCard* card = ResultCard::create(StageData::create(remote, 0), ResultCard::BUILDER);
         ASSERT_NE(card, nullptr) << code;
         platform::Node* nameRow = card->getContentsNode()->getChildren().at(1);

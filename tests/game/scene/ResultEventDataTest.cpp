@@ -126,10 +126,10 @@ TEST(StageDataTest, KindsAndStoryStagesRoundTrip)
     EXPECT_EQ(StageData::create(stage::Index(2, 3), false)->getType(), StageData::USER);
     EXPECT_EQ(StageData::create(stage::Index(2, 3), true)->getType(), StageData::STORY);
     stage::remote::Information liked;
-    liked.liked = true;
+    liked.like = true;
     StageData* user = StageData::create(liked, stage::Index(1, 2));
-    EXPECT_TRUE(user->getRemoteInformation().liked);
-    EXPECT_FALSE(StageData::create()->getRemoteInformation().liked);
+    EXPECT_TRUE(user->getRemoteInformation().like);
+    EXPECT_FALSE(StageData::create()->getRemoteInformation().like);
     EXPECT_NE(StageData::create(), StageData::create());
     platform::AutoreleasePool::getInstance().drain();
 }

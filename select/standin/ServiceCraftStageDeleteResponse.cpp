@@ -1,8 +1,0 @@
-#include "select/standin/ServiceCraftStageDeleteResponse.h"
-
-#include <new>
-
-ServiceCraftStageDeleteResponse* ServiceCraftStageDeleteResponse::create()
-{
-    return platform::autoreleaseIfInitialized(new (std::nothrow) ServiceCraftStageDeleteResponse(), true);
-}

@@ -1,8 +1,0 @@
-#include "select/standin/ServiceCraftStageFavoriteResponse.h"
-
-#include <new>
-
-ServiceCraftStageFavoriteResponse* ServiceCraftStageFavoriteResponse::create()
-{
-    return platform::autoreleaseIfInitialized(new (std::nothrow) ServiceCraftStageFavoriteResponse(), true);
-}

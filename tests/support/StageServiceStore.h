@@ -1,0 +1,110 @@
+#pragma once
+
+#include "craft/service/RemoteStageInformation.h"
+#include "tests/support/TestWebService.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// An in-memory user-stage service behind the paths of "v1/craft/": stages with their
+// owners, each player's likes and favourites, pickup groups, and the builders the stages
+// name. It answers as the game reads answers and refuses a save over or a delete of
+// another player's stage (HTTP 403). With a file, it starts from it and writes every change to it.
+class StageServiceStore {
+public:
+    // A stage as the store keeps it: the record (its builder is the owner) and, for the
+    // level folder, its difficulty area (1 maniac to 5 easy; 0 for none).
+    struct Stage {
+        stage::remote::Information record;
+        int difficulty = 0;
+    };
+
+    // The window of each hot area's term type, in seconds since publication.
+    static int termWindowSeconds(int termType);
+
+    explicit StageServiceStore(std::string file = std::string());
+
+    // Routes every user-stage path of the service to this store, which must outlive it.
+    void install(TestWebService& service);
+
+    // Adds a stage (a new id when it has none) and returns its id. Stages are listed in
+    // the order they were added, the newest list by publication time.
+    std::string addStage(const Stage& stage);
+    void addPickupGroup(const std::string& name, const std::vector<std::string>& stageIds);
+    void setFavorite(const std::string& playerId, const std::string& stageId, bool favorite);
+    void setLike(const std::string& playerId, const std::string& stageId);
+    void setStageCreationLimit(int limit);
+    void removeStagesOf(const std::string& userId);
+    // Forgets every stage, group, like and favourite.
+    void clear();
+
+    bool hasStage(const std::string& stageId) const;
+    stage::remote::Information stage(const std::string& stageId) const;
+    std::vector<std::string> favoritesOf(const std::string& playerId) const;
+    bool isLiked(const std::string& playerId, const std::string& stageId) const;
+
+    // Sample stages in every folder, for the stand-alone service.
+    void seedSamples();
+
+private:
+    using Parameters = TestWebService::Parameters;
+    using Handler = TestWebService::Answer (StageServiceStore::*)(const Parameters&);
+
+    TestWebService::Answer stages(const Parameters& parameters);
+    TestWebService::Answer difficultyStages(const Parameters& parameters);
+    TestWebService::Answer selfStages(const Parameters& parameters);
+    TestWebService::Answer selfFavorites(const Parameters& parameters);
+    TestWebService::Answer userStages(const Parameters& parameters);
+    TestWebService::Answer popularUsers(const Parameters& parameters);
+    TestWebService::Answer pickups(const Parameters& parameters);
+    TestWebService::Answer trendAreas(const Parameters& parameters);
+    TestWebService::Answer difficultyAreas(const Parameters& parameters);
+    TestWebService::Answer detail(const Parameters& parameters);
+    TestWebService::Answer userDetail(const Parameters& parameters);
+    TestWebService::Answer save(const Parameters& parameters);
+    TestWebService::Answer remove(const Parameters& parameters);
+    TestWebService::Answer like(const Parameters& parameters);
+    TestWebService::Answer favoriteAdd(const Parameters& parameters);
+    TestWebService::Answer favoriteDelete(const Parameters& parameters);
+    TestWebService::Answer changeFavorite(const Parameters& parameters, bool favorite);
+
+    // Under the lock.
+    std::vector<const Stage*> published() const;
+    std::vector<const Stage*> inHotArea(int termType) const;
+    std::vector<const Stage*> inLevelArea(int difficulty) const;
+    std::vector<const Stage*> byIds(const std::vector<std::string>& ids) const;
+    const Stage* find(const std::string& stageId) const;
+    Stage* find(const std::string& stageId);
+    std::string stageListJson(const char* key, const std::vector<const Stage*>& stages, const Parameters& parameters) const;
+    std::string areasJson(const std::vector<std::string>& keys, const std::vector<std::vector<const Stage*>>& areas,
+                          const std::string& playerId) const;
+    bool isLikedLocked(const std::string& playerId, const std::string& stageId) const;
+    bool isFavoriteLocked(const std::string& playerId, const std::string& stageId) const;
+    // The stage object with the player's like and favourite; an empty object for null.
+    void writeStage(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Stage* stage,
+                    const std::string& playerId) const;
+    // The builder with their counts over the stored stages.
+    player::Information builder(const std::string& userId) const;
+    std::string addStageLocked(Stage stage);
+    void load();
+    void store() const;
+
+    std::string _file;
+    mutable std::mutex _mutex;
+    std::vector<Stage> _stages;
+    std::vector<std::pair<std::string, std::vector<std::string>>> _pickups;
+    std::map<std::string, std::vector<std::string>> _favorites;
+    std::map<std::string, std::set<std::string>> _likes;
+    int _stageCreationLimit = 24;
+    int _nextId = 1;
+};
+
+} // namespace test_support
