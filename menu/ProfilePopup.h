@@ -1,30 +1,79 @@
 #pragma once
 
 #include "app/ClosablePopup.h"
+#include "platform/ui/EditBoxDelegate.h"
+
+#include <string>
+
+class CountryFlag;
+class ProfilePicture;
 
 namespace platform {
-class Node;
-}
+class EditBox;
+class Sprite;
+} // namespace platform
 
-// The player's profile card: the player's name while the game platform is connected,
-// otherwise the messages that urge the player to connect. Its texts do not depend on
-// the popup type, only its title does.
-class ProfilePopup : public ClosablePopup {
+// The player's own profile. Signed out: an invitation to connect. Signed in: the country
+// flag that opens the country picker, the name in an edit box and six statistics tiles.
+// A new name or country goes to the web API and is stored only as the answer confirms it.
+class ProfilePopup : public ClosablePopup, public platform::EditBoxDelegate {
 public:
-    static constexpr float CARD_WIDTH = 920.0f;
-    static constexpr float CARD_HEIGHT = 500.0f;
+    enum Item : int {
+        COIN = 0,
+        CLEARED_STAGES = 1,
+        STANDARD_PENS = 2,
+        SPECIAL_PENS = 3,
+        PLAYS = 4,
+        PUBLISHED_STAGES = 5,
+    };
+
+    static constexpr int NAME_LENGTH = 13;
+    static constexpr const char* NAME_SUFFIX = "...";
 
     static ProfilePopup* create(const Callback& callback);
+    ~ProfilePopup() override;
 
     Popup::Type getType() const override { return Popup::PROFILE; }
-    platform::Node* getContent() const { return _content; }
-    bool isShowingProfile() const { return _showingProfile; }
+    // The value text of a tile.
+    static std::string itemText(Item item);
+    // The stored name as the box shows it.
+    static std::string displayName(const std::string& name);
+
+    void showConnectMessages();
+    void showProfile();
+    void onTouchFlagButton(platform::Ref* sender);
+
+    void editBoxEditingDidBegin(platform::EditBox* editBox) override;
+    void editBoxReturn(platform::EditBox* editBox) override;
+
+    platform::Node* getContentNode() const { return _contentNode; }
+    platform::Menu* getProfileMenu() const { return _profileMenu; }
+    // Null on the invitation face.
+    platform::EditBox* getNameEditBox() const { return _nameEditBox; }
+    platform::Sprite* getEditIcon() const { return _editIcon; }
+    CountryFlag* getCountryFlag() const { return _countryFlag; }
+    ProfilePicture* getProfilePicture() const { return _profilePicture; }
+    platform::MenuItem* getConnectButton() const { return _connectButton; }
 
 protected:
     ProfilePopup() = default;
-    bool initWithCallback(const Callback& callback);
+    virtual bool initWithCallback(const Callback& callback);
 
 private:
-    platform::Node* _content = nullptr;
-    bool _showingProfile = false;
+    void clearFace();
+    void onConnectTouched();
+    void showProfileHeader();
+    void showProfileContent();
+    void showProfilePicture();
+    void sendName(const std::string& name);
+    void sendCountryCode(const std::string& code);
+    bool isOpen() const;
+
+    platform::Node* _contentNode = nullptr;
+    platform::Menu* _profileMenu = nullptr;
+    platform::EditBox* _nameEditBox = nullptr;
+    platform::Sprite* _editIcon = nullptr;
+    CountryFlag* _countryFlag = nullptr;
+    ProfilePicture* _profilePicture = nullptr;
+    platform::MenuItem* _connectButton = nullptr;
 };

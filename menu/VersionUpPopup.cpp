@@ -1,80 +1,72 @@
 #include "menu/VersionUpPopup.h"
 
-#include "app/LocalizeManager.h"
 #include "core/PointUtils.h"
-#include "festival/FestivalVersionUpPopup.h"
+#include "menu/PopupButton.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Menu.h"
+#include "platform/text/Label.h"
 #include "ui/RoundButton.h"
 
 #include <new>
+#include <vector>
 
 using zf::core::PointUtils;
 
 namespace {
-constexpr int BUTTON_FONT_SIZE = 30;
-constexpr float BUTTON_SPACING = 40.0f;
-constexpr float BUTTON_MARGIN = 20.0f;
+constexpr const char* ICON_FRAME = "versionup_icon_android.png";
+constexpr float ICON_GAP = 40.0f;
+constexpr float ICON_SHIFT = 57.0f;
+constexpr int BUTTON_SPACING = 40;
+constexpr float BUTTON_BOTTOM = 40.0f;
 } // namespace
 
 VersionUpPopup* VersionUpPopup::create(Type type, const ChoiceCallback& callback)
 {
-    if (type == FESTIVAL) {
-        return FestivalVersionUpPopup::create(type, callback);
-    }
     auto* popup = new (std::nothrow) VersionUpPopup();
-    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithType(type, callback));
+    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->init(type, callback));
 }
 
-bool VersionUpPopup::initWithType(Type type, const ChoiceCallback& callback)
+bool VersionUpPopup::init(Type type, const ChoiceCallback& callback)
 {
-    if (!ClosablePopup::init(nullptr, platform::Size(CARD_WIDTH, CARD_HEIGHT))) {
+    // The type names the popup's keys, so it is known before the title is made.
+    _type = type;
+    if (type == NONE || !ClosablePopup::init(nullptr, platform::Size(CARD_WIDTH, CARD_HEIGHT))) {
         return false;
     }
-    _type = type;
-    _onChoice = callback;
-    const bool forced = type == FORCE;
-    if (forced) {
-        closeButton->setVisible(false);
-        closeButton->setEnabled(false);
+    _choiceCallback = callback;
+    if (type == FORCE) {
+        closeButton->removeFromParent();
+        closeButton = nullptr;
         setBackButtonClosable(false);
     }
-    if (platform::Sprite* icon = platform::Sprite::createWithSpriteFrameName(ICON)) {
-        icon->setPosition(PointUtils::pointToParent(icon, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    if (platform::Sprite* icon = platform::Sprite::createWithSpriteFrameName(ICON_FRAME)) {
+        icon->setPosition(PointUtils::pointToSibling(icon, titleLabel, PointUtils::HPos::CENTER,
+                                                     PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(ICON_GAP)) +
+                          platform::Vec2(ICON_SHIFT, 0.0f));
         card->addChild(icon);
     }
-    LocalizeManager* texts = LocalizeManager::getInstance();
-    RoundButton* allow = RoundButton::create(texts->localize(getLocalizeKeyPrefix() + "ALLOW"), BUTTON_FONT_SIZE,
-                                             platform::Color3B::WHITE, RoundButton::DEFAULT_SIZE,
-                                             [this](platform::Ref*) { choose(version_up::UPDATE); }, allowColor,
-                                             RoundFrame::FRAMELESS);
-    RoundButton* deny = forced ? nullptr
-                               : RoundButton::create(texts->localize(getLocalizeKeyPrefix() + "DENY"), BUTTON_FONT_SIZE,
-                                                     platform::Color3B::WHITE, RoundButton::DEFAULT_SIZE,
-                                                     [this](platform::Ref*) { choose(version_up::LATER); }, denyColor,
-                                                     RoundFrame::FRAMELESS);
-    if (allow == nullptr || (!forced && deny == nullptr)) {
-        return false;
+    std::vector<platform::MenuItem*> buttons;
+    if (type != FORCE) {
+        _denyButton = createButton("DENY", denyColor, DENY);
+        buttons.push_back(_denyButton);
     }
-    const PointUtils::Margin margin(BUTTON_MARGIN);
-    allow->setPosition(PointUtils::pointToParent(allow, menu, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM, margin));
-    menu->addChild(allow);
-    if (deny != nullptr) {
-        const float shift = (RoundButton::DEFAULT_SIZE.width + BUTTON_SPACING) / 2;
-        allow->setPositionX(allow->getPositionX() + shift);
-        deny->setPosition(PointUtils::pointToParent(deny, menu, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM, margin));
-        deny->setPositionX(deny->getPositionX() - shift);
-        menu->addChild(deny);
-    }
-    return true;
+    _allowButton = createButton("ALLOW", allowColor, ALLOW);
+    buttons.push_back(_allowButton);
+    return PopupButton::addRow(card, BUTTON_SPACING, BUTTON_BOTTOM, buttons) != nullptr;
 }
 
-void VersionUpPopup::choose(Choice choice)
+platform::MenuItem* VersionUpPopup::createButton(const char* key, const platform::Color3B& frameColor, Choice choice)
 {
-    if (_onChoice) {
-        _onChoice(this, choice);
-    }
+    return PopupButton::create(getLocalizeKeyPrefix() + key, frameColor, [this, choice](platform::Ref*) {
+        if (_choiceCallback) {
+            _choiceCallback(this, choice);
+        }
+    });
 }
 
-void VersionUpPopup::onTouchButton(platform::Ref* /*sender*/) { choose(version_up::LATER); }
+void VersionUpPopup::onAndroidBackKeyTouched()
+{
+    if (_type != FORCE) {
+        ClosablePopup::onAndroidBackKeyTouched();
+    }
+}

@@ -4,43 +4,50 @@
 
 #include <functional>
 
-namespace version_up {
-enum Choice : int {
-    LATER = 0,
-    UPDATE = 1,
-};
-} // namespace version_up
-
-// The prompt to install a newer version, with "DENY" and "ALLOW" buttons keyed from the
-// popup's name. A forced prompt has neither the close button nor "DENY" and ignores the
-// back key; elsewhere the close button and the back key choose later. The opener closes it.
+// The prompt to install a newer version: an icon, DENY and ALLOW. The buttons report a
+// choice and leave closing to the caller. A forced prompt has no close button, no DENY
+// and ignores the back key.
 class VersionUpPopup : public ClosablePopup {
 public:
     enum Type : int {
         NORMAL = 0,
         FORCE = 1,
         FESTIVAL = 2,
+        NONE = 3,
     };
-    using Choice = version_up::Choice;
+    enum Choice : int {
+        DENY = 0,
+        ALLOW = 1,
+    };
     using ChoiceCallback = std::function<void(VersionUpPopup* popup, Choice choice)>;
 
     static constexpr float CARD_WIDTH = 920.0f;
     static constexpr float CARD_HEIGHT = 500.0f;
-    static constexpr const char* ICON = "versionup_icon_android.png";
 
-    // The festival's own prompt for FESTIVAL, else the common one.
+    // The festival prompt's keys begin with its own type's name.
     static VersionUpPopup* create(Type type, const ChoiceCallback& callback);
 
-    Popup::Type getType() const override { return Popup::VERSION_UP; }
+    Popup::Type getType() const override
+    {
+        return _type == FESTIVAL ? Popup::FESTIVAL_VERSION_UP : Popup::VERSION_UP;
+    }
+    void onAndroidBackKeyTouched() override;
+
     Type getPromptType() const { return _type; }
-    void choose(Choice choice);
-    void onTouchButton(platform::Ref* sender) override;
+    // Null on the forced prompt.
+    platform::MenuItem* getDenyButton() const { return _denyButton; }
+    platform::MenuItem* getAllowButton() const { return _allowButton; }
 
 protected:
     VersionUpPopup() = default;
-    bool initWithType(Type type, const ChoiceCallback& callback);
+    using ClosablePopup::init;
+    virtual bool init(Type type, const ChoiceCallback& callback);
 
 private:
-    Type _type = NORMAL;
-    ChoiceCallback _onChoice;
+    platform::MenuItem* createButton(const char* key, const platform::Color3B& frameColor, Choice choice);
+
+    Type _type = NONE;
+    ChoiceCallback _choiceCallback;
+    platform::MenuItem* _denyButton = nullptr;
+    platform::MenuItem* _allowButton = nullptr;
 };

@@ -57,15 +57,15 @@
 #include "festival/FestivalManager.h"
 #include "festival/FestivalPackData.h"
 #include "festival/FestivalStageData.h"
-#include "select/standin/HouseAdPopupUtil.h"
-#include "select/standin/InformationPopupUtil.h"
+#include "menu/HouseAdPopupUtil.h"
+#include "menu/InformationPopupUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
-#include "select/standin/ReviewPopupUtil.h"
+#include "menu/ReviewPopupUtil.h"
 #include "select/standin/SharePopup.h"
 #include "select/standin/StageListShareImage.h"
 #include "select/standin/StatusManager.h"
-#include "select/standin/UnlockAreaPopup.h"
-#include "select/standin/VersionUpPopupUtil.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/VersionUpPopupUtil.h"
 #include "ui/DropShadow.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -279,7 +279,7 @@ bool LevelSelectScene::showVersionUpPopupIfNeeded()
     return VersionUpPopupUtil::showVersionUpPopupIfNeeded(
         type,
         [](VersionUpPopup* popup, VersionUpPopup::Choice choice) {
-            if (choice == version_up::UPDATE) {
+            if (choice == VersionUpPopup::ALLOW) {
                 zf::core::DeviceUtils::openUrl(
                     zf::core::ApplicationUtils::getStoreUrl(zf::core::ApplicationUtils::APPLICATION_PAGE));
                 return;
@@ -304,7 +304,7 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
     const bool review = ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(
         [](ReviewPopup* popup, ReviewPopup::Choice choice) {
             PopupManager::getInstance()->close(popup);
-            if (choice == review::ALLOW) {
+            if (choice == ReviewPopup::ALLOW) {
                 ReviewPopupUtil::setCurrentVersionReviewed();
                 zf::core::DeviceUtils::openUrl(
                     zf::core::ApplicationUtils::getStoreUrl(zf::core::ApplicationUtils::APPLICATION_PAGE_LINK));
@@ -320,7 +320,7 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
         [houseAd](HouseAdPopup* popup, HouseAdPopup::Choice choice) {
             PopupManager::getInstance()->close(popup);
             // The link comes from a downloaded file: only a secure address is opened.
-            if (choice == house_ad::OPEN && isSecureUrl(houseAd.linkUrl)) {
+            if (choice == HouseAdPopup::OPEN && isSecureUrl(houseAd.linkUrl)) {
                 zf::core::DeviceUtils::openUrl(houseAd.linkUrl);
             }
         },

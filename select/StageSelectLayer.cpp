@@ -58,8 +58,8 @@
 #include "festival/FestivalTable.h"
 #include "festival/FestivalTermOverPopup.h"
 #include "festival/FestivalUnlockAreaPopupUtil.h"
-#include "select/standin/GameCenterLoginPopup.h"
-#include "select/standin/ProfilePicture.h"
+#include "menu/GameCenterLoginPopup.h"
+#include "menu/ProfilePicture.h"
 #include "festival/ServiceFestivalInfoRequest.h"
 #include "festival/ServiceFestivalInfoResponse.h"
 #include "menu/VersionUpPopup.h"
@@ -1082,7 +1082,7 @@ void StageSelectLayer::openFestivalPack(FestivalPackData* pack)
         PopupManager::getInstance()->open(
             VersionUpPopup::create(VersionUpPopup::FESTIVAL,
                                    [](VersionUpPopup* popup, VersionUpPopup::Choice choice) {
-                                       if (choice == version_up::UPDATE) {
+                                       if (choice == VersionUpPopup::ALLOW) {
                                            zf::core::DeviceUtils::openUrl(zf::core::ApplicationUtils::getStoreUrl(
                                                zf::core::ApplicationUtils::APPLICATION_PAGE));
                                        } else {
@@ -1320,7 +1320,7 @@ void StageSelectLayer::makeUserInformationButton()
     const player::Information& author = stages.front().user;
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, 0);
     ProfilePicture* picture =
-        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::LARGE, true);
+        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_120, true);
     if (column == nullptr || picture == nullptr) {
         return;
     }

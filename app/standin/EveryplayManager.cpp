@@ -56,6 +56,13 @@ void EveryplayManager::startAutoRecording(const std::function<void(bool started)
     }
 }
 
+void EveryplayManager::startManualRecording(const std::function<void(bool started)>& callback) const
+{
+    startAutoRecording(callback);
+}
+
+void EveryplayManager::showPlatform() const { zf::core::JNIUtils::callStaticVoidMethod(CLASS_NAME, "showPlatform"); }
+
 // Nothing this manager started can be stopped; answering "stopped" would have a caller
 // that retries a refused start retry for ever.
 void EveryplayManager::stopRecording(const std::function<void(bool stopped)>& callback) const

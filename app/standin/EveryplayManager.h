@@ -31,6 +31,13 @@ public:
     bool isAutoRecording() const { return false; }
     bool isManualRecording() const { return false; }
 
+    bool isManualRecordingEnabled() const { return _manualRecordingEnabled; }
+    void setManualRecordingEnabled(bool enabled) { _manualRecordingEnabled = enabled; }
+    // Refused at once, like an automatic start.
+    void startManualRecording(const std::function<void(bool started)>& callback) const;
+    // The video service's own screen.
+    void showPlatform() const;
+
     bool isAutoRecordingEnabled() const { return _autoRecordingEnabled; }
     void setAutoRecordingEnabled(bool enabled) { _autoRecordingEnabled = enabled; }
 
@@ -58,6 +65,7 @@ private:
     EveryplayManager() = default;
 
     bool _autoRecordingEnabled = false;
+    bool _manualRecordingEnabled = false;
     std::string _videoTitle;
     std::string _stageNo;
     std::string _platformPath;

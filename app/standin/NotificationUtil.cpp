@@ -2,6 +2,7 @@
 
 #include "app/LocalizeManager.h"
 #include "app/TimeUtil.h"
+#include "app/UserDefaultUtil.h"
 #include "core/LocalNotificationUtils.h"
 
 #include <string>
@@ -16,3 +17,10 @@ void NotificationUtil::registerLocalNotifications()
 }
 
 void NotificationUtil::registerRemoteNotifications() {}
+
+bool NotificationUtil::isNotificationEnabled()
+{
+    return UserDefaultUtil::getBoolForKey(user_default::Key::NOTIFICATION_ENABLE, false);
+}
+
+void NotificationUtil::enableNotification() { UserDefaultUtil::setBoolForKey(user_default::Key::NOTIFICATION_ENABLE, true); }

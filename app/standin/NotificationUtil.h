@@ -17,4 +17,7 @@ public:
     static void registerLocalNotifications();
     // Push notifications need the cloud push service; nothing is registered yet.
     static void registerRemoteNotifications();
+    // The player's consent, "notification_enable".
+    static bool isNotificationEnabled();
+    static void enableNotification();
 };

@@ -31,7 +31,7 @@
 #include "platform/scene/actions/Sequence.h"
 #include "platform/text/Label.h"
 #include "core/bridge/GamePlatformManager.h"
-#include "select/standin/GameCenterLoginPopup.h"
+#include "menu/GameCenterLoginPopup.h"
 #include "craft/service/ServiceCraftStageSaveResponse.h"
 #include "craft/service/StageCraftManager.h"
 #include "ui/DropShadow.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Menu.h"
 #include "player/UserDataManager.h"
 #include "core/bridge/GamePlatformManager.h"
-#include "select/standin/ProfilePicture.h"
+#include "menu/ProfilePicture.h"
 #include "ui/AlignedNode.h"
 #include "ui/Button.h"
 #include "ui/CountryFlag.h"

@@ -11,6 +11,7 @@
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/SpriteBlur.h"
 #include "game/scene/StageImageNode.h"
+#include "menu/NotificationPopupProcedure.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/LayerColor.h"
@@ -169,6 +170,7 @@ void AbstractGameResultScene::onResultMenuLayerAnimationDidFinished(ResultMenuLa
         showInterstitial();
     }
     setMenuEnabled(true);
+    NotificationPopupProcedure::process(NotificationPopupProcedure::RESULT);
 }
 
 void AbstractGameResultScene::onAndroidBackKeyTouched()

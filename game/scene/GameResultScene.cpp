@@ -24,7 +24,7 @@
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/UnlockAreaPopup.h"
+#include "menu/UnlockAreaPopup.h"
 #include "ui/LevelCard.h"
 
 #include <new>

@@ -21,7 +21,7 @@
 #include "game/scene/StageData.h"
 #include "game/area/LevelManager.h"
 #include "game/system/Level.h"
-#include "game/system/ShowTutorialPopup.h"
+#include "menu/ShowTutorialPopup.h"
 #include "game/system/UserLineView.h"
 #include "pen/PenFactory.h"
 #include "pen/PenTrialData.h"

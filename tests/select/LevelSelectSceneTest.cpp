@@ -30,13 +30,13 @@
 #include "festival/FestivalRemainData.h"
 #include "festival/FestivalStageData.h"
 #include "festival/FestivalUnlockedStagesData.h"
-#include "select/standin/HouseAdPopup.h"
-#include "select/standin/InformationPopup.h"
+#include "menu/HouseAdPopup.h"
+#include "menu/InformationPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
 #include "craft/editor/StartCraftTutorialPopup.h"
 #include "select/standin/StatusManager.h"
-#include "select/standin/UnlockAreaPopup.h"
+#include "menu/UnlockAreaPopup.h"
 #include "menu/VersionUpPopup.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
@@ -243,7 +243,7 @@ TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
         runFor(0.2f);
         HouseAdPopup* ad = topPopup<HouseAdPopup>();
         ASSERT_NE(ad, nullptr);
-        ad->choose(house_ad::OPEN);
+        ad->onPictureTouched();
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const bool secure = link.rfind("https://", 0) == 0;
         EXPECT_EQ(callsTo("openUrl"), secure ? std::vector<std::string>{link} : std::vector<std::string>{});

@@ -13,7 +13,7 @@
 #include "craft/play/LimitCreateStagePopup.h"
 #include "app/UserDefaultUtil.h"
 #include "player/UserDataManager.h"
-#include "select/standin/GameCenterLoginPopup.h"
+#include "menu/GameCenterLoginPopup.h"
 #include "select/standin/SharePopup.h"
 #include "ui/RoundButton.h"
 #include "platform/scene/EventKeyboard.h"

@@ -21,7 +21,7 @@
 #include "game/system/UserLine.h"
 #include "game/system/UserLineView.h"
 #include "game/system/Level.h"
-#include "game/system/ShowTutorialPopup.h"
+#include "menu/ShowTutorialPopup.h"
 #include "app/ErrorPopup.h"
 #include "app/PopupManager.h"
 #include "pen/PenFactory.h"

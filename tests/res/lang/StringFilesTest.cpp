@@ -2,7 +2,9 @@
 #include "app/Popup.h"
 #include "app/VideoAdErrorPopup.h"
 #include "app/standin/NotificationUtil.h"
+#include "core/StringUtils.h"
 #include "core/localize/Language.h"
+#include "menu/MenuPopup.h"
 #include "platform/base/AutoreleasePool.h"
 #include "player/PresentData.h"
 #include "select/Folder.h"
@@ -134,6 +136,14 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
         {{"_POPUP_", "_POPUP_TITLE"}, titles},
         {{"DENY", "SCALING", "ROTATION"},
          {tutorialStart + "DENY", tutorialStart + "ALLOW", tutorialEnd + "SCALING", tutorialEnd + "ROTATION"}},
+    std::set<std::string> menuCaptions;
+        const std::string name = MenuPopup::stringFromChoice(static_cast<MenuPopup::Choice>(number));
+            menuCaptions.insert(Popup::typeName(Popup::MENU) + "_POPUP_" + zf::core::StringUtils::toupper(name) +
+                                "_BUTTON");
+    // The prompt's buttons, named by the prompt's own prefix.
+    const std::string versionUp = Popup::typeName(Popup::VERSION_UP) + "_POPUP_";
+        {{"_BUTTON"}, menuCaptions},
+        {{}, {versionUp + "DENY", versionUp + "ALLOW"}},
         {{"REASON_", "ALLOW", "VIDEO_AD_ERROR_POPUP_", "DESCRIPTION"}, errorTexts},
         {{"EMPTY"}, {Popup::typeName(Popup::PRESENT) + "_POPUP_EMPTY"}},
         {{"PRESENT_TEXT_", "EVENT_RANKING", "OPERATION"}, {"PRESENT_TEXT_EVENT_RANKING", "PRESENT_TEXT_OPERATION"}},
