@@ -1,5 +1,7 @@
 // One frame of the story play scene on the heaviest written story stage (the one whose
-// bodies hold the most shapes) with 30 drawn lines on it. The update with the fixed physics
+// bodies hold the most shapes) with 30 drawn lines on it, over every written area and over
+// the lift-and-gear areas 23-32 and the closing areas 33-43 apart (the benchmark's two
+// arguments: the first area id and the one past the last). The update with the fixed physics
 // step is timed apart from the whole frame (update, visit and the render of a 1136 x 640
 // frame); the draw calls of the rendered frame are reported as a counter. Beside it, the
 // twelve stages of the heaviest written area are built as the live thumbnails of one
@@ -41,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,9 @@ int stageShapes(const stage::Information& stage)
     return shapes;
 }
 
+// Area ids from first up to, not including, end.
+using AreaRange = std::pair<stage::Area, stage::Area>;
+
 // The heaviest written stage by shapes, and the written area whose twelve stages hold the
 // most shapes together.
 struct Heaviest {
@@ -78,10 +84,10 @@ struct Heaviest {
     int areaShapes = 0;
 };
 
-Heaviest weighWrittenAreas()
+Heaviest weighWrittenAreas(const AreaRange& areas)
 {
     Heaviest heaviest;
-    for (stage::Area area = 0; area < AreaSelector::AREA_COUNT; ++area) {
+    for (stage::Area area = areas.first; area < areas.second; ++area) {
         int areaShapes = 0;
         for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
             const int shapes = stageShapes(stage::Information(area, index));
@@ -96,8 +102,8 @@ Heaviest weighWrittenAreas()
             heaviest.areaShapes = areaShapes;
         }
     }
-    std::fprintf(stderr, "heaviest stage: area %d stage %d, %d shapes; heaviest area %d, %d shapes\n",
-                 heaviest.stage.area, heaviest.stage.stage, heaviest.stageShapes, heaviest.area, heaviest.areaShapes);
+    std::fprintf(stderr, "areas %d-%d: heaviest stage: area %d stage %d, %d shapes; heaviest area %d, %d shapes\n",
+                 areas.first + 1, areas.second, heaviest.stage.area, heaviest.stage.stage, heaviest.stageShapes, heaviest.area, heaviest.areaShapes);
     return heaviest;
 }
 
@@ -109,8 +115,19 @@ public:
         for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::GAME_SCENE, sprite::OBJECTS, sprite::GIMMICKS}) {
             SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
         }
-        _heaviest = weighWrittenAreas();
-        newPlay();
+    }
+
+    // The heaviest stage of the areas, weighed and played when the areas change.
+    HeavyPlay& over(const AreaRange& areas)
+    {
+        if (_weighed == nullptr || *_weighed != areas) {
+            _weighed = std::make_unique<AreaRange>(areas);
+            _heaviest = weighWrittenAreas(areas);
+            if (_heaviest.stageShapes > 0) {
+                newPlay();
+            }
+        }
+        return *this;
     }
 
     GameScene* scene() const { return _scene; }
@@ -154,21 +171,28 @@ private:
     }
 
     HeadlessBenchWindow _window;
+    std::unique_ptr<AreaRange> _weighed;
     Heaviest _heaviest;
     GameScene* _scene = nullptr;
     int _frames = 0;
 };
 
-HeavyPlay& play()
+HeavyPlay& play(const benchmark::State& state)
 {
     static HeavyPlay* instance = new HeavyPlay();
-    return *instance;
+    return instance->over({static_cast<stage::Area>(state.range(0)), static_cast<stage::Area>(state.range(1))});
+}
+
+// Every written area, the lift-and-gear areas 23-32 and the closing areas 33-43.
+void overStoryAreas(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({0, AreaSelector::AREA_COUNT})->Args({22, 32})->Args({32, 43});
 }
 
 template <typename Frame>
 void runFrames(benchmark::State& state, Frame frame)
 {
-    HeavyPlay& heavy = play();
+    HeavyPlay& heavy = play(state);
     if (heavy.heaviest().stageShapes == 0) {
         state.SkipWithError("no written stage has a body");
         return;
@@ -191,7 +215,7 @@ void BM_PlaySceneUpdateAndPhysics(benchmark::State& state)
         platform::AutoreleasePool::getInstance().drain();
     });
 }
-BENCHMARK(BM_PlaySceneUpdateAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlaySceneUpdateAndPhysics)->Apply(overStoryAreas)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The director's whole frame, rendered. Goal: at most 25 draw calls.
 void BM_PlaySceneFrame(benchmark::State& state)
@@ -199,14 +223,15 @@ void BM_PlaySceneFrame(benchmark::State& state)
     runFrames(state, [](HeavyPlay&) { platform::Director::getInstance()->runFrame(STEP); });
     state.counters["draw_calls"] = static_cast<double>(platform::Renderer::getInstance()->getDrawnBatches());
 }
-BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlaySceneFrame)->Apply(overStoryAreas)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The twelve stages of the heaviest written area built as one stage-table cell of live
 // thumbnails. Goal: at most 16 ms in all.
 void BM_HeaviestAreaLiveThumbnails(benchmark::State& state)
 {
-    const stage::Area area = play().heaviest().area;
-    if (play().heaviest().areaShapes == 0) {
+    const Heaviest& heaviest = play(state).heaviest();
+    const stage::Area area = heaviest.area;
+    if (heaviest.areaShapes == 0) {
         state.SkipWithError("no written area has a body");
         return;
     }
@@ -225,6 +250,6 @@ void BM_HeaviestAreaLiveThumbnails(benchmark::State& state)
         state.SkipWithError("no thumbnail was built");
     }
 }
-BENCHMARK(BM_HeaviestAreaLiveThumbnails)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeaviestAreaLiveThumbnails)->Apply(overStoryAreas)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
