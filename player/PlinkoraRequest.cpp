@@ -1,7 +1,7 @@
 #include "player/PlinkoraRequest.h"
 
 #include "app/CipherKeys.h"
-#include "player/standin/GamePlatformManager.h"
+#include "core/bridge/GamePlatformManager.h"
 
 std::string PlinkoraRequest::API_DOMAIN = PLINKORA_API_DOMAIN;
 bool PlinkoraRequest::PINS_CERTIFICATE = PLINKORA_PINS_SERVER_CERTIFICATE;

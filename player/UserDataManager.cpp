@@ -2,9 +2,9 @@
 
 #include "app/CipherKeys.h"
 #include "core/DeviceUtils.h"
+#include "core/bridge/GameDataManager.h"
 #include "player/DecimalText.h"
 #include "player/PresentManager.h"
-#include "player/standin/GameDataManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/FileUtils.h"

@@ -1,9 +1,6 @@
 #include "app/standin/AdManager.h"
 
-#include "core/JNIUtils.h"
-#include "core/SafeCallback.h"
-
-#include <utility>
+#include "core/bridge/AdManager.h"
 
 AdManager* AdManager::getInstance()
 {
@@ -13,15 +10,12 @@ AdManager* AdManager::getInstance()
 
 void AdManager::preloadInterstitial() const
 {
-    zf::core::JNIUtils::callStaticVoidMethod(CLASS_NAME, "preloadInterstitial");
+    zf::core::AdManager::getInstance()->preloadInterstitial();
 }
 
-void AdManager::preloadVideo() const { zf::core::JNIUtils::callStaticVoidMethod(CLASS_NAME, "preloadVideo"); }
+void AdManager::preloadVideo() const { zf::core::AdManager::getInstance()->preloadVideo(); }
 
-bool AdManager::isVideoPlaying() const
-{
-    return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isVideoPlaying");
-}
+bool AdManager::isVideoPlaying() const { return zf::core::AdManager::getInstance()->isVideoPlaying(); }
 
 void AdManager::showInterstitial(platform::Node* node, Spot,
                                  const std::function<void(platform::Node*, bool)>& callback) const
@@ -31,26 +25,9 @@ void AdManager::showInterstitial(platform::Node* node, Spot,
     }
 }
 
-bool AdManager::canShowVideo() const { return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "canShowVideo"); }
+bool AdManager::canShowVideo() const { return zf::core::AdManager::getInstance()->canShowVideo(); }
 
 void AdManager::showVideo(const std::function<void(bool watched)>& callback)
 {
-    _waitingVideoCallback = callback;
-    zf::core::JNIUtils::registerNativeCallBack(CLASS_NAME, "nativeCallbackVideoAd",
-                                               zf::core::JNIUtils::NativeMethodSignature::INT, &onVideoAd);
-    zf::core::JNIUtils::callStaticVoidMethod(CLASS_NAME, "showVideo");
-}
-
-void AdManager::onVideoAnswered(bool watched)
-{
-    const std::function<void(bool)> callback = std::move(_waitingVideoCallback);
-    _waitingVideoCallback = nullptr;
-    if (callback) {
-        callback(watched);
-    }
-}
-
-void AdManager::onVideoAd(platform::JNIEnv*, platform::jobject, std::int32_t watched)
-{
-    zf::core::SafeCallback::run([watched] { getInstance()->onVideoAnswered(watched != 0); });
+    zf::core::AdManager::getInstance()->showVideo(callback);
 }

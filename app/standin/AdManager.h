@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/bridge/JniTypes.h"
-
-#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -10,12 +7,10 @@ class Node;
 }
 
 // The game's ads until the online services are built. Preloads, the playing video and
-// reward videos are asked of the ad bridge; no ad identifiers are set up, and no
+// reward videos go through the core library's ad bridge; no ad identifiers are set up, and no
 // interstitial is due unless its answers were set, the way the ad services will give them.
 class AdManager {
 public:
-    static constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/ad/AdManager";
-
     // Where an interstitial may show: a retried play, a result screen.
     enum Spot : int { PLAY = 0, RESULT = 1 };
     struct InterstitialAnswers {
@@ -47,10 +42,5 @@ public:
 private:
     AdManager() = default;
 
-    // The bridge's answer to a reward video, run on the engine thread.
-    static void onVideoAd(platform::JNIEnv*, platform::jobject, std::int32_t watched);
-    void onVideoAnswered(bool watched);
-
     InterstitialAnswers _interstitial;
-    std::function<void(bool)> _waitingVideoCallback;
 };

@@ -1,10 +1,9 @@
 #include "app/standin/EveryplayManager.h"
 
 #include "app/UserDefaultUtil.h"
-#include "app/standin/VideoThumbnail.h"
 #include "core/DeviceUtils.h"
-#include "core/JNIUtils.h"
 #include "core/StringUtils.h"
+#include "core/bridge/EveryplayManager.h"
 
 #include <array>
 
@@ -16,7 +15,7 @@ EveryplayManager* EveryplayManager::getInstance()
 
 void EveryplayManager::initialize()
 {
-    if (!zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isSupported")) {
+    if (!zf::core::EveryplayManager::getInstance()->isSupported()) {
         UserDefaultUtil::setBoolForKey(user_default::Key::RECORDING_ENABLED, false);
     }
 }
@@ -42,12 +41,12 @@ bool EveryplayManager::isDeprecatedDevice() const
 
 bool EveryplayManager::isSupported() const
 {
-    return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isSupported") && !isDeprecatedDevice();
+    return zf::core::EveryplayManager::getInstance()->isSupported() && !isDeprecatedDevice();
 }
 
 bool EveryplayManager::isRecording() const
 {
-    return zf::core::JNIUtils::callStaticBoolMethod(CLASS_NAME, "isRecording");
+    return zf::core::EveryplayManager::getInstance()->isRecording();
 }
 
 void EveryplayManager::startAutoRecording(const std::function<void(bool started)>& callback) const
@@ -73,4 +72,7 @@ void EveryplayManager::showRecordedVideo(const std::function<void(bool shown)>& 
     }
 }
 
-VideoThumbnail* EveryplayManager::createThumbnail() const { return VideoThumbnail::create(_thumbnailFrames); }
+zf::core::video::Thumbnail* EveryplayManager::createThumbnail() const
+{
+    return zf::core::EveryplayManager::getInstance()->createThumbnail();
+}

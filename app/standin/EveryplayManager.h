@@ -1,23 +1,18 @@
 #pragma once
 
-#include "platform/base/Vector.h"
-#include "platform/render/SpriteFrame.h"
+#include "core/bridge/Thumbnail.h"
 
 #include <functional>
 #include <string>
 
-class VideoThumbnail;
-
-// The video-recording manager until the online services are built. Device support and a
-// running recording are asked of the recording bridge. This manager starts no recording
-// itself: automatic recording is kept in memory and off until set, a start is refused,
-// nothing is paused or shown, and no replay of other players is stored. The video
-// metadata, the last page asked of the video service and the last recording's
-// thumbnails are kept for whoever reads them.
+// The video-recording manager until the online services are built. Device support, a
+// running recording and the last recording's thumbnails come from the core library's
+// recording bridge. This manager starts no recording itself: automatic recording is kept
+// in memory and off until set, a start is refused, nothing is paused or shown, and no
+// replay of other players is stored. The video metadata and the last page asked of the
+// video service are kept for whoever reads them.
 class EveryplayManager {
 public:
-    static constexpr const char* CLASS_NAME = "jp/co/zofarin/libzfcore/video/EveryplayManager";
-
     EveryplayManager(const EveryplayManager&) = delete;
     EveryplayManager& operator=(const EveryplayManager&) = delete;
 
@@ -57,8 +52,7 @@ public:
     const std::string& getStageNo() const { return _stageNo; }
 
     // The thumbnails of the last recording; null when it left none.
-    VideoThumbnail* createThumbnail() const;
-    void setThumbnailFrames(const platform::Vector<platform::SpriteFrame*>& frames) { _thumbnailFrames = frames; }
+    zf::core::video::Thumbnail* createThumbnail() const;
 
 private:
     EveryplayManager() = default;
@@ -67,5 +61,4 @@ private:
     std::string _videoTitle;
     std::string _stageNo;
     std::string _platformPath;
-    platform::Vector<platform::SpriteFrame*> _thumbnailFrames;
 };

@@ -9,6 +9,7 @@
 #include "app/UserDefaultUtil.h"
 #include "app/standin/EveryplayManager.h"
 #include "core/SceneManager.h"
+#include "core/bridge/ShareContent.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
@@ -23,7 +24,6 @@
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/ShareContent.h"
 #include "select/standin/UnlockAreaPopup.h"
 #include "ui/LevelCard.h"
 

@@ -1,8 +1,8 @@
 #include "game/scene/VideoThumbCard.h"
 
 #include "app/standin/EveryplayManager.h"
-#include "app/standin/VideoThumbnail.h"
 #include "core/PointUtils.h"
+#include "core/bridge/Thumbnail.h"
 #include "platform/render/Sprite.h"
 
 #include <new>
@@ -26,7 +26,7 @@ VideoThumbCard* VideoThumbCard::create()
 
 bool VideoThumbCard::init()
 {
-    VideoThumbnail* thumbnail = EveryplayManager::getInstance()->createThumbnail();
+    zf::core::video::Thumbnail* thumbnail = EveryplayManager::getInstance()->createThumbnail();
     if (thumbnail == nullptr || !initWithSize(thumbnail->getContentSize())) {
         return false;
     }
@@ -47,5 +47,5 @@ void VideoThumbCard::startThumbAnimation()
         return;
     }
     _thumbnail->setVisible(true);
-    _thumbnail->startAnimation(FRAME_INTERVAL, VideoThumbnail::REPEAT_FOREVER);
+    _thumbnail->startAnimation(FRAME_INTERVAL, REPEAT_FOREVER);
 }

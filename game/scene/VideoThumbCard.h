@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/bridge/Thumbnail.h"
 #include "ui/Card.h"
-
-class VideoThumbnail;
 
 // The card of the result screen that shows the thumbnails of the last recording, with
 // a play mark over them.
 class VideoThumbCard : public Card {
 public:
     static constexpr float FRAME_INTERVAL = 1.0f;
+    // A loop count the thumbnail repeats without end.
+    static constexpr int REPEAT_FOREVER = -1;
 
     // Null when the last recording left no thumbnail.
     static VideoThumbCard* create();
@@ -16,10 +17,10 @@ public:
 
     // Shows the thumbnails and runs them in turn without end.
     void startThumbAnimation();
-    VideoThumbnail* getThumbnail() const { return _thumbnail; }
+    zf::core::video::Thumbnail* getThumbnail() const { return _thumbnail; }
 
 private:
     VideoThumbCard() = default;
 
-    VideoThumbnail* _thumbnail = nullptr;
+    zf::core::video::Thumbnail* _thumbnail = nullptr;
 };

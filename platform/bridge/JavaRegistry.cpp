@@ -163,7 +163,7 @@ void JavaRegistry::fireNow(const std::string& classPath, const std::string& meth
     }
     if (entry.kind == JavaLogEntry::Kind::NATIVE_DROPPED) {
         AndroidLog::getInstance().write(AndroidLog::PRIORITY_WARN, LOG_TAG,
-                                        "no native bound for " + entry.describe() + "; dropped");
+                                        "no native bound for " + classPath + "." + method + "; dropped");
         return;
     }
     invokeNative<0>(callback, arguments);

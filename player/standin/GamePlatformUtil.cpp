@@ -1,21 +1,13 @@
 #include "player/standin/GamePlatformUtil.h"
 
 #include "core/DeviceUtils.h"
-#include "core/JNIUtils.h"
-#include "core/SafeCallback.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "core/localize/Country.h"
 #include "player/UserDataManager.h"
-#include "player/standin/GamePlatformManager.h"
 
 namespace {
 
-std::function<void(bool)>& waitingCallback()
-{
-    static std::function<void(bool)> callback;
-    return callback;
-}
-
-void connected(bool signedIn)
+void connected(bool signedIn, const std::function<void(bool)>& callback)
 {
     if (signedIn) {
         UserDataManager* user = UserDataManager::getInstance();
@@ -26,24 +18,15 @@ void connected(bool signedIn)
             user->setName(zf::core::GamePlatformManager::getInstance()->getName());
         }
     }
-    const std::function<void(bool)> callback = std::move(waitingCallback());
-    waitingCallback() = nullptr;
     if (callback) {
         callback(signedIn);
     }
-}
-
-void onConnect(platform::JNIEnv*, platform::jobject, bool signedIn)
-{
-    zf::core::SafeCallback::run([signedIn] { connected(signedIn); });
 }
 
 } // namespace
 
 void GamePlatformUtil::connect(const std::function<void(bool)>& callback)
 {
-    waitingCallback() = callback;
-    zf::core::JNIUtils::registerNativeCallBack(zf::core::GamePlatformManager::CLASS_NAME, "nativeConnectCallback",
-                                               zf::core::JNIUtils::NativeMethodSignature::BOOLEAN, &onConnect);
-    zf::core::JNIUtils::callStaticVoidMethod(zf::core::GamePlatformManager::CLASS_NAME, "signIn");
+    zf::core::GamePlatformManager::getInstance()->connect(
+        [callback](bool signedIn) { connected(signedIn, callback); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ClosablePopup.h"
-#include "select/standin/ShareContent.h"
+#include "core/bridge/ShareContent.h"
 
 #include <functional>
 

@@ -1,5 +1,3 @@
-#include "player/standin/GameDataManager.h"
-#include "player/standin/GamePlatformManager.h"
 #include "player/standin/GamePlatformUtil.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -58,29 +56,6 @@ TEST_F(GamePlatformTest, AKeptNameAndCountryOrARefusedSignInStayAsTheyAre)
     deliverAnswers();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_EQ(manager->getName(), "");
-}
-
-TEST_F(GamePlatformTest, SlotsChangedOnAnotherDeviceReachTheLastCallbackOnALaterFrame)
-{
-    std::vector<std::string> first;
-    std::vector<std::string> second;
-    zf::core::GameDataManager* data = zf::core::GameDataManager::getInstance();
-    data->registerChangedExternallyCallback([&](const std::vector<std::string>& names) { first = names; });
-    data->registerChangedExternallyCallback([&](const std::vector<std::string>& names) { second = names; });
-    javaSide->gameServices().notifyChangedExternally({"user_data_key", "other"});
-    EXPECT_TRUE(second.empty());
-    deliverAnswers();
-    EXPECT_TRUE(first.empty()) << "replaced";
-    EXPECT_EQ(second, (std::vector<std::string>{"user_data_key", "other"}));
-    data->registerChangedExternallyCallback(nullptr);
-}
-
-TEST_F(GamePlatformTest, TheSignInStateIsAskedOfThePlatform)
-{
-    javaSide->gameServices().setConnected(false);
-    EXPECT_FALSE(zf::core::GamePlatformManager::getInstance()->isConnected());
-    javaSide->gameServices().setConnected(true);
-    EXPECT_TRUE(zf::core::GamePlatformManager::getInstance()->isConnected());
 }
 
 } // namespace

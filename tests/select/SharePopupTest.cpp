@@ -16,7 +16,7 @@ TEST_F(SharePopupTest, TheCloseButtonReportsClosedBeforeThePopupGoes)
     std::vector<SharePopup::ShareResult> results;
     std::vector<std::size_t> openWhenReported;
     zf::core::ShareContent content;
-    content.setTags({"#Plinkora", "stage"});
+    content.setTags({"Plinkora", "stage"});
     platform::Node* preview = platform::Node::create();
     preview->setContentSize(platform::Size(1200, 900));
     auto* share = SharePopup::create(content, preview,

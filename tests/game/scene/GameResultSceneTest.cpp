@@ -1,5 +1,6 @@
 // The story result scene over the stage a play left: its picture, menus and popups,
 // the coins of a first clear, a reward video and an interstitial, and the ways out.
+#include "core/bridge/ShareContent.h"
 #include "game/scene/GameResultScene.h"
 #include "game/scene/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
@@ -26,7 +27,6 @@
 #include "player/SlideInCoinBoxLayer.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/ShareContent.h"
 #include "select/standin/UnlockAreaPopup.h"
 #include "ui/HorizontalMenu.h"
 #include "ui/RetryButton.h"

@@ -6,8 +6,11 @@
 #include "app/UserDefaultUtil.h"
 #include "app/standin/EveryplayManager.h"
 #include "core/JNIUtils.h"
+#include "core/bridge/EveryplayManager.h"
+#include "core/bridge/Thumbnail.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/support/WhiteFrameSheet.h"
 
@@ -41,7 +44,7 @@ protected:
     void TearDown() override
     {
         EveryplayManager::getInstance()->setAutoRecordingEnabled(false);
-        EveryplayManager::getInstance()->setThumbnailFrames({});
+        recordThumbnails(0);
         platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPlist());
         PlayFixture::TearDown();
     }
@@ -62,14 +65,26 @@ protected:
         }
     }
 
-    // The last recording leaves these frames of the sheet as its thumbnails.
-    static void recordThumbnails(const std::vector<std::string>& frameNames)
+    // The last recording leaves that many stills, each a texture of its own, as the
+    // recording bridge captures them.
+    static void recordThumbnails(std::size_t count)
     {
-        platform::Vector<platform::SpriteFrame*> frames;
-        for (const std::string& name : frameNames) {
-            frames.pushBack(platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+        zf::core::EveryplayManager* recorder = zf::core::EveryplayManager::getInstance();
+        recorder->stopThumbnailUpdate();
+        recorder->setThumbnailEnabled(true);
+        recorder->startThumbnailUpdate();
+        for (std::size_t i = 0; i < count; ++i) {
+            recorder->takeThumbnail();
+            recorder->addThumbnailTexture(static_cast<int>(recorder->getPendingThumbnailTextures().back()->getName()));
         }
-        EveryplayManager::getInstance()->setThumbnailFrames(frames);
+        recorder->stopThumbnailUpdate();
+        recorder->setThumbnailEnabled(false);
+    }
+    // Whether the thumbnail shows the recorded still of that index.
+    static bool showsStill(zf::core::video::Thumbnail* thumbnail, std::size_t index)
+    {
+        const auto& stills = zf::core::EveryplayManager::getInstance()->getReadyThumbnailTextures();
+        return thumbnail != nullptr && index < stills.size() && thumbnail->getImage()->getTexture() == stills.at(index);
     }
 
     // An empty writable folder of that name inside the test's own, so that no cached

@@ -306,7 +306,7 @@ TEST_F(ResultMenuLayerTest, EveryTouchReportsItsChoiceAndTheVerdict)
                                       Reported{true, Choice::SHARE_IMAGE}, Reported{true, Choice::NEXT}));
 
     reported.clear();
-    recordThumbnails({"thumb_a.png", "thumb_b.png"});
+    recordThumbnails(2);
     ResultMenuLayer* failed = openMenu(game::STORY, false);
     advanceTo(6.0f);
     ASSERT_EQ(failed->getThumbnail()->getType(), ResultThumbnail::VIDEO);

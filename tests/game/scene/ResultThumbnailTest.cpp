@@ -1,6 +1,6 @@
 // The result thumbnail: which picture it shows for each play mode and recording state,
 // its width, and the verdict badge with its burst after a clear and after a failure.
-#include "app/standin/VideoThumbnail.h"
+#include "core/bridge/Thumbnail.h"
 #include "game/scene/ResultThumbnail.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
@@ -85,8 +85,7 @@ TEST_F(ResultThumbnailTest, AVideoThumbnailNeedsTheSettingASupportedIdleRecorder
         services.supported = c.supported;
         services.recording = c.recording;
         apply(services);
-        recordThumbnails(c.thumbnails ? std::vector<std::string>{"thumb_a.png", "thumb_b.png"}
-                                      : std::vector<std::string>{});
+        recordThumbnails(c.thumbnails ? 2 : 0);
         ResultThumbnail* thumbnail = ResultThumbnail::create(game::STORY, storyStage(), true);
         ASSERT_NE(thumbnail, nullptr);
         EXPECT_EQ(thumbnail->getType(), c.kind);

@@ -1,6 +1,6 @@
 // The video thumbnail card: made only from a recording's thumbnails, hidden until
 // started, then one thumbnail a second without end.
-#include "app/standin/VideoThumbnail.h"
+#include "core/bridge/Thumbnail.h"
 #include "game/scene/VideoThumbCard.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
@@ -12,16 +12,16 @@ class VideoThumbCardTest : public ResultMenuFixture {};
 
 TEST_F(VideoThumbCardTest, NoThumbnailsMakeNoCard)
 {
-    recordThumbnails({});
+    recordThumbnails(0);
     EXPECT_EQ(VideoThumbCard::create(), nullptr);
 }
 
 TEST_F(VideoThumbCardTest, TheCardTakesTheThumbnailsSizeWithThePlayMarkOnTop)
 {
-    recordThumbnails({"thumb_a.png", "thumb_b.png"});
+    recordThumbnails(2);
     VideoThumbCard* card = VideoThumbCard::create();
     ASSERT_NE(card, nullptr);
-    VideoThumbnail* thumbnail = card->getThumbnail();
+    zf::core::video::Thumbnail* thumbnail = card->getThumbnail();
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(card->getContentSize(), platform::Size(256, 144));
     EXPECT_FALSE(thumbnail->isVisible());
@@ -34,17 +34,15 @@ TEST_F(VideoThumbCardTest, TheCardTakesTheThumbnailsSizeWithThePlayMarkOnTop)
 TEST_F(VideoThumbCardTest, StartedThumbnailsTurnOncePerSecondWithoutEnd)
 {
     platform::Scene* scene = runPlainScene();
-    recordThumbnails({"thumb_a.png", "thumb_b.png", "thumb_c.png"});
+    recordThumbnails(3);
     VideoThumbCard* card = VideoThumbCard::create();
     scene->addChild(card);
     card->startThumbAnimation();
     EXPECT_TRUE(card->getThumbnail()->isVisible());
-    // Seconds 0 to 7 show a, b, c, a, b, c, a, b.
-    const std::vector<const char*> expected{"thumb_a.png", "thumb_b.png", "thumb_c.png", "thumb_a.png",
-                                            "thumb_b.png", "thumb_c.png", "thumb_a.png", "thumb_b.png"};
+    // Seconds 0 to 7 show the stills 0, 1, 2, 0, 1, 2, 0, 1.
     runFrames(30);
-    for (std::size_t second = 0; second < expected.size(); ++second) {
-        EXPECT_TRUE(showsFrame(card->getThumbnail(), expected[second])) << second;
+    for (std::size_t second = 0; second < 8; ++second) {
+        EXPECT_TRUE(showsStill(card->getThumbnail(), second % 3)) << second;
         runFrames(60);
     }
 }
@@ -52,12 +50,12 @@ TEST_F(VideoThumbCardTest, StartedThumbnailsTurnOncePerSecondWithoutEnd)
 TEST_F(VideoThumbCardTest, ASingleThumbnailJustStays)
 {
     platform::Scene* scene = runPlainScene();
-    recordThumbnails({"thumb_b.png"});
+    recordThumbnails(1);
     VideoThumbCard* card = VideoThumbCard::create();
     scene->addChild(card);
     card->startThumbAnimation();
     runFrames(200);
-    EXPECT_TRUE(showsFrame(card->getThumbnail(), "thumb_b.png"));
+    EXPECT_TRUE(showsStill(card->getThumbnail(), 0));
 }
 
 } // namespace

@@ -196,7 +196,9 @@ TEST_F(JavaRegistryTest, UnboundOrMismatchedNativesAreLoggedAndDropped)
                                        std::function<void(bool)>([&](bool) { ++calls; }));
     EXPECT_FALSE(registry.isNativeRegistered(CLASS, "nativeFlag"));
 
+    platform::AndroidLog::getInstance().clear();
     registry.fireNative(CLASS, "nativeMissing", std::tuple<>{});
+    registry.fireNative(CLASS, "nativeInt", std::tuple<std::string>{"secret-token"});
     registry.fireNative(CLASS, "nativeInt", std::tuple<bool>{true});
     registry.fireNative(CLASS, "nativeInt", std::tuple<std::int32_t>{2});
     registry.waitForJavaThread();
@@ -209,8 +211,13 @@ TEST_F(JavaRegistryTest, UnboundOrMismatchedNativesAreLoggedAndDropped)
     const std::string prefix = CLASS;
     EXPECT_THAT(described, ElementsAre("register " + prefix + ".nativeInt (I)V",
                                        "dropped native " + prefix + ".nativeMissing()",
+                                       "dropped native " + prefix + ".nativeInt(\"secret-token\")",
                                        "dropped native " + prefix + ".nativeInt(true)",
                                        "native " + prefix + ".nativeInt(2)"));
+    // The device log names the native only: answers may carry tokens and ids.
+    for (const auto& line : platform::AndroidLog::getInstance().getLines()) {
+        EXPECT_EQ(line.text.find("secret-token"), std::string::npos) << line.text;
+    }
 }
 
 } // namespace
