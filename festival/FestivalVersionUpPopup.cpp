@@ -5,5 +5,5 @@
 FestivalVersionUpPopup* FestivalVersionUpPopup::create(Type type, const ChoiceCallback& callback)
 {
     auto* popup = new (std::nothrow) FestivalVersionUpPopup();
-    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithType(type, callback));
+    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->init(type, callback));
 }

@@ -1,6 +1,7 @@
 #include "menu/VersionUpPopup.h"
 
 #include "core/PointUtils.h"
+#include "festival/FestivalVersionUpPopup.h"
 #include "menu/PopupButton.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -22,6 +23,9 @@ constexpr float BUTTON_BOTTOM = 40.0f;
 
 VersionUpPopup* VersionUpPopup::create(Type type, const ChoiceCallback& callback)
 {
+    if (type == FESTIVAL) {
+        return FestivalVersionUpPopup::create(type, callback);
+    }
     auto* popup = new (std::nothrow) VersionUpPopup();
     return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->init(type, callback));
 }

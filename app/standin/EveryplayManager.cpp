@@ -61,7 +61,7 @@ void EveryplayManager::startManualRecording(const std::function<void(bool starte
     startAutoRecording(callback);
 }
 
-void EveryplayManager::showPlatform() const { zf::core::JNIUtils::callStaticVoidMethod(CLASS_NAME, "showPlatform"); }
+void EveryplayManager::showPlatform() const { zf::core::EveryplayManager::getInstance()->showPlatform(); }
 
 // Nothing this manager started can be stopped; answering "stopped" would have a caller
 // that retries a refused start retry for ever.

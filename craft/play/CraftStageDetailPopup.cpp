@@ -196,7 +196,7 @@ bool CraftStageDetailPopup::addBuilder()
     _nameLabel = createText(shortName(builder.name, NAME_LENGTH), NAME_FONT_SIZE);
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, ROW_SPACING);
     ProfilePicture* picture
-        = ProfilePicture::create(builder.userId, ProfilePicture::DEFAULT, ProfilePicture::LARGE, true);
+        = ProfilePicture::create(builder.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_150, true);
     platform::Menu* pictureMenu = platform::Menu::create();
     if (row == nullptr || _nameLabel == nullptr || column == nullptr || picture == nullptr || pictureMenu == nullptr) {
         return false;

@@ -129,6 +129,16 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
     for (const int days : NotificationUtil::REMINDER_DAYS) {
         reminders.insert("LOCAL_NOTI_DAY" + std::to_string(days));
     }
+    std::set<std::string> menuCaptions;
+    for (int number = 0; number < 256; ++number) {
+        const std::string name = MenuPopup::stringFromChoice(static_cast<MenuPopup::Choice>(number));
+        if (!name.empty()) {
+            menuCaptions.insert(Popup::typeName(Popup::MENU) + "_POPUP_" + zf::core::StringUtils::toupper(name) +
+                                "_BUTTON");
+        }
+    }
+    // The prompt's buttons, named by the prompt's own prefix.
+    const std::string versionUp = Popup::typeName(Popup::VERSION_UP) + "_POPUP_";
     // The editor tutorial's two popups join their texts to their key prefixes.
     const std::string tutorialStart = Popup::typeName(Popup::START_CRAFT_TUTORIAL) + "_POPUP_";
     const std::string tutorialEnd = Popup::typeName(Popup::HANDLING_CRAFT) + "_POPUP_";
@@ -136,12 +146,6 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
         {{"_POPUP_", "_POPUP_TITLE"}, titles},
         {{"DENY", "SCALING", "ROTATION"},
          {tutorialStart + "DENY", tutorialStart + "ALLOW", tutorialEnd + "SCALING", tutorialEnd + "ROTATION"}},
-    std::set<std::string> menuCaptions;
-        const std::string name = MenuPopup::stringFromChoice(static_cast<MenuPopup::Choice>(number));
-            menuCaptions.insert(Popup::typeName(Popup::MENU) + "_POPUP_" + zf::core::StringUtils::toupper(name) +
-                                "_BUTTON");
-    // The prompt's buttons, named by the prompt's own prefix.
-    const std::string versionUp = Popup::typeName(Popup::VERSION_UP) + "_POPUP_";
         {{"_BUTTON"}, menuCaptions},
         {{}, {versionUp + "DENY", versionUp + "ALLOW"}},
         {{"REASON_", "ALLOW", "VIDEO_AD_ERROR_POPUP_", "DESCRIPTION"}, errorTexts},
