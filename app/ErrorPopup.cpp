@@ -4,6 +4,7 @@
 #include "app/NetworkErrorPopup.h"
 #include "app/PopupManager.h"
 #include "app/VideoAdErrorPopup.h"
+#include "craft/play/CraftObjectLimitErrorPopup.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/LayerColor.h"
@@ -33,6 +34,8 @@ ErrorPopup* ErrorPopup::create(Type type, const ChoiceCallback& callback)
         return VideoAdErrorPopup::create(type, callback);
     case NETWORK:
         return NetworkErrorPopup::create(type, callback);
+    case OBJECT_LIMIT:
+        return CraftObjectLimitErrorPopup::create(type, callback);
     case NOTHING:
         return nullptr;
     default:

@@ -1,5 +1,10 @@
 #include "app/GameApplication.h"
 
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftUtil.h"
+#include "craft/editor/EditorScene.h"
+
 #include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"
 #include "app/SoundManager.h"
@@ -34,9 +39,9 @@
 #include "player/ServiceGameGlobalInfoResponse.h"
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
-#include "player/standin/FestivalDisplayData.h"
+#include "festival/FestivalDisplayData.h"
+#include "festival/FestivalManager.h"
 #include "service/GamePlatformUtil.h"
-#include "select/standin/FestivalManager.h"
 #include "service/StatusManager.h"
 
 #include <algorithm>
@@ -138,7 +143,7 @@ void GameApplication::loadGameGlobalInfo()
     GameService::download(
         ServiceGameGlobalInfoRequest::create(),
         [](ServiceGameGlobalInfoResponse* response) {
-            FestivalManager::getInstance()->setDisplayData(response->getDisplayData(), nullptr);
+            FestivalManager::getInstance()->setDisplayData(response->getDisplayData());
             if (FestivalDisplayData* display = response->getDisplayData()) {
                 SpriteFrameManager::getInstance()->addFestivalSpriteFrames(display->getFestivalId());
             }
@@ -239,9 +244,16 @@ void GameApplication::takeStageLink()
     if (auto* title = dynamic_cast<TitleScene*>(running); title != nullptr && !title->isTriedToDownloadStageData()) {
         return;
     }
-    // The stage-link opener comes with the user-made stages; the link is taken, as the
-    // title takes it.
-    if (!UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID).empty()) {
-        UserDefaultUtil::setStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID, "");
+    // A link never replaces a stage being built or test-played; it waits, still stored.
+    if (dynamic_cast<EditorScene*>(running) != nullptr) {
+        return;
+    }
+    if (auto* play = dynamic_cast<CraftGameScene*>(running);
+        play != nullptr && play->getData()->getSourceType() == craft::source::TEST_PLAY) {
+        return;
+    }
+    const std::string stageId = UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID);
+    if (!stageId.empty()) {
+        CraftUtil::tryToPlayCraftStageWithStageId(stageId, nullptr);
     }
 }

@@ -1,6 +1,6 @@
 #include "app/SpriteFrameManager.h"
 
-#include "app/standin/FestivalFolder.h"
+#include "festival/FestivalFolderType.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ std::vector<std::string> SpriteFrameManager::getFestivalPlistNames(int festival)
         return {};
     }
     std::vector<std::string> names = {
-        fillPlaceholder(sprite::plistNameFromType(sprite::FESTIVAL), "%s", festival::folder::toString(festival))};
+        fillPlaceholder(sprite::plistNameFromType(sprite::FESTIVAL), "%s", festival::folder::toString(static_cast<festival::folder::Type>(festival)))};
     if (festival == JAPAN_FESTIVAL) {
         names.push_back(JAPAN_FESTIVAL_SECOND_SHEET);
     }

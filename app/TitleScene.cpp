@@ -1,5 +1,7 @@
 #include "app/TitleScene.h"
 
+#include "craft/play/CraftUtil.h"
+
 #include "select/Folder.h"
 #include "select/LevelSelectMode.h"
 #include "select/LevelSelectScene.h"
@@ -136,9 +138,9 @@ bool TitleScene::onScreenTouched(platform::Touch*, platform::Event*)
         transitionLevelSelectScene();
         return false;
     }
-    // The stage-link opener is not built yet: the link is taken and the next tap leads on.
-    UserDefaultUtil::setStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID, "");
+    // The link is tried once; when it cannot be played the next tap leads on.
     triedToDownload = true;
+    CraftUtil::tryToPlayCraftStageWithStageId(stageId, nullptr);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "player/RequestFromJson.h"
 
+#include "festival/ServiceFestivalInfoRequest.h"
 #include "player/ServiceGameGlobalInfoRequest.h"
 #include "player/ServiceUserLoginRequest.h"
 
@@ -25,6 +26,8 @@ PlinkoraRequest* requestFromJson(Type type, const rapidjson::Value& json)
         return ServiceGameGlobalInfoRequest::create(json);
     case USER_LOGIN:
         return ServiceUserLoginRequest::create(json);
+    case FESTIVAL_INFO:
+        return ServiceFestivalInfoRequest::create(json);
     default:
         break;
     }

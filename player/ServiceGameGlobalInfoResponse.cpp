@@ -1,7 +1,7 @@
 #include "player/ServiceGameGlobalInfoResponse.h"
 
 #include "core/JsonUtils.h"
-#include "player/standin/FestivalDisplayData.h"
+#include "festival/FestivalDisplayData.h"
 
 #include <new>
 

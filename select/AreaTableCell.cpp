@@ -3,10 +3,10 @@
 #include "app/LocalizeManager.h"
 #include "app/WindowUtil.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/StageData.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "craft/service/StageCraftManager.h"
 #include "ui/Card.h"
 #include "ui/LevelCard.h"
 

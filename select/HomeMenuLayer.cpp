@@ -16,7 +16,7 @@
 #include "player/PresentPopup.h"
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
-#include "select/standin/MenuPopupProcedure.h"
+#include "menu/MenuPopupProcedure.h"
 #include "pen/PenSelectPopup.h"
 #include "ui/Button.h"
 

@@ -13,6 +13,13 @@
 #include "core/PointUtils.h"
 #include "core/SceneManager.h"
 #include "core/SceneTransitionData.h"
+#include "craft/service/CraftService.h"
+#include "craft/service/CraftServiceUtil.h"
+#include "craft/service/ServiceCraftStageDeleteRequest.h"
+#include "craft/service/ServiceCraftStageDeleteResponse.h"
+#include "craft/service/ServiceCraftStageFavoriteRequest.h"
+#include "craft/service/ServiceCraftStageFavoriteResponse.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
@@ -31,38 +38,32 @@
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/CancelFavoriteConfirmPopup.h"
-#include "select/standin/CraftGameScene.h"
-#include "select/standin/CraftGameSceneData.h"
-#include "craft/service/CraftService.h"
-#include "craft/service/CraftServiceUtil.h"
-#include "select/standin/CraftStageDetailPopupProcedure.h"
-#include "select/standin/CraftTemplateSelectScene.h"
-#include "select/standin/CraftTemplateSelectSceneData.h"
-#include "select/standin/CraftTutorialManager.h"
-#include "select/standin/DeleteStageConfirmPopup.h"
-#include "select/standin/EditorScene.h"
-#include "select/standin/EditorSceneData.h"
-#include "select/standin/FestivalGameScene.h"
-#include "select/standin/FestivalGameSceneData.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalManager.h"
-#include "select/standin/FestivalPackData.h"
-#include "select/standin/FestivalStageData.h"
-#include "select/standin/HouseAdPopupUtil.h"
-#include "select/standin/InformationPopupUtil.h"
-#include "select/standin/LimitCreateStagePopup.h"
-#include "select/standin/ReviewPopupUtil.h"
-#include "craft/service/ServiceCraftStageDeleteRequest.h"
-#include "craft/service/ServiceCraftStageDeleteResponse.h"
-#include "craft/service/ServiceCraftStageFavoriteRequest.h"
-#include "craft/service/ServiceCraftStageFavoriteResponse.h"
-#include "craft/service/StageCraftManager.h"
-#include "select/standin/UnlockAreaPopup.h"
-#include "select/standin/VersionUpPopupUtil.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftStageDetailPopupProcedure.h"
+#include "craft/editor/CraftTemplateSelectScene.h"
+#include "craft/editor/CraftTemplateSelectSceneData.h"
+#include "craft/editor/CraftTutorialManager.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
+#include "festival/FestivalGameScene.h"
+#include "festival/FestivalGameSceneData.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalManager.h"
+#include "festival/FestivalPackData.h"
+#include "festival/FestivalStageData.h"
+#include "menu/HouseAdPopupUtil.h"
+#include "menu/InformationPopupUtil.h"
+#include "craft/play/LimitCreateStagePopup.h"
+#include "menu/ReviewPopupUtil.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/VersionUpPopupUtil.h"
 #include "service/SharePopup.h"
 #include "service/ShareUtil.h"
 #include "service/StatusManager.h"
+#include "craft/play/CraftReviewBoard.h"
 #include "ui/DropShadow.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -274,7 +275,7 @@ bool LevelSelectScene::showVersionUpPopupIfNeeded()
     return VersionUpPopupUtil::showVersionUpPopupIfNeeded(
         type,
         [](VersionUpPopup* popup, VersionUpPopup::Choice choice) {
-            if (choice == version_up::UPDATE) {
+            if (choice == VersionUpPopup::ALLOW) {
                 zf::core::DeviceUtils::openUrl(
                     zf::core::ApplicationUtils::getStoreUrl(zf::core::ApplicationUtils::APPLICATION_PAGE));
                 return;
@@ -300,7 +301,7 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
     const bool review = ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(
         [](ReviewPopup* popup, ReviewPopup::Choice choice) {
             PopupManager::getInstance()->close(popup);
-            if (choice == review::ALLOW) {
+            if (choice == ReviewPopup::ALLOW) {
                 ReviewPopupUtil::setCurrentVersionReviewed();
                 zf::core::DeviceUtils::openUrl(
                     zf::core::ApplicationUtils::getStoreUrl(zf::core::ApplicationUtils::APPLICATION_PAGE_LINK));
@@ -316,7 +317,7 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
         [houseAd](HouseAdPopup* popup, HouseAdPopup::Choice choice) {
             PopupManager::getInstance()->close(popup);
             // The link comes from a downloaded file: only a secure address is opened.
-            if (choice == house_ad::OPEN && isSecureUrl(houseAd.linkUrl)) {
+            if (choice == HouseAdPopup::OPEN && isSecureUrl(houseAd.linkUrl)) {
                 zf::core::DeviceUtils::openUrl(houseAd.linkUrl);
             }
         },
@@ -414,19 +415,19 @@ void LevelSelectScene::openStageDetail(LevelCard* card)
     const std::shared_ptr<LevelCard> held = hold(card);
     const std::weak_ptr<int> alive = lifetime();
     CraftStageDetailPopupProcedure::process(
-        CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEFORE_PLAY,
+        CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN,
         card->getStageData()->getRemoteInformation(),
-        [this, held, alive](CraftStageDetailPopup*, const stage::remote::Information& record,
+        [this, held, alive](CraftStageDetailPopup* popup, const stage::remote::Information& record,
                             CraftStageDetailPopup::Choice choice, toggle::state state) {
             if (!isShown(alive, this)) {
                 return;
             }
             switch (choice) {
             case CraftStageDetailPopup::LIKE:
-                requestLikeAPI(record.stageId, state);
+                requestLikeAPI(popup, record.stageId, state);
                 break;
             case CraftStageDetailPopup::FAVORITE:
-                requestFavAPI(record.stageId, state);
+                requestFavAPI(popup, record.stageId, state);
                 break;
             default:
                 onStageDetailChoice(held.get(), choice);
@@ -460,27 +461,51 @@ void LevelSelectScene::onStageDetailChoice(LevelCard* card, int choice)
     }
 }
 
-void LevelSelectScene::requestLikeAPI(const std::string& stageId, toggle::state state)
+namespace {
+
+// Puts the popup's toggle of the review back to the state before the touch.
+std::function<void()> restoreToggle(CraftStageDetailPopup* popup, craft::review::Type type, toggle::state state)
 {
-    // Un-liking sends nothing, so it counts at once; a like counts once the service took it.
+    popup->retain();
+    const std::shared_ptr<CraftStageDetailPopup> held(popup, [](CraftStageDetailPopup* kept) { kept->release(); });
+    return [held, type, state] {
+        if (CraftReviewBoard* board = held->getReviewBoard()) {
+            board->restore(type, state == toggle::FIRST ? toggle::SECOND : toggle::FIRST);
+        }
+    };
+}
+
+} // namespace
+
+void LevelSelectScene::requestLikeAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state)
+{
+    // A like counts once the service took it; it cannot be taken back.
     if (state != toggle::FIRST) {
-        CraftServiceUtil::requestLikeAPI(state, stageId, nullptr);
-        _likeToggled = !_likeToggled;
         return;
     }
     const std::weak_ptr<int> alive = lifetime();
-    CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (isShown(alive, this) && status == craft::response::DONE) {
+    const auto restore = restoreToggle(popup, craft::review::LIKE, state);
+    CraftServiceUtil::requestLikeAPI(state, stageId, [this, alive, restore](craft::response::Status status) {
+        if (status != craft::response::DONE) {
+            restore();
+            return;
+        }
+        if (isShown(alive, this)) {
             _likeToggled = !_likeToggled;
         }
     });
 }
 
-void LevelSelectScene::requestFavAPI(const std::string& stageId, toggle::state state)
+void LevelSelectScene::requestFavAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state)
 {
     const std::weak_ptr<int> alive = lifetime();
-    CraftServiceUtil::requestFavAPI(state, stageId, [this, alive](craft::response::Status status) {
-        if (isShown(alive, this) && status == craft::response::DONE) {
+    const auto restore = restoreToggle(popup, craft::review::FAVORITE, state);
+    CraftServiceUtil::requestFavAPI(state, stageId, [this, alive, restore](craft::response::Status status) {
+        if (status != craft::response::DONE) {
+            restore();
+            return;
+        }
+        if (isShown(alive, this)) {
             _favoriteToggled = !_favoriteToggled;
         }
     });
@@ -545,8 +570,8 @@ void LevelSelectScene::onDeleteButtonTouched() { _stageSelectLayer->setRemovable
 
 void LevelSelectScene::onAddButtonTouched()
 {
-    if (CraftTutorialManager::isTutorialNeeded()) {
-        CraftTutorialManager::openTutorialStartPopup(this);
+    if (CraftTutorialManager::getInstance()->isTutorialNeeded()) {
+        CraftTutorialManager::getInstance()->openTutorialStartPopup(this);
         return;
     }
     if (StageCraftManager::getInstance()->getStageNum(Folder::MYSTAGE)
@@ -639,7 +664,7 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
         DeleteStageConfirmPopup::create(record,
                                         [record, onDeleted](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
                                             PopupManager::getInstance()->close(popup);
-                                            if (choice != craft_confirm::ALLOW) {
+                                            if (choice != CraftConfirmPopup::ALLOW) {
                                                 return;
                                             }
                                             LoadingManager::getInstance()->startLoading();
@@ -686,7 +711,7 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
             record,
             [record, onRemoved](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
                 PopupManager::getInstance()->close(popup);
-                if (choice != craft_confirm::ALLOW) {
+                if (choice != CraftConfirmPopup::ALLOW) {
                     return;
                 }
                 LoadingManager::getInstance()->startLoading();

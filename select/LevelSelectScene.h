@@ -15,6 +15,7 @@ class FestivalLevelCard;
 class FestivalTableViewCell;
 class LevelCard;
 class LevelSelectSceneData;
+class CraftStageDetailPopup;
 class StageSelectLayer;
 class StageTableCell;
 
@@ -63,8 +64,9 @@ public:
     void onDeleteButtonTouched();
     void removeStage(StageTableCell* cell, LevelCard* card);
     void cancelFavorite(StageTableCell* cell, LevelCard* card);
-    void requestLikeAPI(const std::string& stageId, toggle::state state);
-    void requestFavAPI(const std::string& stageId, toggle::state state);
+    // A change the service refuses puts the popup's toggle back.
+    void requestLikeAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state);
+    void requestFavAPI(CraftStageDetailPopup* popup, const std::string& stageId, toggle::state state);
     bool updateStageInformationCacheIfNeeded(LevelCard* card);
 
     // The share button.

@@ -1,9 +1,9 @@
 #include "select/StageDataUtil.h"
 
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/StageData.h"
 #include "player/UserDataManager.h"
 #include "select/StageInformation.h"
-#include "craft/service/StageCraftManager.h"
 
 #include <cmath>
 

@@ -12,6 +12,7 @@
 #include "core/PointUtils.h"
 #include "core/bridge/GamePlatformManager.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/area/LevelManager.h"
 #include "game/area/TutorialMask.h"
 #include "game/scene/StageData.h"
@@ -34,7 +35,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/UserDataManager.h"
-#include "player/standin/FestivalDisplayData.h"
+#include "festival/FestivalDisplayData.h"
 #include "select/AreaTable.h"
 #include "select/AreaTableCell.h"
 #include "select/Folder.h"
@@ -43,26 +44,25 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/BasicFolderLockedPopup.h"
-#include "select/standin/FestivalCondition.h"
-#include "select/standin/FestivalFolder.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalManager.h"
-#include "select/standin/FestivalPackData.h"
-#include "select/standin/FestivalProfilePopup.h"
-#include "select/standin/FestivalProgressPopup.h"
-#include "select/standin/FestivalRemainData.h"
-#include "select/standin/FestivalService.h"
-#include "select/standin/FestivalStageData.h"
-#include "select/standin/FestivalTable.h"
-#include "select/standin/FestivalTermOverPopup.h"
-#include "select/standin/FestivalUnlockAreaPopupUtil.h"
-#include "select/standin/GameCenterLoginPopup.h"
-#include "select/standin/ProfilePicture.h"
-#include "select/standin/ServiceFestivalInfoRequest.h"
-#include "select/standin/ServiceFestivalInfoResponse.h"
-#include "craft/service/StageCraftManager.h"
-#include "select/standin/VersionUpPopup.h"
+#include "craft/play/BasicFolderLockedPopup.h"
+#include "festival/FestivalCondition.h"
+#include "festival/FestivalFolder.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalManager.h"
+#include "festival/FestivalPackData.h"
+#include "festival/FestivalProfilePopup.h"
+#include "festival/FestivalProgressPopup.h"
+#include "festival/FestivalRemainData.h"
+#include "festival/FestivalService.h"
+#include "festival/FestivalStageData.h"
+#include "festival/FestivalTable.h"
+#include "festival/FestivalTermOverPopup.h"
+#include "festival/FestivalUnlockAreaPopupUtil.h"
+#include "menu/GameCenterLoginPopup.h"
+#include "menu/ProfilePicture.h"
+#include "festival/ServiceFestivalInfoRequest.h"
+#include "festival/ServiceFestivalInfoResponse.h"
+#include "menu/VersionUpPopup.h"
 #include "ui/AlignedNode.h"
 #include "ui/Button.h"
 #include "ui/CountryFlag.h"
@@ -100,6 +100,7 @@ constexpr float BUTTON_SHOW_FADE_SECONDS = 0.2f;
 constexpr float BUTTON_HIDE_SECONDS = 0.2f;
 constexpr float BUTTON_HIDDEN_SCALE = 0.3f;
 constexpr float FLYING_CARD_WIDTH = 170.0f;
+constexpr int FIRST_FESTIVAL_THEME = 1;
 constexpr int LAST_FESTIVAL_THEME = 6;
 constexpr int SHARE_OFFER_EVERY = 3;
 constexpr int USER_NAME_LENGTH = 12;
@@ -204,7 +205,7 @@ bool StageSelectLayer::initWithFocus(StageData* focus, const platform::Size& siz
 
     FestivalManager* festivals = FestivalManager::getInstance();
     if (FestivalDisplayData* display = festivals->getDisplayData()) {
-        destroyAndMakeFestivalFolderButton(festivals->getRemainData(),
+        destroyAndMakeFestivalFolderButton(display->getRemainData(),
                                            static_cast<festival::folder::Type>(display->getFestivalId()));
     }
     makeUserInformationButton();
@@ -1062,11 +1063,11 @@ void StageSelectLayer::onFestivalFolderButtonTouched(platform::Ref* /*sender*/)
 
 void StageSelectLayer::openFestivalPack(FestivalPackData* pack)
 {
-    if (pack == nullptr || !pack->canDisplay()) {
+    if (pack == nullptr || !pack->getDisplayData()->canDisplay()) {
         hideFestivalButton();
         return;
     }
-    if (pack->getFestivalId() > LAST_FESTIVAL_THEME) {
+    if (pack->getFestivalId() < FIRST_FESTIVAL_THEME || pack->getFestivalId() > LAST_FESTIVAL_THEME) {
         return;
     }
     FestivalManager* festivals = FestivalManager::getInstance();
@@ -1081,7 +1082,7 @@ void StageSelectLayer::openFestivalPack(FestivalPackData* pack)
         PopupManager::getInstance()->open(
             VersionUpPopup::create(VersionUpPopup::FESTIVAL,
                                    [](VersionUpPopup* popup, VersionUpPopup::Choice choice) {
-                                       if (choice == version_up::UPDATE) {
+                                       if (choice == VersionUpPopup::ALLOW) {
                                            zf::core::DeviceUtils::openUrl(zf::core::ApplicationUtils::getStoreUrl(
                                                zf::core::ApplicationUtils::APPLICATION_PAGE));
                                        } else {
@@ -1226,10 +1227,9 @@ void StageSelectLayer::destroyAndMakeFestivalTable(FestivalPackData* pack, const
         return;
     }
     if (_festivalFocusStageData != nullptr) {
-        const platform::Vector<FestivalStageData*> current = pack->getCurrentStages();
-        for (std::size_t position = 0; position < current.size(); ++position) {
-            if (current.at(position)->getIndex() == _festivalFocusStageData->getIndex()) {
-                table->focus(static_cast<int>(position) / table->getStagePerCell());
+        for (FestivalStageData* stage : pack->getStages()) {
+            if (stage->getIndex() == _festivalFocusStageData->getIndex()) {
+                table->focus(stage->getPosition() / table->getStagePerCell());
                 break;
             }
         }
@@ -1320,7 +1320,7 @@ void StageSelectLayer::makeUserInformationButton()
     const player::Information& author = stages.front().user;
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, 0);
     ProfilePicture* picture =
-        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::LARGE, true);
+        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_120, true);
     if (column == nullptr || picture == nullptr) {
         return;
     }

@@ -3,8 +3,8 @@
 #include "platform/base/Vec2.h"
 #include "select/AbstractStageSelectLayer.h"
 #include "select/StageIndex.h"
-#include "select/standin/FestivalFolderType.h"
-#include "select/standin/FestivalRemainDataObserver.h"
+#include "festival/FestivalFolderType.h"
+#include "festival/FestivalRemainDataObserver.h"
 
 #include <functional>
 #include <memory>

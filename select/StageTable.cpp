@@ -1,6 +1,7 @@
 #include "select/StageTable.h"
 
 #include "app/SoundManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Touch.h"
@@ -12,7 +13,6 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTableCell.h"
 #include "select/TableTouchUtil.h"
-#include "craft/service/StageCraftManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,13 +96,25 @@ void StageTable::fitToNearlyCell()
     setContentOffsetInDuration(Vec2(offsetAtIdx(target), 0.0f), duration);
     runAction(Sequence::create(DelayTime::create(duration), CallFunc::create([this]() {
                                    _animating = false;
-                                   if (_listener != nullptr && _listener->stageTableDidScroll) {
-                                       _listener->stageTableDidScroll(StageDataUtil::getStageDataForStageCell(
-                                           _focusIdx, _folderType, _affordEnoughSpace));
+                                   StageData* settled = getStageDataForCell(_focusIdx);
+                                   if (settled != nullptr && _listener != nullptr && _listener->stageTableDidScroll) {
+                                       _listener->stageTableDidScroll(settled);
                                    }
                                })));
     if (TextureCache* textures = Director::getInstance()->getTextureCache()) {
         textures->removeUnusedTextures();
+    }
+}
+
+StageData* StageTable::getStageDataForCell(int idx) const
+{
+    return StageDataUtil::getStageDataForStageCell(idx, _folderType, _affordEnoughSpace);
+}
+
+void StageTable::reportSelected(EventListener* listener, StageTableCell* cell, LevelCard* card)
+{
+    if (listener->onStageSelected) {
+        listener->onStageSelected(cell, card);
     }
 }
 
@@ -252,9 +264,8 @@ void StageTable::onTouchEnded(Touch* touch, Event* event)
                 listener->onStageSelectCancelled();
             }
         } else if (cell != nullptr) {
-            LevelCard* card = cell->getTouchedCard(cell->convertTouchToNodeSpace(touch));
-            if (card != nullptr && listener->onStageSelected) {
-                listener->onStageSelected(cell, card);
+            if (LevelCard* card = cell->getTouchedCard(cell->convertTouchToNodeSpace(touch))) {
+                reportSelected(listener, cell, card);
             }
         }
         listener->release();

@@ -94,6 +94,10 @@ protected:
     // Finger travel that asks to leave the stage view.
     bool isCancellingSwipe(const platform::Vec2& travel) const;
     StageTableCell* cellAt(int idx) const;
+    // The stage reported when the table settles on a cell.
+    virtual StageData* getStageDataForCell(int idx) const;
+    // A tap on a card of a cell.
+    virtual void reportSelected(EventListener* listener, StageTableCell* cell, LevelCard* card);
 
     int _cellCount = 0;
     platform::Size _cellSize;

@@ -82,21 +82,30 @@ void StageTableCell::clearContent()
 void StageTableCell::createContent(const std::vector<StageData*>& datas, Folder::Type folder, bool affordEnoughSpace,
                                    int cellIdx)
 {
-    clearContent();
-    _affordEnoughSpace = affordEnoughSpace;
+    beginContent(affordEnoughSpace);
     const int perCell = StageDataUtil::getStagePerCell(affordEnoughSpace);
     const int count = std::min(perCell, static_cast<int>(datas.size()));
     for (int slot = 0; slot < count; ++slot) {
         LevelCard* card = createLevelCard(folder, datas[static_cast<std::size_t>(slot)], cellIdx * perCell + slot + 1,
                                           affordEnoughSpace);
-        if (card == nullptr) {
-            continue;
+        if (card != nullptr) {
+            placeCard(card, slot, perCell);
         }
-        card->setPosition(calcCardPosition(slot, perCell, card->getContentSize()));
-        card->setTag(slot);
-        addChild(card, perCell - slot);
-        _cards.pushBack(card);
     }
+}
+
+void StageTableCell::beginContent(bool affordEnoughSpace)
+{
+    clearContent();
+    _affordEnoughSpace = affordEnoughSpace;
+}
+
+void StageTableCell::placeCard(LevelCard* card, int slot, int perCell)
+{
+    card->setPosition(calcCardPosition(slot, perCell, card->getContentSize()));
+    card->setTag(slot);
+    addChild(card, perCell - slot);
+    _cards.pushBack(card);
 }
 
 LevelCard* StageTableCell::createLevelCard(Folder::Type folder, StageData* data, int rank, bool affordEnoughSpace)

@@ -68,6 +68,10 @@ protected:
     // A card's column angle when it stands in the folder.
     static float folderAngle(int slot);
     void clearContent();
+    // Clears the page for new cards of the given density.
+    void beginContent(bool affordEnoughSpace);
+    // Puts a card into its slot among perCell, above the cards after it.
+    void placeCard(LevelCard* card, int slot, int perCell);
     // Shrinks every card to SHRUNK_CARD_WIDTH on its way to a point of the cell.
     void shrinkCardsTo(const std::function<platform::Vec2(LevelCard*)>& target);
 

@@ -3,7 +3,7 @@
 #include "core/PointUtils.h"
 #include "game/scene/StageData.h"
 #include "select/BoardFactory.h"
-#include "select/standin/ProfilePicture.h"
+#include "menu/ProfilePicture.h"
 #include "ui/CountryFlag.h"
 
 #include <new>
@@ -36,7 +36,7 @@ bool TopBuilderLevelCard::initWithRank(StageData* data, int rank, bool tall, Typ
 
     const player::Information& author = data->getRemoteInformation().user;
     ProfilePicture* picture =
-        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SMALL, true);
+        ProfilePicture::create(author.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_80, true);
     if (picture == nullptr) {
         return true;
     }

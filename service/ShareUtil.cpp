@@ -65,7 +65,7 @@ std::string ShareUtil::stageUrl(const std::string& stageId)
     return AWSUtil::isValidId(stageId) ? SHARE_SITE_URL + "/stage/#/?id=" + stageId : std::string();
 }
 
-void ShareUtil::share(const zf::core::ShareContent& content, platform::Node* preview,
+bool ShareUtil::share(const zf::core::ShareContent& content, platform::Node* preview,
                       const SharePopup::ResultCallback& callback, bool compact, const std::string& title)
 {
     const auto handler = [callback](SharePopup::ShareResult result) {
@@ -79,12 +79,13 @@ void ShareUtil::share(const zf::core::ShareContent& content, platform::Node* pre
     };
     SharePopup* popup = SharePopup::create(content, preview, handler, compact);
     if (popup == nullptr) {
-        return;
+        return false;
     }
     if (!title.empty()) {
         popup->setTitle(title);
     }
     PopupManager::getInstance()->open(popup, nullptr);
+    return true;
 }
 
 int ShareUtil::pickNotOwned(std::vector<int> categories)

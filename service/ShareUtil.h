@@ -37,7 +37,8 @@ public:
     // Opens the share popup. A share that came back counts one "share_count" and may
     // unlock a pen category before the callback hears it. A title that is not empty
     // replaces the popup's.
-    static void share(const zf::core::ShareContent& content, platform::Node* preview,
+    // False when the popup could not be made.
+    static bool share(const zf::core::ShareContent& content, platform::Node* preview,
                       const SharePopup::ResultCallback& callback, bool compact, const std::string& title = "");
     static void showCraftStageSharePopup(const std::string& userId, const std::string& stageId,
                                          const std::string& stageJson);

@@ -22,8 +22,8 @@ std::string stageStructure()
 {
     std::string structure = "[";
     for (int object = 0; object < OBJECTS; ++object) {
-        structure += (object == 0 ? "" : ",") + std::string(R"({"type":0,"position":[)") + std::to_string(object * 11) +
-                     R"(,320.5],"size":[120,24],"rotation":15})";
+        structure += (object == 0 ? "" : ",") + std::string(R"({"type":0,"position":[)") + std::to_string(object * 11)
+                     + R"(,320.5],"size":[120,24],"rotation":15})";
     }
     return structure + "]";
 }

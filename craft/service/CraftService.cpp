@@ -66,77 +66,95 @@ void send(PlinkoraRequest* request, CraftService::Callback<Response> onSuccess, 
 
 } // namespace
 
-void CraftService::findStages(ServiceCraftStageStagesRequest* request, Callback<ServiceCraftStageStagesResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findStages(ServiceCraftStageStagesRequest* request,
+                              Callback<ServiceCraftStageStagesResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findDifficultyStages(ServiceCraftStageDifficultyStagesRequest* request, Callback<ServiceCraftStageDifficultyStagesResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findDifficultyStages(ServiceCraftStageDifficultyStagesRequest* request,
+                                        Callback<ServiceCraftStageDifficultyStagesResponse> onSuccess,
+                                        FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findSelfStages(ServiceCraftStageSelfStagesRequest* request, Callback<ServiceCraftStageSelfStagesResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findSelfStages(ServiceCraftStageSelfStagesRequest* request,
+                                  Callback<ServiceCraftStageSelfStagesResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findSelfFavorites(ServiceCraftStageSelfFavoritesRequest* request, Callback<ServiceCraftStageSelfFavoritesResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findSelfFavorites(ServiceCraftStageSelfFavoritesRequest* request,
+                                     Callback<ServiceCraftStageSelfFavoritesResponse> onSuccess,
+                                     FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findStageDetail(ServiceCraftStageDetailRequest* request, Callback<ServiceCraftStageDetailResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findStageDetail(ServiceCraftStageDetailRequest* request,
+                                   Callback<ServiceCraftStageDetailResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::postStageSave(ServiceCraftStageSaveRequest* request, Callback<ServiceCraftStageSaveResponse> onSuccess, FailureCallback onFailure)
+void CraftService::postStageSave(ServiceCraftStageSaveRequest* request,
+                                 Callback<ServiceCraftStageSaveResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::postStageDelete(ServiceCraftStageDeleteRequest* request, Callback<ServiceCraftStageDeleteResponse> onSuccess, FailureCallback onFailure)
+void CraftService::postStageDelete(ServiceCraftStageDeleteRequest* request,
+                                   Callback<ServiceCraftStageDeleteResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::postStageLike(ServiceCraftStageLikeRequest* request, Callback<ServiceCraftStageLikeResponse> onSuccess, FailureCallback onFailure)
+void CraftService::postStageLike(ServiceCraftStageLikeRequest* request,
+                                 Callback<ServiceCraftStageLikeResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::postStageFavorite(ServiceCraftStageFavoriteRequest* request, Callback<ServiceCraftStageFavoriteResponse> onSuccess, FailureCallback onFailure)
+void CraftService::postStageFavorite(ServiceCraftStageFavoriteRequest* request,
+                                     Callback<ServiceCraftStageFavoriteResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findStagePickups(ServiceCraftStagePickupsRequest* request, Callback<ServiceCraftStagePickupsResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findStagePickups(ServiceCraftStagePickupsRequest* request,
+                                    Callback<ServiceCraftStagePickupsResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findUserStages(ServiceCraftStageUserStagesRequest* request, Callback<ServiceCraftStageUserStagesResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findUserStages(ServiceCraftStageUserStagesRequest* request,
+                                  Callback<ServiceCraftStageUserStagesResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findUserDetail(ServiceCraftUserDetailRequest* request, Callback<ServiceCraftUserDetailResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findUserDetail(ServiceCraftUserDetailRequest* request,
+                                  Callback<ServiceCraftUserDetailResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findPopularUsers(ServiceCraftUserPopularLikeRequest* request, Callback<ServiceCraftUserPopularLikeResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findPopularUsers(ServiceCraftUserPopularLikeRequest* request,
+                                    Callback<ServiceCraftUserPopularLikeResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findTrendAreas(ServiceCraftTrendAreasRequest* request, Callback<ServiceCraftTrendAreasResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findTrendAreas(ServiceCraftTrendAreasRequest* request,
+                                  Callback<ServiceCraftTrendAreasResponse> onSuccess, FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }
 
-void CraftService::findDifficultyAreas(ServiceCraftDifficultyAreasRequest* request, Callback<ServiceCraftDifficultyAreasResponse> onSuccess, FailureCallback onFailure)
+void CraftService::findDifficultyAreas(ServiceCraftDifficultyAreasRequest* request,
+                                       Callback<ServiceCraftDifficultyAreasResponse> onSuccess,
+                                       FailureCallback onFailure)
 {
     send(request, std::move(onSuccess), std::move(onFailure));
 }

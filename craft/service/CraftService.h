@@ -51,19 +51,36 @@ public:
 
     CraftService() = delete;
 
-    static void findStages(ServiceCraftStageStagesRequest* request, Callback<ServiceCraftStageStagesResponse> onSuccess, FailureCallback onFailure);
-    static void findDifficultyStages(ServiceCraftStageDifficultyStagesRequest* request, Callback<ServiceCraftStageDifficultyStagesResponse> onSuccess, FailureCallback onFailure);
-    static void findSelfStages(ServiceCraftStageSelfStagesRequest* request, Callback<ServiceCraftStageSelfStagesResponse> onSuccess, FailureCallback onFailure);
-    static void findSelfFavorites(ServiceCraftStageSelfFavoritesRequest* request, Callback<ServiceCraftStageSelfFavoritesResponse> onSuccess, FailureCallback onFailure);
-    static void findStageDetail(ServiceCraftStageDetailRequest* request, Callback<ServiceCraftStageDetailResponse> onSuccess, FailureCallback onFailure);
-    static void postStageSave(ServiceCraftStageSaveRequest* request, Callback<ServiceCraftStageSaveResponse> onSuccess, FailureCallback onFailure);
-    static void postStageDelete(ServiceCraftStageDeleteRequest* request, Callback<ServiceCraftStageDeleteResponse> onSuccess, FailureCallback onFailure);
-    static void postStageLike(ServiceCraftStageLikeRequest* request, Callback<ServiceCraftStageLikeResponse> onSuccess, FailureCallback onFailure);
-    static void postStageFavorite(ServiceCraftStageFavoriteRequest* request, Callback<ServiceCraftStageFavoriteResponse> onSuccess, FailureCallback onFailure);
-    static void findStagePickups(ServiceCraftStagePickupsRequest* request, Callback<ServiceCraftStagePickupsResponse> onSuccess, FailureCallback onFailure);
-    static void findUserStages(ServiceCraftStageUserStagesRequest* request, Callback<ServiceCraftStageUserStagesResponse> onSuccess, FailureCallback onFailure);
-    static void findUserDetail(ServiceCraftUserDetailRequest* request, Callback<ServiceCraftUserDetailResponse> onSuccess, FailureCallback onFailure);
-    static void findPopularUsers(ServiceCraftUserPopularLikeRequest* request, Callback<ServiceCraftUserPopularLikeResponse> onSuccess, FailureCallback onFailure);
-    static void findTrendAreas(ServiceCraftTrendAreasRequest* request, Callback<ServiceCraftTrendAreasResponse> onSuccess, FailureCallback onFailure);
-    static void findDifficultyAreas(ServiceCraftDifficultyAreasRequest* request, Callback<ServiceCraftDifficultyAreasResponse> onSuccess, FailureCallback onFailure);
+    static void findStages(ServiceCraftStageStagesRequest* request, Callback<ServiceCraftStageStagesResponse> onSuccess,
+                           FailureCallback onFailure);
+    static void findDifficultyStages(ServiceCraftStageDifficultyStagesRequest* request,
+                                     Callback<ServiceCraftStageDifficultyStagesResponse> onSuccess,
+                                     FailureCallback onFailure);
+    static void findSelfStages(ServiceCraftStageSelfStagesRequest* request,
+                               Callback<ServiceCraftStageSelfStagesResponse> onSuccess, FailureCallback onFailure);
+    static void findSelfFavorites(ServiceCraftStageSelfFavoritesRequest* request,
+                                  Callback<ServiceCraftStageSelfFavoritesResponse> onSuccess,
+                                  FailureCallback onFailure);
+    static void findStageDetail(ServiceCraftStageDetailRequest* request,
+                                Callback<ServiceCraftStageDetailResponse> onSuccess, FailureCallback onFailure);
+    static void postStageSave(ServiceCraftStageSaveRequest* request, Callback<ServiceCraftStageSaveResponse> onSuccess,
+                              FailureCallback onFailure);
+    static void postStageDelete(ServiceCraftStageDeleteRequest* request,
+                                Callback<ServiceCraftStageDeleteResponse> onSuccess, FailureCallback onFailure);
+    static void postStageLike(ServiceCraftStageLikeRequest* request, Callback<ServiceCraftStageLikeResponse> onSuccess,
+                              FailureCallback onFailure);
+    static void postStageFavorite(ServiceCraftStageFavoriteRequest* request,
+                                  Callback<ServiceCraftStageFavoriteResponse> onSuccess, FailureCallback onFailure);
+    static void findStagePickups(ServiceCraftStagePickupsRequest* request,
+                                 Callback<ServiceCraftStagePickupsResponse> onSuccess, FailureCallback onFailure);
+    static void findUserStages(ServiceCraftStageUserStagesRequest* request,
+                               Callback<ServiceCraftStageUserStagesResponse> onSuccess, FailureCallback onFailure);
+    static void findUserDetail(ServiceCraftUserDetailRequest* request,
+                               Callback<ServiceCraftUserDetailResponse> onSuccess, FailureCallback onFailure);
+    static void findPopularUsers(ServiceCraftUserPopularLikeRequest* request,
+                                 Callback<ServiceCraftUserPopularLikeResponse> onSuccess, FailureCallback onFailure);
+    static void findTrendAreas(ServiceCraftTrendAreasRequest* request,
+                               Callback<ServiceCraftTrendAreasResponse> onSuccess, FailureCallback onFailure);
+    static void findDifficultyAreas(ServiceCraftDifficultyAreasRequest* request,
+                                    Callback<ServiceCraftDifficultyAreasResponse> onSuccess, FailureCallback onFailure);
 };

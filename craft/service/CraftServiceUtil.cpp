@@ -8,7 +8,7 @@
 #include "craft/service/ServiceCraftStageFavoriteResponse.h"
 #include "craft/service/ServiceCraftStageLikeRequest.h"
 #include "craft/service/ServiceCraftStageLikeResponse.h"
-#include "craft/standin/CraftStageNotExistPopup.h"
+#include "craft/play/CraftStageNotExistPopup.h"
 #include "ui/LoadingManager.h"
 
 namespace {
@@ -51,8 +51,9 @@ void CraftServiceUtil::requestFavAPI(toggle::state state, const std::string& sta
 {
     LoadingManager::getInstance()->startLoading();
     CraftService::postStageFavorite(
-        ServiceCraftStageFavoriteRequest::create(stageId, state == toggle::FIRST ? ServiceCraftStageFavoriteRequest::ADD
-                                                                                 : ServiceCraftStageFavoriteRequest::REMOVE),
+        ServiceCraftStageFavoriteRequest::create(stageId, state == toggle::FIRST
+                                                              ? ServiceCraftStageFavoriteRequest::ADD
+                                                              : ServiceCraftStageFavoriteRequest::REMOVE),
         [callback](ServiceCraftStageFavoriteResponse* response) {
             LoadingManager::getInstance()->stopLoading();
             const int status = response->getStatus();

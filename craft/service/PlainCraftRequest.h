@@ -6,7 +6,7 @@
 // known, or nothing, and its cache JSON is the empty text.
 class PlainCraftRequest : public CraftRequest {
 public:
-    enum Params { UNIQUE_USER_ID = 0 };
+    enum Params : int { UNIQUE_USER_ID = 0 };
 
     bool init() override { return initFrame(_path, PlayerIdRule::SENT_WHEN_KNOWN); }
     std::string getJson() const override { return std::string(); }

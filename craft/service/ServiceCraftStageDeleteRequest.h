@@ -9,7 +9,10 @@ public:
     {
         return createFrom<ServiceCraftStageDeleteRequest>(stageId);
     }
-    static ServiceCraftStageDeleteRequest* create(const rapidjson::Value& json) { return create(stageIdFromJson(json)); }
+    static ServiceCraftStageDeleteRequest* create(const rapidjson::Value& json)
+    {
+        return create(stageIdFromJson(json));
+    }
 
     service::request::Type getRequestType() const override { return service::request::CRAFT_STAGE_DELETE; }
 

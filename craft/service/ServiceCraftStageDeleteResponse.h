@@ -5,7 +5,10 @@
 // The answer of "v1/craft/stage/delete".
 class ServiceCraftStageDeleteResponse : public CraftResponse {
 public:
-    static ServiceCraftStageDeleteResponse* create(const std::vector<char>& body) { return createFrom<ServiceCraftStageDeleteResponse>(body); }
+    static ServiceCraftStageDeleteResponse* create(const std::vector<char>& body)
+    {
+        return createFrom<ServiceCraftStageDeleteResponse>(body);
+    }
 
     // True only for "result": true.
     bool getResult() const { return _result; }

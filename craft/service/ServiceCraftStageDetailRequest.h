@@ -9,7 +9,10 @@ public:
     {
         return createFrom<ServiceCraftStageDetailRequest>(stageId);
     }
-    static ServiceCraftStageDetailRequest* create(const rapidjson::Value& json) { return create(stageIdFromJson(json)); }
+    static ServiceCraftStageDetailRequest* create(const rapidjson::Value& json)
+    {
+        return create(stageIdFromJson(json));
+    }
 
     service::request::Type getRequestType() const override { return service::request::CRAFT_STAGE_DETAIL; }
 

@@ -7,7 +7,10 @@
 // means that no stage has the asked id.
 class ServiceCraftStageDetailResponse : public CraftResponse {
 public:
-    static ServiceCraftStageDetailResponse* create(const std::vector<char>& body) { return createFrom<ServiceCraftStageDetailResponse>(body); }
+    static ServiceCraftStageDetailResponse* create(const std::vector<char>& body)
+    {
+        return createFrom<ServiceCraftStageDetailResponse>(body);
+    }
 
     const stage::remote::Information& getRemoteInformation() const { return _information; }
 

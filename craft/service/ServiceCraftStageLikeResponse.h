@@ -5,7 +5,10 @@
 // The answer of "v1/craft/stage/like/add" and "/delete".
 class ServiceCraftStageLikeResponse : public CraftResponse {
 public:
-    static ServiceCraftStageLikeResponse* create(const std::vector<char>& body) { return createFrom<ServiceCraftStageLikeResponse>(body); }
+    static ServiceCraftStageLikeResponse* create(const std::vector<char>& body)
+    {
+        return createFrom<ServiceCraftStageLikeResponse>(body);
+    }
 
     // True when the answer's integer "status" is not 0.
     bool getStatus() const { return _status != 0; }

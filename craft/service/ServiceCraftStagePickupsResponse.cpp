@@ -15,8 +15,8 @@ void ServiceCraftStagePickupsResponse::read(const rapidjson::Value& json)
     if (!groups.IsArray()) {
         return;
     }
-    const unsigned int count =
-        std::min<unsigned int>(groups.Size(), static_cast<unsigned int>(StageObjectReader::MAX_RECORDS));
+    const unsigned int count
+        = std::min<unsigned int>(groups.Size(), static_cast<unsigned int>(StageObjectReader::MAX_RECORDS));
     for (unsigned int index = 0; index < count; ++index) {
         const rapidjson::Value& group = JsonUtils::getObject(groups, index);
         const std::string name = JsonUtils::getStringValue(group, "localize_key", "");

@@ -8,7 +8,7 @@
 // has no id and goes without "stage_id". Needs the player's id.
 class ServiceCraftStageSaveRequest : public CraftRequest {
 public:
-    enum Params { UNIQUE_USER_ID = 0, STRUCTURE = 1, STAGE_ID = 2, STATUS = 3 };
+    enum Params : int { UNIQUE_USER_ID = 0, STRUCTURE = 1, STAGE_ID = 2, STATUS = 3 };
 
     static ServiceCraftStageSaveRequest* create(const std::string& structure, int status, const std::string& stageId)
     {

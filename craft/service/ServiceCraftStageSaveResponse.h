@@ -7,7 +7,10 @@
 // it refused to create a new one (the player is at the stage-creation limit).
 class ServiceCraftStageSaveResponse : public CraftResponse {
 public:
-    static ServiceCraftStageSaveResponse* create(const std::vector<char>& body) { return createFrom<ServiceCraftStageSaveResponse>(body); }
+    static ServiceCraftStageSaveResponse* create(const std::vector<char>& body)
+    {
+        return createFrom<ServiceCraftStageSaveResponse>(body);
+    }
 
     const std::string& getStageId() const { return _stageId; }
 

@@ -9,11 +9,17 @@ public:
     {
         return createFrom<ServiceCraftStageSelfStagesRequest>(Values{0, std::string(), termType, sort, offset, limit});
     }
-    static ServiceCraftStageSelfStagesRequest* create(const rapidjson::Value& json) { return createFrom<ServiceCraftStageSelfStagesRequest>(valuesFromJson(json)); }
+    static ServiceCraftStageSelfStagesRequest* create(const rapidjson::Value& json)
+    {
+        return createFrom<ServiceCraftStageSelfStagesRequest>(valuesFromJson(json));
+    }
 
     service::request::Type getRequestType() const override { return service::request::CRAFT_STAGE_SELF_STAGES; }
 
 private:
     friend class CraftRequest;
-    ServiceCraftStageSelfStagesRequest() : StageListRequest("v1/craft/stage/self/stages", PlayerIdRule::REQUIRED, Lead::NONE) {}
+    ServiceCraftStageSelfStagesRequest()
+        : StageListRequest("v1/craft/stage/self/stages", PlayerIdRule::REQUIRED, Lead::NONE)
+    {
+    }
 };

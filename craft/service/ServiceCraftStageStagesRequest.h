@@ -9,11 +9,17 @@ public:
     {
         return createFrom<ServiceCraftStageStagesRequest>(Values{0, std::string(), termType, sort, offset, limit});
     }
-    static ServiceCraftStageStagesRequest* create(const rapidjson::Value& json) { return createFrom<ServiceCraftStageStagesRequest>(valuesFromJson(json)); }
+    static ServiceCraftStageStagesRequest* create(const rapidjson::Value& json)
+    {
+        return createFrom<ServiceCraftStageStagesRequest>(valuesFromJson(json));
+    }
 
     service::request::Type getRequestType() const override { return service::request::CRAFT_STAGE_STAGES; }
 
 private:
     friend class CraftRequest;
-    ServiceCraftStageStagesRequest() : StageListRequest("v1/craft/stage/stages", PlayerIdRule::SENT_WHEN_KNOWN, Lead::NONE) {}
+    ServiceCraftStageStagesRequest()
+        : StageListRequest("v1/craft/stage/stages", PlayerIdRule::SENT_WHEN_KNOWN, Lead::NONE)
+    {
+    }
 };

@@ -7,7 +7,7 @@
 // "v1/craft/user/detail": one builder's profile; never carries the player's id.
 class ServiceCraftUserDetailRequest : public CraftRequest {
 public:
-    enum Params { USER_ID = 0 };
+    enum Params : int { USER_ID = 0 };
 
     // Only a rebuild from the cache makes one: no screen asks for a builder's profile.
     static ServiceCraftUserDetailRequest* create(const rapidjson::Value& json);

@@ -6,7 +6,10 @@
 // The answer of "v1/craft/user/detail": the builder under "user".
 class ServiceCraftUserDetailResponse : public CraftResponse {
 public:
-    static ServiceCraftUserDetailResponse* create(const std::vector<char>& body) { return createFrom<ServiceCraftUserDetailResponse>(body); }
+    static ServiceCraftUserDetailResponse* create(const std::vector<char>& body)
+    {
+        return createFrom<ServiceCraftUserDetailResponse>(body);
+    }
 
     const player::Information& getPlayerInfo() const { return _user; }
 

@@ -45,10 +45,11 @@ const std::map<std::string, int> HOTAREA_TYPE_BY_KEY = {{"one_day_trend_stage", 
                                                         {"three_days_trend_stage", craft::hotarea::THREE_DAYS},
                                                         {"one_week_trend_stage", craft::hotarea::ONE_WEEK},
                                                         {"one_month_trend_stage", craft::hotarea::ONE_MONTH}};
-const std::map<std::string, int> CHALLENGE_TYPE_BY_KEY = {
-    {"maniac_stage", craft::challenge::MANIAC}, {"very_hard_stage", craft::challenge::VERY_HARD},
-    {"hard_stage", craft::challenge::HARD},     {"normal_stage", craft::challenge::NORMAL},
-    {"easy_stages", craft::challenge::EASY}};
+const std::map<std::string, int> CHALLENGE_TYPE_BY_KEY = {{"maniac_stage", craft::challenge::MANIAC},
+                                                          {"very_hard_stage", craft::challenge::VERY_HARD},
+                                                          {"hard_stage", craft::challenge::HARD},
+                                                          {"normal_stage", craft::challenge::NORMAL},
+                                                          {"easy_stages", craft::challenge::EASY}};
 // The term type that a hot area's stage request sends.
 const std::map<int, craft::term::Type> TERM_BY_HOTAREA = {{craft::hotarea::ONE_DAY, craft::term::ONE_DAY},
                                                           {craft::hotarea::THREE_DAYS, craft::term::THREE_DAYS},
@@ -81,6 +82,26 @@ void fetch(void (*call)(Request*, CraftService::Callback<Response>, CraftService
             report(callback, craft::SUCCESS);
         },
         [callback](zf::core::ServiceFailureResponse*) { report(callback, craft::FAILURE); });
+}
+
+// The hot or level folder from its areas answer: emptied, then one stage per area.
+template <typename Request, typename Response>
+void fetchAreas(void (*call)(Request*, CraftService::Callback<Response>, CraftService::FailureCallback),
+                Request* request, Folder::Type folder, const std::map<std::string, int>& areaByKey,
+                AreaStagesResponse::AreaMap (Response::*areasOf)() const, StageCraftManager::Callback callback)
+{
+    fetch<Request, Response>(
+        call, request,
+        [folder, &areaByKey, areasOf](StageCraftManager& catalogue, const Response& response) {
+            catalogue.clear(folder);
+            for (const auto& [key, stage] : (response.*areasOf)()) {
+                const auto area = areaByKey.find(key);
+                if (area != areaByKey.end()) {
+                    catalogue.addStageWithAreaIndex(stage, folder, area->second);
+                }
+            }
+        },
+        std::move(callback));
 }
 
 // The number of cells that hold `count` stages, `perCell` to a cell.
@@ -167,28 +188,16 @@ void StageCraftManager::fetchPickups(Callback callback)
 
 void StageCraftManager::fetchTrendAreas(Callback callback)
 {
-    fetch<ServiceCraftTrendAreasRequest, ServiceCraftTrendAreasResponse>(
-        &CraftService::findTrendAreas, ServiceCraftTrendAreasRequest::create(),
-        [](StageCraftManager& catalogue, const ServiceCraftTrendAreasResponse& response) {
-            catalogue.clear(Folder::HOT);
-            for (const auto& [key, stage] : response.getStagesInformation()) {
-                catalogue.addStageWithAreaIndex(stage, Folder::HOT, HOTAREA_TYPE_BY_KEY.at(key));
-            }
-        },
-        std::move(callback));
+    fetchAreas<ServiceCraftTrendAreasRequest, ServiceCraftTrendAreasResponse>(
+        &CraftService::findTrendAreas, ServiceCraftTrendAreasRequest::create(), Folder::HOT, HOTAREA_TYPE_BY_KEY,
+        &ServiceCraftTrendAreasResponse::getStagesInformation, std::move(callback));
 }
 
 void StageCraftManager::fetchDifficultyAreas(Callback callback)
 {
-    fetch<ServiceCraftDifficultyAreasRequest, ServiceCraftDifficultyAreasResponse>(
-        &CraftService::findDifficultyAreas, ServiceCraftDifficultyAreasRequest::create(),
-        [](StageCraftManager& catalogue, const ServiceCraftDifficultyAreasResponse& response) {
-            catalogue.clear(Folder::LEVEL);
-            for (const auto& [key, stage] : response.getRemoteInformations()) {
-                catalogue.addStageWithAreaIndex(stage, Folder::LEVEL, CHALLENGE_TYPE_BY_KEY.at(key));
-            }
-        },
-        std::move(callback));
+    fetchAreas<ServiceCraftDifficultyAreasRequest, ServiceCraftDifficultyAreasResponse>(
+        &CraftService::findDifficultyAreas, ServiceCraftDifficultyAreasRequest::create(), Folder::LEVEL,
+        CHALLENGE_TYPE_BY_KEY, &ServiceCraftDifficultyAreasResponse::getRemoteInformations, std::move(callback));
 }
 
 void StageCraftManager::fetchList(Folder::Type folder, Callback callback)
@@ -237,8 +246,9 @@ void StageCraftManager::getRemoteStagesAtArea(Folder::Type folder, Callback call
     if (folder == Folder::HOT) {
         const int term = valueOr(TERM_BY_HOTAREA, area, craft::term::ALL);
         fetch<ServiceCraftStageStagesRequest, ServiceCraftStageStagesResponse>(
-            &CraftService::findStages, ServiceCraftStageStagesRequest::create(term, HOT_AREA_SORT, offset, SEARCH_LIMIT),
-            fillFrom, std::move(callback));
+            &CraftService::findStages,
+            ServiceCraftStageStagesRequest::create(term, HOT_AREA_SORT, offset, SEARCH_LIMIT), fillFrom,
+            std::move(callback));
     } else if (folder == Folder::LEVEL) {
         fetch<ServiceCraftStageDifficultyStagesRequest, ServiceCraftStageDifficultyStagesResponse>(
             &CraftService::findDifficultyStages,

@@ -7,7 +7,7 @@
 // A user-stage request about one stage, named by its "stage_id".
 class StageIdRequest : public CraftRequest {
 public:
-    enum Params { UNIQUE_USER_ID = 0, STAGE_ID = 1 };
+    enum Params : int { UNIQUE_USER_ID = 0, STAGE_ID = 1 };
 
     // {"stage_id": …}
     std::string getJson() const override;

@@ -53,9 +53,13 @@ std::string StageListRequest::getJson() const
 
 std::string StageListRequest::keyFromParams(Params params) const
 {
-    static const std::map<Params, std::string> keys = {
-        {UNIQUE_USER_ID, UNIQUE_USER_ID_KEY}, {TERM_TYPE, "term_type"}, {SORT, "sort"},       {OFFSET, "offset"},
-        {LIMIT, "limit"},                     {DIFFICULTY_TYPE, "difficulty_type"},            {USER_ID, "user_id"}};
+    static const std::map<Params, std::string> keys = {{UNIQUE_USER_ID, UNIQUE_USER_ID_KEY},
+                                                       {TERM_TYPE, "term_type"},
+                                                       {SORT, "sort"},
+                                                       {OFFSET, "offset"},
+                                                       {LIMIT, "limit"},
+                                                       {DIFFICULTY_TYPE, "difficulty_type"},
+                                                       {USER_ID, "user_id"}};
     const auto found = keys.find(params);
     return found != keys.end() ? found->second : std::string();
 }

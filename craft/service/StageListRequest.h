@@ -8,7 +8,7 @@
 // some requests led by a level area or a builder's id.
 class StageListRequest : public CraftRequest {
 public:
-    enum Params { UNIQUE_USER_ID = 0, TERM_TYPE, SORT, OFFSET, LIMIT, DIFFICULTY_TYPE, USER_ID };
+    enum Params : int { UNIQUE_USER_ID = 0, TERM_TYPE, SORT, OFFSET, LIMIT, DIFFICULTY_TYPE, USER_ID };
 
     // What leads the list parameters.
     enum class Lead { NONE, DIFFICULTY_TYPE, USER_ID };

@@ -14,7 +14,8 @@ public:
     const StageList& getRemoteInformations() const { return _stages; }
 
 protected:
-    explicit StageListResponse(const char* key, StageObjectReader::EntryReader readEntry = &StageObjectReader::readStage)
+    explicit StageListResponse(const char* key,
+                               StageObjectReader::EntryReader readEntry = &StageObjectReader::readStage)
         : _key(key), _readEntry(readEntry)
     {
     }

@@ -24,15 +24,14 @@ stage::remote::Information StageObjectReader::readStageWithBuilder(const rapidjs
 
 player::Information StageObjectReader::readBuilder(const rapidjson::Value& user)
 {
-    return player::Information(JsonUtils::getStringValue(user, "user_id", ""), JsonUtils::getStringValue(user, "name", ""),
-                               JsonUtils::getStringValue(user, "country_code", ""),
-                               JsonUtils::getIntValue(user, "stage_count", 0),
-                               JsonUtils::getIntValue(user, "total_like_count", 0),
-                               JsonUtils::getIntValue(user, "total_favorite_count", 0));
+    return player::Information(
+        JsonUtils::getStringValue(user, "user_id", ""), JsonUtils::getStringValue(user, "name", ""),
+        JsonUtils::getStringValue(user, "country_code", ""), JsonUtils::getIntValue(user, "stage_count", 0),
+        JsonUtils::getIntValue(user, "total_like_count", 0), JsonUtils::getIntValue(user, "total_favorite_count", 0));
 }
 
 std::vector<stage::remote::Information> StageObjectReader::readStages(const rapidjson::Value& stages,
-                                                                     EntryReader readEntry)
+                                                                      EntryReader readEntry)
 {
     std::vector<stage::remote::Information> records;
     if (!stages.IsArray()) {

@@ -12,6 +12,7 @@
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/SpriteBlur.h"
 #include "game/scene/StageImageNode.h"
+#include "menu/NotificationPopupProcedure.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/LayerColor.h"
@@ -170,6 +171,7 @@ void AbstractGameResultScene::onResultMenuLayerAnimationDidFinished(ResultMenuLa
         showInterstitial();
     }
     setMenuEnabled(true);
+    NotificationPopupProcedure::process(NotificationPopupProcedure::RESULT);
 }
 
 void AbstractGameResultScene::onAndroidBackKeyTouched()

@@ -96,6 +96,18 @@ bool AbstractGameScene::initWithSceneData(AbstractGameSceneData* data)
     return true;
 }
 
+void AbstractGameScene::replaceGraphPaper(GraphPaper* paper)
+{
+    if (paper == nullptr) {
+        return;
+    }
+    if (_graphPaper != nullptr) {
+        _graphPaper->removeFromParent();
+    }
+    _graphPaper = paper;
+    addChild(_graphPaper, GRAPH_PAPER_Z_ORDER);
+}
+
 void AbstractGameScene::onEnterTransitionDidFinish()
 {
     PlinkoraScene::onEnterTransitionDidFinish();
@@ -237,6 +249,20 @@ void AbstractGameScene::startOpening()
 bool AbstractGameScene::canShowInterstitial()
 {
     return _data->isRetry() && InterstitialAdProcedure::canShowInterstitial(ad::PLAY);
+}
+
+bool AbstractGameScene::replaceGraphPaper(int type)
+{
+    GraphPaper* paper = GraphPaper::create(getContentSize(), static_cast<GraphPaper::Type>(type));
+    if (paper == nullptr) {
+        return false;
+    }
+    if (_graphPaper != nullptr) {
+        _graphPaper->removeFromParent();
+    }
+    _graphPaper = paper;
+    addChild(_graphPaper, GRAPH_PAPER_Z_ORDER);
+    return true;
 }
 
 void AbstractGameScene::showInterstitial()

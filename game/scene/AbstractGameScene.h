@@ -55,6 +55,8 @@ protected:
     AbstractGameScene() = default;
     bool initWithSceneData(AbstractGameSceneData* data);
     AbstractGameSceneData* getSceneData() const { return _data; }
+    // Puts the paper in place of the current one, at the paper's z-order.
+    void replaceGraphPaper(GraphPaper* paper);
 
     virtual void startOpening();
     virtual bool isFinished() const = 0;
@@ -71,6 +73,8 @@ protected:
     virtual void onMenuLayerButtonTouched(GameMenuLayer* menu, GameMenuLayer::ButtonType button) = 0;
     void onAndroidBackKeyTouched() override;
 
+    // The scene's grid paper becomes a new one of the type; false when it cannot be made.
+    bool replaceGraphPaper(int type);
     void showInterstitial();
     void startRecording();
     void pauseRecording();

@@ -25,6 +25,7 @@ protected:
     AbstractGameSceneData() = default;
     bool initWithStage(const stage::Information& information, bool retry);
     bool initWithJson(const std::string& json, bool retry);
+    void setStageJson(const std::string& json) { _stageJson = json; }
 
 private:
     stage::Information _stageInformation;

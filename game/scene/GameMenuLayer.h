@@ -70,10 +70,11 @@ protected:
     // when the frame is missing.
     Button* addButton(const std::string& frameName, ButtonType type);
     platform::Color3B buttonColor() const { return _headerMode ? platform::Color3B::WHITE : BUTTON_GREY; }
+    // Hands the button to the callback.
+    void report(ButtonType type);
 
 private:
     static std::uint32_t bitOf(ButtonType type) { return 1u << static_cast<unsigned>(type); }
-    void report(ButtonType type);
     void onRetryChoice(int choice);
     void startSkull();
     void enterHeaderMode(float extraHeight);

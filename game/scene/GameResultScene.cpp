@@ -25,7 +25,7 @@
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/UnlockAreaPopup.h"
+#include "menu/UnlockAreaPopup.h"
 #include "service/EveryplayManager.h"
 #include "service/EveryplayService.h"
 #include "service/EveryplayServiceRequest.h"

@@ -3,7 +3,7 @@
 #include "app/LocalizeManager.h"
 #include "core/localize/LabelUtils.h"
 #include "game/scene/StageData.h"
-#include "select/standin/ProfilePicture.h"
+#include "menu/ProfilePicture.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "ui/AlignedNode.h"
@@ -40,7 +40,7 @@ platform::Node* ResultCardBuilder::getIcon() const
     }
     icon->setVPos(PointUtils::VPos::BOTTOM);
     const std::string userId = getStageData() != nullptr ? getStageData()->getRemoteInformation().user.userId : "";
-    addIfMade(icon, ProfilePicture::create(userId, ProfilePicture::DEFAULT, ProfilePicture::SMALL, true));
+    addIfMade(icon, ProfilePicture::create(userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_80, true));
     if (platform::Sprite* mark = platform::Sprite::createWithSpriteFrameName("pic_info.png")) {
         mark->setScale(INFO_MARK_SCALE);
         icon->addChild(mark);

@@ -7,7 +7,7 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/VideoThumbCard.h"
-#include "select/standin/FestivalStageData.h"
+#include "festival/FestivalStageData.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "select/StageIndex.h"
-#include "select/StageInformation.h"
 #include "core/Uncopyable.h"
 #include "craft/service/RemoteStageInformation.h"
 #include "platform/base/Ref.h"
+#include "select/StageIndex.h"
+#include "select/StageInformation.h"
 
 // One playable stage as the tables, cards, scenes and menus pass it: a story stage
 // (area and stage) or a user-made stage (its web record and its place in a list).

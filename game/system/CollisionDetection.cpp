@@ -92,6 +92,45 @@ bool CollisionDetection::intersectsLine(const Line& first, const Line& second)
     return !(t + EPSILON < 0.0f || t - EPSILON > 1.0f);
 }
 
+bool CollisionDetection::intersectsPolygon(std::vector<Vec2> first, std::vector<Vec2> second)
+{
+    for (const Vec2& vertex : first) {
+        if (intersectsPointToPolygon(second, vertex)) {
+            return true;
+        }
+    }
+    for (const Vec2& vertex : second) {
+        if (intersectsPointToPolygon(first, vertex)) {
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const Line edge{first[i], first[(i + 1) % first.size()]};
+        for (std::size_t j = 0; j < second.size(); ++j) {
+            if (intersectsLine(edge, Line{second[j], second[(j + 1) % second.size()]})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CollisionDetection::intersectsPointToPolygon(std::vector<Vec2> polygon, Vec2 point)
+{
+    if (polygon.size() < 3) {
+        return false;
+    }
+    bool anyLeft = false;
+    bool anyRight = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - polygon[i];
+        const float side = edge.cross(point - polygon[i]);
+        anyLeft = anyLeft || side > 0.0f;
+        anyRight = anyRight || side < 0.0f;
+    }
+    return !(anyLeft && anyRight);
+}
+
 void CollisionDetection::getOutLineVertces(std::vector<Vec2>& out, platform::Node* node, float margin)
 {
     const auto* object = dynamic_cast<IObjectInfo*>(node);

@@ -8,8 +8,8 @@ namespace platform {
 class Node;
 }
 
-// The editor's hit-test geometry: segment crossings and the world outline of a stage
-// object grown by a margin.
+// The editor's hit-test geometry: segment crossings, convex polygon overlap and the world
+// outline of a stage object grown by a margin.
 class CollisionDetection {
 public:
     struct Line {
@@ -25,4 +25,9 @@ public:
     // points in width and height about its anchor (a curved bar's outline is not grown).
     // A node that is not a stage object appends nothing.
     static void getOutLineVertces(std::vector<platform::Vec2>& out, platform::Node* node, float margin);
+    // Convex polygons of either winding that overlap or touch: a vertex of one inside the
+    // other, or two edges crossing.
+    static bool intersectsPolygon(std::vector<platform::Vec2> first, std::vector<platform::Vec2> second);
+    // The point inside the convex polygon or on its edge; false for fewer than 3 vertices.
+    static bool intersectsPointToPolygon(std::vector<platform::Vec2> polygon, platform::Vec2 point);
 };

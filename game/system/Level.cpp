@@ -7,7 +7,7 @@
 #include "game/system/BallContactEffect.h"
 #include "game/system/PhysicsUtil.h"
 #include "ui/RippleEffect.h"
-#include "game/system/ShowTutorialPopup.h"
+#include "menu/ShowTutorialPopup.h"
 #include "game/area/TutorialLayer.h"
 #include "game/system/UserLineView.h"
 #include "platform/physics/EventListenerPhysicsContact.h"

@@ -1,7 +1,9 @@
-#include "select/standin/BasicFolderLockedPopup.h"
+#include "craft/play/BasicFolderLockedPopup.h"
 
-#include "select/standin/LimitCreateStagePopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "tests/select/HubFixture.h"
+#include "platform/text/Label.h"
+#include "ui/RoundButton.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +11,32 @@ namespace {
 
 using BasicFolderLockedPopupTest = select_test::HubFixture;
 
-TEST_F(BasicFolderLockedPopupTest, ItsCloseButtonAndTheBackKeyLeaveTheClosingToTheOpener)
+TEST_F(BasicFolderLockedPopupTest, ItsBottomButtonLeavesTheClosingToTheOpenerWhileTheBackKeyClosesSilently)
 {
-    int closes = 0;
-    auto* locked = BasicFolderLockedPopup::create(12, [&](BasicFolderLockedPopup*) { ++closes; });
+    int presses = 0;
+    auto* locked = BasicFolderLockedPopup::create(12, [&](BasicFolderLockedPopup*) { ++presses; });
     ASSERT_NE(locked, nullptr);
     popups()->open(locked, nullptr);
-    locked->onTouchButton(nullptr);
-    EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
-    EXPECT_EQ(closes, 2);
+    locked->getBottomButton()->activate();
+    EXPECT_EQ(presses, 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
-    EXPECT_NE(BasicFolderLockedPopup::conditionText(12).find("12"), std::string::npos);
+    EXPECT_NE(locked->getConditionLabel()->getString().find("12"), std::string::npos);
+    EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
 }
 
 TEST_F(BasicFolderLockedPopupTest, TheLimitPopupClosesItselfBeforeItReports)
 {
     std::size_t openWhenReported = 99;
-    LimitCreateStagePopup::ActionType reported = LimitCreateStagePopup::MAIN;
+    LimitCreateStagePopup::ActionType reported = LimitCreateStagePopup::CLOSE;
     auto* limit = LimitCreateStagePopup::create(LevelSelect::STAGE_SELECT, [&](LimitCreateStagePopup::ActionType action) {
         openWhenReported = popups()->getOpenedPopupCount();
         reported = action;
     });
     ASSERT_NE(limit, nullptr);
     popups()->open(limit, nullptr);
-    limit->act(LimitCreateStagePopup::DELETE);
+    limit->onTouchDeleteButton(nullptr);
     EXPECT_EQ(openWhenReported, 0u);
     EXPECT_EQ(reported, LimitCreateStagePopup::DELETE);
 }

@@ -28,8 +28,9 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
-        // The generated sheets, fonts and strings of the build, and the engine's shaders.
-        files()->setSearchPaths({resourceRoot() + "/res/", PLINKORA_SOURCE_DIR});
+        // The generated sheets, fonts and strings of the build (also under the "res/" paths the
+        // scenes' sheet lists and stage objects name), and the engine's shaders.
+        files()->setSearchPaths({resourceRoot() + "/res/", resourceRoot() + "/", PLINKORA_SOURCE_DIR});
         ASSERT_NE(context(), nullptr);
         context()->makeCurrent();
         for (const char* sheet : SHEETS) {

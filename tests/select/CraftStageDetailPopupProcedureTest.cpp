@@ -1,9 +1,11 @@
-#include "select/standin/CraftStageDetailPopupProcedure.h"
+#include "craft/play/CraftStageDetailPopupProcedure.h"
 
-#include "select/standin/CraftUserInformationPopup.h"
+#include "craft/play/CraftUserInformationPopup.h"
 #include "craft/service/StageCraftManager.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
+#include "platform/text/Label.h"
+#include "ui/RoundButton.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,9 @@ protected:
         WithStageService::SetUp();
         stage.stageId = "s1";
         stage.user.userId = "builder";
+        stage.user.name = "Bo";
         CraftStageDetailPopupProcedure::process(
-            CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEFORE_PLAY, stage,
+            CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN, stage,
             [this](CraftStageDetailPopup*, const stage::remote::Information& record,
                    CraftStageDetailPopup::Choice choice, toggle::state state) {
                 heard.push_back(choice);
@@ -39,10 +42,11 @@ protected:
 
 TEST_F(CraftStageDetailPopupProcedureTest, EveryChoiceReachesTheCallerAndOnlyClosingClosesThePopup)
 {
-    popup->choose(CraftStageDetailPopup::FAVORITE, toggle::SECOND);
-    popup->choose(CraftStageDetailPopup::PLAY);
+    popup->onReviewStateChanged(craft::review::FAVORITE, toggle::SECOND);
+    EXPECT_EQ(lastState, toggle::SECOND);
+    popup->getPlayButton()->activate();
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
-    EXPECT_EQ(lastState, toggle::FIRST);
+    EXPECT_EQ(lastState, CraftStageDetailPopup::BUTTON_STATE);
     popup->onTouchButton(nullptr);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     EXPECT_EQ(heard, (std::vector<CraftStageDetailPopup::Choice>{CraftStageDetailPopup::FAVORITE,
@@ -53,12 +57,12 @@ TEST_F(CraftStageDetailPopupProcedureTest, EveryChoiceReachesTheCallerAndOnlyClo
 
 TEST_F(CraftStageDetailPopupProcedureTest, TheBuilderChoiceOpensTheBuildersBoardOnceTheirStagesAnswered)
 {
-    popup->choose(CraftStageDetailPopup::BUILDER);
+    popup->getBuilderButton()->activate();
     EXPECT_EQ(topPopup<CraftUserInformationPopup>(), nullptr) << "the builder's stages are asked for first";
     settle();
     auto* board = topPopup<CraftUserInformationPopup>();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->getBuilder().userId, "builder");
+    EXPECT_NE(board->getTitleLabel()->getString().find("Bo"), std::string::npos);
     board->onTouchButton(nullptr);
     EXPECT_EQ(topPopup<CraftStageDetailPopup>(), popup) << "closing the board leaves the stage's popup";
     EXPECT_EQ(heard, std::vector<CraftStageDetailPopup::Choice>{CraftStageDetailPopup::BUILDER});

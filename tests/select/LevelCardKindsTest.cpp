@@ -7,7 +7,7 @@
 
 #include "game/scene/StageData.h"
 #include "platform/render/NineSliceSprite.h"
-#include "select/standin/ProfilePicture.h"
+#include "menu/ProfilePicture.h"
 #include "ui/CountryFlag.h"
 
 #include <functional>

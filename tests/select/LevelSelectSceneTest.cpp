@@ -1,43 +1,45 @@
 #include "select/LevelSelectScene.h"
+#include "ui/RoundButton.h"
 
 #include "app/ErrorPopup.h"
 #include "app/UserDefaultUtil.h"
-#include "platform/storage/UserDefault.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/storage/UserDefault.h"
+#include "festival/FestivalDisplayData.h"
 #include "select/CraftSelectMenuLayer.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
-#include "select/standin/CancelFavoriteConfirmPopup.h"
-#include "select/standin/CraftGameScene.h"
-#include "select/standin/CraftGameSceneData.h"
-#include "select/standin/CraftStageDetailPopup.h"
-#include "select/standin/CraftTemplateSelectScene.h"
-#include "select/standin/DeleteStageConfirmPopup.h"
-#include "select/standin/EditorScene.h"
-#include "player/standin/FestivalDisplayData.h"
-#include "select/standin/FestivalCondition.h"
-#include "select/standin/FestivalGameScene.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalManager.h"
-#include "select/standin/FestivalPackData.h"
-#include "select/standin/FestivalRemainData.h"
-#include "select/standin/FestivalStageData.h"
-#include "select/standin/FestivalUnlockedStagesData.h"
-#include "select/standin/HouseAdPopup.h"
-#include "select/standin/InformationPopup.h"
-#include "select/standin/LimitCreateStagePopup.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftStageDetailPopup.h"
+#include "craft/editor/CraftTemplateSelectScene.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
+#include "craft/editor/EditorScene.h"
+#include "festival/FestivalCondition.h"
+#include "festival/FestivalGameScene.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalManager.h"
+#include "festival/FestivalPackData.h"
+#include "festival/FestivalRemainData.h"
+#include "festival/FestivalStageData.h"
+#include "festival/FestivalUnlockedStagesData.h"
+#include "menu/HouseAdPopup.h"
+#include "menu/InformationPopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "core/SceneManager.h"
 #include "service/SharePopup.h"
 #include "service/ShareUtil.h"
-#include "craft/service/StageCraftManager.h"
-#include "select/standin/StartCraftTutorialPopup.h"
+#include "craft/editor/StartCraftTutorialPopup.h"
 #include "tests/support/ServedStatusFile.h"
-#include "select/standin/UnlockAreaPopup.h"
-#include "select/standin/VersionUpPopup.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/VersionUpPopup.h"
+#include "service/StatusManager.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
@@ -235,7 +237,7 @@ TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
         runFor(0.2f);
         HouseAdPopup* ad = topPopup<HouseAdPopup>();
         ASSERT_NE(ad, nullptr);
-        ad->choose(house_ad::OPEN);
+        ad->onPictureTouched();
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const bool secure = link.rfind("https://", 0) == 0;
         EXPECT_EQ(callsTo("openUrl"), secure ? std::vector<std::string>{link} : std::vector<std::string>{});
@@ -324,7 +326,8 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
     using P = CraftStageDetailPopup;
     for (const Case& c : {
              Case{"like", true, {{P::LIKE, toggle::FIRST}}, true, false},
-             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, false, false},
+             // A like cannot be taken back: the second touch sends and changes nothing.
+             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, true, false},
              Case{"a like the service refused", false, {{P::LIKE, toggle::FIRST}}, false, false},
              Case{"favourite", true, {{P::FAVORITE, toggle::FIRST}}, false, true},
              Case{"a favourite the service refused", false, {{P::FAVORITE, toggle::FIRST}}, false, false},
@@ -339,11 +342,12 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
         ASSERT_NE(detail, nullptr);
         setServiceUp(c.serviceUp);
         for (const auto& toggle : c.toggles) {
-            detail->choose(toggle.first, toggle.second);
+            detail->onReviewStateChanged(toggle.first == P::LIKE ? craft::review::LIKE : craft::review::FAVORITE,
+                                         toggle.second);
             settle();
         }
         setServiceUp(true);
-        detail->choose(P::CLOSE);
+        detail->onTouchButton(nullptr);
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
         EXPECT_EQ(cached.like, c.like);
@@ -364,9 +368,9 @@ TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
     hub->onStageSelected(nullptr, card, false);
     auto* detail = topPopup<CraftStageDetailPopup>();
     ASSERT_NE(detail, nullptr);
-    detail->choose(CraftStageDetailPopup::LIKE, toggle::FIRST);
+    detail->onReviewStateChanged(craft::review::LIKE, toggle::FIRST);
     settle();
-    detail->choose(CraftStageDetailPopup::PLAY);
+    detail->getPlayButton()->activate();
     runFor(0.6f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
@@ -382,12 +386,12 @@ TEST_F(LevelSelectSceneTest, TheAddButtonOpensTheTutorialTheLimitOrTheTemplatePi
     hub->onAddButtonTouched();
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
-    EXPECT_EQ(limit->getMode(), LevelSelect::STAGE_SELECT);
-    limit->act(LimitCreateStagePopup::DELETE);
+    EXPECT_NE(limit->getDeleteButton(), nullptr) << "the stage select offers DELETE";
+    limit->onTouchDeleteButton(nullptr);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable());
     hub->onAddButtonTouched();
-    topPopup<LimitCreateStagePopup>()->act(LimitCreateStagePopup::DELETE);
+    topPopup<LimitCreateStagePopup>()->onTouchDeleteButton(nullptr);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable()) << "DELETE never switches delete mode off";
 
     UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, false);
@@ -412,13 +416,23 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         int publishingAfter;
         int cachedAfter;
         bool errorShown;
+        // What the delete answers instead of the store's answer.
+        const char* answer;
     };
     for (const Case& c : {
-             Case{"deleted", true, 3, 2, 1, false},
-             Case{"the count never goes below 0", true, 0, 0, 1, false},
-             Case{"the service failed", false, 3, 3, 2, true},
+             Case{"deleted", true, 3, 2, 1, false, nullptr},
+             Case{"the count never goes below 0", true, 0, 0, 1, false, nullptr},
+             Case{"the service failed", false, 3, 3, 2, true, nullptr},
+             Case{"the service kept it", true, 3, 3, 2, true, R"({"result":false})"},
+             Case{"an answer without a result", true, 3, 3, 2, true, "{}"},
          }) {
         SCOPED_TRACE(c.name);
+        store.install(service);
+        if (c.answer != nullptr) {
+            const std::string json = c.answer;
+            service.route("v1/craft/stage/delete",
+                          [json](const test_support::TestWebService::Parameters&) { return json; });
+        }
         cacheStages(Folder::MYSTAGE, 2);
         manager->setPublishingStageCount(c.publishing);
         LevelSelectScene* hub = openHub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
@@ -430,9 +444,9 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         hub->onStageSelected(cell, card, true);
         auto* confirm = topPopup<DeleteStageConfirmPopup>();
         ASSERT_NE(confirm, nullptr);
-        EXPECT_EQ(confirm->getStage().stageId, "s1");
+        EXPECT_NE(confirm->getStageImage(), nullptr) << "the question shows the stage";
         setServiceUp(c.serviceUp);
-        confirm->choose(craft_confirm::ALLOW);
+        confirm->getAllowButton()->activate();
         EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
         settle();
         settle();
@@ -458,7 +472,7 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     LevelCard* card = cell->getStageCard(stage::Index(0, 0));
     ASSERT_NE(card, nullptr);
     hub->onStageSelected(cell, card, true);
-    topPopup<CancelFavoriteConfirmPopup>()->choose(craft_confirm::ALLOW);
+    topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
     settle();
     runFor(1.5f);
     settle();
@@ -466,6 +480,30 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     EXPECT_TRUE(cell->isEmpty());
     EXPECT_EQ(catalogue->getRemoteSearchOffset(Folder::FAVORITE), 0) << "the offset never goes below 0";
     EXPECT_FALSE(hub->getCraftMenu()->getDeleteButton()->isVisible());
+}
+
+TEST_F(LevelSelectSceneTest, RemovingAFavouriteTakesEffectOnlyOnStatusZero)
+{
+    clearStoryStages(12);
+    for (const auto& [json, removed] : std::vector<std::pair<std::string, bool>>{
+             {R"({"status":0})", true}, {R"({"status":1})", false}, {R"({"status":2})", false}, {"{}", false}}) {
+        SCOPED_TRACE(json);
+        const std::string answer = json;
+        service.route("v1/craft/stage/favorite/delete",
+                      [answer](const test_support::TestWebService::Parameters&) { return answer; });
+        cacheStages(Folder::FAVORITE, 2, 2);
+        LevelSelectScene* hub = openHub(Folder::FAVORITE, LevelSelect::STAGE_SELECT);
+        StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
+        ASSERT_NE(cell, nullptr);
+        hub->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
+        topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
+        settle();
+        runFor(1.5f);
+        EXPECT_EQ(service.received("v1/craft/stage/favorite/delete").back().parameters.at("stage_id"), "s0");
+        EXPECT_EQ(catalogue->getStageNum(Folder::FAVORITE), removed ? 1 : 2);
+        EXPECT_EQ(topPopup<ErrorPopup>() != nullptr, !removed);
+        popups()->closeAll();
+    }
 }
 
 TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
@@ -481,7 +519,7 @@ TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
     ASSERT_FALSE(left->isRunning());
 
     left->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
-    topPopup<DeleteStageConfirmPopup>()->choose(craft_confirm::ALLOW);
+    topPopup<DeleteStageConfirmPopup>()->getAllowButton()->activate();
     settle();
     runFor(1.5f);
     settle();
@@ -541,21 +579,17 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
 }
 
-// The browsed festival pack: `count` unlocked stages with the ids f0, f1, ...
+// The browsed festival pack: `count` stages with the ids f0, f1, ...
 FestivalPackData* browseFestivalPack(int count)
 {
-    rapidjson::Document json;
-    json.Parse(R"({"festival_id":4,"status":1})");
-    platform::Vector<FestivalStageData*> stages;
+    std::string stages;
     for (int position = 0; position < count; ++position) {
-        stage::remote::Information record;
-        record.stageId = "f" + std::to_string(position);
-        record.structure = "{}";
-        stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
+        stages += std::string(position > 0 ? "," : "") + "{\"stage_id\":\"f" + std::to_string(position) +
+                  "\",\"structure\":\"{}\"}";
     }
-    FestivalPackData* pack = FestivalPackData::create(4, FestivalDisplayData::create(json),
-                                                      FestivalRemainData::create(0, 100), stages, {},
-                                                      FestivalUnlockedStagesData::create({}));
+    rapidjson::Document json;
+    json.Parse(("{\"festival_id\":4,\"stages\":[" + stages + "]}").c_str());
+    FestivalPackData* pack = FestivalPackData::create(json);
     FestivalManager::getInstance()->setCurrentPackData(pack);
     return pack;
 }

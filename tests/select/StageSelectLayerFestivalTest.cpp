@@ -1,70 +1,38 @@
-#include "player/standin/FestivalDisplayData.h"
-#include "select/standin/FestivalCondition.h"
-#include "select/standin/FestivalFolder.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalPackData.h"
-#include "select/standin/FestivalRemainData.h"
-#include "select/standin/FestivalStageData.h"
-#include "select/standin/FestivalTable.h"
-#include "select/standin/FestivalTermOverPopup.h"
-#include "select/standin/FestivalUnlockAreaPopup.h"
-#include "select/standin/FestivalUnlockedStagesData.h"
-#include "select/standin/ServiceFestivalInfoResponse.h"
 #include "app/UserDefaultUtil.h"
-#include "tests/select/StageSelectLayerFixture.h"
+#include "festival/FestivalFolder.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalProfilePopup.h"
+#include "festival/FestivalTable.h"
+#include "festival/FestivalTerm.h"
+#include "festival/FestivalTermOverPopup.h"
+#include "festival/FestivalUnlockAreaPopup.h"
+#include "festival/FestivalUnlockedStagesData.h"
+#include "festival/FestivalVersionUpPopup.h"
+#include "platform/text/Label.h"
+#include "tests/festival/FestivalFixture.h"
 #include "ui/Button.h"
 
-#include <rapidjson/document.h>
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
 using namespace platform;
+using test_support::FestivalRoutes;
+using test_support::TestWebService;
 
 namespace {
 
 constexpr int FESTIVAL = 4;
-constexpr int FESTIVAL_SECONDS = 100;
+// Frames run while an answer is awaited, so the festival runs long enough for any test.
+const char* const RUNNING = R"({"festival_id":4,"status":1,"remain":{"begin_sec":0,"end_sec":8640000}})";
 
-FestivalDisplayData* displayData(int festivalId)
-{
-    rapidjson::Document json;
-    json.Parse(("{\"festival_id\":" + std::to_string(festivalId) + ",\"status\":1}").c_str());
-    return FestivalDisplayData::create(json);
-}
-
-// A pack of `count` unlocked stages whose ids are their 1-based numbers.
-FestivalPackData* pack(int festivalId, int count, const Vector<FestivalCondition*>& conditions = {},
-                       const std::vector<std::string>& unlockedIds = {})
-{
-    Vector<FestivalStageData*> stages;
-    for (int position = 0; position < count; ++position) {
-        stage::remote::Information record;
-        record.stageId = std::to_string(position + 1);
-        record.structure = "{}";
-        stages.pushBack(FestivalStageData::create(record, position, festival::stage::UNLOCKED));
-    }
-    FestivalRemainData* remain = FestivalRemainData::create(0, FESTIVAL_SECONDS);
-    return FestivalPackData::create(festivalId, displayData(festivalId), remain, stages, conditions,
-                                    FestivalUnlockedStagesData::create(unlockedIds));
-}
-
-// A festival announced from the start, whose packs the service answers with.
-class StageSelectLayerFestivalTest : public select_test::StageSelectLayerFixture {
+// The hub with festival 4 announced through the global information; the festival info
+// route answers what each test serves.
+class StageSelectLayerFestivalTest : public festival_test::FestivalFixture {
 protected:
     void SetUp() override
     {
-        StageSelectLayerFixture::SetUp();
+        FestivalFixture::SetUp();
         clearStoryStages(StageSelectLayer::BEGINNER_CLEAR_COUNT);
-        FestivalManager::getInstance()->setDisplayData(displayData(FESTIVAL),
-                                                       FestivalRemainData::create(0, FESTIVAL_SECONDS));
-    }
-
-    void answerWith(FestivalPackData* answer)
-    {
-        FestivalService::setStandInAnswer(ServiceFestivalInfoResponse::create(
-            answer != nullptr ? Vector<FestivalPackData*>{answer} : Vector<FestivalPackData*>()));
     }
 
     void tapFestivalButton()
@@ -73,8 +41,10 @@ protected:
         tap(onScreen(layer->getFestivalFolderButton()));
     }
 
-    // The service's answer comes on the engine thread's next scheduler tick.
-    void receiveAnswer() { runFrames(3); }
+    // The answer arrives on the engine thread; the loading overlay ends with it.
+    void receiveAnswer() { ASSERT_TRUE(runFramesUntil([] { return loadingLevel() == 0; })); }
+
+    std::string folderText() const { return layer->getFestivalFolderButton()->getTimeLabel()->getString(); }
 
     int flyingCards() const
     {
@@ -84,100 +54,112 @@ protected:
         }
         return count;
     }
+
+    void openTable(const std::string& pack)
+    {
+        routes.servePack(pack);
+        tapFestivalButton();
+        receiveAnswer();
+        ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
+    }
 };
 
-TEST_F(StageSelectLayerFestivalTest, TheFestivalButtonFollowsTheCountdown)
+TEST_F(StageSelectLayerFestivalTest, TheFolderCountsDownOnceASecondThenTheButtonHides)
 {
-    FestivalManager::getInstance()->setDisplayData(displayData(FESTIVAL), FestivalRemainData::create(0, 3));
+    announce(R"({"festival_id":4,"status":1,"remain":{"begin_sec":0,"end_sec":3}})");
     open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
     FestivalFolder* button = layer->getFestivalFolderButton();
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->getType(), FESTIVAL);
+    EXPECT_TRUE(button->isVisible());
 
-    layer->onRemainDataChanged(5, FestivalRemainData::create(0, 50));
-    ASSERT_NE(layer->getFestivalFolderButton(), nullptr);
-    EXPECT_EQ(layer->getFestivalFolderButton()->getType(), 5) << "another festival gets its own button";
-
-    runFor(3.5f);
-    EXPECT_FALSE(layer->getFestivalFolderButton()->isVisible()) << "the ended festival's button shrinks away";
-    EXPECT_FALSE(layer->getFestivalFolderButton()->isEnabled());
-}
-
-TEST_F(StageSelectLayerFestivalTest, TheButtonTellsWholeDaysThenAClockTime)
-{
-    const std::pair<int, std::string> cases[] = {
-        {3 * 86400 + 7200, "3 d"}, {86400, "1 d"},     {86399, "23:59:59"},
-        {3661, "01:01:01"},       {59, "00:00:59"}, {0, "00:00:00"},
-    };
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(FestivalFolder::remainText(seconds), text) << seconds;
+    std::vector<std::string> texts{folderText()};
+    for (int second = 0; second < 3; ++second) {
+        runFor(1.0f);
+        texts.push_back(folderText());
     }
+    EXPECT_EQ(texts, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
+    runFor(0.5f);
+    EXPECT_FALSE(layer->getFestivalFolderButton()->isVisible()) << "the ended festival's button shrinks away";
 }
 
-TEST_F(StageSelectLayerFestivalTest, TheFocusedCellsCardsFlyIntoTheTableAndAreGoneWhenTheyLand)
+TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsTableSaysSoAndItsCloseReturnsToTheFolders)
 {
-    FestivalPackData* festival = pack(FESTIVAL, 14);
-    answerWith(festival);
+    announce(RUNNING);
     open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
-    layer->setFestivalFocusStageData(festival->getStages().at(13));
+    openTable(FestivalRoutes::pack({"1"}));
+    runFor(0.6f);
+    closePopups();
 
+    rapidjson::Document ending;
+    ending.Parse(R"({"festival_id":4,"status":1,"remain":{"begin_sec":0,"end_sec":2}})");
+    FestivalManager::getInstance()->setDisplayData(FestivalDisplayData::create(ending));
+    runFor(2.5f);
+    ASSERT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_TERM_OVER});
+    auto* termOver = dynamic_cast<FestivalTermOverPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
+    ASSERT_NE(termOver, nullptr);
+    termOver->onTouchButton(termOver->getBottomCloseButton());
+    runFor(1.2f);
+    EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
+    EXPECT_TRUE(layer->getFolderTable()->isVisible());
+    EXPECT_FALSE(layer->getFestivalBackButton()->isVisible());
+}
+
+TEST_F(StageSelectLayerFestivalTest, TheButtonPostsThePlatformAloneAndPack4OpensProgressAndTable)
+{
+    announce(RUNNING);
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    routes.servePack(FestivalRoutes::pack({"1", "2", "3"}));
     tapFestivalButton();
     EXPECT_EQ(loadingLevel(), 1);
     receiveAnswer();
-    EXPECT_EQ(loadingLevel(), 0);
+
+    const std::vector<TestWebService::Received> posted = service.received("v1/festival/info");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].plainText, "platform=2");
     ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
     EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS});
+    FestivalPackData* current = FestivalManager::getInstance()->getCurrentPackData();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getFestivalId(), FESTIVAL);
+    EXPECT_EQ(current->getStages().size(), 12u);
+    EXPECT_EQ(current->getUnlockedStages()->getStages().size(), 3u);
+    EXPECT_FALSE(current->getPresents().empty());
+    EXPECT_NE(current->getTerm()->getEndTime(), 0);
+}
+
+TEST_F(StageSelectLayerFestivalTest, TheFocusedPagesCardsFlyIntoTheTableAndATapReportsTheCard)
+{
+    announce(RUNNING);
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    const std::string pack = FestivalRoutes::pack({"3", "12"});
+    routes.servePack(pack);
+    layer->setFestivalFocusStageData(packOf(pack)->getStages().at(11));
+
+    tapFestivalButton();
+    receiveAnswer();
+    ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
     FestivalTable* table = layer->getFestivalTable();
     ASSERT_NE(table, nullptr);
-    const int perCell = table->getStagePerCell();
-    const int firstFlown = 13 / perCell * perCell;
-    EXPECT_EQ(table->getFocusIdx(), 13 / perCell);
-    EXPECT_EQ(flyingCards(), std::min(perCell, 14 - firstFlown)) << "the cards of the focus stage's cell fly";
-    EXPECT_TRUE(table->isAnimating());
-
+    EXPECT_EQ(table->getFocusIdx(), 1) << "six a page at 640 high";
+    EXPECT_EQ(flyingCards(), 6);
     runFor(0.6f);
     EXPECT_EQ(flyingCards(), 0);
-    EXPECT_TRUE(table->isVisible());
     EXPECT_FALSE(table->isAnimating());
-    ASSERT_NE(layer->getFestivalBackButton(), nullptr);
-    EXPECT_TRUE(layer->getFestivalBackButton()->isVisible());
-    EXPECT_FALSE(layer->getFolderButton()->isVisible());
-    FestivalLevelCard* focused = table->getStageCard(stage::Index(1, 1));
+    auto* focused = dynamic_cast<FestivalLevelCard*>(table->getStageCard(stage::Index(0, 11)));
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(layer->getFocusStageCard(), focused);
 
     closePopups();
     tap(onScreen(focused));
-    EXPECT_EQ(events, std::vector<std::string>{"festival 14"});
+    EXPECT_EQ(events, std::vector<std::string>{"festival 12"});
 }
 
-TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsViewSaysSoAndReturnsToTheFolders)
+TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenOpeningsCountForTheShare)
 {
-    answerWith(pack(FESTIVAL, 6));
+    announce(RUNNING);
     open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
-    tapFestivalButton();
-    receiveAnswer();
-    ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
-    closePopups();
-
-    layer->onRemainDataChanged(FESTIVAL, FestivalRemainData::create(0, 0));
-    ASSERT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_TERM_OVER});
-    auto* termOver = dynamic_cast<FestivalTermOverPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
-    ASSERT_NE(termOver, nullptr);
-    termOver->onTouchButton(nullptr);
-    EXPECT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
-    runFor(0.6f);
-    EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
-    runFor(0.6f);
-    EXPECT_TRUE(layer->getFolderTable()->isVisible());
-    EXPECT_FALSE(layer->getFestivalBackButton()->isVisible());
-}
-
-TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesComeFirstThenEveryThirdOpeningOffersTheShare)
-{
-    answerWith(pack(FESTIVAL, 24, {}, {"19", "20"}));
-    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    routes.servePack(FestivalRoutes::pack({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     const auto openAndLand = [this] {
         tapFestivalButton();
         receiveAnswer();
@@ -191,17 +173,16 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesComeFirstThenEveryThirdO
     };
 
     openAndLand();
-    const std::vector<Popup::Type> shown = openPopups();
-    ASSERT_EQ(shown, (std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS, Popup::FESTIVAL_UNLOCK_AREA}));
+    ASSERT_EQ(openPopups(), (std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS, Popup::FESTIVAL_UNLOCK_AREA}));
     auto* unlock = dynamic_cast<FestivalUnlockAreaPopup*>(PopupManager::getInstance()->getOpenPopups().at(1));
     ASSERT_NE(unlock, nullptr);
-    unlock->choose(festival_unlock::CHALLENGE);
-    EXPECT_EQ(layer->getFestivalTable()->getFocusIdx(), (20 - 1) / layer->getFestivalTable()->getStagePerCell());
-    EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), 0) << "an unlock announcement is no opening";
+    EXPECT_EQ(unlock->getCards().size(), 6u);
+    unlock->getChallengeButton()->activate();
+    EXPECT_EQ(layer->getFestivalTable()->getFocusIdx(), 1) << "the page of stage 10";
+    EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), 0) << "an announcement is no opening";
     backToFolders();
 
-    const int expected[] = {1, 2, 0};
-    for (int count : expected) {
+    for (int count : {1, 2, 0}) {
         openAndLand();
         EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS}) << "announced once only";
         EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), count);
@@ -209,53 +190,65 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesComeFirstThenEveryThirdO
     }
 }
 
-TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalView)
+TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalTable)
 {
-    enum class Answer { PACK, NO_PACK, FAILURE };
     struct Case {
         std::string name;
-        Answer answer;
-        int festivalId;
-        std::vector<FestivalCondition::Type> unmet;
+        std::string festivals;
+        bool failure;
         std::vector<Popup::Type> popups;
         bool buttonStays;
     };
-    const Case cases[] = {
-        {"app version", Answer::PACK, FESTIVAL, {FestivalCondition::APP_VERSION}, {Popup::FESTIVAL_VERSION_UP}, true},
-        {"game platform", Answer::PACK, FESTIVAL, {FestivalCondition::GAME_PLATFORM}, {Popup::FESTIVAL_PROFILE}, true},
-        {"cleared stages", Answer::PACK, FESTIVAL, {FestivalCondition::CLEARED_STAGES}, {}, true},
-        {"unknown theme", Answer::PACK, 7, {}, {}, true},
-        {"failure", Answer::FAILURE, FESTIVAL, {}, {Popup::NETWORK_ERROR}, true},
-        // Last: the button is gone afterwards.
-        {"no pack", Answer::NO_PACK, FESTIVAL, {}, {}, false},
+    const auto unmet = [](const std::string& condition) {
+        return "[" + FestivalRoutes::pack({"1"}, "", "[" + condition + "]") + "]";
     };
+    const Case cases[] = {
+        {"app version", unmet(R"({"type":0,"value":"999.0.0"})"), false, {Popup::FESTIVAL_VERSION_UP}, true},
+        {"game platform", unmet(R"({"type":2})"), false, {Popup::FESTIVAL_PROFILE}, true},
+        {"cleared stages", unmet(R"({"type":1,"value":9999})"), false, {}, true},
+        {"theme outside 1 to 6",
+         "[" + FestivalRoutes::authoredPack([](rapidjson::Document& pack) { pack["festival_id"] = 7; }) + "]", false,
+         {}, true},
+        {"failure", "[]", true, {Popup::NETWORK_ERROR}, true},
+        // Last two: the button is gone afterwards.
+        {"first element used", "[5, " + FestivalRoutes::pack({"1"}) + "]", false, {}, false},
+        {"no pack", "[]", false, {}, false},
+    };
+    javaSide->gameServices().setConnected(false);
+    announce(RUNNING);
     open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Vector<FestivalCondition*> conditions;
-        for (FestivalCondition::Type type : c.unmet) {
-            conditions.pushBack(FestivalCondition::create(type, false));
+        routes.serveFestivals(c.festivals);
+        if (c.failure) {
+            service.fault("v1/festival/info", TestWebService::Fault::STATUS_CODE, 500);
         }
-        switch (c.answer) {
-        case Answer::PACK:
-            answerWith(pack(c.festivalId, 6, conditions));
-            break;
-        case Answer::NO_PACK:
-            answerWith(nullptr);
-            break;
-        case Answer::FAILURE:
-            FestivalService::setStandInAnswer(nullptr);
-            break;
-        }
-        tapFestivalButton();
+        // A hidden button is pressed through its callback.
+        layer->getFestivalFolderButton()->activate();
         receiveAnswer();
-        EXPECT_EQ(loadingLevel(), 0);
+        service.clearFault("v1/festival/info");
         EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
         EXPECT_EQ(openPopups(), c.popups);
         runFor(0.3f);
         EXPECT_EQ(layer->getFestivalFolderButton()->isVisible(), c.buttonStays);
         closePopups();
     }
+}
+
+TEST_F(StageSelectLayerFestivalTest, TheFestivalVersionPromptClosesWithTheBackKey)
+{
+    announce(RUNNING);
+    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
+    routes.servePack(FestivalRoutes::pack({"1"}, "", R"([{"type":0,"value":"999.0.0"}])"));
+    tapFestivalButton();
+    receiveAnswer();
+    ASSERT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_VERSION_UP});
+    auto* prompt = dynamic_cast<FestivalVersionUpPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->getCloseButton()->isVisible());
+    prompt->onAndroidBackKeyTouched();
+    runFor(0.6f);
+    EXPECT_TRUE(openPopups().empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/CardPopupAction.h"
 #include "app/Popup.h"
 #include "app/PopupManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/EventTouch.h"
@@ -13,9 +14,8 @@
 #include "select/StageDataUtil.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
-#include "select/standin/FestivalLevelCard.h"
-#include "select/standin/FestivalManager.h"
-#include "select/standin/FestivalService.h"
+#include "festival/FestivalLevelCard.h"
+#include "festival/FestivalManager.h"
 #include "craft/service/StageCraftManager.h"
 #include "tests/select/CardFixture.h"
 #include "tests/select/CatalogueFixture.h"
@@ -48,7 +48,6 @@ protected:
                 << sheet;
         }
         FestivalManager::destroyInstance();
-        FestivalService::setStandInAnswer(nullptr);
         PopupManager::getInstance()->closeAll();
         // The service answers only once a test brings it up.
         setServiceUp(false);
@@ -57,7 +56,6 @@ protected:
     void TearDown() override
     {
         PopupManager::getInstance()->closeAll();
-        FestivalService::setStandInAnswer(nullptr);
         FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
         WithStageService::TearDown();

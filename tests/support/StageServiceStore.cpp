@@ -140,7 +140,8 @@ void StageServiceStore::install(TestWebService& service)
         {"v1/craft/stage/favorite/delete", &StageServiceStore::favoriteDelete},
     };
     for (const auto& [path, handler] : routes) {
-        service.route(path, [this, handler = handler](const Parameters& parameters) { return (this->*handler)(parameters); });
+        service.route(path,
+                      [this, handler = handler](const Parameters& parameters) { return (this->*handler)(parameters); });
     }
 }
 
@@ -312,8 +313,8 @@ player::Information StageServiceStore::builder(const std::string& userId) const
             user.totalLikeCount += stage.record.likeCount;
         }
         for (const auto& favorites : _favorites) {
-            user.totalFavoriteCount += static_cast<int>(
-                std::count(favorites.second.begin(), favorites.second.end(), stage.record.stageId));
+            user.totalFavoriteCount
+                += static_cast<int>(std::count(favorites.second.begin(), favorites.second.end(), stage.record.stageId));
         }
     }
     return user;
@@ -420,8 +421,8 @@ TestWebService::Answer StageServiceStore::selfFavorites(const Parameters& parame
         return NO_PLAYER;
     }
     const auto favorites = _favorites.find(playerId);
-    return stageListJson("stages", favorites != _favorites.end() ? byIds(favorites->second) : std::vector<const Stage*>(),
-                         parameters);
+    return stageListJson(
+        "stages", favorites != _favorites.end() ? byIds(favorites->second) : std::vector<const Stage*>(), parameters);
 }
 
 TestWebService::Answer StageServiceStore::userStages(const Parameters& parameters)
@@ -453,9 +454,8 @@ TestWebService::Answer StageServiceStore::popularUsers(const Parameters& paramet
             known->second = stage;
         }
     }
-    std::stable_sort(builders.begin(), builders.end(), [](const auto& a, const auto& b) {
-        return a.first.totalLikeCount > b.first.totalLikeCount;
-    });
+    std::stable_sort(builders.begin(), builders.end(),
+                     [](const auto& a, const auto& b) { return a.first.totalLikeCount > b.first.totalLikeCount; });
     return objectText([&](Writer& writer) {
         writer.Key("users");
         writer.StartArray();
@@ -549,8 +549,9 @@ TestWebService::Answer StageServiceStore::save(const Parameters& parameters)
         stage->record.status = status;
         savedId = stageId;
     } else {
-        const auto owned = std::count_if(_stages.begin(), _stages.end(),
-                                         [&playerId](const Stage& stage) { return stage.record.user.userId == playerId; });
+        const auto owned = std::count_if(_stages.begin(), _stages.end(), [&playerId](const Stage& stage) {
+            return stage.record.user.userId == playerId;
+        });
         if (owned < _stageCreationLimit) {
             Stage stage;
             stage.record.status = status;
@@ -647,10 +648,9 @@ void StageServiceStore::seedSamples()
     std::vector<std::string> ids;
     for (int index = 0; index < 15; ++index) {
         Stage stage;
-        stage.record = stage::remote::Information("", stage::remote::PUBLISHED, 15 - index, false, false,
-                                                  index * 2 * DAY_SECONDS / 3, index * 3, index * 5 + 1, structure,
-                                                  player::Information(builders[index % 3], builders[index % 3], "JP", 0,
-                                                                      0, 0));
+        stage.record = stage::remote::Information(
+            "", stage::remote::PUBLISHED, 15 - index, false, false, index * 2 * DAY_SECONDS / 3, index * 3,
+            index * 5 + 1, structure, player::Information(builders[index % 3], builders[index % 3], "JP", 0, 0, 0));
         stage.difficulty = index % 5 + 1;
         ids.push_back(addStageLocked(stage));
     }

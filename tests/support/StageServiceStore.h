@@ -83,7 +83,8 @@ private:
     std::vector<const Stage*> byIds(const std::vector<std::string>& ids) const;
     const Stage* find(const std::string& stageId) const;
     Stage* find(const std::string& stageId);
-    std::string stageListJson(const char* key, const std::vector<const Stage*>& stages, const Parameters& parameters) const;
+    std::string stageListJson(const char* key, const std::vector<const Stage*>& stages,
+                              const Parameters& parameters) const;
     std::string areasJson(const std::vector<std::string>& keys, const std::vector<std::vector<const Stage*>>& areas,
                           const std::string& playerId) const;
     bool isLikedLocked(const std::string& playerId, const std::string& stageId) const;

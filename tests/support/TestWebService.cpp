@@ -168,8 +168,8 @@ TestWebService::Parameters TestWebService::parseParameters(const std::string& pl
         const std::string pair = plainText.substr(start, end - start);
         const std::size_t equals = pair.find('=');
         if (!pair.empty()) {
-            parameters[percentDecoded(pair.substr(0, equals))] =
-                equals == std::string::npos ? std::string() : percentDecoded(pair.substr(equals + 1));
+            parameters[percentDecoded(pair.substr(0, equals))]
+                = equals == std::string::npos ? std::string() : percentDecoded(pair.substr(equals + 1));
         }
         start = end + 1;
     }

@@ -105,12 +105,13 @@ TEST_F(CraftRequestTest, LikeAndFavouriteNameTheirActionAndRefuseTheUnsetOne)
     using Review = StageReviewRequest;
     EXPECT_EQ(ServiceCraftStageLikeRequest::create("1", Review::UNSET), nullptr);
     EXPECT_EQ(ServiceCraftStageFavoriteRequest::create("1", Review::UNSET), nullptr);
-    EXPECT_EQ(ServiceCraftStageLikeRequest::create("1", Review::ADD)->getRequestType(), service::request::CRAFT_STAGE_LIKE_ADD);
+    EXPECT_EQ(ServiceCraftStageLikeRequest::create("1", Review::ADD)->getRequestType(),
+              service::request::CRAFT_STAGE_LIKE_ADD);
     EXPECT_EQ(ServiceCraftStageFavoriteRequest::create("1", Review::REMOVE)->getRequestType(),
               service::request::CRAFT_STAGE_FAVORITE_DELETE);
     EXPECT_EQ(Review::pathFromType(Review::UNSET), "");
-    EXPECT_EQ(ServiceCraftStageSaveRequest::create("{}", 0, "")->keyFromParams(
-                  static_cast<ServiceCraftStageSaveRequest::Params>(9)),
+    EXPECT_EQ(ServiceCraftStageSaveRequest::create("{}", 0, "")
+                  ->keyFromParams(static_cast<ServiceCraftStageSaveRequest::Params>(9)),
               "");
     // Values travel escaped, so a stage id cannot add a parameter of its own.
     auto* like = ServiceCraftStageLikeRequest::create("1&unique_user_id=Q", Review::ADD);

@@ -83,21 +83,21 @@ TEST(CraftResponseTest, EveryAnswerKeepsItsDefaultsForMissingOrMistypedKeys)
     EXPECT_FALSE(ServiceCraftStageDeleteResponse::create(body(R"({"result":1})"))->getResult());
     EXPECT_TRUE(ServiceCraftStageDeleteResponse::create(body(R"({"result":true})"))->getResult());
 
-    const auto stages =
-        ServiceCraftStageStagesResponse::create(body(R"({"stages":[{},5,{"stage_id":"x"}]})"))->getRemoteInformations();
+    const auto stages = ServiceCraftStageStagesResponse::create(body(R"({"stages":[{},5,{"stage_id":"x"}]})"))
+                            ->getRemoteInformations();
     ASSERT_EQ(stages.size(), 3u);
     EXPECT_EQ(stages[0].stageId + stages[1].stageId + stages[2].stageId, "x");
 }
 
 TEST(CraftResponseTest, AreaAnswersHoldARecordUnderEveryKey)
 {
-    const auto levels =
-        ServiceCraftDifficultyAreasResponse::create(body(R"({"hard_stage":{"stage_id":"h"}})"))->getRemoteInformations();
+    const auto levels = ServiceCraftDifficultyAreasResponse::create(body(R"({"hard_stage":{"stage_id":"h"}})"))
+                            ->getRemoteInformations();
     EXPECT_EQ(levels.size(), 5u);
     EXPECT_EQ(levels.at("hard_stage").stageId, "h");
     EXPECT_TRUE(levels.at("easy_stages").stageId.empty());
-    const auto hot =
-        ServiceCraftTrendAreasResponse::create(body(R"({"one_day_trend_stages":{"stage_id":"d"}})"))->getStagesInformation();
+    const auto hot = ServiceCraftTrendAreasResponse::create(body(R"({"one_day_trend_stages":{"stage_id":"d"}})"))
+                         ->getStagesInformation();
     EXPECT_EQ(hot.size(), 4u);
     EXPECT_TRUE(hot.at("one_day_trend_stage").stageId.empty());
 }

@@ -177,9 +177,9 @@ protected:
              "stage_id=s1&unique_user_id=P", "stage_id=s1", "s1 Builder 3"},
             {"postStageSave", "v1/craft/stage/save",
              [](Outcome& o) {
-                 CraftService::postStageSave(ServiceCraftStageSaveRequest::create(R"({"a":"x&y=z"})", 0, ""),
-                                             [&o](ServiceCraftStageSaveResponse* r) { o.success = r->getStageId(); },
-                                             recordFailure(o));
+                 CraftService::postStageSave(
+                     ServiceCraftStageSaveRequest::create(R"({"a":"x&y=z"})", 0, ""),
+                     [&o](ServiceCraftStageSaveResponse* r) { o.success = r->getStageId(); }, recordFailure(o));
              },
              R"(status=0&structure={"a":"x%26y%3Dz"}&unique_user_id=P)", std::nullopt, "stage-1"},
             {"postStageDelete", "v1/craft/stage/delete",
@@ -240,8 +240,8 @@ protected:
                  CraftService::findPopularUsers(
                      ServiceCraftUserPopularLikeRequest::create(),
                      [&o](ServiceCraftUserPopularLikeResponse* r) {
-                         o.success = r->getRemoteInformations().at(0).user.userId + ":"
-                                     + idsOf(r->getRemoteInformations());
+                         o.success
+                             = r->getRemoteInformations().at(0).user.userId + ":" + idsOf(r->getRemoteInformations());
                      },
                      recordFailure(o));
              },

@@ -1,7 +1,7 @@
 #include "craft/service/CraftServiceUtil.h"
 
 #include "app/AlertManager.h"
-#include "craft/standin/CraftStageNotExistPopup.h"
+#include "craft/play/CraftStageNotExistPopup.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
@@ -101,8 +101,8 @@ TEST_F(CraftServiceUtilTest, TheFavouriteReportsTheAnswersStatusAndShowsWhatItMe
 TEST_F(CraftServiceUtilTest, ALikeIsSentOnlyForTheFirstStateAndPassesAnyStatusOnAsAnError)
 {
     service.clearReceived();
-    const Seen unliked =
-        run([](CraftServiceUtil::Callback callback) { CraftServiceUtil::requestLikeAPI(toggle::SECOND, "s0", callback); });
+    const Seen unliked = run(
+        [](CraftServiceUtil::Callback callback) { CraftServiceUtil::requestLikeAPI(toggle::SECOND, "s0", callback); });
     EXPECT_FALSE(unliked.status.has_value());
     EXPECT_TRUE(service.received().empty()) << "a like is never taken back";
 
@@ -117,8 +117,8 @@ TEST_F(CraftServiceUtilTest, ALikeIsSentOnlyForTheFirstStateAndPassesAnyStatusOn
         {"liked before (status 1)", [] {}, "s0", 1, false},
         {"the stage is gone (status 2)", [] {}, "missing", 1, false},
         {"HTTP 500", [this] { setServiceUp(false); }, "s0", 1, true},
-        {"a body that does not decipher", [this] { setServiceUp(false, TestWebService::Fault::UNDECIPHERABLE); },
-         "s0", 1, true},
+        {"a body that does not decipher", [this] { setServiceUp(false, TestWebService::Fault::UNDECIPHERABLE); }, "s0",
+         1, true},
         {"signed out", [this] { signOut(); }, "s0", 1, true},
     };
     for (const auto& row : cases) {

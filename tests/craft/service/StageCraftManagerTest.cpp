@@ -54,7 +54,8 @@ protected:
     std::optional<craft::ValidationResult> fetchArea(Folder::Type folder, int area)
     {
         catalogue->setCurrentAreaIdx(folder, area);
-        return wait([this, folder](StageCraftManager::Callback done) { catalogue->getRemoteStagesAtArea(folder, done); });
+        return wait(
+            [this, folder](StageCraftManager::Callback done) { catalogue->getRemoteStagesAtArea(folder, done); });
     }
 
     // The parameter text of the last request to the path.
@@ -77,11 +78,17 @@ TEST_F(StageCraftManagerTest, EachFolderSendsItsRequestAndFillsFromTheAnswerInOr
         const char* sent;
         std::vector<std::string> ids;
     } cases[] = {
-        {Folder::NEW, "v1/craft/stage/stages", "limit=120&offset=0&sort=0&term_type=0&unique_user_id=P",
+        {Folder::NEW,
+         "v1/craft/stage/stages",
+         "limit=120&offset=0&sort=0&term_type=0&unique_user_id=P",
          {"n0", "n1", "n2", "f0", "f1", "b0", "b1"}},
-        {Folder::MYSTAGE, "v1/craft/stage/self/stages", "limit=24&offset=0&sort=3&term_type=0&unique_user_id=P",
+        {Folder::MYSTAGE,
+         "v1/craft/stage/self/stages",
+         "limit=24&offset=0&sort=3&term_type=0&unique_user_id=P",
          {"m0", "m1"}},
-        {Folder::FAVORITE, "v1/craft/stage/self/favorites", "limit=120&offset=0&sort=0&term_type=0&unique_user_id=P",
+        {Folder::FAVORITE,
+         "v1/craft/stage/self/favorites",
+         "limit=120&offset=0&sort=0&term_type=0&unique_user_id=P",
          {"f0", "f1"}},
         {Folder::BUILDER, "v1/craft/user/popular/like", "unique_user_id=P", {"n0", "b0"}},
     };
@@ -101,10 +108,9 @@ TEST_F(StageCraftManagerTest, EachFolderSendsItsRequestAndFillsFromTheAnswerInOr
     for (const Folder::Type silent : {Folder::BASIC, Folder::ONE_BUILDER, Folder::NONE}) {
         service.clearReceived();
         EXPECT_EQ(fetch(silent), std::nullopt) << silent;
-        EXPECT_EQ(wait([this, silent](StageCraftManager::Callback done) {
-                      catalogue->getRemoteStagesAtArea(silent, done);
-                  }),
-                  std::nullopt);
+        EXPECT_EQ(
+            wait([this, silent](StageCraftManager::Callback done) { catalogue->getRemoteStagesAtArea(silent, done); }),
+            std::nullopt);
         EXPECT_TRUE(service.received().empty());
     }
 }
@@ -193,15 +199,16 @@ TEST_F(StageCraftManagerTest, ClearingFollowsTheOffsetCopiedAtSendTime)
 TEST_F(StageCraftManagerTest, ASaveAnswersWithTheServicesIdAndChangesNoList)
 {
     loadStages(Folder::MYSTAGE, 1);
-    const auto save = [this](const std::string& stageId, std::optional<craft::ValidationResult>& result,
-                             std::string& savedId) {
-        catalogue->saveRemoteData(R"({"objects":[]})", stage::remote::PUBLISHED, stageId,
-                                  [&result, &savedId](craft::ValidationResult outcome, ServiceCraftStageSaveResponse* r) {
-                                      result = outcome;
-                                      savedId = r != nullptr ? r->getStageId() : "null";
-                                  });
-        settle();
-    };
+    const auto save
+        = [this](const std::string& stageId, std::optional<craft::ValidationResult>& result, std::string& savedId) {
+              catalogue->saveRemoteData(
+                  R"({"objects":[]})", stage::remote::PUBLISHED, stageId,
+                  [&result, &savedId](craft::ValidationResult outcome, ServiceCraftStageSaveResponse* r) {
+                      result = outcome;
+                      savedId = r != nullptr ? r->getStageId() : "null";
+                  });
+              settle();
+          };
     std::optional<craft::ValidationResult> result;
     std::string savedId;
     save("", result, savedId);

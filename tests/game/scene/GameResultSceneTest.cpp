@@ -29,7 +29,7 @@
 #include "player/SlideInCoinBoxLayer.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "select/standin/UnlockAreaPopup.h"
+#include "menu/UnlockAreaPopup.h"
 #include "ui/HorizontalMenu.h"
 #include "ui/RetryButton.h"
 #include "ui/RippleEffect.h"

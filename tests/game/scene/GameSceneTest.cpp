@@ -21,7 +21,7 @@
 #include "game/system/UserLine.h"
 #include "game/system/UserLineView.h"
 #include "game/system/Level.h"
-#include "game/system/ShowTutorialPopup.h"
+#include "menu/ShowTutorialPopup.h"
 #include "app/ErrorPopup.h"
 #include "app/PopupManager.h"
 #include "pen/PenFactory.h"
@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -62,15 +63,6 @@ protected:
         director->runWithScene(scene);
         runFrames(1);
         return scene;
-    }
-
-    void drawLine()
-    {
-        touch(TouchPhase::BEGAN, {150.0f, 500.0f});
-        for (float x = 155.0f; x <= 300.0f; x += 5.0f) {
-            touch(TouchPhase::MOVED, {x, 500.0f});
-        }
-        touch(TouchPhase::ENDED, {300.0f, 500.0f});
     }
 
     // Frames until the result scene runs, at most `limit`; the play scene is kept alive
@@ -287,6 +279,12 @@ TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALi
         director->runWithScene(play);
         runFrames(1);
         tap(centreOf(play->getMenuLayer()->getRetryButton()));
+        // The turn to the retry waits for the play's picture, saved off the main thread.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        do {
+            runFrames(1);
+        } while ((director->getRunningScene() == play || dynamic_cast<GameScene*>(director->getRunningScene()) == nullptr)
+                 && std::chrono::steady_clock::now() < limit);
         runFrames(60);
         auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(retried, nullptr);

@@ -37,6 +37,15 @@ protected:
     platform::Scene* runPlainScene();
     void touch(platform::TouchPhase phase, const platform::Vec2& point) { view->handleTouch(phase, 0, point); }
     void tap(const platform::Vec2& point);
+    // A level line from (150, 500) to (300, 500), drawn in one touch.
+    void drawLine()
+    {
+        touch(platform::TouchPhase::BEGAN, {150.0f, 500.0f});
+        for (float x = 155.0f; x <= 300.0f; x += 5.0f) {
+            touch(platform::TouchPhase::MOVED, {x, 500.0f});
+        }
+        touch(platform::TouchPhase::ENDED, {300.0f, 500.0f});
+    }
     // Holds the finger down for that many frames, then lifts it.
     void hold(const platform::Vec2& point, int frames);
     // The design point of a node's centre.

@@ -148,6 +148,7 @@ private:
             {"ui_dropshadow.png", {124, 124}},
             {"pic_info.png", {30, 30}},
             {"profile_default.png", {80, 80}},
+            {"new_area_background.png", {780, 300}},
             {"radius_button.png", {70, 70}},
             {"radius_button_h60.png", {60, 60}},
             {"radius_button_no_frame.png", {70, 70}},

@@ -5,8 +5,8 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/ResultThumbnail.h"
 #include "game/scene/StageData.h"
-#include "game/scene/standin/CraftResultMenuLayer.h"
-#include "game/scene/standin/FestivalResultMenuLayer.h"
+#include "craft/play/CraftResultMenuLayer.h"
+#include "festival/FestivalResultMenuLayer.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/text/Label.h"

@@ -5,7 +5,7 @@
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/VideoThumbCard.h"
-#include "select/standin/FestivalStageData.h"
+#include "festival/FestivalStageData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/render/Texture2D.h"
@@ -26,9 +26,7 @@ protected:
     {
         stage::remote::Information remote;
         remote.stageId = "fest-1";
-        FestivalStageData* festival = FestivalStageData::create(remote, 0, festival::stage::CLEARED);
-        festival->setFestivalId(7);
-        return festival;
+        return FestivalStageData::create(remote, 0, 7, 0);
     }
 
     // The picture the thumbnail shows; the shadow is no sprite.

@@ -50,6 +50,47 @@ TEST(CollisionDetectionLineTest, SegmentsIntersectInclusivelyButNeverWhenParalle
     }
 }
 
+TEST(CollisionDetectionPolygonTest, PointsInsideOrOnEdgesCountForEitherWinding)
+{
+    const std::vector<platform::Vec2> clockwise{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    const std::vector<platform::Vec2> counterClockwise(clockwise.rbegin(), clockwise.rend());
+    struct Case {
+        platform::Vec2 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{5, 5}, true}, {{0, 5}, true}, {{10, 10}, true}, {{10.01f, 5}, false}, {{-1, -1}, false}, {{5, 11}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CollisionDetection::intersectsPointToPolygon(clockwise, c.point), c.inside) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(CollisionDetection::intersectsPointToPolygon(counterClockwise, c.point), c.inside)
+            << c.point.x << "," << c.point.y;
+    }
+    EXPECT_FALSE(CollisionDetection::intersectsPointToPolygon({{0, 0}, {10, 0}}, {5, 0}));
+}
+
+TEST(CollisionDetectionPolygonTest, PolygonsMeetByAVertexInsideOrByCrossingEdges)
+{
+    const std::vector<platform::Vec2> frame{{25, 25}, {25, 615}, {1111, 615}, {1111, 25}};
+    struct Case {
+        const char* name;
+        std::vector<platform::Vec2> polygon;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"inside", {{100, 100}, {100, 200}, {200, 200}, {200, 100}}, true},
+        {"touching the edge", {{0, 100}, {0, 200}, {25, 200}, {25, 100}}, true},
+        {"wholly outside", {{-100, 100}, {-100, 200}, {24, 200}, {24, 100}}, false},
+        {"around the frame", {{0, 0}, {0, 640}, {1136, 640}, {1136, 0}}, true},
+        // A bar right across: no vertex of either lies inside the other.
+        {"crossing only", {{-100, 300}, {-100, 310}, {1300, 310}, {1300, 300}}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CollisionDetection::intersectsPolygon(c.polygon, frame), c.meets) << c.name;
+        EXPECT_EQ(CollisionDetection::intersectsPolygon(frame, c.polygon), c.meets) << c.name;
+    }
+}
+
 TEST_F(CollisionDetectionTest, OutlinesFollowTheKindAndGrowByTheMarginAboutTheAnchor)
 {
     CantTouchArea* area = CantTouchArea::create({200, 100}, {100, 50});

@@ -7,7 +7,7 @@
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "ui/RippleEffect.h"
-#include "game/system/ShowTutorialPopup.h"
+#include "menu/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
 #include "game/area/TutorialLayer.h"
 #include "game/system/UserLineView.h"

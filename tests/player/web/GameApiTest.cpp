@@ -9,7 +9,7 @@
 #include "player/ServiceUserUpdateRequest.h"
 #include "player/ServiceUserUpdateResponse.h"
 #include "player/UserService.h"
-#include "player/standin/FestivalDisplayData.h"
+#include "festival/FestivalDisplayData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 #include "app/Popup.h"
 #include "app/VideoAdErrorPopup.h"
 #include "service/NotificationUtil.h"
+#include "core/StringUtils.h"
 #include "core/localize/Language.h"
+#include "menu/MenuPopup.h"
 #include "platform/base/AutoreleasePool.h"
 #include "player/PresentData.h"
 #include "select/Folder.h"
@@ -73,6 +75,27 @@ std::set<std::string> authoredPresentKeys()
     return keys;
 }
 
+// The keys the user-stage popups build from their type's prefix.
+std::set<std::string> craftPlayKeys()
+{
+    std::set<std::string> keys = {"CRAFT_STAGE_DETAIL_POPUP_SHARE", "CRAFT_STAGE_DETAIL_POPUP_PLAY"};
+    for (Popup::Type type : {Popup::CRAFT_SAVE_CONFIRM, Popup::CRAFT_SAVE_RETRY, Popup::CRAFT_PUBLISH_CONFIRM,
+                             Popup::CRAFT_PUBLISH_RETRY, Popup::DELETE_STAGE_CONFIRM, Popup::CANCEL_FAVORITE_CONFIRM,
+                             Popup::CRAFT_STAGE_BAN_REPORT}) {
+        keys.insert(Popup::typeName(type) + "_POPUP_DENY");
+        keys.insert(Popup::typeName(type) + "_POPUP_ALLOW");
+    }
+    for (const char* key : {"DELETE_STAGE_CONFIRM_POPUP_DESCRIPTION", "LIMIT_CREATE_STAGE_POPUP_DESCRIPTION",
+                            "LIMIT_CREATE_STAGE_POPUP_YES", "LIMIT_CREATE_STAGE_POPUP_DELETE",
+                            "BASIC_FOLDER_LOCKED_POPUP_CONDITION", "CRAFT_OBJECT_LOCKED_POPUP_CONDITION",
+                            "CRAFT_OBJECT_LIMIT_ERROR_POPUP_DESCRIPTION", "CRAFT_STAGE_NOT_EXIST_POPUP_DESCRIPTION",
+                            "CRAFT_STAGE_NOT_EXIST_POPUP_BACK", "CRAFT_FAIL_TO_START_STAGE_POPUP_RETRY",
+                            "CRAFT_USER_INFORMATION_POPUP_TITLE", "CRAFT_USER_INFORMATION_POPUP_SHOW"}) {
+        keys.insert(key);
+    }
+    return keys;
+}
+
 // Keys the code builds at run time from literal pieces, with the pieces it joins.
 struct Family {
     std::set<std::string> pieces;
@@ -106,14 +129,37 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
     for (const int days : NotificationUtil::REMINDER_DAYS) {
         reminders.insert("LOCAL_NOTI_DAY" + std::to_string(days));
     }
+    std::set<std::string> menuCaptions;
+    for (int number = 0; number < 256; ++number) {
+        const std::string name = MenuPopup::stringFromChoice(static_cast<MenuPopup::Choice>(number));
+        if (!name.empty()) {
+            menuCaptions.insert(Popup::typeName(Popup::MENU) + "_POPUP_" + zf::core::StringUtils::toupper(name) +
+                                "_BUTTON");
+        }
+    }
+    // The prompt's buttons, named by the prompt's own prefix.
+    const std::string versionUp = Popup::typeName(Popup::VERSION_UP) + "_POPUP_";
+    // The editor tutorial's two popups join their texts to their key prefixes.
+    const std::string tutorialStart = Popup::typeName(Popup::START_CRAFT_TUTORIAL) + "_POPUP_";
+    const std::string tutorialEnd = Popup::typeName(Popup::HANDLING_CRAFT) + "_POPUP_";
     return {
         {{"_POPUP_", "_POPUP_TITLE"}, titles},
+        {{"DENY", "SCALING", "ROTATION"},
+         {tutorialStart + "DENY", tutorialStart + "ALLOW", tutorialEnd + "SCALING", tutorialEnd + "ROTATION"}},
+        {{"_BUTTON"}, menuCaptions},
+        {{}, {versionUp + "DENY", versionUp + "ALLOW"}},
         {{"REASON_", "ALLOW", "VIDEO_AD_ERROR_POPUP_", "DESCRIPTION"}, errorTexts},
         {{"EMPTY"}, {Popup::typeName(Popup::PRESENT) + "_POPUP_EMPTY"}},
         {{"PRESENT_TEXT_", "EVENT_RANKING", "OPERATION"}, {"PRESENT_TEXT_EVENT_RANKING", "PRESENT_TEXT_OPERATION"}},
         {{"PRESENT_TEXT_ID_"}, authoredPresentKeys()},
         {{"STAGE_SELECT_FOLDER_NAME_"}, folderNames},
         {{"LOCAL_NOTI_DAY"}, reminders},
+        {{"DENY", "ALLOW"},
+         {"VERSION_UP_POPUP_DENY", "VERSION_UP_POPUP_ALLOW", "FESTIVAL_VERSION_UP_POPUP_DENY",
+          "FESTIVAL_VERSION_UP_POPUP_ALLOW"}},
+        {{"CHALLENGE"}, {"FESTIVAL_UNLOCK_AREA_POPUP_CHALLENGE"}},
+        {{"BACK", "CONDITION", "CRAFT_STAGE_DETAIL_POPUP_", "DELETE", "DENY", "RETRY", "SHOW", "TITLE", "YES"},
+         craftPlayKeys()},
     };
 }
 
@@ -228,7 +274,7 @@ TEST(StringFilesTest, EveryKeyTheCodeNamesIsInEveryLanguage)
                       << "\", which no family of this test knows: add the keys it builds";
     }
     // One key of each way the code names keys, so a scan that finds nothing fails.
-    for (const char* key : {"TITLE_TAP_TO_START", "CONDITION", "PRESENT_POPUP_TITLE", "PRESENT_POPUP_EMPTY",
+    for (const char* key : {"TITLE_TAP_TO_START", "COMMON_CLOSE_BUTTON", "PRESENT_POPUP_TITLE", "PRESENT_POPUP_EMPTY",
                             "PRESENT_TEXT_ID_welcome", "ITEM_PACK_PEN", "LOCAL_NOTI_DAY30",
                             "STAGE_SELECT_FOLDER_NAME_MYSTAGE", "VIDEO_AD_ERROR_POPUP_DESCRIPTION"}) {
         EXPECT_EQ(code.keys.count(key), 1u) << key;

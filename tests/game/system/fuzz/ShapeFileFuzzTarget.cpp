@@ -4,6 +4,7 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/physics/PhysicsBody.h"
+#include "tests/support/fuzz/PlistKeys.h"
 
 #include <unistd.h>
 
@@ -23,22 +24,6 @@ const std::string& shapeFile()
     return path;
 }
 
-// Every "<key>name</key>" of the text: the body names are among them.
-template <typename Visit>
-void forEachKey(const std::string& text, Visit visit)
-{
-    const std::string open = "<key>";
-    const std::string close = "</key>";
-    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-        const std::size_t begin = at + open.size();
-        const std::size_t end = text.find(close, begin);
-        if (end == std::string::npos) {
-            return;
-        }
-        visit(text.substr(begin, end - begin));
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -53,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(shapeFile(), std::ios::binary | std::ios::trunc) << text;
     PEShapeCache* cache = PEShapeCache::getInstance();
     cache->addBodysWithFile(shapeFile());
-    forEachKey(text, [cache](const std::string& name) {
+    forEachPlistKey(text, [cache](const std::string& name) {
         if (platform::PhysicsBody* body = cache->getPhysicsBodyByName(name)) {
             body->getMass();
             body->getMoment();

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/support/WhiteFrameSheet.h"
+#include "tests/support/fuzz/PlistKeys.h"
 
 #include <unistd.h>
 
@@ -25,22 +26,6 @@ const std::filesystem::path& sheetFolder()
     static const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("plinkora-sheet-fuzz-" + std::to_string(getpid()));
     return folder;
-}
-
-// Every "<key>name</key>" of the text: the frame names are among them.
-template <typename Visit>
-void forEachKey(const std::string& text, Visit visit)
-{
-    const std::string open = "<key>";
-    const std::string close = "</key>";
-    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-        const std::size_t begin = at + open.size();
-        const std::size_t end = text.find(close, begin);
-        if (end == std::string::npos) {
-            return;
-        }
-        visit(text.substr(begin, end - begin));
-    }
 }
 
 } // namespace
@@ -67,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(sheet, std::ios::binary | std::ios::trunc) << text;
     platform::SpriteFrameCache* cache = platform::SpriteFrameCache::getInstance();
     if (cache->addSpriteFramesWithFile(sheet)) {
-        forEachKey(text, [cache](const std::string& name) {
+        forEachPlistKey(text, [cache](const std::string& name) {
             if (platform::SpriteFrame* frame = cache->getSpriteFrameByName(name)) {
                 frame->getRect();
             }

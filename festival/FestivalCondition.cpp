@@ -1,0 +1,40 @@
+#include "festival/FestivalCondition.h"
+
+#include "core/JsonUtils.h"
+#include "festival/FestivalClearedStageCondition.h"
+#include "festival/FestivalGamePlatformCondition.h"
+#include "festival/FestivalVersionCondition.h"
+
+#include <functional>
+#include <map>
+
+using zf::core::JsonUtils;
+
+FestivalCondition* FestivalCondition::create(const rapidjson::Value& json)
+{
+    using Creator = std::function<FestivalCondition*(const rapidjson::Value&)>;
+    static const std::map<int, Creator> creators{
+        {APP_VERSION, [](const rapidjson::Value& v) { return FestivalVersionCondition::create(v); }},
+        {CLEARED_STAGES, [](const rapidjson::Value& v) { return FestivalClearedStageCondition::create(v); }},
+        {GAME_PLATFORM, [](const rapidjson::Value& v) { return FestivalGamePlatformCondition::create(v); }}};
+    const auto found = creators.find(JsonUtils::getIntValue(json, "type", -1));
+    return found != creators.end() ? found->second(json) : nullptr;
+}
+
+platform::Vector<FestivalCondition*> FestivalCondition::createList(const rapidjson::Value& array)
+{
+    platform::Vector<FestivalCondition*> conditions;
+    const rapidjson::SizeType count = JsonUtils::isArray(array) ? array.Size() : 0;
+    for (rapidjson::SizeType i = 0; i < count; ++i) {
+        if (FestivalCondition* condition = create(JsonUtils::getObject(array, i))) {
+            conditions.pushBack(condition);
+        }
+    }
+    return conditions;
+}
+
+bool FestivalCondition::init(const rapidjson::Value& json)
+{
+    _type = static_cast<Type>(JsonUtils::getIntValue(json, "type", NONE));
+    return true;
+}

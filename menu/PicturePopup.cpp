@@ -1,0 +1,61 @@
+#include "menu/PicturePopup.h"
+
+#include "core/ImageRequest.h"
+#include "core/ImageResponse.h"
+#include "core/ImageService.h"
+#include "platform/render/LayerColor.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/text/Label.h"
+
+namespace {
+constexpr const char* SECURE_SCHEME = "https://";
+} // namespace
+
+bool PicturePopup::isSecureUrl(const std::string& url)
+{
+    return url.size() > std::char_traits<char>::length(SECURE_SCHEME) && url.rfind(SECURE_SCHEME, 0) == 0;
+}
+
+bool PicturePopup::initWithPicture(const std::string& imageUrl, const Callback& closeCallback)
+{
+    if (!ClosablePopup::init(closeCallback, platform::Size(CARD_WIDTH, CARD_HEIGHT))) {
+        return false;
+    }
+    if (!isSecureUrl(imageUrl)) {
+        return true;
+    }
+    zf::core::ImageRequest* request = zf::core::ImageRequest::create(imageUrl);
+    if (request == nullptr) {
+        return true;
+    }
+    // The popup outlives a close that comes before the picture.
+    retain();
+    zf::core::ImageService::fetch(
+        request,
+        [this, imageUrl](zf::core::ImageResponse* response) {
+            platform::TextureCache* textures = platform::Director::getInstance()->getTextureCache();
+            platform::Texture2D* texture = response == nullptr || response->getImage() == nullptr || textures == nullptr
+                                               ? nullptr
+                                               : textures->addImage(response->getImage(), imageUrl);
+            if (texture != nullptr) {
+                onPictureArrived(platform::Sprite::createWithTexture(texture));
+            }
+            release();
+        },
+        [this](zf::core::ServiceFailureResponse*) { release(); });
+    return true;
+}
+
+void PicturePopup::onPictureArrived(platform::Sprite* picture)
+{
+    if (picture == nullptr) {
+        return;
+    }
+    const float titleBottom = titleLabel->getPositionY() -
+                              titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
+    const float shift = (CARD_HEIGHT - titleBottom) / 2.0f;
+    _picture = picture;
+    addPicture(picture, platform::Vec2(CARD_WIDTH / 2.0f, CARD_HEIGHT / 2.0f - shift));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+#include <string>
+#include <utility>
+
+namespace platform {
+class Image;
+class Sprite;
+class Texture2D;
+} // namespace platform
+
+// A player's round, framed picture: the default face until the player's own picture is
+// there, from the texture kept in memory, the own picture file, or a download.
+class ProfilePicture : public platform::Node {
+public:
+    enum FrameType : int {
+        DEFAULT = 0,
+        PLAIN = 1,
+    };
+    enum PictureType : int {
+        SIZE_80 = 0,
+        SIZE_120 = 1,
+        SIZE_150 = 2,
+    };
+
+    static constexpr float FULL_SIZE = 150.0f;
+    static constexpr float MASK_THRESHOLD = 0.01f;
+
+    static ProfilePicture* create(const std::string& userId, FrameType frameType, PictureType pictureType,
+                                  bool useKeptTexture);
+    // The writable path, "pic", the id and ".png"; empty for an id that could not name a
+    // file safely (empty, longer than 64, or other than letters, digits, "-" and "_").
+    static std::string getPictureFileName(const std::string& userId);
+    // The picture's size as its remote name gives it: "80", "120" or "150".
+    static std::string sizeText(PictureType pictureType);
+
+    void setColor(const platform::Color3B& color) override;
+
+    const std::string& getUserId() const { return _userId; }
+    // Null once a picture replaced it.
+    platform::Sprite* getDefaultPicture() const { return _defaultPicture; }
+
+private:
+    explicit ProfilePicture(std::string userId) : _userId(std::move(userId)) {}
+    bool initWithTypes(FrameType frameType, PictureType pictureType, bool useKeptTexture);
+    bool showOwnPictureFile(PictureType pictureType);
+    void clipping(platform::Texture2D* texture, PictureType pictureType);
+    void destroyDefaultPicture();
+
+    std::string _userId;
+    platform::Sprite* _frameSprite = nullptr;
+    platform::Sprite* _defaultPicture = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "menu/PromptThrottle.h"
+
+#include "app/UserDefaultUtil.h"
+#include "platform/storage/Clock.h"
+
+bool PromptThrottle::isEnoughTimePassed(user_default::Key key)
+{
+    return platform::Clock::difftime(platform::Clock::time(), UserDefaultUtil::getIntegerForKey(key, 0)) >
+           INTERVAL_SECONDS;
+}
+
+void PromptThrottle::setShownNow(user_default::Key key)
+{
+    UserDefaultUtil::setIntegerForKey(key, static_cast<int>(platform::Clock::time()));
+}

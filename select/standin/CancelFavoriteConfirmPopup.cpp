@@ -1,9 +1,0 @@
-#include "select/standin/CancelFavoriteConfirmPopup.h"
-
-#include <new>
-
-CancelFavoriteConfirmPopup* CancelFavoriteConfirmPopup::create(const stage::remote::Information& stage, const ChoiceCallback& callback)
-{
-    auto* popup = new (std::nothrow) CancelFavoriteConfirmPopup();
-    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithStage(stage, callback));
-}

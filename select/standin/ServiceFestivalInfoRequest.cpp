@@ -1,9 +1,0 @@
-#include "select/standin/ServiceFestivalInfoRequest.h"
-
-#include <new>
-
-ServiceFestivalInfoRequest* ServiceFestivalInfoRequest::create()
-{
-    auto* request = new (std::nothrow) ServiceFestivalInfoRequest();
-    return platform::autoreleaseIfInitialized(request, request != nullptr);
-}

@@ -1,0 +1,298 @@
+// User-stage plays from start to result through the engine's frames: the logs they
+// publish, the clear image, the result scene's cards, its likes and favourites, and
+// where leaving goes.
+#include "craft/play/CraftGameResultScene.h"
+#include "craft/play/CraftGameResultSceneData.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftCloudMessages.h"
+#include "craft/play/CraftPublishConfirmPopup.h"
+#include "craft/play/CraftPublishRetryPopup.h"
+#include "craft/play/CraftSaveConfirmPopup.h"
+#include "service/AWSUtil.h"
+#include "service/ShareUtil.h"
+#include "craft/play/LimitCreateStagePopup.h"
+#include "app/UserDefaultUtil.h"
+#include "player/UserDataManager.h"
+#include "menu/GameCenterLoginPopup.h"
+#include "service/SharePopup.h"
+#include "ui/RoundButton.h"
+#include "platform/scene/EventKeyboard.h"
+#include "craft/play/CraftPlayMenuLayer.h"
+#include "craft/play/CraftStageDetailPopup.h"
+#include "game/scene/ResultMenuLayer.h"
+#include "game/scene/StageData.h"
+#include "game/system/Level.h"
+#include "app/PopupManager.h"
+#include "platform/base/Vector.h"
+#include "platform/storage/Clock.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "select/LevelSelectScene.h"
+#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/StageServiceFixture.h"
+#include "platform/storage/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <typeinfo>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const STAGE_JSON = R"([{"type":0,"position":[568,100],"size":[1000,20],"rotation":0},)"
+                               R"({"type":12,"position":[520,300]},{"type":13,"position":[520,130]}])";
+
+// The play fixture with the file access the stage service's fixture reaches through.
+class PlayWithFiles : public PlayFixture {
+protected:
+    static platform::FileUtils* files() { return platform::FileUtils::getInstance(); }
+};
+
+class CraftPlayRoadTest : public test_support::WithStageService<PlayWithFiles> {
+protected:
+    void SetUp() override
+    {
+        WithStageService::SetUp();
+        openWindow(640.0f);
+        for (const char* sheet : SHEETS) {
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
+        }
+        platform::Clock::setTime(1800000000);
+        stored = record();
+        stored.stageId = store.addStage({record(), 0});
+    }
+
+    void TearDown() override
+    {
+        kept.clear();
+        PopupManager::destroyInstance();
+        platform::Clock::useSystemClock();
+        for (const char* sheet : SHEETS) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
+        }
+        WithStageService::TearDown();
+    }
+
+    static constexpr const char* SHEETS[] = {"builder_play", "popup", "ui"};
+    static std::string sheetPath(const char* sheet)
+    {
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
+            .string();
+    }
+
+    // A cleared test play of the player's own stage, waiting for the publish answer.
+    CraftPublishConfirmPopup* clearTestPlay()
+    {
+        UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+        UserDataManager::getInstance()->setId("me");
+        stage::remote::Information own = record();
+        own.stageId = "";
+        own.status = stage::remote::PRIVATE;
+        CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE, own);
+        play->getLevel()->getEventListener()->onLevelFinished(true);
+        runFrames(180);
+        auto* popup = topPopup<CraftPublishConfirmPopup>();
+        EXPECT_NE(popup, nullptr);
+        return popup;
+    }
+
+    template <typename T>
+    static T* topPopup()
+    {
+        const auto& open = PopupManager::getInstance()->getOpenPopups();
+        return open.empty() ? nullptr : dynamic_cast<T*>(open.back());
+    }
+
+    static stage::remote::Information record(bool liked = false)
+    {
+        stage::remote::Information stage;
+        stage.stageId = "s42";
+        stage.status = stage::remote::PUBLISHED;
+        stage.likeCount = 7;
+        stage.like = liked;
+        stage.structure = STAGE_JSON;
+        stage.user.userId = "builder";
+        stage.user.name = "Bo";
+        return stage;
+    }
+
+    CraftGameScene* openPlay(craft::source::Type source, Folder::Type folder = Folder::NEW)
+    {
+        return openPlay(source, folder, stored);
+    }
+
+    CraftGameScene* openPlay(craft::source::Type source, Folder::Type folder, const stage::remote::Information& stage)
+    {
+        CraftGameScene* scene = CraftGameScene::create(
+            CraftGameSceneData::create(StageData::create(stage, stage::Index(0, 1)), folder, source, false));
+        EXPECT_NE(scene, nullptr);
+        kept.pushBack(scene);
+        director->runWithScene(scene);
+        runFrames(2);
+        return scene;
+    }
+
+    // The stage's own report of a clear or a loss, then frames until the result runs.
+    CraftGameResultScene* finishUntilResult(CraftGameScene* scene, bool cleared)
+    {
+        scene->getLevel()->getEventListener()->onLevelFinished(cleared);
+        for (int frame = 0; frame < 400; ++frame) {
+            runFrames(1);
+            if (auto* result = dynamic_cast<CraftGameResultScene*>(director->getRunningScene())) {
+                return result;
+            }
+        }
+        ADD_FAILURE() << "no result scene";
+        return nullptr;
+    }
+
+    std::vector<std::string> publishedLogs() const
+    {
+        std::vector<std::string> logs;
+        for (const auto& message : javaSide->pushTopics().getPublishedMessages()) {
+            logs.push_back(message.message);
+        }
+        return logs;
+    }
+
+    std::vector<test_support::TestWebService::Received> saves() const { return service.received("v1/craft/stage/save"); }
+
+    platform::Vector<platform::Scene*> kept;
+    stage::remote::Information stored;
+};
+
+TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult)
+{
+    const std::string challenge = R"({"stageId":")" + stored.stageId + R"(","type":"challenge"})";
+    const std::string success = R"({"stageId":")" + stored.stageId + R"(","type":"success"})";
+    CraftGameScene* play = openPlay(craft::source::STAGE_SELECT);
+    EXPECT_EQ(play->getPlayState(), CraftGameScene::PLAYING);
+    EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
+    CraftGameResultScene* result = finishUntilResult(play, true);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(writableDir / "clearImage.png"));
+    EXPECT_EQ(publishedLogs(), (std::vector<std::string>{challenge, success}));
+
+    // The same day the same stage logs nothing again; the next day its challenge again.
+    finishUntilResult(openPlay(craft::source::STAGE_SELECT), true);
+    EXPECT_EQ(publishedLogs().size(), 2u);
+    platform::Clock::advance(CraftCloudMessages::SECONDS_PER_DAY);
+    openPlay(craft::source::STAGE_LINK, Folder::BASIC);
+    EXPECT_EQ(publishedLogs().back(), challenge);
+    EXPECT_EQ(publishedLogs().size(), 3u);
+}
+
+TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThenTheHub)
+{
+    CraftPublishConfirmPopup* confirm = clearTestPlay();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getCloseButton(), nullptr);
+    javaSide->gameServices().setConnected(false);
+    confirm->getAllowButton()->activate();
+    EXPECT_NE(topPopup<GameCenterLoginPopup>(), nullptr) << "only ALLOW asks for the sign-in";
+    PopupManager::getInstance()->close(topPopup<GameCenterLoginPopup>());
+    javaSide->gameServices().setConnected(true);
+    const int published = UserDataManager::getInstance()->getPublishingStageCount();
+    confirm->getAllowButton()->activate();
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<SharePopup>() != nullptr; }));
+    auto* share = topPopup<SharePopup>();
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves().front().parameters.at("status"), "1");
+    EXPECT_EQ(UserDataManager::getInstance()->getPublishingStageCount(), published + 1);
+    const auto uploads = javaSide->objectStorage().getUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    const std::string prefix = "users/" + UserDataManager::getInstance()->getId() + "/stages/";
+    ASSERT_EQ(uploads.front().key.rfind(prefix, 0), 0u);
+    const std::string savedId = uploads.front().key.substr(prefix.size(), uploads.front().key.size() - prefix.size() - 4);
+    EXPECT_TRUE(AWSUtil::isValidId(savedId));
+    EXPECT_EQ(share->getContent().getUrl(), ShareUtil::stageUrl(savedId));
+    EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_Builder"}));
+    share->onTouchButton(nullptr);
+    settle();
+    runFrames(40);
+    EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
+}
+
+TEST_F(CraftPlayRoadTest, PublishingAtTheLimitOrOnAFailureOpensItsPopup)
+{
+    javaSide->gameServices().setConnected(true);
+    store.setStageCreationLimit(0);
+    clearTestPlay()->getAllowButton()->activate();
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<LimitCreateStagePopup>() != nullptr; }));
+    auto* limit = topPopup<LimitCreateStagePopup>();
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->getDeleteButton(), nullptr) << "YES only";
+    PopupManager::getInstance()->closeAll();
+
+    setServiceUp(false);
+    clearTestPlay()->getAllowButton()->activate();
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<CraftPublishRetryPopup>() != nullptr; }));
+    auto* retry = topPopup<CraftPublishRetryPopup>();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->getCloseButton(), nullptr);
+}
+
+TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAMoment)
+{
+    UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+    CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
+    play->getData()->setEdited(true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    runFrames(2);
+    auto* confirm = topPopup<CraftSaveConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->getDenyButton()->activate();
+    EXPECT_EQ(topPopup<CraftSaveConfirmPopup>(), nullptr);
+    runFrames(6);
+    EXPECT_EQ(director->getRunningScene(), play) << "the hub follows 0.2 s later";
+    runFrames(40);
+    EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
+    EXPECT_TRUE(saves().empty());
+}
+
+TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersTheSwitchButThePenOnlyForTwoCategories)
+{
+    CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
+    EXPECT_TRUE(play->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
+    EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::CRAFT)) << "the new player owns one category";
+    play->getLevel()->getEventListener()->onLevelFinished(true);
+    runFrames(180);
+    EXPECT_TRUE(publishedLogs().empty());
+    EXPECT_EQ(play->getPlayState(), CraftGameScene::FINISHED);
+}
+
+TEST_F(CraftPlayRoadTest, ResultLikesOnlyOnTheServicesYesAndTellsTheCatalogueOnLeaving)
+{
+    CraftGameResultScene* result = finishUntilResult(openPlay(craft::source::STAGE_SELECT), false);
+    ASSERT_NE(result, nullptr);
+    setServiceUp(false);
+    result->requestLikeAPI(toggle::FIRST);
+    settle();
+    EXPECT_FALSE(result->isReviewChanged()) << "a refused like changes nothing";
+    setServiceUp(true);
+    result->requestLikeAPI(toggle::FIRST);
+    result->requestLikeAPI(toggle::FIRST);
+    settle();
+    EXPECT_EQ(service.received("v1/craft/stage/like/add").size(), 2u) << "the refused one and one more";
+    EXPECT_TRUE(result->isReviewChanged());
+    const stage::remote::Information latest = result->getLatestStageInfo();
+    EXPECT_TRUE(latest.like);
+    EXPECT_EQ(latest.likeCount, 8);
+
+    result->requestFavAPI(toggle::FIRST);
+    settle();
+    result->requestFavAPI(toggle::SECOND);
+    settle();
+    EXPECT_FALSE(result->getLatestStageInfo().favorite) << "on then off is no change";
+
+    result->onBackButtonTouched();
+    runFrames(120);
+    platform::Scene* running = director->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_NE(dynamic_cast<LevelSelectScene*>(running), nullptr) << typeid(*running).name();
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "festival/FestivalDisplayData.h"
+#include "festival/FestivalManager.h"
+#include "festival/FestivalPackData.h"
+#include "platform/storage/Clock.h"
+#include "player/GameService.h"
+#include "player/PlinkoraRequest.h"
+#include "player/ServiceGameGlobalInfoRequest.h"
+#include "player/ServiceGameGlobalInfoResponse.h"
+#include "tests/select/StageSelectLayerFixture.h"
+#include "tests/support/FestivalRoutes.h"
+#include "tests/support/TestWebService.h"
+
+#include <rapidjson/document.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace festival_test {
+
+// The hub's running scene with the web API on the loopback test service, which answers
+// the festival routes, a stopped clock in Tokyo time and no festival announced.
+class FestivalFixture : public select_test::StageSelectLayerFixture {
+protected:
+    static constexpr std::time_t NOW = 1798761600; // 2027-01-01 00:00:00 UTC
+
+    void SetUp() override
+    {
+        StageSelectLayerFixture::SetUp();
+        platform::Clock::setTimeZone("JST-9");
+        platform::Clock::setTime(NOW);
+        savedResourceRoot = files()->getResourceRoot();
+        files()->setResourceRoot(std::string(PLINKORA_SOURCE_DIR) + "/tests/player/web/");
+        savedPinning = PlinkoraRequest::PINS_CERTIFICATE;
+        PlinkoraRequest::PINS_CERTIFICATE = true;
+        savedDomain = PlinkoraRequest::API_DOMAIN;
+        PlinkoraRequest::API_DOMAIN = service.domain();
+    }
+
+    void TearDown() override
+    {
+        PlinkoraRequest::API_DOMAIN = savedDomain;
+        PlinkoraRequest::PINS_CERTIFICATE = savedPinning;
+        files()->setResourceRoot(savedResourceRoot);
+        platform::Clock::useSystemClock();
+        StageSelectLayerFixture::TearDown();
+    }
+
+    // Runs frames until `done` holds; false when it still does not after 30 s.
+    bool runFramesUntil(const std::function<bool()>& done)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            runFrames(1);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // The global information's display data handed to the manager, as the application does.
+    void announce(const std::string& displayJson)
+    {
+        routes.serveDisplay(displayJson);
+        bool answered = false;
+        GameService::download(
+            ServiceGameGlobalInfoRequest::create(),
+            [&answered](ServiceGameGlobalInfoResponse* response) {
+                FestivalManager::getInstance()->setDisplayData(response->getDisplayData());
+                answered = true;
+            },
+            [&answered](zf::core::ServiceFailureResponse*) { answered = true; });
+        ASSERT_TRUE(runFramesUntil([&answered] { return answered; }));
+    }
+
+    static FestivalPackData* packOf(const std::string& json)
+    {
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        return FestivalPackData::create(document);
+    }
+
+    // The authored pack with these unlocked ids, made the current pack.
+    static FestivalPackData* browse(const std::vector<std::string>& unlocked, const std::string& presents = "")
+    {
+        FestivalPackData* pack = packOf(test_support::FestivalRoutes::pack(unlocked, presents));
+        FestivalManager::getInstance()->setCurrentPackData(pack);
+        return pack;
+    }
+
+    test_support::TestWebService service;
+    test_support::FestivalRoutes routes{service};
+    std::string savedResourceRoot;
+    std::string savedDomain;
+    bool savedPinning = false;
+};
+
+} // namespace festival_test

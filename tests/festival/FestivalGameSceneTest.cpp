@@ -1,0 +1,168 @@
+// Festival plays from the drawn line to the result: the clear bit, the first-clear
+// reward in the same save, the clear picture, the next stage and the share content.
+
+#include "festival/FestivalGameResultScene.h"
+#include "service/ShareUtil.h"
+#include "festival/FestivalGameResultSceneData.h"
+#include "festival/FestivalGameScene.h"
+#include "festival/FestivalGameSceneData.h"
+#include "festival/FestivalManager.h"
+#include "festival/FestivalPackData.h"
+#include "festival/FestivalStageData.h"
+#include "game/system/Level.h"
+#include "player/ItemPackCoin.h"
+#include "player/UserDataManager.h"
+#include "select/LevelSelectScene.h"
+#include "core/bridge/ShareContent.h"
+#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/FestivalRoutes.h"
+#include "ui/GraphPaper.h"
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <string>
+
+using platform::Vec2;
+using test_support::FestivalRoutes;
+
+namespace {
+
+constexpr const char* COIN_REWARD_AT_1 = R"([{"item_pack":{"type":1,"amount":100},"condition":{"clear_count":1}}])";
+
+class FestivalGameSceneTest : public PlayFixture {
+protected:
+    void TearDown() override
+    {
+        keptPlays.clear();
+        FestivalManager::destroyInstance();
+        PlayFixture::TearDown();
+    }
+
+    // Festival 2 with every stage open, browsed by the hub.
+    static FestivalPackData* browse(const std::string& presents = COIN_REWARD_AT_1, int festivalId = 2)
+    {
+        rapidjson::Document document;
+        document.Parse(FestivalRoutes::authoredPack([&](rapidjson::Document& pack) {
+                           pack["festival_id"] = festivalId;
+                           pack["unlocked_stages"].Clear();
+                           pack["unlocked_stages"].PushBack("12", pack.GetAllocator());
+                           rapidjson::Document rewards;
+                           rewards.Parse(presents.c_str());
+                           pack["presents"].CopyFrom(rewards, pack.GetAllocator());
+                       })
+                           .c_str());
+        FestivalPackData* pack = FestivalPackData::create(document);
+        FestivalManager::getInstance()->setCurrentPackData(pack);
+        return pack;
+    }
+
+    // The stage with the blue ball over the pink one, or beside the floor to fall.
+    FestivalGameScene* openPlay(FestivalPackData* pack, const std::string& stageId, bool blueOverPink)
+    {
+        FestivalGameScene* scene =
+            FestivalGameScene::create(FestivalGameSceneData::create(pack, pack->getStageData(stageId), false));
+        EXPECT_NE(scene, nullptr);
+        replaceStageByFloor(scene->getLevel(), blueOverPink ? Vec2(520.0f, 300.0f) : Vec2(20.0f, 300.0f));
+        director->runWithScene(scene);
+        runFrames(1);
+        keptPlays.pushBack(scene);
+        return scene;
+    }
+
+    FestivalGameResultScene* playUntilResult(FestivalGameScene* scene)
+    {
+        drawLine();
+        for (int frame = 0; frame < 600; ++frame) {
+            runFrames(1);
+            if (auto* result = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene())) {
+                runFrames(3);
+                return result;
+            }
+        }
+        ADD_FAILURE() << "no result scene, play state " << scene->getPlayState();
+        return nullptr;
+    }
+
+    int saves() const
+    {
+        int count = 0;
+        for (const auto& entry :
+             javaSide->registry().getCalls("jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils")) {
+            count += entry.method == "saveData" ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::filesystem::path clearPicture(const std::string& name) const { return writableDir / name; }
+
+    platform::Vector<FestivalGameScene*> keptPlays;
+};
+
+TEST_F(FestivalGameSceneTest, AFirstClearSavesItsBitAndPaysTheDueRewardInOneWrite)
+{
+    FestivalPackData* pack = browse();
+    const int coins = UserDataManager::getInstance()->getCoin();
+    FestivalGameScene* play = openPlay(pack, "5", true);
+    EXPECT_EQ(play->getGraphPaper()->getType(), GraphPaper::STANDARD) << "festival 2 has no paper of its own";
+    javaSide->registry().clearLog();
+
+    FestivalGameResultScene* result = playUntilResult(play);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(play->getClearState(), festival::stage::FIRST_CLEAR);
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(UserDataManager::getInstance()->getUserData()->getFestivalProgress().at(1), 1ull << 4);
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + 100);
+    EXPECT_NE(dynamic_cast<ItemPackCoin*>(result->getData()->getItemPack()), nullptr);
+    EXPECT_TRUE(result->getData()->isFirstComplete());
+    EXPECT_TRUE(std::filesystem::exists(clearPicture("cleared_festival_2_stage_5.png")));
+
+    // Again, and again after a restart with the record restored from the slot: nothing more.
+    for (bool restart : {false, true}) {
+        if (restart) {
+            UserDataManager::getInstance()->restoreUserData();
+        }
+        FestivalGameScene* again = openPlay(pack, "5", true);
+        ASSERT_NE(playUntilResult(again), nullptr);
+        EXPECT_EQ(again->getClearState(), festival::stage::CLEARED_AGAIN) << restart;
+        EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + 100) << restart;
+    }
+}
+
+TEST_F(FestivalGameSceneTest, OnlyTheLastRewardDueAtTheCountIsPaidAndAFailureRecordsNothing)
+{
+    FestivalPackData* pack = browse(R"([{"item_pack":{"type":1,"amount":100},"condition":{"clear_count":1}},
+        {"item_pack":{"type":2,"category":4},"condition":{"clear_count":1}}])");
+    const int coins = UserDataManager::getInstance()->getCoin();
+
+    FestivalGameScene* failed = openPlay(pack, "3", false);
+    ASSERT_NE(playUntilResult(failed), nullptr);
+    EXPECT_EQ(failed->getClearState(), festival::stage::FAILED);
+    EXPECT_FALSE(FestivalManager::getInstance()->isClear("3"));
+    EXPECT_FALSE(std::filesystem::exists(clearPicture("cleared_festival_2_stage_3.png")));
+
+    ASSERT_NE(playUntilResult(openPlay(pack, "3", true)), nullptr);
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins) << "the coins were not the last reward";
+    EXPECT_TRUE(UserDataManager::getInstance()->isAvailable(4));
+}
+
+TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTheFestivalStage)
+{
+    FestivalPackData* pack = browse("[]", 5);
+    FestivalGameScene* play = openPlay(pack, "9", true);
+    FestivalGameResultScene* result = playUntilResult(play);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->getNextStage(), nullptr);
+    EXPECT_EQ(result->getNextStage()->getStageId(), "10");
+
+    const zf::core::ShareContent share = result->createShareContent();
+    EXPECT_EQ(share.getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_e5_9"}));
+    EXPECT_EQ(share.getUrl(), ShareUtil::SHARE_SITE_URL);
+
+    ASSERT_NE(playUntilResult(openPlay(pack, "12", true)), nullptr);
+    auto* last = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getNextStage(), nullptr) << "after the last unlocked stage";
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/bridge/VideoRecordingStandIn.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/EventTouch.h"
+#include "platform/storage/Clock.h"
+#include "platform/storage/UserDefault.h"
+#include "platform/ui/MenuItem.h"
+#include "tests/select/HubFixture.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace menu_test {
+
+// The hub fixture (sheets, strings, a running scene, a Java side) on a stopped clock,
+// with the Java calls and touches the menu's popups are tested with.
+class MenuFixture : public select_test::HubFixture {
+protected:
+    static constexpr std::time_t NOW = 1'800'000'000;
+    static constexpr int DAY = 86400;
+    static constexpr const char* DEVICE = "jp/co/zofarin/libzfcore/util/DeviceUtils";
+    static constexpr const char* VIDEO = "jp/co/zofarin/libzfcore/video/EveryplayManager";
+
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        for (const char* sheet : TITLE_SHEETS) {
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(titleSheetPath(sheet)))
+                << sheet;
+        }
+        platform::Clock::setTime(NOW);
+    }
+
+    void TearDown() override
+    {
+        platform::Clock::useSystemClock();
+        for (const char* sheet : TITLE_SHEETS) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(titleSheetPath(sheet));
+        }
+        HubFixture::TearDown();
+    }
+
+    // The title scene the settings and the language restart at.
+    static constexpr const char* TITLE_SHEETS[] = {"title_scene", "logo_en"};
+
+    static std::string titleSheetPath(const char* sheet)
+    {
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
+                                                 ".plist")
+            .string();
+    }
+
+    // The first string argument of each call of the method on the class.
+    std::vector<std::string> callsTo(const std::string& method, const char* className = DEVICE) const
+    {
+        std::vector<std::string> arguments;
+        for (const auto& entry : javaSide->registry().getCalls(className)) {
+            if (entry.method == method) {
+                arguments.push_back(entry.arguments.empty() ? "" : entry.stringAt(0));
+            }
+        }
+        return arguments;
+    }
+
+    void setVideoSupported(bool supported)
+    {
+        platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+        script.supported = supported;
+        javaSide->video().setScript(script);
+    }
+
+    // The store as the next start of the program reads it from its file.
+    static platform::UserDefault* restartedStore()
+    {
+        platform::UserDefault::destroyInstance();
+        return platform::UserDefault::getInstance();
+    }
+
+    static platform::Vec2 onScreen(const platform::Node* node)
+    {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
+    void touch(platform::TouchPhase phase, const platform::Vec2& point, int id = 0)
+    {
+        view->handleTouch(phase, id, point);
+    }
+
+    void tap(const platform::Vec2& point)
+    {
+        touch(platform::TouchPhase::BEGAN, point);
+        touch(platform::TouchPhase::ENDED, point);
+    }
+
+    static void press(platform::MenuItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        item->activate();
+    }
+};
+
+} // namespace menu_test

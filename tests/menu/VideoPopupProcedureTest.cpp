@@ -1,0 +1,63 @@
+#include "menu/VideoPopupProcedure.h"
+
+#include "service/EveryplayManager.h"
+#include "tests/menu/MenuFixture.h"
+#include "ui/RoundButton.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+class VideoPopupProcedureTest : public menu_test::MenuFixture {
+protected:
+    void TearDown() override
+    {
+        EveryplayManager::getInstance()->setManualRecordingEnabled(false);
+        MenuFixture::TearDown();
+    }
+
+    VideoPopup* openVideo()
+    {
+        VideoPopupProcedure::process(VideoPopupProcedure::HOME_MENU, nullptr);
+        runFor(0.5f);
+        return topPopup<VideoPopup>();
+    }
+};
+
+TEST_F(VideoPopupProcedureTest, AStartThePlatformRefusesReturnsThePopupToIdle)
+{
+    platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+    script.supported = true;
+    script.startAnswer = platform::ScriptedAnswer<int>::atOnce(0);
+    javaSide->video().setScript(script);
+    VideoPopup* popup = openVideo();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isShowingRecording());
+    press(popup->getRecordButton());
+    // The stop and the refused start each answer from the Java thread.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (popup->isShowingRecording() && std::chrono::steady_clock::now() < limit) {
+        javaSide->waitForJavaThread();
+        runFrames(1);
+    }
+    EXPECT_FALSE(popup->isShowingRecording());
+    EXPECT_FALSE(EveryplayManager::getInstance()->isManualRecordingEnabled());
+    EXPECT_TRUE(popup->getSiteButton()->isEnabled());
+    EXPECT_EQ(topPopup<VideoPopup>(), popup) << "it stays open";
+}
+
+TEST_F(VideoPopupProcedureTest, ReopenedWhileRecordingItShowsStopAndTheSiteButtonIsOff)
+{
+    EveryplayManager::getInstance()->setManualRecordingEnabled(true);
+    VideoPopup* popup = openVideo();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isShowingRecording());
+    EXPECT_FALSE(popup->getSiteButton()->isEnabled());
+    popup->refreshVideoButton(false);
+    press(popup->getSiteButton());
+    EXPECT_EQ(callsTo("showPlatform", VIDEO).size(), 1u);
+}
+
+} // namespace
