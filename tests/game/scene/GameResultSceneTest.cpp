@@ -1,6 +1,7 @@
 // The story result scene over the stage a play left: its picture, menus and popups,
 // the coins of a first clear, a reward video and an interstitial, and the ways out.
 #include "core/bridge/ShareContent.h"
+#include "core/bridge/Social.h"
 #include "game/scene/GameResultScene.h"
 #include "game/scene/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
@@ -16,6 +17,9 @@
 #include "app/PopupManager.h"
 #include "service/AdManager.h"
 #include "service/EveryplayManager.h"
+#include "service/SharePopup.h"
+#include "service/ShareUtil.h"
+#include "core/SceneManager.h"
 #include "game/area/LevelManager.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
@@ -23,6 +27,7 @@
 #include "pen/PenCategoryPopup.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
+#include "platform/ui/MenuItem.h"
 #include "player/AnimateCounter.h"
 #include "player/CoinDropLayer.h"
 #include "player/SlideInCoinBox.h"
@@ -37,8 +42,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +80,19 @@ protected:
     }
 
     static LevelManager* progress() { return LevelManager::getInstance(); }
+
+    // The cloud analytics events sent, their five texts joined by "|".
+    std::vector<std::string> recordedEvents() const
+    {
+        std::vector<std::string> events;
+        for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager")) {
+            if (call.method == "recordEvent") {
+                events.push_back(call.stringAt(0) + "|" + call.stringAt(1) + "|" + call.stringAt(2) + "|"
+                                 + call.stringAt(3) + "|" + call.stringAt(4));
+            }
+        }
+        return events;
+    }
 
     static void clearStages(const stage::Area area, int count)
     {
@@ -451,6 +471,63 @@ TEST_F(GameResultSceneTest, AShareCarriesTheStageNumberTheTagsAndThePictureOfThe
     }
 }
 
+// The share goes to the installed target with the tags in its text and is recorded once
+// the player is back from it.
+TEST_F(GameResultSceneTest, TheStoryShareHandsItsTaggedTextToTheTargetAndIsRecordedAfterTheCycle)
+{
+    javaSide->social().setInstalledTargets({zf::core::Social::TWITTER});
+    GameResultScene* scene = openResult({0, 4}, true);
+    const zf::core::ShareContent content = scene->createShareContent();
+    scene->shareImage();
+    auto* popup = dynamic_cast<SharePopup*>(PopupManager::getInstance()->getOpenPopups().back());
+    ASSERT_NE(popup, nullptr);
+    const auto& buttons = popup->getShareButtons();
+    const auto twitter = std::find_if(buttons.begin(), buttons.end(), [](platform::MenuItem* button) {
+        return button->getTag() == zf::core::Social::TWITTER;
+    });
+    ASSERT_NE(twitter, buttons.end());
+    popup->onTouchShareButton(*twitter);
+    javaSide->waitForJavaThread();
+
+    const auto shares = javaSide->registry().getCalls("jp/co/zofarin/libzfcore/social/request/SocialRequest");
+    std::vector<platform::JavaLogEntry> handed;
+    std::copy_if(shares.begin(), shares.end(), std::back_inserter(handed),
+                 [](const platform::JavaLogEntry& call) { return call.method == "share"; });
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].stringAt(0), content.getText() + " #Plinkora #Plinkora_s5");
+    EXPECT_EQ(handed[0].stringAt(1), ShareUtil::SHARE_SITE_URL);
+    EXPECT_EQ(handed[0].stringAt(2), ImageUtil::getRecentClearImageName());
+    EXPECT_EQ(handed[0].stringAt(3), "");
+    EXPECT_EQ(handed[0].intAt(4), zf::core::Social::TWITTER);
+
+    EXPECT_THAT(recordedEvents(), IsEmpty()) << "nothing before the player is back";
+    zf::core::SceneManager::getInstance()->onEnterBackground();
+    zf::core::SceneManager::getInstance()->onEnterForeground();
+    runFrames(10);
+    javaSide->waitForJavaThread();
+    EXPECT_THAT(recordedEvents(), ElementsAre("Share Image|Share Play Result,|,||"));
+}
+
+TEST_F(GameResultSceneTest, TheReplayCountsAVideoShareOnlyWhenItsUploadCompleted)
+{
+    for (const int upload : {1, 0}) {
+        SCOPED_TRACE(upload);
+        platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+        script.uploadAnswer = platform::ScriptedAnswer<int>::atOnce(upload);
+        javaSide->video().setScript(script);
+        GameResultScene* scene = openResult({0, 4}, true);
+        javaSide->registry().clearLog();
+        scene->showReplay();
+        javaSide->waitForJavaThread();
+        runFrames(5);
+        if (upload == 1) {
+            EXPECT_THAT(recordedEvents(), ElementsAre("Share Video|Everyplay,|,||"));
+        } else {
+            EXPECT_THAT(recordedEvents(), IsEmpty());
+        }
+    }
+}
+
 // Whole plays of the first area's stages as their builders made them, from the play
 // scene to the result and on.
 class StoryPlayTest : public GameResultSceneTest {
@@ -477,6 +554,9 @@ protected:
         }
         touch(platform::TouchPhase::ENDED, corners.back());
     }
+
+    // A funnel under both balls of the first stage rolls them together.
+    void drawFunnel() { stroke({{200.0f, 380.0f}, {568.0f, 250.0f}, {936.0f, 380.0f}}); }
 
     // Frames until the result scene runs; the clear image must be there by then.
     GameResultScene* playUntilResult(int limit)
@@ -505,6 +585,7 @@ protected:
 
     void TearDown() override
     {
+        EveryplayManager::getInstance()->setAutoRecordingEnabled(false);
         keptPlays.clear();
         GameResultSceneTest::TearDown();
     }
@@ -516,8 +597,7 @@ TEST_F(StoryPlayTest, ADrawnLineBringsTheBallsTogetherAndTheClearIsPaidOnce)
 {
     const int before = coins();
     GameScene* play = openPlay({0, 0});
-    // A funnel under both balls rolls them together.
-    stroke({{200.0f, 380.0f}, {568.0f, 250.0f}, {936.0f, 380.0f}});
+    drawFunnel();
     runFrames(1);
     EXPECT_TRUE(play->getLevel()->isStarted());
     GameResultScene* result = playUntilResult(600);
@@ -541,6 +621,32 @@ TEST_F(StoryPlayTest, ADrawnLineBringsTheBallsTogetherAndTheClearIsPaidOnce)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getData()->getStageInformation().stage, 1);
 }
+
+TEST_F(StoryPlayTest, ARecordedPlayResumesAtTheFirstLineAndStopsWithItsMetadataBeforeTheResult)
+{
+    platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+    script.supported = true;
+    javaSide->video().setScript(script);
+    EveryplayManager::getInstance()->setAutoRecordingEnabled(true);
+    openPlay({0, 0});
+    runFrames(60);
+    javaSide->waitForJavaThread();
+    runFrames(60);
+    ASSERT_TRUE(javaSide->video().isRecording());
+    EXPECT_TRUE(javaSide->video().isPaused());
+
+    drawFunnel();
+    runFrames(1);
+    javaSide->waitForJavaThread();
+    EXPECT_FALSE(javaSide->video().isPaused()) << "the first line resumes the recording";
+
+    ASSERT_NE(playUntilResult(600), nullptr);
+    javaSide->waitForJavaThread();
+    EXPECT_FALSE(javaSide->video().isRecording()) << "stopped before the result";
+    EXPECT_THAT(javaSide->video().getMetadata(),
+                ElementsAre(R"({"title":"SHARE_VIDEO_STAGE_CLEAR"})", R"({"stage":"1"})"));
+}
+
 TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStillLeadsOn)
 {
     struct Case {

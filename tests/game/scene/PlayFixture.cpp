@@ -31,7 +31,9 @@ void writeSceneSheet(const std::filesystem::path& folder)
         {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
         {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40},
         {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}, {"palette.png", 40},
-        {"color_select.png", 20}, {"radius_button_no_frame.png", 70}, {"radius_button_h60_no_frame.png", 40}};
+        {"color_select.png", 20}, {"radius_button_no_frame.png", 70}, {"radius_button_h60_no_frame.png", 40},
+        {"twitter.png", 60}, {"facebook.png", 60}, {"line.png", 60}, {"weibo.png", 60}, {"google_plus.png", 60},
+        {"share_other.png", 60}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     writeWhiteFrameSheet(folder, "scene_sheet", frames);
 }
