@@ -223,6 +223,21 @@ TEST_F(LevelSelectSceneTest, DuringTheTutorialOnlyTheVersionPromptMayShow)
     EXPECT_FALSE(isOpen<InformationPopup>()) << "once per id";
 }
 
+TEST_F(LevelSelectSceneTest, TheRewardShareWaitsForAnEntryWithoutTheInformationNotice)
+{
+    clearStoryStages(16);
+    ASSERT_TRUE(statusFile.use(R"({"information":{"android":{"id":8,"image_url":"https://news.example/8.png"}}})"));
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    runFor(0.4f);
+    ASSERT_TRUE(isOpen<InformationPopup>());
+    EXPECT_FALSE(isOpen<SharePopup>());
+    popups()->closeAll();
+    openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+    runFor(0.4f);
+    EXPECT_FALSE(isOpen<InformationPopup>());
+    EXPECT_TRUE(isOpen<SharePopup>());
+}
+
 TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
 {
     clearStoryStages(1);
@@ -574,6 +589,13 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     zf::core::SceneManager::getInstance()->onEnterForeground();
     runFrames(10);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
+    std::vector<std::string> recorded;
+    for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager")) {
+        if (call.method == "recordEvent") {
+            recorded.push_back(call.stringAt(0) + "|" + call.stringAt(1));
+        }
+    }
+    EXPECT_EQ(recorded, std::vector<std::string>{"Share Image|Plinkora,"}) << "share 0 reaches the cloud analytics";
     share->onTouchButton(nullptr);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
