@@ -185,7 +185,9 @@ void RenderTexture::onEnd(Renderer* renderer)
 
 void RenderTexture::attachDepthStencil()
 {
-    if (_depthStencil != 0) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (_depthStencil != 0 || static_cast<GLuint>(bound) != _framebuffer) {
         return;
     }
     glGenRenderbuffers(1, &_depthStencil);
