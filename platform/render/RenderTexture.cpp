@@ -190,12 +190,7 @@ void RenderTexture::attachDepthStencil()
     if (_depthStencil != 0 || static_cast<GLuint>(bound) != _framebuffer) {
         return;
     }
-    glGenRenderbuffers(1, &_depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    _depthStencil = GLExtensions::attachPackedDepthStencil(_width, _height);
 
     // Cleared as beginWithClear would, whatever scissor and masks are in force.
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
