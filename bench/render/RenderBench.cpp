@@ -1,10 +1,12 @@
 #include "BenchmarkScene.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
+#include "platform/render/LayerColor.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -161,6 +163,38 @@ void BM_DrawNodeShapes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawNodeShapes)->Unit(benchmark::kMicrosecond);
+
+// Two level cards clipped as the hub clips them, over a window-sized layer: the stencil a
+// card-sized sprite (0), whose clipping stays within the sprite's box, or the same
+// rectangle as a draw node (1), whose clipping clears the stencil of the whole window.
+// Goal: the sprite stencils' frame below the draw nodes' one.
+void BM_ClippedCards(benchmark::State& state)
+{
+    frame();
+    Node* root = Node::create();
+    root->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
+    const Size card(560, 316);
+    for (int i = 0; i < 2; ++i) {
+        const Vec2 corner(60.0f + static_cast<float>(i) * 600.0f, 160.0f);
+        Node* stencil = nullptr;
+        if (state.range(0) == 0) {
+            Sprite* sprite = Sprite::create();
+            sprite->setTextureRect(Rect(Vec2::ZERO, card));
+            sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+            sprite->setPosition(corner);
+            stencil = sprite;
+        } else {
+            DrawNode* rectangle = DrawNode::create();
+            rectangle->drawSolidRect(corner, corner + Vec2(card.width, card.height), Color4F(1, 1, 1, 1));
+            stencil = rectangle;
+        }
+        ClippingNode* clipping = ClippingNode::create(stencil);
+        clipping->addChild(LayerColor::create(Color4B(40, 120, 200, 255)));
+        root->addChild(clipping);
+    }
+    renderScene(state, root);
+}
+BENCHMARK(BM_ClippedCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_AtlasSprites2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MixedScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);

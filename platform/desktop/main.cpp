@@ -4,6 +4,8 @@
 #include "platform/desktop/RunnerOptions.h"
 #include "platform/storage/FileUtils.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +15,10 @@
 
 int main(int argc, char** argv)
 {
+    // Large blocks (decoded pictures, pixel read-backs, encoded files) go back to the
+    // system when freed instead of staying in the heap past the screen that used them.
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     platform::RunnerOptions options;
     std::string error;
     if (!platform::RunnerOptions::parse(argc, argv, &options, &error)) {

@@ -5,7 +5,9 @@
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -136,14 +138,13 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     float z = getGlobalZOrder();
     // Shared by the three commands of this visit.
-    auto saved = std::make_shared<SavedStencil>();
-    auto clipping = std::make_shared<bool>(false);
+    auto state = std::make_shared<DrawState>();
     retain();
     auto self = std::shared_ptr<ClippingNode>(this, [](ClippingNode* node) { node->release(); });
 
     renderer->pushGroup(z);
-    renderer->addCustom(z, [self, saved, clipping](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->beginStencil(r, saved.get(), clipping.get());
+    renderer->addCustom(z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->beginStencil(r, state.get());
     }, getModelViewTransform());
     bool alphaTest = _alphaThreshold < 1.0f && _alphaTestState != nullptr;
     if (alphaTest) {
@@ -153,25 +154,42 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     if (alphaTest) {
         renderer->popProgramOverride();
     }
-    renderer->addCustom(z, [self, clipping](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->endStencil(r, *clipping);
+    state->stencilBox = stencilSceneBox();
+    renderer->addCustom(z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->endStencil(r, *state);
     }, getModelViewTransform());
     Node::visit(renderer, parentTransform, flags);
-    renderer->addCustom(z, [self, saved, clipping](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->restoreStencil(r, *saved, *clipping);
+    renderer->addCustom(z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) {
+        self->restoreStencil(r, state.get());
     }, getModelViewTransform());
     renderer->popGroup();
 }
 
-void ClippingNode::beginStencil(Renderer* renderer, SavedStencil* saved, bool* clipping)
+std::optional<Rect> ClippingNode::stencilSceneBox() const
+{
+    // Children of a clipping that is not inverted show only inside its stencil, so
+    // with a lone sprite as the stencil all the work can stay within the sprite's box.
+    const auto* sprite = dynamic_cast<const Sprite*>(_stencil);
+    if (_inverted || sprite == nullptr || !sprite->isVisible() || !sprite->getChildren().empty()
+        || sprite->getTexture() == nullptr) {
+        return std::nullopt;
+    }
+    const std::array<Vertex, 4> quad = sprite->makeQuad();
+    Rect local(quad[0].x, quad[0].y, quad[3].x - quad[0].x, quad[3].y - quad[0].y);
+    return sprite->getModelViewTransform().applyToRect(local);
+}
+
+void ClippingNode::beginStencil(Renderer* renderer, DrawState* state)
 {
     int layer = renderer->getStencilDepth();
     if (layer >= MAX_STENCIL_DEPTH) {
         std::fprintf(stderr, "clipping nested deeper than %d levels is not clipped\n", MAX_STENCIL_DEPTH);
-        *clipping = false;
+        state->clipping = false;
         return;
     }
-    *clipping = true;
+    state->clipping = true;
+    renderer->provideStencil();
+    SavedStencil* saved = &state->saved;
     saved->enabled = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
     glGetIntegerv(GL_STENCIL_WRITEMASK, &saved->writeMask);
     glGetIntegerv(GL_STENCIL_FUNC, &saved->function);
@@ -183,6 +201,10 @@ void ClippingNode::beginStencil(Renderer* renderer, SavedStencil* saved, bool* c
 
     auto bit = static_cast<GLuint>(1u << layer);
     glEnable(GL_STENCIL_TEST);
+    if (state->stencilBox) {
+        // One pixel more on each side keeps the pixels the box's edges pass through.
+        state->scissor.begin(renderer, *state->stencilBox, 1);
+    }
     // Start this layer's bit as "outside" (set for inverted clipping).
     glStencilMask(bit);
     glClearStencil(_inverted ? 0xFF : 0);
@@ -194,9 +216,9 @@ void ClippingNode::beginStencil(Renderer* renderer, SavedStencil* saved, bool* c
     renderer->setStencilDepth(layer + 1);
 }
 
-void ClippingNode::endStencil(Renderer* renderer, bool clipping)
+void ClippingNode::endStencil(Renderer* renderer, const DrawState& state)
 {
-    if (!clipping) {
+    if (!state.clipping) {
         return;
     }
     int layer = renderer->getStencilDepth() - 1;
@@ -207,11 +229,15 @@ void ClippingNode::endStencil(Renderer* renderer, bool clipping)
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-void ClippingNode::restoreStencil(Renderer* renderer, const SavedStencil& saved, bool clipping)
+void ClippingNode::restoreStencil(Renderer* renderer, DrawState* state)
 {
-    if (!clipping) {
+    if (!state->clipping) {
         return;
     }
+    if (state->stencilBox) {
+        state->scissor.end();
+    }
+    const SavedStencil& saved = state->saved;
     renderer->setStencilDepth(renderer->getStencilDepth() - 1);
     glStencilFunc(static_cast<GLenum>(saved.function), saved.reference, static_cast<GLuint>(saved.valueMask));
     glStencilOp(static_cast<GLenum>(saved.fail), static_cast<GLenum>(saved.depthFail),

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/render/ScissorClip.h"
 #include "platform/scene/Node.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -49,9 +52,20 @@ private:
         int pass = 0;
     };
 
-    void beginStencil(Renderer* renderer, SavedStencil* saved, bool* clipping);
-    void endStencil(Renderer* renderer, bool clipping);
-    void restoreStencil(Renderer* renderer, const SavedStencil& saved, bool clipping);
+    struct DrawState {
+        SavedStencil saved;
+        bool clipping = false;
+        // In scene space; when set, clearing, the stencil and the children are
+        // scissored to it.
+        std::optional<Rect> stencilBox;
+        ScissorClip scissor;
+    };
+
+    // The box the stencil draws in, when the clipping can be limited to it.
+    std::optional<Rect> stencilSceneBox() const;
+    void beginStencil(Renderer* renderer, DrawState* state);
+    void endStencil(Renderer* renderer, const DrawState& state);
+    void restoreStencil(Renderer* renderer, DrawState* state);
 
     Node* _stencil = nullptr;
     float _alphaThreshold = 1.0f;

@@ -22,6 +22,9 @@ public:
     // Vertex array objects from GL_OES_vertex_array_object.
     static bool supportsShareableVAOs();
     static bool supportsPackedDepthStencil();
+    // A new depth24/stencil8 renderbuffer of that size on the bound framebuffer's depth
+    // and stencil attachments; returns its name.
+    static GLuint attachPackedDepthStencil(int width, int height);
 
     static PFNGLGENVERTEXARRAYSOESPROC genVertexArrays;
     static PFNGLBINDVERTEXARRAYOESPROC bindVertexArray;

@@ -79,12 +79,6 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->getName(), 0);
-    glGenRenderbuffers(1, &_depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         GLboolean colorMask[4];
@@ -161,7 +155,9 @@ void RenderTexture::onBegin(Renderer* renderer)
     saved.projection = renderer->getProjection();
     saved.stencilDepth = renderer->getStencilDepth();
     saved.stencilTest = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
+    saved.stencilProvider = renderer->getStencilProvider();
     _savedTargets.push_back(saved);
+    renderer->setStencilProvider([self = keepAlive(this)] { self->attachDepthStencil(); });
 
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);
@@ -184,6 +180,35 @@ void RenderTexture::onEnd(Renderer* renderer)
     }
     renderer->setProjection(saved.projection);
     renderer->setStencilDepth(saved.stencilDepth);
+    renderer->setStencilProvider(saved.stencilProvider);
+}
+
+void RenderTexture::attachDepthStencil()
+{
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (_depthStencil != 0 || static_cast<GLuint>(bound) != _framebuffer) {
+        return;
+    }
+    _depthStencil = GLExtensions::attachPackedDepthStencil(_width, _height);
+
+    // Cleared as beginWithClear would, whatever scissor and masks are in force.
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLint stencilMask = 0xFF;
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+    GLboolean depthMask = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDepthMask(depthMask);
+    glStencilMask(static_cast<GLuint>(stencilMask));
+    if (scissor == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
 }
 
 Image* RenderTexture::readPixels()

@@ -3,6 +3,7 @@
 #include "platform/render/GL.h"
 #include "platform/render/Image.h"
 #include "platform/render/Mat4.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
 
@@ -14,8 +15,8 @@ namespace platform {
 
 class Sprite;
 
-// An offscreen RGBA8888 texture with a depth24/stencil8 buffer (clipping works
-// inside). Between begin() and end(), visiting a node with an identity parent
+// An offscreen RGBA8888 texture; its depth24/stencil8 buffer is made the first time a
+// clipping node draws into it. Between begin() and end(), visiting a node with an identity parent
 // transform draws it into the texture with its own transform only, scene units
 // mapped 1:1 to texture pixels; end() restores the running scene's transforms. The texture is stored bottom-up:
 // sprites made over it use setFlippedY(true); getSprite() already shows it upright.
@@ -26,7 +27,8 @@ public:
     static constexpr GLuint DEPTH24_STENCIL8 = 0x88F0;
 
     static RenderTexture* create(int width, int height);
-    // Every render texture gets a depth24/stencil8 buffer whatever the format asked.
+    // The texture is RGBA8888 and the depth/stencil buffer depth24/stencil8 whatever the
+    // formats asked.
     static RenderTexture* create(int width, int height, Texture2D::PixelFormat format,
                                  GLuint depthStencilFormat = DEPTH24_STENCIL8);
 
@@ -67,10 +69,13 @@ private:
         Mat4 projection;
         int stencilDepth = 0;
         bool stencilTest = false;
+        Renderer::StencilProvider stencilProvider;
     };
 
     void onBegin(Renderer* renderer);
     void onEnd(Renderer* renderer);
+    // Attaches the depth/stencil buffer, cleared, to this texture's bound framebuffer.
+    void attachDepthStencil();
     Image* readPixels();
 
     int _width = 0;

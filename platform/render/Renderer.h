@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -80,6 +81,17 @@ public:
     // Nesting depth of clipping stencils in the framebuffer being drawn.
     int getStencilDepth() const { return _stencilDepth; }
     void setStencilDepth(int depth) { _stencilDepth = depth; }
+    // Gives the framebuffer being drawn its stencil buffer when it has none yet. Render
+    // textures set it while they are drawn into and make their buffer on first use.
+    using StencilProvider = std::function<void()>;
+    void setStencilProvider(StencilProvider provider) { _stencilProvider = std::move(provider); }
+    const StencilProvider& getStencilProvider() const { return _stencilProvider; }
+    void provideStencil() const
+    {
+        if (_stencilProvider) {
+            _stencilProvider();
+        }
+    }
 
     // Counters of the last render() (of the current one while it runs).
     std::size_t getDrawnBatches() const { return _drawnBatches; }
@@ -149,6 +161,7 @@ private:
     Mat4 _defaultProjection;
     Mat4 _projection;
     int _stencilDepth = 0;
+    StencilProvider _stencilProvider;
     bool _rendering = false;
     std::size_t _drawnBatches = 0;
     std::size_t _drawnVertices = 0;

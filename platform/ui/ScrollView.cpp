@@ -1,11 +1,11 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/render/Renderer.h"
+#include "platform/render/ScissorClip.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/actions/Action.h"
 #include "platform/ui/ContentOffsetTo.h"
-#include "platform/ui/ScissorClip.h"
 #include "platform/ui/ScrollDeceleration.h"
 #include "platform/ui/ScrollViewDelegate.h"
 

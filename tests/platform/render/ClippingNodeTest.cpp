@@ -54,7 +54,53 @@ Sprite* alphaStencil()
     return sprite;
 }
 
+struct Probe {
+    int x, y;
+    Color4B expected;
+    const char* what;
+};
+
+void expectProbes(Image* frame, const std::vector<Probe>& probes)
+{
+    for (const Probe& probe : probes) {
+        Color4B actual = pixel(frame, probe.x, probe.y);
+        EXPECT_TRUE(near(actual, probe.expected)) << probe.what << ": " << describe(actual);
+    }
+}
+
+// An opaque white square centred on (x, y).
+Sprite* squareStencil(float x, float y, float side, float rotation)
+{
+    Sprite* sprite = Sprite::create();
+    sprite->setTextureRect(Rect(0, 0, side, side));
+    sprite->setPosition(x, y);
+    sprite->setRotation(rotation);
+    return sprite;
+}
+
 } // namespace
+
+TEST(ClippingNode, SpriteStencilsOfSiblingsKeepToTheirOwnPixels)
+{
+    Node* root = Node::create();
+    root->addChild(clipOver(squareStencil(40, 40, 40, 0), RED));
+    root->addChild(clipOver(squareStencil(170, 40, 40, 45), Color4B(0, 255, 0, 255)));
+    Sprite* unscaled = squareStencil(100, 150, 40, 0);
+    unscaled->setScale(0);
+    root->addChild(clipOver(unscaled, Color4B(0, 0, 255, 255)));
+    Image* frame = rendertest::renderFrame("clip-sprite-siblings", root);
+
+    const std::vector<Probe> probes = {
+        {40, 40, RED, "first stencil"},
+        {170, 40, {0, 255, 0, 255}, "second stencil"},
+        {170, 62, {0, 255, 0, 255}, "second stencil's top corner"},
+        {146, 16, BLACK, "second stencil's box outside its square"},
+        {100, 150, BLACK, "a stencil scaled to nothing"},
+        {250, 200, BLACK, "outside every stencil"},
+    };
+    expectProbes(frame, probes);
+    rendertest::drainPool();
+}
 
 TEST(ClippingNode, AlphaThresholdDecidesWhatMasks)
 {
@@ -93,12 +139,7 @@ TEST(ClippingNode, NestsInvertsAndRestoresTheStencil)
     root->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 10, 10));
     Image* frame = rendertest::renderFrame("clip-nested", root);
 
-    struct Probe {
-        int x, y;
-        Color4B expected;
-        const char* what;
-    };
-    const Probe probes[] = {
+    const std::vector<Probe> probes = {
         {25, 25, RED, "outer only"},
         {75, 75, {0, 255, 0, 255}, "inside both"},
         {125, 125, {0, 0, 255, 255}, "inner stencil outside the outer one"},
@@ -106,10 +147,7 @@ TEST(ClippingNode, NestsInvertsAndRestoresTheStencil)
         {300, 200, {0, 0, 255, 255}, "outside the inverted stencil"},
         {5, 5, {255, 255, 255, 255}, "unclipped after the clipping nodes"},
     };
-    for (const Probe& probe : probes) {
-        Color4B actual = pixel(frame, probe.x, probe.y);
-        EXPECT_TRUE(near(actual, probe.expected)) << probe.what << ": " << describe(actual);
-    }
+    expectProbes(frame, probes);
     rendertest::drainPool();
 }
 

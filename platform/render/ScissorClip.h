@@ -13,7 +13,9 @@ class Renderer;
 // it lands on the right pixels of any frame size and of render textures.
 class ScissorClip {
 public:
-    void begin(const Renderer* renderer, const Rect& sceneRect);
+    // `marginPixels` widens the rectangle on every side, so that a box around drawn
+    // geometry keeps every pixel the geometry touches.
+    void begin(const Renderer* renderer, const Rect& sceneRect, int marginPixels = 0);
     void end();
 
 private:

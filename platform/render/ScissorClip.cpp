@@ -1,4 +1,4 @@
-#include "platform/ui/ScissorClip.h"
+#include "platform/render/ScissorClip.h"
 
 #include "platform/render/Renderer.h"
 
@@ -21,7 +21,7 @@ Vec2 toPixels(const Mat4& projection, const GLint viewport[4], const Vec2& point
 
 } // namespace
 
-void ScissorClip::begin(const Renderer* renderer, const Rect& sceneRect)
+void ScissorClip::begin(const Renderer* renderer, const Rect& sceneRect, int marginPixels)
 {
     _wasEnabled = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_SCISSOR_BOX, _previousBox);
@@ -31,10 +31,10 @@ void ScissorClip::begin(const Renderer* renderer, const Rect& sceneRect)
     Vec2 corner1 = toPixels(projection, viewport, sceneRect.origin);
     Vec2 corner2 = toPixels(projection, viewport, Vec2(sceneRect.getMaxX(), sceneRect.getMaxY()));
 
-    auto left = static_cast<GLint>(std::lround(std::min(corner1.x, corner2.x)));
-    auto bottom = static_cast<GLint>(std::lround(std::min(corner1.y, corner2.y)));
-    auto right = static_cast<GLint>(std::lround(std::max(corner1.x, corner2.x)));
-    auto top = static_cast<GLint>(std::lround(std::max(corner1.y, corner2.y)));
+    auto left = static_cast<GLint>(std::lround(std::min(corner1.x, corner2.x))) - marginPixels;
+    auto bottom = static_cast<GLint>(std::lround(std::min(corner1.y, corner2.y))) - marginPixels;
+    auto right = static_cast<GLint>(std::lround(std::max(corner1.x, corner2.x))) + marginPixels;
+    auto top = static_cast<GLint>(std::lround(std::max(corner1.y, corner2.y))) + marginPixels;
     if (_wasEnabled == GL_TRUE) {
         left = std::max(left, _previousBox[0]);
         bottom = std::max(bottom, _previousBox[1]);

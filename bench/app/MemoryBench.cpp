@@ -1,0 +1,83 @@
+// Peak resident memory of the game program headless through title, hub and play (the road
+// test's walk to the result of the first clear), beside the engine alone with an empty
+// scene; each a fresh process with an empty data folder.
+//
+// Goal: the walk's peak at most 150 MB (peak_MB), the engine alone being about 75 MB of it.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The largest resident set of the program in kibibytes, or -1 when it did not run to a
+// clean exit.
+long peakResidentKib(const std::string& program, const std::vector<std::string>& arguments)
+{
+    const std::filesystem::path data
+        = std::filesystem::temp_directory_path() / ("plinkora_memory_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::vector<std::string> all{program, "--headless", "--data", data.string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    long peak = -1;
+    if (spawned == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            peak = usage.ru_maxrss;
+        }
+    }
+    std::filesystem::remove_all(data);
+    return peak;
+}
+
+void reportPeak(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments)
+{
+    long peak = -1;
+    for (auto _ : state) {
+        peak = peakResidentKib(program, arguments);
+    }
+    if (peak <= 0) {
+        state.SkipWithError("the program did not run to its end");
+        return;
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
+}
+
+void BM_EmptyEnginePeakResidentMemory(benchmark::State& state)
+{
+    reportPeak(state, PLINKORA_EMPTY_ENGINE_PROGRAM, {"--frames", "1"});
+}
+BENCHMARK(BM_EmptyEnginePeakResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Goal: peak_MB at most 150.
+void BM_GamePeakResidentMemoryThroughTitleHubAndPlay(benchmark::State& state)
+{
+    reportPeak(state, PLINKORA_GAME_PROGRAM,
+               {"--frames", "1290", "--input", PLINKORA_SOURCE_DIR "/tests/app/road/first-clear.txt"});
+}
+BENCHMARK(BM_GamePeakResidentMemoryThroughTitleHubAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
