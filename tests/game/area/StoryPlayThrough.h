@@ -1,7 +1,8 @@
 #pragma once
 
-// Story stages played from the first frame to the result through the play scene: one
-// solution line drawn by touches, the world stepped frame by frame until the clear.
+// Story stages played from the first frame to the result through the play scene: a
+// solution line drawn by touches, maybe more lines at later frames, the world stepped
+// frame by frame until the clear.
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameResultScene.h"
@@ -44,12 +45,19 @@ inline std::vector<Vec2> curve(const Vec2& from, const Vec2& control1, const Vec
     return points;
 }
 
+// A line drawn once the play has run that many frames after the first line.
+struct LaterStroke {
+    int frame = 0;
+    std::vector<Vec2> stroke;
+};
+
 struct Solution {
     stage::Information stage;
     // Stage points the finger passes through, in order.
     std::vector<Vec2> stroke;
     // Frames from the line to the result at most.
     int frames = PLAY_FRAMES;
+    std::vector<LaterStroke> laterStrokes{};
 };
 
 inline std::string solutionName(const ::testing::TestParamInfo<Solution>& info)
@@ -100,9 +108,14 @@ protected:
         touch(TouchPhase::ENDED, at);
     }
 
-    GameResultScene* playUntilResult(int frames = PLAY_FRAMES)
+    GameResultScene* playUntilResult(int frames = PLAY_FRAMES, const std::vector<LaterStroke>& laterStrokes = {})
     {
         for (int frame = 0; frame < frames; ++frame) {
+            for (const LaterStroke& later : laterStrokes) {
+                if (later.frame == frame) {
+                    draw(later.stroke);
+                }
+            }
             runFrames(1);
             if (auto* result = dynamic_cast<GameResultScene*>(director->getRunningScene())) {
                 return result;
@@ -119,7 +132,7 @@ protected:
         runFrames(30);
         draw(solution.stroke);
         ASSERT_TRUE(scene->getLevel()->isStarted());
-        GameResultScene* result = playUntilResult(solution.frames);
+        GameResultScene* result = playUntilResult(solution.frames, solution.laterStrokes);
         ASSERT_NE(result, nullptr);
         EXPECT_TRUE(result->getData()->isCompleted());
         EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
