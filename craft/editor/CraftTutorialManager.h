@@ -56,6 +56,8 @@ public:
     craft::tutorial::Type getCurrentType() const { return _currentType; }
     CraftTutorial* getTutorialCursor() const { return _tutorialCursor; }
     platform::Sprite* getObjectMoveArea() const { return _objectMoveArea; }
+    // The pen of the test play's drawing hint, or null.
+    Feather* getFeather() const { return _feather; }
 
 private:
     CraftTutorialManager() = default;

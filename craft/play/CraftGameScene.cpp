@@ -94,6 +94,9 @@ bool CraftGameScene::initWithCraftData(CraftGameSceneData* data)
     if (tutorial && data->getFolderType() == Folder::MYSTAGE) {
         menu->tutorial();
     }
+    if (tutorial && source() != craft::source::TEST_PLAY) {
+        CraftTutorialManager::getInstance()->reset();
+    }
     if (source() != craft::source::TEST_PLAY && CraftCloudMessages::canSendCraftGameLog(stageId())) {
         CraftCloudMessages::sendCraftLog(stageId(), CraftCloudMessages::CHALLENGE);
     }
@@ -108,7 +111,13 @@ GameMenuLayer* CraftGameScene::createGameMenuLayer()
                                       });
 }
 
-void CraftGameScene::onEnterTransitionDidFinish() { AbstractGameScene::onEnterTransitionDidFinish(); }
+void CraftGameScene::onEnterTransitionDidFinish()
+{
+    AbstractGameScene::onEnterTransitionDidFinish();
+    if (getData()->getFolderType() == Folder::MYSTAGE) {
+        CraftTutorialManager::getInstance()->showPlayTutorial(this);
+    }
+}
 
 void CraftGameScene::startOpening()
 {
@@ -136,6 +145,8 @@ void CraftGameScene::onOpeningDidFinish()
         _playState = PLAYING;
     }
 }
+
+void CraftGameScene::onLevelStarted() { CraftTutorialManager::getInstance()->stopAnimation(); }
 
 void CraftGameScene::onFirstLineDrawingBegan()
 {
@@ -258,7 +269,8 @@ void CraftGameScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::But
 void CraftGameScene::onBackButtonTouched()
 {
     // A finished play ignores back, a test play too: its clear is waiting for the publish answer.
-    if (isFinished()) {
+    // The tutorial's test play is left only through the publish question.
+    if (isFinished() || CraftTutorialManager::getInstance()->isMoveTutorialFinished()) {
         return;
     }
     stopStepping();
@@ -462,6 +474,7 @@ void CraftGameScene::onPublishAnswered(CraftConfirmPopup* popup, CraftConfirmPop
 {
     if (choice != CraftConfirmPopup::ALLOW) {
         PopupManager::getInstance()->close(popup);
+        CraftTutorialManager::getInstance()->removeTutorialCursor();
         runAfterDelay([this] { openEditor(); });
         return;
     }
