@@ -12,6 +12,7 @@
 #include "craft/play/CraftStageLink.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "app/UserDefaultUtil.h"
+#include "pen/PenFactory.h"
 #include "player/UserDataManager.h"
 #include "menu/GameCenterLoginPopup.h"
 #include "select/standin/SharePopup.h"
@@ -252,15 +253,31 @@ TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAM
     EXPECT_TRUE(saves().empty());
 }
 
-TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersTheSwitchButThePenOnlyForTwoCategories)
+TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersThePenFromTwoCategoriesUntilTheFirstTouch)
 {
     CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
     EXPECT_TRUE(play->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
-    EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::CRAFT)) << "the new player owns one category";
+    EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::CRAFT)) << "fewer than two categories";
     play->getLevel()->getEventListener()->onLevelFinished(true);
     runFrames(180);
     EXPECT_TRUE(publishedLogs().empty());
     EXPECT_EQ(play->getPlayState(), CraftGameScene::FINISHED);
+
+    // With a second category the pen button shows until the first touch-down on the paper.
+    // The pen catalogue from the build's data files.
+    files()->addSearchPath(std::string(PLINKORA_RESOURCE_ROOT) + "/res/");
+    PenFactory::loadCategoryData();
+    PenFactory::loadPenData();
+    UserDataManager::getInstance()->ownCategory(1);
+    UserDataManager::getInstance()->ownCategory(3);
+    ASSERT_EQ(PenFactory::getOwnAllCategorySize(), 2);
+    CraftGameScene* second = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
+    EXPECT_TRUE(second->getMenuLayer()->hasButton(GameMenuLayer::CRAFT));
+    view->handleTouch(platform::TouchPhase::BEGAN, 0, platform::Vec2(300.0f, 450.0f));
+    runFrames(1);
+    EXPECT_FALSE(second->getMenuLayer()->hasButton(GameMenuLayer::CRAFT));
+    EXPECT_TRUE(second->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
+    view->handleTouch(platform::TouchPhase::ENDED, 0, platform::Vec2(300.0f, 450.0f));
 }
 
 TEST_F(CraftPlayRoadTest, ResultLikesOnlyOnTheServicesYesAndTellsTheCatalogueOnLeaving)
