@@ -136,7 +136,8 @@ void CraftTutorialManager::openTutorialStartPopup(platform::Scene* scene)
 
 void CraftTutorialManager::showTutorialMask(platform::Node* cell, platform::Scene* scene)
 {
-    if (cell == nullptr) {
+    // Outside the tutorial every card can be chosen, so none is covered.
+    if (cell == nullptr || !isTutorialNeeded()) {
         return;
     }
     const int count = static_cast<int>(cell->getChildren().size());

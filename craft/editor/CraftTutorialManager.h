@@ -33,7 +33,8 @@ public:
     // A player whose own-stage list holds a stage has it finished for them.
     bool isTutorialNeeded();
     void openTutorialStartPopup(platform::Scene* scene);
-    // Marks the template cards of a picker page: a tap hint on card 0, a cover on the rest.
+    // While the tutorial runs, marks the template cards of a picker page: a tap hint on card 0,
+    // a cover on the rest.
     void showTutorialMask(platform::Node* cell, platform::Scene* scene);
     bool isRightStageTouched(LevelCard* card);
     void showTutorial(const platform::Vec2& position, craft::tutorial::Type type, platform::Scene* scene);
