@@ -1,10 +1,13 @@
-// A user-made stage played from one builder's stages in the hub: the detail popup's
-// PLAY expands the card into the play, the result's cards and buttons, and back blurs
-// off onto the played card in the builder's mode.
+// User-made stages played to their result and left: from one builder's stages in the hub
+// (the detail popup's PLAY expands the card into the play; back blurs off onto the played
+// card in the builder's mode), the result's cards and buttons, and from a stage link.
 #include "tests/craft/editor/EditorFixture.h"
 
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardExpand.h"
+#include "app/TransitionCardTurnOver.h"
+#include "craft/play/CraftUtil.h"
+#include "game/area/LevelManager.h"
 #include "app/standin/EveryplayManager.h"
 #include "platform/bridge/VideoRecordingStandIn.h"
 #include "craft/play/CraftGameResultScene.h"
@@ -173,6 +176,40 @@ TEST_F(CraftHubPlayTest, AFailureOffersShareAndRetryAndNoCoinWithoutAVideo)
               (std::vector<int>{ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE}));
     EXPECT_EQ(buttonTags(result->getResultMenu()),
               (std::vector<int>{ResultMenuLayer::SHARE_IMAGE, ResultMenuLayer::RETRY}));
+}
+
+TEST_F(CraftHubPlayTest, ALinkedStagesResultLeadsBackToTheStoryAreas)
+{
+    LevelManager* levels = LevelManager::getInstance();
+    for (int number = 1; number <= 12; ++number) {
+        const stage::Information story = LevelManager::convertToStageInformationFromNumber(number);
+        levels->setPlayable(story.area);
+        levels->setLevelCleared(story);
+    }
+    stage::remote::Information linked;
+    linked.structure = STAGE_JSON;
+    linked.user.userId = BUILDER;
+    // Link ids are numbers.
+    linked.stageId = "777";
+    const std::string id = store.addStage({linked, 0});
+    int outcome = -1;
+    CraftUtil::tryToPlayCraftStageWithStageId(id, [&outcome](craft::deep_link::result::Type heard) { outcome = heard; });
+    settle();
+    runFor(0.8f);
+    EXPECT_EQ(outcome, craft::deep_link::result::SUCCESS);
+    auto* play = running<CraftGameScene>();
+    ASSERT_NE(play, nullptr) << typeid(*director->getRunningScene()).name();
+    ASSERT_EQ(play->getData()->getSourceType(), craft::source::STAGE_LINK);
+    CraftGameResultScene* result = finishUntilResult(play, true);
+    ASSERT_NE(result, nullptr);
+    result->onBackButtonTouched();
+    runFrames(1);
+    expectTransition<TransitionCardTurnOver>(0.6f);
+    EXPECT_TRUE(runFramesUntil([this] { return running<LevelSelectScene>() != nullptr; }));
+    auto* hub = running<LevelSelectScene>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getStageSelectLayer()->getFolderType(), Folder::BASIC);
+    EXPECT_EQ(hub->getStageSelectLayer()->getMode(), LevelSelect::AREA_SELECT);
 }
 
 } // namespace
