@@ -8,7 +8,7 @@
 #include "app/TransitionCardTurnOver.h"
 #include "craft/play/CraftUtil.h"
 #include "game/area/LevelManager.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "platform/bridge/VideoRecordingStandIn.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameScene.h"
@@ -144,8 +144,9 @@ TEST_F(CraftHubPlayTest, PlayExpandsTheCardAndBackFromTheResultBlursOffOntoItInT
               (std::vector<int>{ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE, ResultCard::COIN}));
     EXPECT_EQ(buttonTags(menu), (std::vector<int>{ResultMenuLayer::SHARE_IMAGE})) << "a clear offers no next";
     result->onResultMenuLayerButtonTouched(menu, true, ResultMenuLayer::COIN);
+    // The video's answer comes from the ad bridge some frames later.
     javaSide->waitForJavaThread();
-    runFrames(3);
+    runFramesUntil([menu] { return menu->getCards().size() == 4u; });
     EXPECT_EQ(cardTypes(menu),
               (std::vector<int>{ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE, ResultCard::REPLAY}))
         << "the replay takes the coin's slot";

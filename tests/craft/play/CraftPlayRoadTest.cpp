@@ -5,7 +5,6 @@
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftCloudMessages.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
 #include "craft/play/CraftPublishRetryPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
@@ -13,6 +12,7 @@
 #include "service/ShareUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "app/UserDefaultUtil.h"
+#include "service/AWSCache.h"
 #include "pen/PenFactory.h"
 #include "player/UserDataManager.h"
 #include "menu/GameCenterLoginPopup.h"
@@ -56,6 +56,8 @@ protected:
     void SetUp() override
     {
         WithStageService::SetUp();
+        // The play logs' day caches of earlier tests stay out.
+        AWSCache::purgeSharedCaches();
         openWindow(640.0f);
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
@@ -164,7 +166,7 @@ protected:
     stage::remote::Information stored;
 };
 
-TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult)
+TEST_F(CraftPlayRoadTest, AClearLogsOnceInTheWindowWritesTheClearImageAndOpensTheResult)
 {
     const std::string challenge = R"({"stageId":")" + stored.stageId + R"(","type":"challenge"})";
     const std::string success = R"({"stageId":")" + stored.stageId + R"(","type":"success"})";
@@ -176,10 +178,11 @@ TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult
     EXPECT_TRUE(std::filesystem::exists(writableDir / "clearImage.png"));
     EXPECT_EQ(publishedLogs(), (std::vector<std::string>{challenge, success}));
 
-    // The same day the same stage logs nothing again; the next day its challenge again.
+    // Within the service's window of four dates the same stage logs nothing again; after
+    // it, its challenge again.
     finishUntilResult(openPlay(craft::source::STAGE_SELECT), true);
     EXPECT_EQ(publishedLogs().size(), 2u);
-    platform::Clock::advance(CraftCloudMessages::SECONDS_PER_DAY);
+    platform::Clock::advance(4 * 24 * 60 * 60);
     openPlay(craft::source::STAGE_LINK, Folder::BASIC);
     EXPECT_EQ(publishedLogs().back(), challenge);
     EXPECT_EQ(publishedLogs().size(), 3u);
