@@ -1,5 +1,6 @@
 #include "craft/editor/CraftTutorialManager.h"
 
+#include "app/AnalyticsUtil.h"
 #include "app/PopupManager.h"
 #include "app/TransitionCardTurnOver.h"
 #include "app/UserDefaultUtil.h"
@@ -105,11 +106,13 @@ bool CraftTutorialManager::isTutorialNeeded()
 
 void CraftTutorialManager::tutorialFinish()
 {
+    AnalyticsUtil::sendEvent(analytics::event::craft::builder::TUTORIAL_FINISHED, "");
     UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
 }
 
 void CraftTutorialManager::openTutorialStartPopup(platform::Scene* scene)
 {
+    AnalyticsUtil::sendEvent(analytics::event::craft::builder::TUTORIAL_STARTED, "");
     StartCraftTutorialPopup* popup = StartCraftTutorialPopup::create(
         [this](StartCraftTutorialPopup* sender, StartCraftTutorialPopup::Choice choice) {
             platform::Scene* running = platform::Director::getInstance()->getRunningScene();
@@ -136,7 +139,8 @@ void CraftTutorialManager::openTutorialStartPopup(platform::Scene* scene)
 
 void CraftTutorialManager::showTutorialMask(platform::Node* cell, platform::Scene* scene)
 {
-    if (cell == nullptr) {
+    // Outside the tutorial every card can be chosen, so none is covered.
+    if (cell == nullptr || !isTutorialNeeded()) {
         return;
     }
     const int count = static_cast<int>(cell->getChildren().size());

@@ -33,7 +33,8 @@ public:
     // A player whose own-stage list holds a stage has it finished for them.
     bool isTutorialNeeded();
     void openTutorialStartPopup(platform::Scene* scene);
-    // Marks the template cards of a picker page: a tap hint on card 0, a cover on the rest.
+    // While the tutorial runs, marks the template cards of a picker page: a tap hint on card 0,
+    // a cover on the rest.
     void showTutorialMask(platform::Node* cell, platform::Scene* scene);
     bool isRightStageTouched(LevelCard* card);
     void showTutorial(const platform::Vec2& position, craft::tutorial::Type type, platform::Scene* scene);
@@ -56,6 +57,8 @@ public:
     craft::tutorial::Type getCurrentType() const { return _currentType; }
     CraftTutorial* getTutorialCursor() const { return _tutorialCursor; }
     platform::Sprite* getObjectMoveArea() const { return _objectMoveArea; }
+    // The pen of the test play's drawing hint, or null.
+    Feather* getFeather() const { return _feather; }
 
 private:
     CraftTutorialManager() = default;

@@ -1,5 +1,6 @@
 #include "craft/editor/EditorScene.h"
 
+#include "app/AnalyticsUtil.h"
 #include "app/ErrorPopup.h"
 #include "app/PopupManager.h"
 #include "app/SoundManager.h"
@@ -541,7 +542,12 @@ void EditorScene::displaySavePopup(bool retry)
             return;
         }
         if (choice == CraftConfirmPopup::ALLOW) {
-            saveStage(stage::remote::PRIVATE, [this](const std::string& stageId) { replaceLevelSelectScene(stageId); });
+            saveStage(stage::remote::PRIVATE, [this](const std::string& stageId) {
+                if (!stageId.empty()) {
+                    AnalyticsUtil::sendEvent(analytics::event::craft::builder::UPDATED, stageId);
+                }
+                replaceLevelSelectScene(stageId);
+            });
             return;
         }
         runAction(platform::Sequence::create(platform::DelayTime::create(DENY_DELAY), platform::CallFunc::create([this] {

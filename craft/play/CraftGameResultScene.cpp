@@ -1,6 +1,7 @@
 #include "craft/play/CraftGameResultScene.h"
 
 #include "app/AnalyticsUtil.h"
+#include "app/LocalizeManager.h"
 #include "app/PopupManager.h"
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardTearOff.h"
@@ -14,7 +15,6 @@
 #include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftReviewBoard.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
-#include "craft/play/CraftStageShare.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
 #include "game/scene/ImageUtil.h"
 #include "ui/LevelCard.h"
@@ -143,9 +143,11 @@ void CraftGameResultScene::retryStage()
 
 void CraftGameResultScene::shareImage()
 {
-    zf::core::ShareContent content = CraftStageShare::content(
-        getData()->isCompleted() ? "SHARE_IMAGE_CRAFT_STAGE_CLEAR" : "SHARE_IMAGE_CRAFT_STAGE_GAMEOVER",
-        record().stageId);
+    zf::core::ShareContent content;
+    content.setText(LocalizeManager::getInstance()->localize(
+        getData()->isCompleted() ? "SHARE_IMAGE_CRAFT_STAGE_CLEAR" : "SHARE_IMAGE_CRAFT_STAGE_GAMEOVER"));
+    content.setUrl(ShareUtil::stageUrl(record().stageId));
+    content.setTags({ShareUtil::SHARE_HASHTAG, ShareUtil::SHARE_BUILDER_HASHTAG});
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
     ShareUtil::share(content, createSharePreview(), nullptr, false);

@@ -1,5 +1,6 @@
 #include "craft/play/CraftGameScene.h"
 
+#include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
 #include "app/PopupManager.h"
@@ -12,7 +13,6 @@
 #include "service/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "core/SceneTransitionData.h"
-#include "craft/play/CraftCloudMessages.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameSceneData.h"
@@ -22,7 +22,7 @@
 #include "craft/play/CraftPublishRetryPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
-#include "craft/play/CraftStageShare.h"
+#include "service/AWSUtil.h"
 #include "service/ShareUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "game/system/LevelLoader.h"
@@ -95,8 +95,11 @@ bool CraftGameScene::initWithCraftData(CraftGameSceneData* data)
     if (tutorial && data->getFolderType() == Folder::MYSTAGE) {
         menu->tutorial();
     }
-    if (source() != craft::source::TEST_PLAY && CraftCloudMessages::canSendCraftGameLog(stageId())) {
-        CraftCloudMessages::sendCraftLog(stageId(), CraftCloudMessages::CHALLENGE);
+    if (tutorial && source() != craft::source::TEST_PLAY) {
+        CraftTutorialManager::getInstance()->reset();
+    }
+    if (source() != craft::source::TEST_PLAY && AWSUtil::craft::canSendCraftGameLog(stageId())) {
+        AWSUtil::craft::sendCraftLog(stageId(), AWSUtil::craft::CHALLENGE);
     }
     return true;
 }
@@ -109,7 +112,13 @@ GameMenuLayer* CraftGameScene::createGameMenuLayer()
                                       });
 }
 
-void CraftGameScene::onEnterTransitionDidFinish() { AbstractGameScene::onEnterTransitionDidFinish(); }
+void CraftGameScene::onEnterTransitionDidFinish()
+{
+    AbstractGameScene::onEnterTransitionDidFinish();
+    if (getData()->getFolderType() == Folder::MYSTAGE) {
+        CraftTutorialManager::getInstance()->showPlayTutorial(this);
+    }
+}
 
 void CraftGameScene::startOpening()
 {
@@ -137,6 +146,8 @@ void CraftGameScene::onOpeningDidFinish()
         _playState = PLAYING;
     }
 }
+
+void CraftGameScene::onLevelStarted() { CraftTutorialManager::getInstance()->stopAnimation(); }
 
 void CraftGameScene::onFirstLineDrawingBegan()
 {
@@ -186,8 +197,8 @@ void CraftGameScene::disableTouch()
 
 void CraftGameScene::onLevelFinishedForPlay(bool cleared)
 {
-    if (cleared && CraftCloudMessages::canSendCraftClearLog(stageId())) {
-        CraftCloudMessages::sendCraftLog(stageId(), CraftCloudMessages::SUCCESS);
+    if (cleared && AWSUtil::craft::canSendCraftClearLog(stageId())) {
+        AWSUtil::craft::sendCraftLog(stageId(), AWSUtil::craft::SUCCESS);
     }
     setVideoTitle(cleared);
     // The scene waits for its clear image before it hands over to the result.
@@ -259,7 +270,8 @@ void CraftGameScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::But
 void CraftGameScene::onBackButtonTouched()
 {
     // A finished play ignores back, a test play too: its clear is waiting for the publish answer.
-    if (isFinished()) {
+    // The tutorial's test play is left only through the publish question.
+    if (isFinished() || CraftTutorialManager::getInstance()->isMoveTutorialFinished()) {
         return;
     }
     stopStepping();
@@ -398,7 +410,12 @@ void CraftGameScene::onSaveAnswered(CraftConfirmPopup* popup, CraftConfirmPopup:
 {
     PopupManager::getInstance()->close(popup);
     if (choice == CraftConfirmPopup::ALLOW) {
-        saveStage(stage::remote::PRIVATE, [this](const std::string& savedId) { replaceLevelSelectScene(savedId); });
+        saveStage(stage::remote::PRIVATE, [this](const std::string& savedId) {
+            if (!savedId.empty()) {
+                AnalyticsUtil::sendEvent(analytics::event::craft::builder::UPDATED, savedId);
+            }
+            replaceLevelSelectScene(savedId);
+        });
         return;
     }
     runAfterDelay([this] { replaceLevelSelectScene(stageId()); });
@@ -463,6 +480,7 @@ void CraftGameScene::onPublishAnswered(CraftConfirmPopup* popup, CraftConfirmPop
 {
     if (choice != CraftConfirmPopup::ALLOW) {
         PopupManager::getInstance()->close(popup);
+        CraftTutorialManager::getInstance()->removeTutorialCursor();
         runAfterDelay([this] { openEditor(); });
         return;
     }
@@ -524,9 +542,13 @@ void CraftGameScene::onStagePublished(craft::ValidationResult result, ServiceCra
     UserDataManager* player = UserDataManager::getInstance();
     player->setPublishingStageCount(player->getPublishingStageCount() + 1);
     player->saveUserData();
-    CraftCloudMessages::uploadCraftStageImage(player->getId(), publishedId, imagePath);
+    AnalyticsUtil::sendEvent(analytics::event::craft::builder::PUBLISHED, publishedId);
+    AWSUtil::uploadCraftStageImage(player->getId(), publishedId, imagePath);
 
-    zf::core::ShareContent content = CraftStageShare::content("SHARE_IMAGE_MADE_STAGE", publishedId);
+    zf::core::ShareContent content;
+    content.setText(LocalizeManager::getInstance()->localize("SHARE_IMAGE_MADE_STAGE"));
+    content.setUrl(ShareUtil::stageUrl(publishedId));
+    content.setTags({ShareUtil::SHARE_HASHTAG, ShareUtil::SHARE_BUILDER_HASHTAG});
     content.setLocalImage(imagePath);
     platform::Sprite* preview = platform::Sprite::create(ImageUtil::getRecentShareImageName());
     if (preview != nullptr) {

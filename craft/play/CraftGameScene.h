@@ -48,6 +48,7 @@ protected:
     bool canShowInterstitial() override;
     void onInterstitialAdFinished(platform::Node* node, bool shown) override;
     void onOpeningDidFinish() override;
+    void onLevelStarted() override;
     void onFirstLineDrawingBegan() override;
     void onLevelFinished(bool cleared) override;
     GameMenuLayer* createGameMenuLayer() override;

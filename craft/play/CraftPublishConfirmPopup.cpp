@@ -1,10 +1,16 @@
 #include "craft/play/CraftPublishConfirmPopup.h"
 
+#include "craft/editor/CraftTutorial.h"
+#include "platform/render/LayerColor.h"
+
 #include <new>
 
 namespace {
 constexpr float PICTURE_MARGIN = 40.0f;
-}
+constexpr float TUTORIAL_CURSOR_ROTATION = -30.0f;
+// Just above the DENY button's centre.
+const platform::Vec2 TUTORIAL_CURSOR_POSITION(310.0f, 70.0f);
+} // namespace
 
 CraftPublishConfirmPopup* CraftPublishConfirmPopup::create(const std::string& stageJson, bool tutorial,
                                                            const ChoiceCallback& callback)
@@ -22,6 +28,13 @@ bool CraftPublishConfirmPopup::initWithStage(const std::string& stageJson, bool 
     }
     removeCloseButton();
     movePictureBelowTitle(PICTURE_MARGIN);
-    static_cast<void>(tutorial);
+    if (tutorial) {
+        tutorialCursor = CraftTutorial::create(TUTORIAL_CURSOR_ROTATION);
+        if (tutorialCursor != nullptr) {
+            tutorialCursor->setPosition(TUTORIAL_CURSOR_POSITION);
+            card->addChild(tutorialCursor);
+            tutorialCursor->startCursorTouchAnimation();
+        }
+    }
     return true;
 }

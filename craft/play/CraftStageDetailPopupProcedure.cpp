@@ -1,9 +1,8 @@
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 
 #include "app/PopupManager.h"
-#include "craft/play/CraftCloudMessages.h"
 #include "craft/play/CraftStageBanReportPopup.h"
-#include "craft/play/CraftStageShare.h"
+#include "service/AWSUtil.h"
 #include "service/ShareUtil.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
 #include "player/UserDataManager.h"
@@ -22,7 +21,7 @@ void openReport(CraftStageDetailPopup* detail, const stage::remote::Information&
         [held, stage](CraftStageBanReportPopup* answered, CraftStageBanReportPopup::Choice choice) {
             if (choice == CraftStageBanReportPopup::ALLOW && !held->isBanReported()) {
                 held->setDidReported();
-                CraftCloudMessages::sendBanReport(stage.stageId, UserDataManager::getInstance()->getId());
+                AWSUtil::craft::sendBanReport(stage.stageId, UserDataManager::getInstance()->getId(), report::UNDEFINED);
             }
             PopupManager::getInstance()->close(answered);
         });

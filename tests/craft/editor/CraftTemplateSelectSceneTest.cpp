@@ -173,7 +173,9 @@ TEST_F(CraftTemplateSelectSceneTest, AChosenTemplateOpensTheEditorOnANewStageAtT
     ASSERT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 14);
     CraftTemplateSelectScene* picker = openPicker();
     ASSERT_NE(picker, nullptr);
-    LevelCard* card = cardsOf(picker->getTable()->cellAtIndex(0)).at(3);
+    const std::vector<LevelCard*> cards = cardsOf(picker->getTable()->cellAtIndex(0));
+    EXPECT_EQ(cards[3]->getChildrenCount(), cards[0]->getChildrenCount()) << "no cover outside the tutorial";
+    LevelCard* card = cards.at(3);
     picker->onStageSelected(card);
     runFor(0.5f);
     auto* editor = running<EditorScene>();

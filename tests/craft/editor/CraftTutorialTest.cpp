@@ -20,6 +20,9 @@
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftPublishConfirmPopup.h"
+#include "pen/Feather.h"
+#include "ui/RoundButton.h"
 #include "ui/Button.h"
 #include "ui/LevelCard.h"
 
@@ -92,8 +95,7 @@ TEST_F(CraftTutorialTest, AnOwnStageInTheListFinishesItOnce)
     EXPECT_FALSE(manager()->isPointMoved(Vec2(568.0f, 320.0f))) << "no target box";
 }
 
-// Off until the user-stage play leads a tutorial's test play back into the editor.
-TEST_F(CraftTutorialTest, DISABLED_TheWholeSequenceFromTheOfferToTheClosingPopup)
+TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
 {
     LevelSelectScene* hub = openHub();
     hub->onAddButtonTouched();
@@ -164,12 +166,29 @@ TEST_F(CraftTutorialTest, DISABLED_TheWholeSequenceFromTheOfferToTheClosingPopup
     play->activate();
     EXPECT_EQ(manager()->getTutorialCursor(), nullptr);
     runFor(0.2f);
-    ASSERT_NE(running<CraftGameScene>(), nullptr);
+    auto* testPlay = running<CraftGameScene>();
+    ASSERT_NE(testPlay, nullptr);
+
+    // The drawing hint until the first line; back does nothing; a clear asks to publish.
+    EXPECT_NE(manager()->getFeather(), nullptr);
+    testPlay->getLevel()->getEventListener()->onLevelStarted();
+    EXPECT_EQ(manager()->getFeather(), nullptr);
     pressBack();
     runFor(0.3f);
+    ASSERT_EQ(running<CraftGameScene>(), testPlay);
+    testPlay->getLevel()->getEventListener()->onLevelFinished(true);
+    runFor(3.0f);
+    auto* publish = topPopup<CraftPublishConfirmPopup>();
+    ASSERT_NE(publish, nullptr);
+    EXPECT_NE(publish->getTutorialCursor(), nullptr) << "pointing at DENY";
+    publish->getAllowButton()->activate();
+    EXPECT_EQ(topPopup<CraftPublishConfirmPopup>(), publish) << "only DENY works";
+    publish->getDenyButton()->activate();
+    runFor(0.5f);
     ASSERT_NE(running<EditorScene>(), nullptr);
     EXPECT_NE(topPopup<HandlingCraftPopup>(), nullptr);
     EXPECT_TRUE(finished());
+    EXPECT_TRUE(saves().empty());
 }
 
 } // namespace

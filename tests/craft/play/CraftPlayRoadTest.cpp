@@ -5,7 +5,6 @@
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftCloudMessages.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
 #include "craft/play/CraftPublishRetryPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
@@ -13,6 +12,8 @@
 #include "service/ShareUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "app/UserDefaultUtil.h"
+#include "service/AWSCache.h"
+#include "pen/PenFactory.h"
 #include "player/UserDataManager.h"
 #include "menu/GameCenterLoginPopup.h"
 #include "service/SharePopup.h"
@@ -55,6 +56,8 @@ protected:
     void SetUp() override
     {
         WithStageService::SetUp();
+        // The play logs' day caches of earlier tests stay out.
+        AWSCache::purgeSharedCaches();
         openWindow(640.0f);
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
@@ -163,7 +166,7 @@ protected:
     stage::remote::Information stored;
 };
 
-TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult)
+TEST_F(CraftPlayRoadTest, AClearLogsOnceInTheWindowWritesTheClearImageAndOpensTheResult)
 {
     const std::string challenge = R"({"stageId":")" + stored.stageId + R"(","type":"challenge"})";
     const std::string success = R"({"stageId":")" + stored.stageId + R"(","type":"success"})";
@@ -175,10 +178,11 @@ TEST_F(CraftPlayRoadTest, AClearLogsOnceADayWritesTheClearImageAndOpensTheResult
     EXPECT_TRUE(std::filesystem::exists(writableDir / "clearImage.png"));
     EXPECT_EQ(publishedLogs(), (std::vector<std::string>{challenge, success}));
 
-    // The same day the same stage logs nothing again; the next day its challenge again.
+    // Within the service's window of four dates the same stage logs nothing again; after
+    // it, its challenge again.
     finishUntilResult(openPlay(craft::source::STAGE_SELECT), true);
     EXPECT_EQ(publishedLogs().size(), 2u);
-    platform::Clock::advance(CraftCloudMessages::SECONDS_PER_DAY);
+    platform::Clock::advance(4 * 24 * 60 * 60);
     openPlay(craft::source::STAGE_LINK, Folder::BASIC);
     EXPECT_EQ(publishedLogs().back(), challenge);
     EXPECT_EQ(publishedLogs().size(), 3u);
@@ -253,15 +257,31 @@ TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAM
     EXPECT_TRUE(saves().empty());
 }
 
-TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersTheSwitchButThePenOnlyForTwoCategories)
+TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersThePenFromTwoCategoriesUntilTheFirstTouch)
 {
     CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
     EXPECT_TRUE(play->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
-    EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::CRAFT)) << "the new player owns one category";
+    EXPECT_FALSE(play->getMenuLayer()->hasButton(GameMenuLayer::CRAFT)) << "fewer than two categories";
     play->getLevel()->getEventListener()->onLevelFinished(true);
     runFrames(180);
     EXPECT_TRUE(publishedLogs().empty());
     EXPECT_EQ(play->getPlayState(), CraftGameScene::FINISHED);
+
+    // With a second category the pen button shows until the first touch-down on the paper.
+    // The pen catalogue from the build's data files.
+    files()->addSearchPath(std::string(PLINKORA_RESOURCE_ROOT) + "/res/");
+    PenFactory::loadCategoryData();
+    PenFactory::loadPenData();
+    UserDataManager::getInstance()->ownCategory(1);
+    UserDataManager::getInstance()->ownCategory(3);
+    ASSERT_EQ(PenFactory::getOwnAllCategorySize(), 2);
+    CraftGameScene* second = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE);
+    EXPECT_TRUE(second->getMenuLayer()->hasButton(GameMenuLayer::CRAFT));
+    view->handleTouch(platform::TouchPhase::BEGAN, 0, platform::Vec2(300.0f, 450.0f));
+    runFrames(1);
+    EXPECT_FALSE(second->getMenuLayer()->hasButton(GameMenuLayer::CRAFT));
+    EXPECT_TRUE(second->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
+    view->handleTouch(platform::TouchPhase::ENDED, 0, platform::Vec2(300.0f, 450.0f));
 }
 
 TEST_F(CraftPlayRoadTest, ResultLikesOnlyOnTheServicesYesAndTellsTheCatalogueOnLeaving)
