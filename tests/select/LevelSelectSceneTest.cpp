@@ -8,6 +8,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
 #include "festival/FestivalDisplayData.h"
 #include "select/CraftSelectMenuLayer.h"
@@ -32,6 +33,7 @@
 #include "festival/FestivalUnlockedStagesData.h"
 #include "menu/HouseAdPopup.h"
 #include "menu/InformationPopup.h"
+#include "menu/ReviewPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "select/standin/SharePopup.h"
 #include "craft/editor/StartCraftTutorialPopup.h"
@@ -47,6 +49,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -225,6 +229,38 @@ TEST_F(LevelSelectSceneTest, DuringTheTutorialOnlyTheVersionPromptMayShow)
     openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
     runFor(0.2f);
     EXPECT_FALSE(isOpen<InformationPopup>()) << "once per id";
+}
+
+TEST_F(LevelSelectSceneTest, EachEntryOpensOnlyTheFirstNoticeThatIsDue)
+{
+    platform::Clock::setTime(1'800'000'000);
+    clearStoryStages(1);
+    StatusData status;
+    status.version.version = "9.9.9";
+    status.information.id = 7;
+    status.information.imageUrl = "https://news.example/7.png";
+    status.review.enabled = true;
+    status.review.clearThreshold = 1;
+    status.houseAd.imageUrl = "https://shop.example/ad.png";
+    StatusManager::getInstance()->setStatusData(status);
+    const std::function<bool()> notices[] = {
+        [] { return isOpen<VersionUpPopup>(); },
+        [] { return isOpen<InformationPopup>(); },
+        [] { return isOpen<ReviewPopup>(); },
+        [] { return isOpen<HouseAdPopup>(); },
+    };
+    // Each notice, once shown, waits a day or for good, so the next entry reaches the next one.
+    for (std::size_t entry = 0; entry <= std::size(notices); ++entry) {
+        SCOPED_TRACE(entry);
+        openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+        runFor(0.2f);
+        EXPECT_EQ(popups()->getOpenedPopupCount(), entry < std::size(notices) ? 1u : 0u);
+        if (entry < std::size(notices)) {
+            EXPECT_TRUE(notices[entry]());
+        }
+        popups()->closeAll();
+    }
+    platform::Clock::useSystemClock();
 }
 
 TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
