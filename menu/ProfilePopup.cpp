@@ -26,6 +26,7 @@
 #include "core/bridge/GamePlatformManager.h"
 #include "core/bridge/ImagePickerUtil.h"
 #include "service/GamePlatformUtil.h"
+#include "service/AWSUtil.h"
 #include "service/AchievementUtil.h"
 #include "ui/Button.h"
 #include "ui/CountryFlag.h"
@@ -440,8 +441,12 @@ void ProfilePopup::onTouchCameraButton(platform::Ref*)
     retain();
     const std::shared_ptr<ProfilePopup> held(this, [](ProfilePopup* popup) { popup->release(); });
     zf::core::ImagePickerUtil::pickAndSaveImage(
-        path, PICTURE_SIZE, [held](zf::core::image::picker::PickResult result, const std::string&) {
-            if (result == zf::core::image::picker::PICKED && held->isOpen()) {
+        path, PICTURE_SIZE, [held, userId, path](zf::core::image::picker::PickResult result, const std::string&) {
+            if (result != zf::core::image::picker::PICKED) {
+                return;
+            }
+            AWSUtil::uploadProfilePicture(userId, path);
+            if (held->isOpen()) {
                 held->showProfilePicture();
             }
         });

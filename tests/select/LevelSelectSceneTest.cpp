@@ -231,14 +231,10 @@ TEST_F(LevelSelectSceneTest, EachEntryOpensOnlyTheFirstNoticeThatIsDue)
 {
     platform::Clock::setTime(1'800'000'000);
     clearStoryStages(1);
-    StatusData status;
-    status.version.version = "9.9.9";
-    status.information.id = 7;
-    status.information.imageUrl = "https://news.example/7.png";
-    status.review.enabled = true;
-    status.review.clearThreshold = 1;
-    status.houseAd.imageUrl = "https://shop.example/ad.png";
-    StatusManager::getInstance()->setStatusData(status);
+    ASSERT_TRUE(statusFile.use(R"({"version":{"android":"9.9.9"},)"
+                               R"("information":{"android":{"id":7,"image_url":"https://news.example/7.png"}},)"
+                               R"("review":{"android":{"display_enable":true,"clear_stage_threshold":1}},)"
+                               R"("house_ad":{"flexible_image_url":"https://shop.example/ad.png"}})"));
     const std::function<bool()> notices[] = {
         [] { return isOpen<VersionUpPopup>(); },
         [] { return isOpen<InformationPopup>(); },
