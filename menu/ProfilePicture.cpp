@@ -10,6 +10,7 @@
 #include "platform/storage/FileUtils.h"
 #include "player/UserDataManager.h"
 #include "service/AWSUtil.h"
+#include "service/StorageHost.h"
 
 #include <memory>
 #include <new>
@@ -128,6 +129,7 @@ void ProfilePicture::requestS3Picture(PictureType pictureType)
     if (request == nullptr) {
         return;
     }
+    request->setServerCertificatePath(StorageHost::getCertificatePath());
     // Held until the answer, which may come after the node left its screen.
     retain();
     const std::shared_ptr<ProfilePicture> held(this, [](ProfilePicture* picture) { picture->release(); });

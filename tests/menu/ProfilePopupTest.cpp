@@ -242,11 +242,15 @@ TEST_F(ProfilePopupTest, APickedPictureReplacesTheFaceAndAnUnpickedOneChangesNot
     ASSERT_NE(profile->getCameraButton(), nullptr);
     ASSERT_NE(profile->getProfilePicture()->getDefaultPicture(), nullptr);
 
+    const std::string bucketFolder = files()->getWritablePath() + "bucket";
+    javaSide->objectStorage().setBucketFolder(bucketFolder);
+
     javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int>::atOnce(0));
     press(profile->getCameraButton());
     awaitPick();
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_NE(profile->getProfilePicture()->getDefaultPicture(), nullptr) << "not picked: nothing changes";
+    EXPECT_TRUE(javaSide->objectStorage().getUploads().empty());
 
     javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int>::atOnce(1));
     press(profile->getCameraButton());
@@ -255,6 +259,12 @@ TEST_F(ProfilePopupTest, APickedPictureReplacesTheFaceAndAnUnpickedOneChangesNot
     ASSERT_TRUE(picked.initWithImageFile(path));
     EXPECT_EQ(picked.getWidth(), 150);
     EXPECT_TRUE(manager->hasPicTexture()) << "the new picture is kept for the other screens";
+    const auto uploads = javaSide->objectStorage().getUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].key, "users/me-1/profile/picture_150.png");
+    javaSide->waitForJavaThread();
+    platform::Image uploaded;
+    EXPECT_TRUE(uploaded.initWithImageFile(bucketFolder + "/" + uploads[0].bucket + "/" + uploads[0].key));
 }
 
 TEST_F(ProfilePopupTest, APickWithoutASafeOwnIdOrAfterTheCloseLeavesThePopupAlone)
