@@ -1,20 +1,23 @@
 #include "menu/ProfilePicture.h"
 
+#include "core/ImageRequest.h"
+#include "core/ImageResponse.h"
+#include "core/ImageService.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/FileUtils.h"
 #include "player/UserDataManager.h"
+#include "service/AWSUtil.h"
+#include "service/StorageHost.h"
 
-#include <algorithm>
-#include <cctype>
+#include <memory>
 #include <new>
 
 namespace {
 
 const platform::Color3B FRAME_COLOR(62, 183, 232);
-constexpr std::size_t MAX_ID_LENGTH = 64;
 
 float sizeOf(ProfilePicture::PictureType pictureType)
 {
@@ -29,13 +32,6 @@ float sizeOf(ProfilePicture::PictureType pictureType)
     return ProfilePicture::FULL_SIZE;
 }
 
-bool isSafeId(const std::string& id)
-{
-    return !id.empty() && id.size() <= MAX_ID_LENGTH && std::all_of(id.begin(), id.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
-           });
-}
-
 } // namespace
 
 ProfilePicture* ProfilePicture::create(const std::string& userId, FrameType frameType, PictureType pictureType,
@@ -48,7 +44,7 @@ ProfilePicture* ProfilePicture::create(const std::string& userId, FrameType fram
 
 std::string ProfilePicture::getPictureFileName(const std::string& userId)
 {
-    if (!isSafeId(userId)) {
+    if (!AWSUtil::isValidId(userId)) {
         return std::string();
     }
     return platform::FileUtils::getInstance()->getWritablePath() + "pic" + userId + ".png";
@@ -91,40 +87,77 @@ bool ProfilePicture::initWithTypes(FrameType frameType, PictureType pictureType,
         addChild(_defaultPicture, 0);
     }
     UserDataManager* user = UserDataManager::getInstance();
-    // Other players show the default face.
-    if (_userId.empty() || _userId != user->getId()) {
+    if (_userId.empty()) {
         return true;
     }
-    if (useKeptTexture && user->hasPicTexture()) {
+    const bool own = _userId == user->getId();
+    if (own && useKeptTexture && user->hasPicTexture()) {
         clipping(user->getPicTexture(), pictureType);
         return true;
     }
-    showOwnPictureFile(pictureType);
+    const std::string file = getPictureFileName(_userId);
+    if (own && !file.empty() && platform::FileUtils::getInstance()->isFileExist(file)) {
+        showOwnPictureFile(file, pictureType);
+        return true;
+    }
+    requestS3Picture(pictureType);
     return true;
 }
 
-bool ProfilePicture::showOwnPictureFile(PictureType pictureType)
+std::string ProfilePicture::getPictureURLPath(const std::string& userId, PictureType pictureType)
 {
-    const std::string path = getPictureFileName(_userId);
-    if (path.empty() || !platform::FileUtils::getInstance()->isFileExist(path)) {
-        return false;
-    }
+    return AWSUtil::getProfilePictureUrlWithSize(userId, sizeText(pictureType));
+}
+
+void ProfilePicture::showOwnPictureFile(const std::string& path, PictureType pictureType)
+{
     auto* image = new (std::nothrow) platform::Image();
     auto* texture = new (std::nothrow) platform::Texture2D();
-    const bool shown = image != nullptr && texture != nullptr && image->initWithImageFile(path) &&
-                       texture->initWithImage(image);
-    if (shown) {
+    if (image != nullptr && texture != nullptr && image->initWithImageFile(path) && texture->initWithImage(image)) {
         clipping(texture, pictureType);
         UserDataManager::getInstance()->setPicTexture(texture);
         UserDataManager::getInstance()->saveUserData();
     }
-    if (image != nullptr) {
-        image->release();
+    platform::safeRelease(image);
+    platform::safeRelease(texture);
+}
+
+void ProfilePicture::requestS3Picture(PictureType pictureType)
+{
+    const std::string url = getPictureURLPath(_userId, pictureType);
+    zf::core::ImageRequest* request = url.empty() ? nullptr : zf::core::ImageRequest::create(url);
+    if (request == nullptr) {
+        return;
     }
-    if (texture != nullptr) {
-        texture->release();
+    request->setServerCertificatePath(StorageHost::getCertificatePath());
+    // Held until the answer, which may come after the node left its screen.
+    retain();
+    const std::shared_ptr<ProfilePicture> held(this, [](ProfilePicture* picture) { picture->release(); });
+    zf::core::ImageService::fetch(
+        request,
+        [held, pictureType](zf::core::ImageResponse* response) {
+            if (response != nullptr) {
+                held->clipAndSaveImage(response->getImage(), pictureType);
+            }
+        },
+        [held](zf::core::ServiceFailureResponse*) {});
+}
+
+void ProfilePicture::clipAndSaveImage(platform::Image* image, PictureType pictureType)
+{
+    auto* texture = image == nullptr ? nullptr : new (std::nothrow) platform::Texture2D();
+    if (texture == nullptr || !texture->initWithImage(image)) {
+        platform::safeRelease(texture);
+        return;
     }
-    return shown;
+    clipping(texture, pictureType);
+    UserDataManager* user = UserDataManager::getInstance();
+    if (_userId == user->getId() && pictureType == SIZE_150) {
+        user->setPicTexture(texture);
+        user->saveUserData();
+        image->saveToFile(getPictureFileName(_userId), true);
+    }
+    texture->release();
 }
 
 void ProfilePicture::clipping(platform::Texture2D* texture, PictureType pictureType)

@@ -11,8 +11,9 @@ class Sprite;
 class Texture2D;
 } // namespace platform
 
-// A player's round, framed picture: the default face until the player's own picture is
-// there, from the texture kept in memory, the own picture file, or a download.
+// A player's round, framed picture: the default face until the player's picture is there,
+// for the own player from the texture kept in memory or the own picture file, else
+// downloaded from the storage host (the own 150-pixel one is kept and saved then).
 class ProfilePicture : public platform::Node {
 public:
     enum FrameType : int {
@@ -35,6 +36,9 @@ public:
     static std::string getPictureFileName(const std::string& userId);
     // The picture's size as its remote name gives it: "80", "120" or "150".
     static std::string sizeText(PictureType pictureType);
+    // The public address of the player's picture of that size; empty for an id that is
+    // not as plain as a file name needs it.
+    static std::string getPictureURLPath(const std::string& userId, PictureType pictureType);
 
     void setColor(const platform::Color3B& color) override;
 
@@ -45,8 +49,10 @@ public:
 private:
     explicit ProfilePicture(std::string userId) : _userId(std::move(userId)) {}
     bool initWithTypes(FrameType frameType, PictureType pictureType, bool useKeptTexture);
-    bool showOwnPictureFile(PictureType pictureType);
+    void showOwnPictureFile(const std::string& path, PictureType pictureType);
+    void requestS3Picture(PictureType pictureType);
     void clipping(platform::Texture2D* texture, PictureType pictureType);
+    void clipAndSaveImage(platform::Image* image, PictureType pictureType);
     void destroyDefaultPicture();
 
     std::string _userId;

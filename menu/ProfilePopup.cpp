@@ -24,7 +24,9 @@
 #include "player/UserDataManager.h"
 #include "player/UserService.h"
 #include "core/bridge/GamePlatformManager.h"
+#include "core/bridge/ImagePickerUtil.h"
 #include "service/GamePlatformUtil.h"
+#include "service/AWSUtil.h"
 #include "service/AchievementUtil.h"
 #include "ui/Button.h"
 #include "ui/CountryFlag.h"
@@ -34,6 +36,7 @@
 #include "menu/PopupButton.h"
 
 #include <map>
+#include <memory>
 #include <new>
 
 using zf::core::PointUtils;
@@ -63,6 +66,8 @@ constexpr float FLAG_GAP = 10.0f;
 constexpr float FLAG_LEFT_GAP = 50.0f;
 constexpr float PICTURE_SIZE = 150.0f;
 constexpr float EDIT_ICON_GAP = 12.0f;
+constexpr float CAMERA_RIGHT_OVERHANG = 16.0f;
+constexpr float CAMERA_BOTTOM_OVERHANG = 8.0f;
 constexpr float TILE_ICON_INSET = 10.0f;
 constexpr float TILES_BOTTOM = 50.0f;
 constexpr float TILE_COLUMN_STEP = 240.0f;
@@ -164,6 +169,7 @@ void ProfilePopup::clearFace()
     _countryFlag = nullptr;
     _profilePicture = nullptr;
     _connectButton = nullptr;
+    _cameraButton = nullptr;
 }
 
 void ProfilePopup::showConnectMessages()
@@ -242,6 +248,14 @@ void ProfilePopup::showProfile()
 void ProfilePopup::showProfileHeader()
 {
     showProfilePicture();
+    if (Button* camera = Button::create(platform::Sprite::createWithSpriteFrameName("profile_camera_icon.png"),
+                                        [this](platform::Ref* sender) { onTouchCameraButton(sender); })) {
+        camera->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+        camera->setPosition(platform::Vec2(HEADER_LEFT + PICTURE_SIZE + CAMERA_RIGHT_OVERHANG,
+                                           CARD_SIZE.height - HEADER_TOP - PICTURE_SIZE - CAMERA_BOTTOM_OVERHANG));
+        _profileMenu->addChild(camera);
+        _cameraButton = camera;
+    }
     // The close button stays above the content.
     menu->setLocalZOrder(2);
     _countryFlag = CountryFlag::create(UserDataManager::getInstance()->getCountryCode(), CountryFlag::MEDIUM);
@@ -414,6 +428,28 @@ void ProfilePopup::onTouchFlagButton(platform::Ref*)
             sendCountryCode(chosen);
         }
     }), nullptr);
+}
+
+void ProfilePopup::onTouchCameraButton(platform::Ref*)
+{
+    const std::string userId = UserDataManager::getInstance()->getUserData()->getId();
+    const std::string path = ProfilePicture::getPictureFileName(userId);
+    if (path.empty()) {
+        return;
+    }
+    // Held until the pick's answer; a newer pick drops the waiting answer and this hold with it.
+    retain();
+    const std::shared_ptr<ProfilePopup> held(this, [](ProfilePopup* popup) { popup->release(); });
+    zf::core::ImagePickerUtil::pickAndSaveImage(
+        path, PICTURE_SIZE, [held, userId, path](zf::core::image::picker::PickResult result, const std::string&) {
+            if (result != zf::core::image::picker::PICKED) {
+                return;
+            }
+            AWSUtil::uploadProfilePicture(userId, path);
+            if (held->isOpen()) {
+                held->showProfilePicture();
+            }
+        });
 }
 
 void ProfilePopup::sendCountryCode(const std::string& code)

@@ -13,8 +13,9 @@ class EditBox;
 class Sprite;
 } // namespace platform
 
-// The player's own profile. Signed out: an invitation to connect. Signed in: the country
-// flag that opens the country picker, the name in an edit box and six statistics tiles.
+// The player's own profile. Signed out: an invitation to connect. Signed in: the round
+// picture with a camera button that picks a new one, the country flag that opens the
+// country picker, the name in an edit box and six statistics tiles.
 // A new name or country goes to the web API and is stored only as the answer confirms it.
 class ProfilePopup : public ClosablePopup, public platform::EditBoxDelegate {
 public:
@@ -42,6 +43,8 @@ public:
     void showConnectMessages();
     void showProfile();
     void onTouchFlagButton(platform::Ref* sender);
+    // Picks a new own picture; nothing without an own id that can name its file.
+    void onTouchCameraButton(platform::Ref* sender);
 
     void editBoxEditingDidBegin(platform::EditBox* editBox) override;
     void editBoxReturn(platform::EditBox* editBox) override;
@@ -54,6 +57,8 @@ public:
     CountryFlag* getCountryFlag() const { return _countryFlag; }
     ProfilePicture* getProfilePicture() const { return _profilePicture; }
     platform::MenuItem* getConnectButton() const { return _connectButton; }
+    // Null on the invitation face.
+    platform::MenuItem* getCameraButton() const { return _cameraButton; }
 
 protected:
     ProfilePopup() = default;
@@ -76,4 +81,5 @@ private:
     CountryFlag* _countryFlag = nullptr;
     ProfilePicture* _profilePicture = nullptr;
     platform::MenuItem* _connectButton = nullptr;
+    platform::MenuItem* _cameraButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "menu/GameCenterLoginPopup.h"
 
+#include "game/area/LevelManager.h"
 #include "tests/menu/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,16 @@ namespace {
 
 using GameCenterLoginPopupTest = menu_test::MenuFixture;
 
-TEST_F(GameCenterLoginPopupTest, ASignInRemovesTheButtonWhateverTheSyncAnswers)
+TEST_F(GameCenterLoginPopupTest, ASignInRemovesTheButtonWhateverTheSyncAnswersAndReportsOnlyWhenItSaysFalse)
 {
+    // Ten cleared stages reach the first cleared-stage achievement.
+    for (int stage = 0; stage < 10; ++stage) {
+        LevelManager::getInstance()->setLevelCleared(stage::Information(0, stage));
+    }
     javaSide->gameServices().setConnected(false);
     for (bool syncAnswer : {false, true}) {
         SCOPED_TRACE(syncAnswer);
+        javaSide->registry().clearLog();
         javaSide->gameServices().setSyncAnswer(platform::ScriptedAnswer<bool>::atOnce(syncAnswer));
         int closes = 0;
         GameCenterLoginPopup* popup = GameCenterLoginPopup::create([&](platform::Ref*) { ++closes; });
@@ -25,6 +31,9 @@ TEST_F(GameCenterLoginPopupTest, ASignInRemovesTheButtonWhateverTheSyncAnswers)
             javaSide->waitForJavaThread();
         }
         EXPECT_EQ(popup->getConnectButton(), nullptr);
+        runFrames(2);
+        javaSide->waitForJavaThread();
+        EXPECT_EQ(callsOf("unlockAchievement").size(), syncAnswer ? 0u : 1u) << "the cleared-stage report";
         EXPECT_EQ(topPopup<GameCenterLoginPopup>(), popup) << "it never closes itself";
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         runFor(0.5f);

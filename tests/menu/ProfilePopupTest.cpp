@@ -1,10 +1,13 @@
 #include "menu/ProfilePopup.h"
 
 #include "menu/CountrySelectPopup.h"
+#include "menu/ProfilePicture.h"
 #include "ui/CountryBoard.h"
 
 #include "app/ErrorPopup.h"
 #include "game/area/LevelManager.h"
+#include "core/bridge/ImagePickerAndroid.h"
+#include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/ui/EditBox.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -75,6 +79,13 @@ protected:
             std::this_thread::yield();
         }
         return true;
+    }
+
+    // The picker's answer on the Java thread, then the frames that hand it to the engine thread.
+    void awaitPick()
+    {
+        javaSide->waitForJavaThread();
+        runFor(0.1f);
     }
 
     static bool showsFlag(CountryFlag* flag, const std::string& code)
@@ -221,6 +232,59 @@ TEST_F(ProfilePopupTest, AChosenCountryIsStoredAndFlaggedAsTheServiceConfirmsIt)
     EXPECT_EQ(service.received(ProfileRoutes::UPDATE).at(0).parameters.at("country_code"), code);
     EXPECT_TRUE(showsFlag(profile->getCountryFlag(), code));
     EXPECT_EQ(topPopup<ProfilePopup>(), profile) << "the picker closed itself";
+}
+
+TEST_F(ProfilePopupTest, APickedPictureReplacesTheFaceAndAnUnpickedOneChangesNothing)
+{
+    manager->setId("me-1");
+    const std::string path = ProfilePicture::getPictureFileName("me-1");
+    ProfilePopup* profile = openProfile();
+    ASSERT_NE(profile->getCameraButton(), nullptr);
+    ASSERT_NE(profile->getProfilePicture()->getDefaultPicture(), nullptr);
+
+    const std::string bucketFolder = files()->getWritablePath() + "bucket";
+    javaSide->objectStorage().setBucketFolder(bucketFolder);
+
+    javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int>::atOnce(0));
+    press(profile->getCameraButton());
+    awaitPick();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(profile->getProfilePicture()->getDefaultPicture(), nullptr) << "not picked: nothing changes";
+    EXPECT_TRUE(javaSide->objectStorage().getUploads().empty());
+
+    javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int>::atOnce(1));
+    press(profile->getCameraButton());
+    ASSERT_TRUE(runFramesUntil([profile] { return profile->getProfilePicture()->getDefaultPicture() == nullptr; }));
+    platform::Image picked;
+    ASSERT_TRUE(picked.initWithImageFile(path));
+    EXPECT_EQ(picked.getWidth(), 150);
+    EXPECT_TRUE(manager->hasPicTexture()) << "the new picture is kept for the other screens";
+    const auto uploads = javaSide->objectStorage().getUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].key, "users/me-1/profile/picture_150.png");
+    javaSide->waitForJavaThread();
+    platform::Image uploaded;
+    EXPECT_TRUE(uploaded.initWithImageFile(bucketFolder + "/" + uploads[0].bucket + "/" + uploads[0].key));
+}
+
+TEST_F(ProfilePopupTest, APickWithoutASafeOwnIdOrAfterTheCloseLeavesThePopupAlone)
+{
+    manager->setId("../me");
+    ProfilePopup* profile = openProfile();
+    press(profile->getCameraButton());
+    javaSide->waitForJavaThread();
+    EXPECT_TRUE(javaSide->registry().getCalls(zf::core::ImagePickerAndroid::CLASS_NAME).empty()) << "no pick";
+    popups()->closeAll();
+
+    manager->setId("me-1");
+    javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int>{1, 1.0f, 1});
+    profile = openProfile();
+    press(profile->getCameraButton());
+    popups()->closeAll();
+    runFor(0.5f);
+    javaSide->advanceTime(1.0f);
+    awaitPick();
+    EXPECT_TRUE(std::filesystem::exists(ProfilePicture::getPictureFileName("me-1"))) << "the pick itself is kept";
 }
 
 } // namespace

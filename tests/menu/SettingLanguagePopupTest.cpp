@@ -1,9 +1,13 @@
 #include "menu/SettingLanguagePopup.h"
+#include "menu/TitleRestart.h"
 
 #include "app/LocalizeManager.h"
+#include "app/SpriteFrameManager.h"
 #include "app/TitleScene.h"
 #include "app/UserDefaultUtil.h"
 #include "platform/bridge/DeviceStandIn.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/transition/TransitionScene.h"
 #include "platform/text/Label.h"
 #include "tests/menu/MenuFixture.h"
@@ -13,6 +17,9 @@
 #include "ui/RoundFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 using zf::core::Language;
 
@@ -52,11 +59,43 @@ protected:
         return transition != nullptr && transition->getDuration() == 0.5f &&
                dynamic_cast<TitleScene*>(transition->getInScene()) != nullptr;
     }
+
+    // Whether the title logo frame in use comes from the first logo sheet of the language.
+    static bool showsLogoOf(Language::Type language)
+    {
+        const std::string sheet =
+            std::filesystem::path(SpriteFrameManager::getInstance()->getLocaledLogoPlistNames(language).front())
+                .stem()
+                .string();
+        const std::string picture =
+            std::filesystem::path(titleSheetPath(sheet.c_str())).replace_extension(".png").string();
+        const platform::SpriteFrame* frame =
+            platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("title_logo.png");
+        return frame != nullptr && frame->getTexture() == platform::TextureCache::getInstance()->addImage(picture);
+    }
+
+    // Takes back the reference the close added, so that the next close loads the sheets again.
+    static void dropLogoSheets(Language::Type language)
+    {
+        SpriteFrameManager::getInstance()->removeLocaledLogoSpriteFrames(language);
+    }
+
+    static bool holdsLabel(const platform::Node* node, const std::string& text)
+    {
+        const auto* label = dynamic_cast<const platform::Label*>(node);
+        if (label != nullptr && label->getString() == text) {
+            return true;
+        }
+        for (const platform::Node* child : node->getChildren()) {
+            if (holdsLabel(child, text)) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
-// Off until the restart at a new title comes for every language again (zh-Hant, zh-Hans
-// and ko open no new title today).
-TEST_F(SettingLanguagePopupTest, DISABLED_EveryOfferedLanguageIsStoredAndLoadedAtOnceAndRestartsAtClose)
+TEST_F(SettingLanguagePopupTest, EveryOfferedLanguageIsStoredAndLoadedAtOnceAndRestartsAtClose)
 {
     const auto& languages = SettingLanguagePopup::offeredLanguages();
     ASSERT_EQ(languages.size(), 16u);
@@ -88,8 +127,38 @@ TEST_F(SettingLanguagePopupTest, DISABLED_EveryOfferedLanguageIsStoredAndLoadedA
         popup->onTouchButton(nullptr);
         runFrames(2);
         EXPECT_TRUE(restartedAtTitle());
+        EXPECT_TRUE(showsLogoOf(languages[i])) << "the logo sheets are swapped at close";
+        dropLogoSheets(languages[i]);
         runFor(0.6f);
         popups()->closeAll();
+    }
+}
+
+TEST_F(SettingLanguagePopupTest, TheNewTitleShowsTheChosenLanguage)
+{
+    const auto& languages = SettingLanguagePopup::offeredLanguages();
+    // An own logo, a right-to-left script and one more with the English logo.
+    for (const Language::Type language : {Language::KOREAN, Language::ARABIC, Language::THAI}) {
+        const std::string code = Language::stringFromType(language);
+        SCOPED_TRACE(code);
+        UserDefaultUtil::setIntegerForKey(user_default::Key::LANGUAGE_IN_APP, 22);
+        LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
+        SettingLanguagePopup* popup = openLanguages();
+        const auto at = std::find(languages.begin(), languages.end(), language);
+        ASSERT_NE(at, languages.end());
+        popup->onTouchLanguage(popup->getSwitches()[static_cast<std::size_t>(at - languages.begin())]);
+        popup->onTouchButton(nullptr);
+        runFor(TitleRestart::TRANSITION_SECONDS + TitleScene::OPENING_DELAY + 0.1f);
+        // The hub's scene exit closes the popups; the fixture's plain scene leaves them.
+        popups()->closeAll();
+        auto* title = dynamic_cast<TitleScene*>(director->getRunningScene());
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(title->isOpeningRunning());
+        tap(platform::Vec2(568.0f, 320.0f));
+        EXPECT_FALSE(title->isOpeningRunning());
+        EXPECT_TRUE(holdsLabel(title, LangFile::read(code).texts.at("TITLE_TAP_TO_START")));
+        EXPECT_TRUE(showsLogoOf(language));
+        dropLogoSheets(language);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "menu/UnlockAreaPopup.h"
 
+#include "app/SoundManager.h"
 #include "game/area/LevelManager.h"
 #include "menu/StageRect.h"
 #include "platform/render/LayerColor.h"
@@ -15,6 +16,12 @@ namespace {
 
 class UnlockAreaPopupTest : public menu_test::MenuFixture {
 protected:
+    void TearDown() override
+    {
+        SoundManager::getInstance()->switchEngine(zf::core::SoundEngine::Type::BUILTIN);
+        MenuFixture::TearDown();
+    }
+
     static std::string numberOf(StageRect* rect)
     {
         for (platform::Node* face : rect->getChildren()) {
@@ -25,6 +32,23 @@ protected:
             }
         }
         return "";
+    }
+
+    // The hub keeps the stamp loaded; the effects go to the Java side's sound bank.
+    static void loadStamp()
+    {
+        SoundManager* sound = SoundManager::getInstance();
+        sound->switchEngine(zf::core::SoundEngine::Type::CRICKET);
+        sound->preloadSE(Sound::SE::STAMP);
+    }
+
+    int stamps() const
+    {
+        int count = 0;
+        for (const auto& entry : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/sound/CricketSoundManager")) {
+            count += entry.describe().find("playSE(\"se_stamp\"") != std::string::npos ? 1 : 0;
+        }
+        return count;
     }
 };
 
@@ -43,6 +67,7 @@ TEST_F(UnlockAreaPopupTest, TheClearedStagesBeforeStampTheirBadgesAndTheLockGoes
     for (int stage : {0, 3, 11}) {
         LevelManager::getInstance()->setLevelCleared(stage::Information(0, stage));
     }
+    loadStamp();
     UnlockAreaPopup* popup = UnlockAreaPopup::create(1, nullptr);
     ASSERT_NE(popup, nullptr);
     const auto& previous = popup->getPreviousAreaRects();
@@ -65,6 +90,7 @@ TEST_F(UnlockAreaPopupTest, TheClearedStagesBeforeStampTheirBadgesAndTheLockGoes
         const bool cleared = i == 0 || i == 3 || i == 11;
         EXPECT_EQ(previous[i]->getBadge()->getOpacity(), cleared ? 255 : 0) << i;
     }
+    EXPECT_EQ(stamps(), 3) << "one stamp a cleared stage";
     EXPECT_EQ(lock->getParent(), nullptr) << "the lock jumped off";
     EXPECT_EQ(cover->getParent(), nullptr) << "the dimming faded";
     lock->release();

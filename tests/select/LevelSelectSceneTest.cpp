@@ -7,6 +7,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
 #include "festival/FestivalDisplayData.h"
 #include "select/CraftSelectMenuLayer.h"
@@ -31,6 +32,7 @@
 #include "festival/FestivalUnlockedStagesData.h"
 #include "menu/HouseAdPopup.h"
 #include "menu/InformationPopup.h"
+#include "menu/ReviewPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "core/SceneManager.h"
 #include "service/SharePopup.h"
@@ -49,6 +51,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -236,6 +240,34 @@ TEST_F(LevelSelectSceneTest, TheRewardShareWaitsForAnEntryWithoutTheInformationN
     runFor(0.4f);
     EXPECT_FALSE(isOpen<InformationPopup>());
     EXPECT_TRUE(isOpen<SharePopup>());
+}
+
+TEST_F(LevelSelectSceneTest, EachEntryOpensOnlyTheFirstNoticeThatIsDue)
+{
+    platform::Clock::setTime(1'800'000'000);
+    clearStoryStages(1);
+    ASSERT_TRUE(statusFile.use(R"({"version":{"android":"9.9.9"},)"
+                               R"("information":{"android":{"id":7,"image_url":"https://news.example/7.png"}},)"
+                               R"("review":{"android":{"display_enable":true,"clear_stage_threshold":1}},)"
+                               R"("house_ad":{"flexible_image_url":"https://shop.example/ad.png"}})"));
+    const std::function<bool()> notices[] = {
+        [] { return isOpen<VersionUpPopup>(); },
+        [] { return isOpen<InformationPopup>(); },
+        [] { return isOpen<ReviewPopup>(); },
+        [] { return isOpen<HouseAdPopup>(); },
+    };
+    // Each notice, once shown, waits a day or for good, so the next entry reaches the next one.
+    for (std::size_t entry = 0; entry <= std::size(notices); ++entry) {
+        SCOPED_TRACE(entry);
+        openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
+        runFor(0.2f);
+        EXPECT_EQ(popups()->getOpenedPopupCount(), entry < std::size(notices) ? 1u : 0u);
+        if (entry < std::size(notices)) {
+            EXPECT_TRUE(notices[entry]());
+        }
+        popups()->closeAll();
+    }
+    platform::Clock::useSystemClock();
 }
 
 TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
