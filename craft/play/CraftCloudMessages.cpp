@@ -41,7 +41,7 @@ bool rememberToday(const char* cacheKey, const std::string& stageId)
     const long long today = static_cast<long long>(platform::Clock::time()) / CraftCloudMessages::SECONDS_PER_DAY;
     platform::UserDefault* store = platform::UserDefault::getInstance();
     rapidjson::Document cache;
-    cache.Parse(store->getStringForKey(cacheKey, "{}").c_str());
+    cache.Parse<rapidjson::kParseIterativeFlag>(store->getStringForKey(cacheKey, "{}").c_str());
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();

@@ -1,6 +1,7 @@
 #include "app/ServiceEndpoints.h"
 #include "craft/play/CraftCloudMessages.h"
 #include "craft/play/CraftStageLink.h"
+#include "platform/storage/UserDefault.h"
 #include "tests/select/HubFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,15 @@ TEST_F(CraftCloudMessagesTest, OnlySafeServerIdsEnterLinksAndStorageKeys)
     EXPECT_EQ(uploads.front().cacheControl, "max-age=86400");
     EXPECT_EQ(ServiceEndpoints::siteBaseUrl().rfind("https://", 0), 0u);
     EXPECT_NE(ServiceEndpoints::siteBaseUrl().back(), '/');
+}
+
+TEST_F(CraftCloudMessagesTest, ADamagedOrDeeplyNestedLogCacheStartsAfresh)
+{
+    for (const std::string& cache : {std::string("{\"s1\":"), std::string(300000, '['), std::string("[1]")}) {
+        platform::UserDefault::getInstance()->setStringForKey(CraftCloudMessages::PLAY_CACHE_KEY, cache);
+        EXPECT_TRUE(CraftCloudMessages::canSendCraftGameLog("s1"));
+        EXPECT_FALSE(CraftCloudMessages::canSendCraftGameLog("s1"));
+    }
 }
 
 } // namespace
