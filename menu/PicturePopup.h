@@ -2,6 +2,7 @@
 
 #include "app/ClosablePopup.h"
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -24,6 +25,7 @@ public:
 
 protected:
     PicturePopup() = default;
+    ~PicturePopup() override { *_alive = nullptr; }
 
     bool initWithPicture(const std::string& imageUrl, const Callback& closeCallback);
     // Adds the arrived picture to the popup at the position (card coordinates).
@@ -33,4 +35,6 @@ private:
     void onPictureArrived(platform::Sprite* picture);
 
     platform::Sprite* _picture = nullptr;
+    // Null once the popup is gone: a picture that arrives later is dropped.
+    std::shared_ptr<PicturePopup*> _alive = std::make_shared<PicturePopup*>(this);
 };
