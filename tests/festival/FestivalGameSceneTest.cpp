@@ -2,7 +2,7 @@
 // reward in the same save, the clear picture, the next stage and the share content.
 
 #include "festival/FestivalGameResultScene.h"
-#include "app/ServiceEndpoints.h"
+#include "service/ShareUtil.h"
 #include "festival/FestivalGameResultSceneData.h"
 #include "festival/FestivalGameScene.h"
 #include "festival/FestivalGameSceneData.h"
@@ -157,7 +157,7 @@ TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTh
 
     const zf::core::ShareContent share = result->createShareContent();
     EXPECT_EQ(share.getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_e5_9"}));
-    EXPECT_EQ(share.getUrl(), ServiceEndpoints::siteBaseUrl());
+    EXPECT_EQ(share.getUrl(), ShareUtil::SHARE_SITE_URL);
 
     ASSERT_NE(playUntilResult(openPlay(pack, "12", true)), nullptr);
     auto* last = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene());
