@@ -7,7 +7,7 @@
 
 namespace platform {
 class Sprite;
-class Vec2;
+struct Vec2;
 } // namespace platform
 
 // A closable popup whose content is a picture downloaded at run time. It opens with its
