@@ -19,7 +19,7 @@ FestivalPackData* FestivalUtil::loadPackDataFromFile()
     const std::string enciphered = platform::FileUtils::getInstance()->getStringFromFile(DATA_FILE);
     if (zf::core::Cipher* cipher = cipher::create(cipher::Type::DATA_FILE)) {
         cipher->retain();
-        document.Parse(cipher->decrypt(enciphered).c_str());
+        document.Parse<rapidjson::kParseIterativeFlag>(cipher->decrypt(enciphered).c_str());
         cipher->release();
     }
     if (document.HasParseError()) {

@@ -30,21 +30,21 @@ bool PicturePopup::initWithPicture(const std::string& imageUrl, const Callback& 
     if (request == nullptr) {
         return true;
     }
-    // The popup outlives a close that comes before the picture.
-    retain();
+    // The request does not hold the popup: the popup holds the scheduler that holds the
+    // request's answer, and a popup closed first is gone when its picture arrives.
     zf::core::ImageService::fetch(
         request,
-        [this, imageUrl](zf::core::ImageResponse* response) {
+        [alive = _alive, imageUrl](zf::core::ImageResponse* response) {
             platform::TextureCache* textures = platform::Director::getInstance()->getTextureCache();
-            platform::Texture2D* texture = response == nullptr || response->getImage() == nullptr || textures == nullptr
+            platform::Texture2D* texture = *alive == nullptr || response == nullptr ||
+                                                   response->getImage() == nullptr || textures == nullptr
                                                ? nullptr
                                                : textures->addImage(response->getImage(), imageUrl);
             if (texture != nullptr) {
-                onPictureArrived(platform::Sprite::createWithTexture(texture));
+                (*alive)->onPictureArrived(platform::Sprite::createWithTexture(texture));
             }
-            release();
         },
-        [this](zf::core::ServiceFailureResponse*) { release(); });
+        nullptr);
     return true;
 }
 

@@ -2,11 +2,12 @@
 
 #include "app/ClosablePopup.h"
 
+#include <memory>
 #include <string>
 
 namespace platform {
 class Sprite;
-class Vec2;
+struct Vec2;
 } // namespace platform
 
 // A closable popup whose content is a picture downloaded at run time. It opens with its
@@ -24,6 +25,7 @@ public:
 
 protected:
     PicturePopup() = default;
+    ~PicturePopup() override { *_alive = nullptr; }
 
     bool initWithPicture(const std::string& imageUrl, const Callback& closeCallback);
     // Adds the arrived picture to the popup at the position (card coordinates).
@@ -33,4 +35,6 @@ private:
     void onPictureArrived(platform::Sprite* picture);
 
     platform::Sprite* _picture = nullptr;
+    // Null once the popup is gone: a picture that arrives later is dropped.
+    std::shared_ptr<PicturePopup*> _alive = std::make_shared<PicturePopup*>(this);
 };

@@ -25,7 +25,7 @@ std::vector<int> EveryplayServiceResponse::getVideoIDs() const
 {
     using zf::core::JsonUtils;
     rapidjson::Document document;
-    document.Parse(htmlData.c_str(), htmlData.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(htmlData.c_str(), htmlData.size());
     std::vector<int> ids;
     if (document.HasParseError()) {
         return ids;

@@ -6,6 +6,7 @@
 #include "platform/storage/FileUtils.h"
 
 #include <cstdio>
+#include <memory>
 
 using namespace platform;
 
@@ -63,17 +64,18 @@ Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* textu
         return nullptr;
     }
     drawn->setFlippedY(true);
+    // Held until the save has run, or until the queued save is dropped unrun.
     drawn->retain();
-    texture->saveToFile(key + ".png", Image::Format::PNG, true, [drawn](RenderTexture*, const std::string& path) {
-        Node* parent = drawn->getParent();
+    const std::shared_ptr<Sprite> held(drawn, [](Sprite* sprite) { sprite->release(); });
+    texture->saveToFile(key + ".png", Image::Format::PNG, true, [held](RenderTexture*, const std::string& path) {
+        Node* parent = held->getParent();
         Sprite* loaded = parent != nullptr ? loadSprite(path) : nullptr;
         if (loaded != nullptr) {
-            loaded->setPosition(drawn->getPosition());
-            loaded->setName(drawn->getName());
-            parent->addChild(loaded, drawn->getLocalZOrder());
-            drawn->removeFromParent();
+            loaded->setPosition(held->getPosition());
+            loaded->setName(held->getName());
+            parent->addChild(loaded, held->getLocalZOrder());
+            held->removeFromParent();
         }
-        drawn->release();
     });
     return drawn;
 }

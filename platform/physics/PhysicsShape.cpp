@@ -23,8 +23,7 @@ void PhysicsShape::adoptCPShape(cpShape* shape)
     // raw Chipmunk query with it sees the right area.
     cpShapeUpdate(shape, cpTransformIdentity);
     cpShapeSetUserData(shape, this);
-    cpShapeSetElasticity(shape, _material.restitution);
-    cpShapeSetFriction(shape, _material.friction);
+    applyMaterial(shape);
     _cpShapes.push_back(shape);
 }
 
@@ -58,11 +57,18 @@ void PhysicsShape::setFriction(float friction)
     materialChanged();
 }
 
+void PhysicsShape::applyMaterial(cpShape* shape) const
+{
+    // Chipmunk aborts on a negative value: a negative or non-finite one counts as 0.
+    const auto valid = [](float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; };
+    cpShapeSetElasticity(shape, valid(_material.restitution));
+    cpShapeSetFriction(shape, valid(_material.friction));
+}
+
 void PhysicsShape::materialChanged()
 {
     for (cpShape* shape : _cpShapes) {
-        cpShapeSetElasticity(shape, _material.restitution);
-        cpShapeSetFriction(shape, _material.friction);
+        applyMaterial(shape);
     }
     if (_body != nullptr && _contributesMass) {
         _body->shapeMassChanged();

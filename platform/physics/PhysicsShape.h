@@ -74,6 +74,7 @@ private:
     void attachToBody(PhysicsBody* body, cpBody* cpBody, bool contributesMass);
     void detachFromBody();
     void materialChanged();
+    void applyMaterial(cpShape* shape) const;
 
     Type _type;
     PhysicsMaterial _material;

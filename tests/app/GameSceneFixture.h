@@ -39,6 +39,8 @@ protected:
     }
     void TearDown() override
     {
+        // A Java callback still on its way would make a director of its own after this one goes.
+        standIns.waitForJavaThread();
         PopupManager::destroyInstance();
         platform::Director::destroyInstance();
         for (sprite::Type type : STARTUP_SHEETS) {

@@ -1,3 +1,4 @@
+#include "app/CipherKeys.h"
 #include "festival/FestivalCondition.h"
 #include "festival/FestivalDisplayData.h"
 #include "festival/FestivalPresentData.h"
@@ -9,6 +10,7 @@
 #include "player/ItemPackCoin.h"
 #include "tests/festival/FestivalFixture.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,14 @@ TEST_F(FestivalPackDataTest, TheShippedDataFileIsTheAuthoredPackAndAnUnreadableO
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getFestivalId(), 0);
     EXPECT_TRUE(missing->getStages().empty());
+
+    // Nesting far past any pack's reads as unreadable, without exhausting the stack.
+    std::filesystem::create_directories(writableDir + "/data");
+    files()->writeStringToFile(cipher::create(cipher::Type::DATA_FILE)->encrypt(std::string(300000, '[')),
+                               writableDir + "/" + FestivalUtil::DATA_FILE);
+    FestivalPackData* nested = FestivalUtil::loadPackDataFromFile();
+    ASSERT_NE(nested, nullptr);
+    EXPECT_TRUE(nested->getStages().empty());
 }
 
 } // namespace

@@ -31,9 +31,13 @@ TEST_F(GameCenterLoginPopupTest, ASignInRemovesTheButtonWhateverTheSyncAnswersAn
             javaSide->waitForJavaThread();
         }
         EXPECT_EQ(popup->getConnectButton(), nullptr);
-        runFrames(2);
-        javaSide->waitForJavaThread();
-        EXPECT_EQ(callsOf("unlockAchievement").size(), syncAnswer ? 0u : 1u) << "the cleared-stage report";
+        // The report follows the sync's answer from the Java thread.
+        const std::size_t reports = syncAnswer ? 0u : 1u;
+        for (int i = 0; i < 30 && callsOf("unlockAchievement").size() < reports; ++i) {
+            runFrames(1);
+            javaSide->waitForJavaThread();
+        }
+        EXPECT_EQ(callsOf("unlockAchievement").size(), reports) << "the cleared-stage report";
         EXPECT_EQ(topPopup<GameCenterLoginPopup>(), popup) << "it never closes itself";
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         runFor(0.5f);

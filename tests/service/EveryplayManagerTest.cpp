@@ -157,8 +157,10 @@ TEST_F(EveryplayManagerTest, AReplayListGivesOneIdPerVideoAndNoneWhenItCannotBeR
         int status;
         std::vector<int> ids;
     };
+    const std::string deeplyNested(300000, '[');
     const Case cases[] = {
         {R"({"results":[{"video":{"id":5}},{"video":{"id":"x"}},{}]})", 200, {5, 0, 0}},
+        {deeplyNested.c_str(), 200, {}},
         {R"({"results":[]})", 200, {}},
         {R"({"other":1})", 200, {}},
         {"not json", 200, {}},

@@ -1,0 +1,67 @@
+// Feeds arbitrary user-stage answers to every reader of them: the input as the body itself
+// and, so that the JSON readers are reached, as the enciphered form of the body. Nothing
+// may crash or hang.
+#include "tests/player/fuzz/PlayerFuzzEnvironment.h"
+
+#include "app/CipherKeys.h"
+#include "core/Cipher.h"
+#include "craft/service/ServiceCraftDifficultyAreasResponse.h"
+#include "craft/service/ServiceCraftStageDeleteResponse.h"
+#include "craft/service/ServiceCraftStageDetailResponse.h"
+#include "craft/service/ServiceCraftStageDifficultyStagesResponse.h"
+#include "craft/service/ServiceCraftStageFavoriteResponse.h"
+#include "craft/service/ServiceCraftStageLikeResponse.h"
+#include "craft/service/ServiceCraftStagePickupsResponse.h"
+#include "craft/service/ServiceCraftStageSaveResponse.h"
+#include "craft/service/ServiceCraftStageSelfFavoritesResponse.h"
+#include "craft/service/ServiceCraftStageSelfStagesResponse.h"
+#include "craft/service/ServiceCraftStageStagesResponse.h"
+#include "craft/service/ServiceCraftStageUserStagesResponse.h"
+#include "craft/service/ServiceCraftTrendAreasResponse.h"
+#include "craft/service/ServiceCraftUserDetailResponse.h"
+#include "craft/service/ServiceCraftUserPopularLikeResponse.h"
+#include "platform/base/AutoreleasePool.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+void readAnswer(const std::string& text)
+{
+    const std::vector<char> body(text.begin(), text.end());
+    ServiceCraftDifficultyAreasResponse::create(body);
+    ServiceCraftStageDeleteResponse::create(body);
+    ServiceCraftStageDetailResponse::create(body);
+    ServiceCraftStageDifficultyStagesResponse::create(body);
+    ServiceCraftStageFavoriteResponse::create(body);
+    ServiceCraftStageLikeResponse::create(body);
+    ServiceCraftStagePickupsResponse::create(body);
+    ServiceCraftStageSaveResponse::create(body);
+    ServiceCraftStageSelfFavoritesResponse::create(body);
+    ServiceCraftStageSelfStagesResponse::create(body);
+    ServiceCraftStageStagesResponse::create(body);
+    ServiceCraftStageUserStagesResponse::create(body);
+    ServiceCraftTrendAreasResponse::create(body);
+    ServiceCraftUserDetailResponse::create(body);
+    ServiceCraftUserPopularLikeResponse::create(body);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setUpPlayerFuzzEnvironment();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    readAnswer(text);
+    readAnswer(cipher::create(cipher::Type::SERVICE)->encrypt(text));
+    platform::AutoreleasePool::getInstance().drain();
+    return 0;
+}
