@@ -15,11 +15,11 @@
 #include "app/TitleSceneData.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
-#include "app/standin/AWSUtil.h"
-#include "app/standin/AchievementUtil.h"
-#include "app/standin/AdManager.h"
-#include "app/standin/EveryplayManager.h"
-#include "app/standin/NotificationUtil.h"
+#include "service/AWSUtil.h"
+#include "service/AchievementUtil.h"
+#include "service/AdManager.h"
+#include "service/EveryplayManager.h"
+#include "service/NotificationUtil.h"
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/bridge/GameDataManager.h"
@@ -40,9 +40,9 @@
 #include "player/UserDataManager.h"
 #include "player/UserServiceManager.h"
 #include "festival/FestivalDisplayData.h"
-#include "player/standin/GamePlatformUtil.h"
 #include "festival/FestivalManager.h"
-#include "select/standin/StatusManager.h"
+#include "service/GamePlatformUtil.h"
+#include "service/StatusManager.h"
 
 #include <algorithm>
 

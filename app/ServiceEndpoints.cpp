@@ -2,7 +2,6 @@
 
 #include "app/BuildSettings.h"
 
-std::string ServiceEndpoints::siteBaseUrl() { return build_settings::SITE_BASE_URL; }
 
 std::string ServiceEndpoints::craftTopicRegion() { return build_settings::CRAFT_TOPIC_REGION; }
 

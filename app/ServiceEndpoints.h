@@ -7,8 +7,6 @@ class ServiceEndpoints {
 public:
     ServiceEndpoints() = delete;
 
-    // https, no trailing slash.
-    static std::string siteBaseUrl();
     static std::string craftTopicRegion();
     static std::string craftLogTopic();
     static std::string craftReportTopic();

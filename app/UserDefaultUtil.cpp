@@ -1,6 +1,6 @@
 #include "app/UserDefaultUtil.h"
 
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
 

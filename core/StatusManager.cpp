@@ -8,6 +8,7 @@ namespace zf {
 namespace core {
 
 std::string StatusManager::RESOURCE_URL;
+std::string StatusManager::SERVER_CERTIFICATE_PATH;
 
 StatusManager* StatusManager::getInstance()
 {
@@ -26,6 +27,7 @@ void StatusManager::downloadResource(const Parser& parser, const std::function<v
         return;
     }
     request->setUrl(RESOURCE_URL);
+    request->setServerCertificatePath(SERVER_CERTIFICATE_PATH);
     StatusService::fetch(
         request,
         [parser, onSuccess](ServiceStatusResponse* response) {

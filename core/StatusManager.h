@@ -19,6 +19,8 @@ public:
 
     // The status file's address; the game sets it at start-up. Empty: downloads do nothing.
     static std::string RESOURCE_URL;
+    // The certificate the status file's server must verify against; empty: the system trust.
+    static std::string SERVER_CERTIFICATE_PATH;
 
     static StatusManager* getInstance();
     virtual ~StatusManager() = default;

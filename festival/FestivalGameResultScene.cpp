@@ -2,11 +2,11 @@
 
 #include "app/AnalyticsUtil.h"
 #include "app/LocalizedTemplate.h"
-#include "app/ServiceEndpoints.h"
+#include "service/ShareUtil.h"
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/TransitionCardTurnOver.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "festival/FestivalGameResultSceneData.h"
 #include "festival/FestivalGameScene.h"
@@ -31,7 +31,7 @@
 using festival::FestivalStageNumber;
 
 namespace {
-constexpr auto SHARE_SCREEN = static_cast<analytics::screen::Type>(19);
+constexpr auto SHARE_SCREEN = analytics::screen::POPUP_SHARE_CLEAR_STAGE;
 
 template <typename Transition>
 zf::core::SceneTransitionData cardTransition(float duration)
@@ -180,7 +180,7 @@ zf::core::ShareContent FestivalGameResultScene::createShareContent() const
     std::string festivalTag;
     LocalizedTemplate::fill(FESTIVAL_SHARE_TAG, {festivalId(), stageId()}, festivalTag);
     content.setTags({SHARE_TAG, festivalTag});
-    content.setUrl(ServiceEndpoints::siteBaseUrl());
+    content.setUrl(ShareUtil::SHARE_SITE_URL);
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     return content;
 }

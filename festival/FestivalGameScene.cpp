@@ -5,7 +5,7 @@
 #include "app/LocalizedTemplate.h"
 #include "app/TransitionCardContract.h"
 #include "app/TransitionCardTearOff.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "festival/FestivalGameResultScene.h"
 #include "festival/FestivalGameResultSceneData.h"
@@ -29,7 +29,7 @@
 #include <new>
 
 namespace {
-constexpr auto FESTIVAL_STAGE_SCREEN = static_cast<analytics::screen::Type>(2);
+constexpr auto FESTIVAL_STAGE_SCREEN = analytics::screen::FESTIVAL_STAGE;
 
 template <typename Transition>
 zf::core::SceneTransitionData cardTransition(float duration)

@@ -1,7 +1,7 @@
 #include "menu/GameCenterLoginPopup.h"
 
 #include "app/LocalizeManager.h"
-#include "app/standin/AchievementUtil.h"
+#include "service/AchievementUtil.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "menu/PopupButton.h"
@@ -10,7 +10,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/UserDataManager.h"
-#include "player/standin/GamePlatformUtil.h"
+#include "service/GamePlatformUtil.h"
 #include "ui/RoundButton.h"
 
 #include <new>

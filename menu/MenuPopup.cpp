@@ -1,7 +1,7 @@
 #include "menu/MenuPopup.h"
 
 #include "app/LocalizeManager.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/StringUtils.h"
 #include "core/localize/LabelUtils.h"

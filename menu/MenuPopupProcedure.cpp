@@ -3,7 +3,7 @@
 #include "app/PopupManager.h"
 #include "app/SoundManager.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/DeviceUtils.h"
 #include "menu/InformationPopupUtil.h"
 #include "menu/MenuPopup.h"
@@ -11,7 +11,7 @@
 #include "menu/ProfilePopup.h"
 #include "menu/SupportMail.h"
 #include "menu/VideoPopupProcedure.h"
-#include "select/standin/StatusManager.h"
+#include "service/StatusManager.h"
 
 void MenuPopupProcedure::process(InvokerType)
 {

@@ -1,7 +1,7 @@
 #include "menu/NotificationPopupProcedure.h"
 
 #include "app/PopupManager.h"
-#include "app/standin/NotificationUtil.h"
+#include "service/NotificationUtil.h"
 #include "menu/NotificationPopupUtil.h"
 
 void NotificationPopupProcedure::process(InvokerType)

@@ -2,7 +2,7 @@
 
 #include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/NotificationUtil.h"
+#include "service/NotificationUtil.h"
 #include "game/area/LevelManager.h"
 #include "platform/scene/Director.h"
 #include "platform/storage/Clock.h"

@@ -4,8 +4,9 @@
 #include "app/UserDefaultUtil.h"
 #include "core/ApplicationUtils.h"
 #include "game/area/LevelManager.h"
+#include "platform/storage/Clock.h"
 #include "menu/PromptThrottle.h"
-#include "select/standin/StatusManager.h"
+#include "service/StatusManager.h"
 
 bool ReviewPopupUtil::isCurrentVersionReviewed()
 {
@@ -38,7 +39,7 @@ bool ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(const ReviewPopup::C
                                                             platform::Scene* scene)
 {
     const StatusData::Review review = StatusManager::getInstance()->getReview();
-    if (!review.enabled || LevelManager::getInstance()->countClearedStage() < review.clearThreshold ||
+    if (!review.displayEnable || LevelManager::getInstance()->countClearedStage() < review.clearStageThreshold ||
         isCurrentVersionReviewed() || !isEnoughTimePassedLastReviewPopupShown()) {
         return false;
     }

@@ -3,7 +3,7 @@
 #include "app/LocalizeManager.h"
 #include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "core/localize/Language.h"

@@ -3,7 +3,7 @@
 #include "app/PopupManager.h"
 #include "app/VersionUtil.h"
 #include "menu/PromptThrottle.h"
-#include "select/standin/StatusManager.h"
+#include "service/StatusManager.h"
 
 bool VersionUpPopupUtil::isEnoughTimePassedLastVersionUpPopupShown()
 {

@@ -2,7 +2,7 @@
 
 #include "app/LocalizeManager.h"
 #include "app/PopupManager.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 
 void VideoPopupProcedure::process(InvokerType, const VideoPopup::ChoiceCallback& callback)
 {

@@ -1,7 +1,7 @@
 #include "pen/PenCoinShortagePopup.h"
 
 #include "app/LocalizeManager.h"
-#include "app/standin/AdManager.h"
+#include "service/AdManager.h"
 #include "core/NetworkManager.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/LayerColor.h"

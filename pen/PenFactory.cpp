@@ -3,7 +3,7 @@
 #include "app/CipherKeys.h"
 #include "core/JsonUtils.h"
 #include "pen/PenType.h"
-#include "pen/standin/ShareUtil.h"
+#include "service/ShareUtil.h"
 #include "player/UserDataManager.h"
 #include "platform/storage/FileUtils.h"
 

@@ -6,7 +6,7 @@
 #include "app/SoundManager.h"
 #include "app/SpriteFrameManager.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/AdManager.h"
+#include "service/AdManager.h"
 #include "pen/ColorBoard.h"
 #include "pen/PenCoinShortagePopup.h"
 #include "pen/PenFactory.h"

@@ -2,7 +2,7 @@
 
 #include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/AdManager.h"
+#include "service/AdManager.h"
 #include "core/NetworkManager.h"
 #include "game/area/LevelManager.h"
 #include "pen/PenFactory.h"

@@ -8,7 +8,6 @@
 #include "app/TransitionCardExpand.h"
 #include "app/TransitionCardTurnOver.h"
 #include "app/UserDefaultUtil.h"
-#include "core/AnalyticsUtils.h"
 #include "core/ApplicationUtils.h"
 #include "core/DeviceUtils.h"
 #include "core/PointUtils.h"
@@ -35,7 +34,6 @@
 #include "platform/scene/actions/Sequence.h"
 #include "player/UserDataManager.h"
 #include "select/CraftSelectMenuLayer.h"
-#include "app/ServiceEndpoints.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
 #include "select/StageTable.h"
@@ -43,7 +41,6 @@
 #include "craft/play/CancelFavoriteConfirmPopup.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftReviewBoard.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "craft/editor/CraftTemplateSelectScene.h"
 #include "craft/editor/CraftTemplateSelectSceneData.h"
@@ -61,11 +58,12 @@
 #include "menu/InformationPopupUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "menu/ReviewPopupUtil.h"
-#include "select/standin/SharePopup.h"
-#include "select/standin/StageListShareImage.h"
-#include "select/standin/StatusManager.h"
 #include "menu/UnlockAreaPopup.h"
 #include "menu/VersionUpPopupUtil.h"
+#include "service/SharePopup.h"
+#include "service/ShareUtil.h"
+#include "service/StatusManager.h"
+#include "craft/play/CraftReviewBoard.h"
 #include "ui/DropShadow.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -84,8 +82,6 @@ constexpr const char* SHARE_LARGE_IMAGE = "share_plinkora_large.png";
 constexpr const char* SHARE_SMALL_IMAGE = "share_plinkora_small.png";
 constexpr const char* SHARE_GAME_TEXT = "SHARE_IMAGE_PLAY_GAME";
 constexpr const char* SHARE_AREA_TEXT = "SHARE_IMAGE_AREA";
-constexpr const char* SHARE_EVENT_CATEGORY = "Share Image";
-constexpr const char* SHARE_EVENT_ACTION = "Plinkora";
 constexpr int SHARE_APPLICATION_SCREEN = 18;
 constexpr int SHARE_STAGE_PROGRESS_SCREEN = 22;
 constexpr float SHARE_PREVIEW_SCALE = 0.6f;
@@ -298,7 +294,8 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
         return true;
     }
     const StatusData::Information information = StatusManager::getInstance()->getInformation();
-    if (InformationPopupUtil::showInformationPopupIfNeeded(information.id, information.imageUrl, nullptr, nullptr)) {
+    if (InformationPopupUtil::showInformationPopupIfNeeded(information.id, information.imageUrl, nullptr, nullptr)
+        || ShareUtil::showRewardSharePopupIfNeeded()) {
         return true;
     }
     const bool review = ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(
@@ -765,7 +762,7 @@ void LevelSelectScene::shareStageProgress()
         stages.push_back(index.stage);
     }
     const std::weak_ptr<int> alive = lifetime();
-    StageListShareImage::save(
+    ImageUtil::saveStageListShareImage(
         indexes.front().area, stages,
         [this, alive, stages](platform::RenderTexture* texture, const std::string& path) {
             if (!isShown(alive, this)) {
@@ -793,13 +790,13 @@ void LevelSelectScene::openSharePopup(const std::string& textKey, const std::str
 {
     zf::core::ShareContent content;
     content.setText(LocalizeManager::getInstance()->localize(textKey));
-    content.setUrl(ServiceEndpoints::siteBaseUrl());
-    content.setTags({SHARE_TAG});
+    content.setUrl(ShareUtil::SHARE_SITE_URL);
+    content.setTags({ShareUtil::SHARE_HASHTAG});
     content.setLocalImage(imagePath);
     const int screen = stageProgress ? SHARE_STAGE_PROGRESS_SCREEN : SHARE_APPLICATION_SCREEN;
     sendScreen(screen);
     auto onResult = [stageProgress, screen](SharePopup::ShareResult result) {
-        if (result != SharePopup::SUCCEEDED) {
+        if (result != SharePopup::HANDED_OVER) {
             return;
         }
         UserDefaultUtil::increment(user_default::CustomEvent::SHARE_COUNT);
@@ -807,7 +804,7 @@ void LevelSelectScene::openSharePopup(const std::string& textKey, const std::str
         if (stageProgress) {
             sendScreen(screen);
         }
-        zf::core::AnalyticsUtils::sendEvent(SHARE_EVENT_CATEGORY, SHARE_EVENT_ACTION, "", 0);
+        AnalyticsUtil::sendEvent(analytics::event::share::PLINKORA);
     };
     PopupManager::getInstance()->open(SharePopup::create(content, preview, onResult, false), nullptr);
 }

@@ -29,8 +29,6 @@ public:
     static constexpr float PLAY_TRANSITION_SECONDS = 0.4f;
     static constexpr float TEMPLATE_TRANSITION_SECONDS = 0.6f;
     static constexpr float CRAFT_MENU_BOTTOM_MARGIN = 25.0f;
-    // The product's web site, shared with every picture.
-    static constexpr const char* SHARE_TAG = "Plinkora";
 
     static LevelSelectScene* create(LevelSelectSceneData* data);
     ~LevelSelectScene() override;

@@ -36,7 +36,7 @@ namespace {
 constexpr float TITLE_FONT_SIZE = 50.0f;
 constexpr float TITLE_MARGIN = 50.0f;
 constexpr float BACK_MARGIN = 30.0f;
-constexpr auto TEMPLATE_SCREEN = static_cast<analytics::screen::Type>(0);
+constexpr auto TEMPLATE_SCREEN = analytics::screen::CRAFT_EDITOR;
 } // namespace
 
 CraftTemplateSelectScene* CraftTemplateSelectScene::create(CraftTemplateSelectSceneData* data)

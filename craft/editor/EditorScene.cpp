@@ -60,7 +60,7 @@ using zf::core::PointUtils;
 namespace {
 
 // The analytics screen "Craft Editor".
-constexpr auto CRAFT_EDITOR_SCREEN = static_cast<analytics::screen::Type>(0);
+constexpr auto CRAFT_EDITOR_SCREEN = analytics::screen::CRAFT_EDITOR;
 // The hub mode the stage-creation-limit popup is opened with.
 constexpr auto LIMIT_POPUP_MODE = static_cast<LevelSelect::Mode>(0);
 // The palette entry the tutorial lets the player drop: genre 0's square box.

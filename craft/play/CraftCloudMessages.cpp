@@ -1,7 +1,7 @@
 #include "craft/play/CraftCloudMessages.h"
 
 #include "app/ServiceEndpoints.h"
-#include "craft/play/CraftStageLink.h"
+#include "service/AWSUtil.h"
 #include "core/JNIUtils.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
@@ -98,7 +98,7 @@ void CraftCloudMessages::sendBanReport(const std::string& stageId, const std::st
 void CraftCloudMessages::uploadCraftStageImage(const std::string& userId, const std::string& stageId,
                                                const std::string& filePath)
 {
-    if (!CraftStageLink::isSafeId(userId) || !CraftStageLink::isSafeId(stageId)) {
+    if (!AWSUtil::isValidId(userId) || !AWSUtil::isValidId(stageId)) {
         return;
     }
     zf::core::JNIUtils::callStaticVoidMethod(OBJECT_STORAGE_CLASS, "putObject", ServiceEndpoints::craftImageBucket(),

@@ -5,7 +5,7 @@
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/TransitionCardTurnOver.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "core/SceneTransitionData.h"
 #include "craft/play/CraftGameResultSceneData.h"
@@ -25,7 +25,7 @@
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "craft/service/CraftServiceUtil.h"
-#include "select/standin/SharePopup.h"
+#include "service/ShareUtil.h"
 #include "craft/service/StageCraftManager.h"
 
 #include <climits>
@@ -148,10 +148,7 @@ void CraftGameResultScene::shareImage()
         record().stageId);
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
-    SharePopup* popup = SharePopup::create(content, createSharePreview(), nullptr, false);
-    if (popup != nullptr) {
-        PopupManager::getInstance()->open(popup, nullptr);
-    }
+    ShareUtil::share(content, createSharePreview(), nullptr, false);
 }
 
 void CraftGameResultScene::showReplay() { EveryplayManager::getInstance()->showRecordedVideo(nullptr); }

@@ -9,7 +9,7 @@
 #include "app/TransitionCardTurnBack.h"
 #include "app/TransitionCardTurnOver.h"
 #include "app/WindowUtil.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "core/SceneTransitionData.h"
 #include "craft/play/CraftCloudMessages.h"
@@ -23,6 +23,7 @@
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
 #include "craft/play/CraftStageShare.h"
+#include "service/ShareUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "game/system/LevelLoader.h"
 #include "platform/render/Sprite.h"
@@ -532,15 +533,12 @@ void CraftGameScene::onStagePublished(craft::ValidationResult result, ServiceCra
         preview->setScale(SHARE_PREVIEW_SCALE);
         DropShadow::create(preview);
     }
-    SharePopup* share = SharePopup::create(content, preview, [this, publishedId](SharePopup::ShareResult shared) {
-        onPublishedStageShared(shared, publishedId);
-    }, false);
-    if (share == nullptr) {
+    const bool opened = ShareUtil::share(
+        content, preview, [this, publishedId](SharePopup::ShareResult shared) { onPublishedStageShared(shared, publishedId); },
+        false, LocalizeManager::getInstance()->localize("SHARE_POPUP_TITLE_UPLOAD_SUCCESS"));
+    if (!opened) {
         replaceLevelSelectScene(publishedId);
-        return;
     }
-    share->getTitleLabel()->setString(LocalizeManager::getInstance()->localize("SHARE_POPUP_TITLE_UPLOAD_SUCCESS"));
-    PopupManager::getInstance()->open(share, nullptr);
 }
 
 void CraftGameScene::onPublishedStageShared(SharePopup::ShareResult result, const std::string& publishedId)

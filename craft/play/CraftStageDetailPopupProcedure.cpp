@@ -4,6 +4,7 @@
 #include "craft/play/CraftCloudMessages.h"
 #include "craft/play/CraftStageBanReportPopup.h"
 #include "craft/play/CraftStageShare.h"
+#include "service/ShareUtil.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
 #include "player/UserDataManager.h"
 
@@ -52,7 +53,7 @@ void CraftStageDetailPopupProcedure::process(InvokerType, CraftStageDetailPopup:
             }
             break;
         case CraftStageDetailPopup::SHARE:
-            CraftStageShare::showStageSharePopup(record.user.userId, record.stageId, record.structure);
+            ShareUtil::showCraftStageSharePopup(record.user.userId, record.stageId, record.structure);
             break;
         default:
             break;

@@ -4,7 +4,8 @@
 #include "app/PopupManager.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
-#include "app/standin/AdManager.h"
+#include "service/AdManager.h"
+#include "service/InterstitialAdProcedure.h"
 #include "core/PointUtils.h"
 #include "game/scene/AbstractGameResultSceneData.h"
 #include "game/scene/ImageUtil.h"
@@ -216,13 +217,13 @@ void AbstractGameResultScene::onShowVideoAdFinished()
 
 bool AbstractGameResultScene::canShowInterstitial()
 {
-    return AdManager::getInstance()->canShowInterstitial(AdManager::RESULT);
+    return InterstitialAdProcedure::canShowInterstitial(ad::RESULT);
 }
 
 void AbstractGameResultScene::showInterstitial()
 {
-    AdManager::getInstance()->showInterstitial(
-        this, AdManager::RESULT, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
+    InterstitialAdProcedure::showInterstitial(
+        this, ad::RESULT, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
 }
 
 void AbstractGameResultScene::onInterstitialAdFinished(platform::Node* node, bool shown)

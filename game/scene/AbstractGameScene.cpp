@@ -4,8 +4,9 @@
 #include "app/TransitionCardNone.h"
 #include "app/UserDefaultUtil.h"
 #include "app/WindowUtil.h"
-#include "app/standin/AdManager.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/AdManager.h"
+#include "service/InterstitialAdProcedure.h"
+#include "service/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/SceneManager.h"
 #include "game/scene/AbstractGameResultScene.h"
@@ -46,6 +47,7 @@ void centreInParent(platform::Node* node, platform::Node* parent)
 
 AbstractGameScene::~AbstractGameScene()
 {
+    *_alive = false;
     platform::safeRelease(_data);
 }
 
@@ -246,7 +248,7 @@ void AbstractGameScene::startOpening()
 
 bool AbstractGameScene::canShowInterstitial()
 {
-    return _data->isRetry() && AdManager::getInstance()->canShowInterstitial(AdManager::PLAY);
+    return _data->isRetry() && InterstitialAdProcedure::canShowInterstitial(ad::PLAY);
 }
 
 bool AbstractGameScene::replaceGraphPaper(int type)
@@ -265,8 +267,8 @@ bool AbstractGameScene::replaceGraphPaper(int type)
 
 void AbstractGameScene::showInterstitial()
 {
-    AdManager::getInstance()->showInterstitial(
-        this, AdManager::PLAY, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
+    InterstitialAdProcedure::showInterstitial(
+        this, ad::PLAY, [this](platform::Node* node, bool shown) { onInterstitialAdFinished(node, shown); });
 }
 
 void AbstractGameScene::onInterstitialAdFinished(platform::Node* node, bool shown)
@@ -289,7 +291,7 @@ void AbstractGameScene::showCoinAnimation(int from, int amount,
 
 bool AbstractGameScene::canStartAutoRecording() const
 {
-    const EveryplayManager* recorder = EveryplayManager::getInstance();
+    EveryplayManager* recorder = EveryplayManager::getInstance();
     return !recorder->isManualRecording() && recorder->isAutoRecordingEnabled();
 }
 
@@ -298,7 +300,10 @@ void AbstractGameScene::startRecording()
     if (!canStartAutoRecording()) {
         return;
     }
-    EveryplayManager::getInstance()->startAutoRecording([this](bool started) {
+    EveryplayManager::getInstance()->startAutoRecording([this, alive = _alive](bool started) {
+        if (!*alive) {
+            return;
+        }
         if (started) {
             runAction(platform::Sequence::create(platform::DelayTime::create(RECORDING_PAUSE_DELAY),
                                                  platform::CallFunc::create([this] {
@@ -308,8 +313,8 @@ void AbstractGameScene::startRecording()
                                                  })));
             return;
         }
-        EveryplayManager::getInstance()->stopRecording([this](bool stopped) {
-            if (stopped && !isFinished()) {
+        EveryplayManager::getInstance()->stopRecording([this, alive](bool stopped) {
+            if (*alive && stopped && !isFinished()) {
                 startRecording();
             }
         });
@@ -338,8 +343,8 @@ void AbstractGameScene::stopRecording(const std::function<void()>& callback)
         }
         return;
     }
-    EveryplayManager::getInstance()->stopRecording([callback](bool) {
-        if (callback) {
+    EveryplayManager::getInstance()->stopRecording([callback, alive = _alive](bool) {
+        if (*alive && callback) {
             callback();
         }
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/PlinkoraScene.h"
 #include "game/scene/CoinBonus.h"
 #include "game/scene/GameMenuLayer.h"
@@ -85,6 +87,8 @@ protected:
 private:
     AbstractGameSceneData* _data = nullptr;
     bool _firstLineBegan = false;
+    // False once the scene is gone: a recording's answer that comes later is dropped.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _stepping = false;
     GraphPaper* _graphPaper = nullptr;
     Level* _level = nullptr;

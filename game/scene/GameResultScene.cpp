@@ -1,13 +1,13 @@
 #include "game/scene/GameResultScene.h"
 
 #include "app/AnalyticsUtil.h"
+#include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
 #include "app/PopupManager.h"
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardTearOff.h"
 #include "app/TransitionCardTurnOver.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/EveryplayManager.h"
 #include "core/SceneManager.h"
 #include "core/bridge/ShareContent.h"
 #include "game/area/LevelManager.h"
@@ -19,12 +19,19 @@
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
 #include "pen/PenCategoryPopup.h"
+#include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "menu/UnlockAreaPopup.h"
+#include "service/EveryplayManager.h"
+#include "service/EveryplayService.h"
+#include "service/EveryplayServiceRequest.h"
+#include "service/EveryplayServiceResponse.h"
+#include "service/ShareUtil.h"
+#include "ui/DropShadow.h"
 #include "ui/LevelCard.h"
 
 #include <new>
@@ -32,8 +39,9 @@
 
 namespace {
 
-constexpr auto SHARE_SCREEN = static_cast<analytics::screen::Type>(19);
-constexpr auto SHARE_TUTORIAL_SCREEN = static_cast<analytics::screen::Type>(23);
+constexpr auto SHARE_SCREEN = analytics::screen::POPUP_SHARE_CLEAR_STAGE;
+constexpr auto SHARE_TUTORIAL_SCREEN = analytics::screen::POPUP_SHARE_STARTING_PLINKORA;
+constexpr int REPLAY_LIST_CONNECT_TIMEOUT = 1;
 
 zf::core::SceneTransitionData cardTransition(float duration, platform::TransitionScene* (*build)(float, platform::Scene*))
 {
@@ -151,8 +159,9 @@ bool GameResultScene::takeFirstClear()
 void GameResultScene::onResultMenuLayerAnimationDidFinished(ResultMenuLayer* menu)
 {
     AbstractGameResultScene::onResultMenuLayerAnimationDidFinished(menu);
-    // The recorder supports no device until the video service exists, so no other
-    // players' replays are looked up.
+    if (EveryplayManager::getInstance()->isSupported()) {
+        fetchReplayVideoIds();
+    }
     if (!isInterstitialDue() && takeFirstClear()) {
         const int coins = UserDataManager::getInstance()->getCoin();
         showCoinAnimation(coins - FIRST_CLEAR_COINS, FIRST_CLEAR_COINS, SlideInCoinBox::LIVELY, nullptr);
@@ -256,14 +265,30 @@ void GameResultScene::nextLevel()
         }));
 }
 
+void GameResultScene::fetchReplayVideoIds()
+{
+    const int number = LevelManager::getStageNumber(getData()->getStageData()->getStageInformation());
+    EveryplayService::findVideoData(
+        EveryplayServiceRequest::create(number, REPLAY_LIST_CONNECT_TIMEOUT),
+        [](EveryplayServiceResponse* response) {
+            EveryplayManager::getInstance()->clearReplayVideoId();
+            EveryplayManager::getInstance()->setReplayVideoId(response->getVideoIDs());
+        },
+        [](zf::core::ServiceFailureResponse*) { EveryplayManager::getInstance()->clearReplayVideoId(); }, this);
+}
+
 void GameResultScene::showReplay()
 {
-    EveryplayManager::getInstance()->showRecordedVideo(nullptr);
+    EveryplayManager::getInstance()->showRecordedVideo([](bool uploaded) {
+        if (uploaded) {
+            AnalyticsUtil::sendEvent(analytics::event::share::video::EVERYPLAY);
+        }
+    });
 }
 
 void GameResultScene::viewOtherReplay()
 {
-    const long long id = EveryplayManager::getInstance()->getRandomReplayVideoId();
+    const int id = EveryplayManager::getInstance()->getRandomReplayVideoId();
     std::string path = FEED_PATH;
     if (id != 0) {
         LocalizedTemplate::fill(VIDEO_PATH, {std::to_string(id)}, path);
@@ -279,16 +304,27 @@ zf::core::ShareContent GameResultScene::createShareContent() const
         getData()->isCompleted() ? "SHARE_IMAGE_STAGE_CLEAR" : "SHARE_IMAGE_STAGE_PLAY", {number}));
     std::string stageTag;
     LocalizedTemplate::fill(STAGE_SHARE_TAG, {number}, stageTag);
-    content.setTags({SHARE_TAG, stageTag});
+    content.setTags({ShareUtil::SHARE_HASHTAG, stageTag});
+    content.setUrl(ShareUtil::SHARE_SITE_URL);
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     return content;
 }
 
 void GameResultScene::shareImage()
 {
-    // The share popup of the online services takes createShareContent() and
-    // createSharePreview(); until it exists nothing is shared, so nothing is counted.
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
+    ShareUtil::share(createShareContent(), createSharePreview(),
+                     [](SharePopup::ShareResult result) {
+                         if (result != SharePopup::HANDED_OVER) {
+                             return;
+                         }
+                         if (LevelManager::getInstance()->getCurrentStageNumber() >= LATE_STAGE_NUMBER) {
+                             UserDefaultUtil::increment(user_default::CustomEvent::SHARE_5_IN_A_DAY_AFTER200);
+                             UnlockPenCategoryUtil::executeCustomEvent(pen::SHARE_5_IN_A_DAY_AFTER_200);
+                         }
+                         AnalyticsUtil::sendEvent(analytics::event::play::SHARE_STAGE_CLEAR);
+                     },
+                     false);
 }
 
 bool GameResultScene::shouldShowTutorialSharePopup()
@@ -299,9 +335,27 @@ bool GameResultScene::shouldShowTutorialSharePopup()
 
 void GameResultScene::showTutorialSharePopup()
 {
-    // The start picture is written for the share popup of the online services, which
-    // does not exist yet.
-    ImageUtil::saveStaticShareImage(SHARE_TUTORIAL_IMAGE_FRAME, [](platform::RenderTexture*, const std::string&) {
+    ImageUtil::saveStaticShareImage(SHARE_TUTORIAL_IMAGE_FRAME, [](platform::RenderTexture* texture,
+                                                                   const std::string& path) {
+        if (texture == nullptr) {
+            return;
+        }
+        platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(SHARE_TUTORIAL_PREVIEW_FRAME);
+        if (preview != nullptr) {
+            DropShadow::create(preview);
+        }
+        zf::core::ShareContent content;
+        content.setText(LocalizeManager::getInstance()->localize("SHARE_IMAGE_START_GAME"));
+        content.setTags({ShareUtil::SHARE_HASHTAG});
+        content.setUrl(ShareUtil::SHARE_SITE_URL);
+        content.setLocalImage(path);
         AnalyticsUtil::sendScreen(SHARE_TUTORIAL_SCREEN, 0, "");
+        ShareUtil::share(content, preview,
+                         [](SharePopup::ShareResult result) {
+                             if (result == SharePopup::HANDED_OVER) {
+                                 AnalyticsUtil::sendEvent(analytics::event::share::STARTING_PLINKORA);
+                             }
+                         },
+                         false);
     });
 }

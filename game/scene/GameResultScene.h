@@ -29,6 +29,7 @@ public:
     static constexpr int SHARE_TUTORIAL_AREA = 0;
     static constexpr int SHARE_TUTORIAL_STAGE = 5;
     static constexpr const char* SHARE_TUTORIAL_IMAGE_FRAME = "share_plinkora_start_large.png";
+    static constexpr const char* SHARE_TUTORIAL_PREVIEW_FRAME = "share_plinkora_start_small.png";
 
     static GameResultScene* create(GameResultSceneData* data);
 
@@ -47,6 +48,8 @@ public:
     // True when it took the next-stage button out of the menu.
     bool disableNextButtonIfNeeded();
     bool shouldShowTutorialSharePopup();
+    // Other players' recordings of this stage, for the other-replay card.
+    void fetchReplayVideoIds();
 
     // What a share of this play's picture carries.
     zf::core::ShareContent createShareContent() const;

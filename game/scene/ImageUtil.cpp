@@ -12,6 +12,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/storage/FileUtils.h"
 #include "player/UserDataManager.h"
+#include "service/LevelCardForShare.h"
 
 #include <cctype>
 #include <cstdio>
@@ -158,4 +159,54 @@ void ImageUtil::saveStaticShareImage(const std::string& spriteFrameName, const C
         }
     }
     save(texture, SHARE_IMAGE_NAME, done);
+}
+
+int ImageUtil::stageListRowCount(std::size_t stageCount)
+{
+    return stageCount == 0 ? 0 : static_cast<int>((stageCount - 1) / STAGE_LIST_COLUMNS) + 1;
+}
+
+RenderTexture* ImageUtil::createStageListShareImage(stage::Area area, const std::vector<int>& stages)
+{
+    platform::Vector<LevelCard*> cards;
+    for (int number : stages) {
+        LevelCard* card = LevelCardForShare::create(stage::Information(area, number), LevelCard::SMALL);
+        if (card == nullptr) {
+            return nullptr;
+        }
+        cards.pushBack(card);
+    }
+    if (cards.empty()) {
+        return nullptr;
+    }
+    Sprite* cover = Sprite::createWithSpriteFrameName(STAGE_LIST_COVER);
+    const Size coverSize = cover != nullptr ? cover->getContentSize() : Size();
+    const Size cardSize = cards.at(0)->getContentSize();
+    const int rows = stageListRowCount(cards.size());
+    const Size size(STAGE_LIST_COLUMNS * cardSize.width + (STAGE_LIST_COLUMNS + 1) * STAGE_LIST_GAP,
+                    rows * cardSize.height + (rows + 1) * STAGE_LIST_GAP + coverSize.height);
+    Node* root = Node::create();
+    root->setContentSize(size);
+    if (GraphPaper* paper = GraphPaper::create(size, GraphPaper::STANDARD)) {
+        root->addChild(paper);
+    }
+    for (std::size_t j = 0; j < cards.size(); ++j) {
+        const auto column = static_cast<float>(j % STAGE_LIST_COLUMNS);
+        const auto row = static_cast<float>(j / STAGE_LIST_COLUMNS);
+        cards.at(j)->setPosition(Vec2(cardSize.width / 2 + STAGE_LIST_GAP + (cardSize.width + STAGE_LIST_GAP) * column,
+                                      size.height - coverSize.height
+                                          - (cardSize.height / 2 + STAGE_LIST_GAP + (cardSize.height + STAGE_LIST_GAP) * row)));
+        root->addChild(cards.at(j));
+    }
+    if (cover != nullptr) {
+        cover->setAnchorPoint(Vec2(0.0f, 1.0f));
+        cover->setPosition(Vec2(STAGE_LIST_COVER_INSET, size.height - STAGE_LIST_COVER_INSET));
+        root->addChild(cover);
+    }
+    return renderAtOwnSize(root);
+}
+
+void ImageUtil::saveStageListShareImage(stage::Area area, const std::vector<int>& stages, const Callback& done)
+{
+    save(createStageListShareImage(area, stages), SHARE_IMAGE_NAME, done);
 }

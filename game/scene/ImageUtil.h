@@ -3,8 +3,10 @@
 #include "select/StageInformation.h"
 #include "ui/GraphPaper.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Level;
 class StageImageNode;
@@ -20,6 +22,11 @@ class ImageUtil {
 public:
     static constexpr const char* CLEAR_IMAGE_NAME = "clearImage.png";
     static constexpr const char* SHARE_IMAGE_NAME = "shareImage.png";
+    // The stage-list picture: three cards to a row, 40 around each, under the share cover.
+    static constexpr int STAGE_LIST_COLUMNS = 3;
+    static constexpr float STAGE_LIST_GAP = 40.0f;
+    static constexpr float STAGE_LIST_COVER_INSET = 20.0f;
+    static constexpr const char* STAGE_LIST_COVER = "share_cover.png";
     using Callback = std::function<void(platform::RenderTexture* texture, const std::string& fullPath)>;
 
     ImageUtil() = delete;
@@ -44,6 +51,12 @@ public:
     static void saveCraftStageShareImage(Level* level, const Callback& done);
     // One sprite frame at its own size, as "shareImage.png".
     static void saveStaticShareImage(const std::string& spriteFrameName, const Callback& done);
+    static int stageListRowCount(std::size_t stageCount);
+    // The cards of an area's stages on grid paper; null for an empty list or when a card
+    // cannot be made.
+    static platform::RenderTexture* createStageListShareImage(stage::Area area, const std::vector<int>& stages);
+    // As "shareImage.png"; the callback gets a null texture when nothing could be drawn.
+    static void saveStageListShareImage(stage::Area area, const std::vector<int>& stages, const Callback& done);
 
 private:
     static void addFeatherOfLevel(StageImageNode* node, Level* level);

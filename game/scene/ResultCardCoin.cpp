@@ -1,6 +1,6 @@
 #include "game/scene/ResultCardCoin.h"
 
-#include "app/standin/AdManager.h"
+#include "service/AdManager.h"
 #include "core/NetworkManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"

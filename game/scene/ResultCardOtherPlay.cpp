@@ -1,6 +1,6 @@
 #include "game/scene/ResultCardOtherPlay.h"
 
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -14,7 +14,7 @@ ResultCardOtherPlay* ResultCardOtherPlay::create(StageData* stageData)
 
 bool ResultCardOtherPlay::isRecorderReady()
 {
-    const EveryplayManager* recorder = EveryplayManager::getInstance();
+    EveryplayManager* recorder = EveryplayManager::getInstance();
     return recorder->isSupported() && recorder->isAutoRecordingEnabled() && !recorder->isRecording();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/SoundManager.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
@@ -61,7 +61,7 @@ bool ResultThumbnail::initWithStage(game::Type gameType, StageData* stageData, b
 
 platform::Node* ResultThumbnail::createVideoThumbnail()
 {
-    const EveryplayManager* recorder = EveryplayManager::getInstance();
+    EveryplayManager* recorder = EveryplayManager::getInstance();
     if (!UserDefaultUtil::getBoolForKey(user_default::Key::RECORDING_ENABLED) || !recorder->isSupported() ||
         recorder->isRecording()) {
         return nullptr;

@@ -1,6 +1,6 @@
 #include "game/scene/VideoThumbCard.h"
 
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/bridge/Thumbnail.h"
 #include "platform/render/Sprite.h"

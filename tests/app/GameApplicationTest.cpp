@@ -7,7 +7,7 @@
 #include "app/TitleScene.h"
 #include "app/TitleSceneData.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/AdManager.h"
+#include "service/AdManager.h"
 #include "core/SceneManager.h"
 #include "platform/bridge/StartHook.h"
 #include "platform/scene/Application.h"
@@ -167,8 +167,8 @@ TEST_F(GameApplicationTest, BackgroundAndForegroundLeaveTheMusicOfAPlayingVideoA
     EXPECT_FALSE(SoundManager::getInstance()->isBGMPlaying());
     EXPECT_EQ(callCount(SOUND, "resumeBGM"), 0);
 
-    // Playing during the ad, it is not paused by a background.
-    SoundManager::getInstance()->resumeBGM();
+    // Playing during the ad (the ad stopped it; its own sound plays on), it is not paused by a background.
+    playMusic();
     standIns.registry().clearLog();
     application->applicationDidEnterBackground();
     EXPECT_TRUE(SoundManager::getInstance()->isBGMPlaying());

@@ -1,7 +1,7 @@
 #include "app/AnalyticsUtil.h"
 #include "app/TimeUtil.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/NotificationUtil.h"
+#include "service/NotificationUtil.h"
 #include "tests/app/AppFixture.h"
 
 #include <gmock/gmock.h>

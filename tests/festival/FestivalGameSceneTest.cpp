@@ -4,9 +4,9 @@
 
 #include "festival/FestivalGameResultScene.h"
 #include "app/PopupManager.h"
-#include "app/ServiceEndpoints.h"
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardExpand.h"
+#include "service/ShareUtil.h"
 #include "festival/FestivalGameResultSceneData.h"
 #include "festival/FestivalGameScene.h"
 #include "festival/FestivalGameSceneData.h"
@@ -192,7 +192,7 @@ TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTh
 
     const zf::core::ShareContent share = result->createShareContent();
     EXPECT_EQ(share.getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_e5_9"}));
-    EXPECT_EQ(share.getUrl(), ServiceEndpoints::siteBaseUrl());
+    EXPECT_EQ(share.getUrl(), ShareUtil::SHARE_SITE_URL);
 
     ASSERT_NE(playUntilResult(openPlay(pack, "12", true)), nullptr);
     auto* last = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene());

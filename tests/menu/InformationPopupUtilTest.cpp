@@ -22,20 +22,17 @@ TEST_F(InformationPopupUtilTest, EachAnnouncementShowsOnceOnTheHubAndAgainFromTh
     EXPECT_TRUE(InformationPopupUtil::showInformationPopupIfNeeded(8, PICTURE, nullptr, nullptr)) << "a new id";
     popups()->closeAll();
 
-    StatusData status;
-    status.information.id = 9;
-    status.information.imageUrl = PICTURE;
-    setStatus(status);
+    ASSERT_TRUE(serveStatus(R"({"information":{"android":{"id":9,"image_url":"https://news.example/7.png"}}})"));
     MenuPopupProcedure::process(MenuPopupProcedure::HOME_MENU);
     press(topPopup<MenuPopup>()->getChoiceButton(MenuPopup::INFORMATION));
     EXPECT_NE(topPopup<InformationPopup>(), nullptr);
     EXPECT_TRUE(InformationPopupUtil::isInformationShown(9)) << "the menu marks it shown";
     popups()->closeAll();
 
-    setStatus(StatusData());
+    ASSERT_TRUE(serveStatus("{}"));
     MenuPopupProcedure::process(MenuPopupProcedure::HOME_MENU);
     press(topPopup<MenuPopup>()->getChoiceButton(MenuPopup::INFORMATION));
-    EXPECT_NE(topPopup<InformationPopup>(), nullptr) << "no status file: id 0 without a picture";
+    EXPECT_NE(topPopup<InformationPopup>(), nullptr) << "an empty status file: id 0 without a picture";
     EXPECT_TRUE(InformationPopupUtil::isInformationShown(0));
 }
 

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "select/standin/StatusManager.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/ServedStatusFile.h"
+
+#include <string>
 
 namespace menu_test {
 
-// The menu fixture with the installed version "1.0.0" and no status file loaded after
-// each case.
+// The menu fixture with the installed version "1.0.0" and a status file served by a
+// loopback storage host; at the end of each case no status file is kept.
 class NoticePopupUtilFixture : public MenuFixture {
 protected:
-    void TearDown() override
-    {
-        StatusManager::getInstance()->setStatusData(StatusData());
-        MenuFixture::TearDown();
-    }
+    // Serves the status file and waits for the game to download it.
+    bool serveStatus(const std::string& json) { return statusFile.use(json); }
 
-    static void setStatus(const StatusData& status) { StatusManager::getInstance()->setStatusData(status); }
+    test_support::ServedStatusFile statusFile;
 };
 
 } // namespace menu_test

@@ -2,10 +2,11 @@
 
 #include "app/UserDefaultUtil.h"
 #include "player/UserDataManager.h"
-#include "select/standin/StatusManager.h"
 #include "tests/menu/NoticePopupUtilFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -32,10 +33,8 @@ TEST_F(ReviewPopupUtilTest, TheReviewPromptNeedsItsSectionEnoughClearsAnUnreview
              Case{"reviewed", true, 5, true, 2 * DAY, false},
          }) {
         SCOPED_TRACE(c.name);
-        StatusData status;
-        status.review.enabled = c.enabled;
-        status.review.clearThreshold = c.threshold;
-        StatusManager::getInstance()->setStatusData(status);
+        ASSERT_TRUE(serveStatus("{\"review\":{\"android\":{\"display_enable\":" + std::string(c.enabled ? "true" : "false")
+                                   + ",\"clear_stage_threshold\":" + std::to_string(c.threshold) + "}}}"));
         UserDefaultUtil::setIntegerForKey(user_default::Key::REVIEW_POPUP_LAST_SHOWN_TIME,
                                           static_cast<int>(NOW) - c.lastShownAgo);
         if (c.reviewed) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using VersionUpPopupUtilTest = menu_test::NoticePopupUtilFixture;
@@ -31,9 +33,7 @@ TEST_F(VersionUpPopupUtilTest, APromptForANewerVersionComesMoreThanADayApartUnle
              Case{"1.1.0", VersionUpPopup::NORMAL, static_cast<int>(NOW), true},
          }) {
         SCOPED_TRACE(::testing::Message() << c.latest << " type " << c.type << " shown " << c.lastShownAgo);
-        StatusData status;
-        status.version.version = c.latest;
-        setStatus(status);
+        ASSERT_TRUE(serveStatus("{\"version\":{\"android\":\"" + std::string(c.latest) + "\"}}"));
         const int lastShown = static_cast<int>(NOW) - c.lastShownAgo;
         UserDefaultUtil::setIntegerForKey(user_default::Key::VERSION_UP_POPUP_LAST_SHOWN_TIME, lastShown);
 
@@ -54,10 +54,7 @@ TEST_F(VersionUpPopupUtilTest, APromptForANewerVersionComesMoreThanADayApartUnle
 
 TEST_F(VersionUpPopupUtilTest, AForcedPromptIgnoresTheBackKeyAndComesOnEveryPass)
 {
-    StatusData status;
-    status.version.version = "2.0.0";
-    status.version.force = true;
-    setStatus(status);
+    ASSERT_TRUE(serveStatus(R"({"version":{"android":"2.0.0","android_force":true}})"));
     int choices = 0;
     for (int pass = 0; pass < 2; ++pass) {
         ASSERT_TRUE(VersionUpPopupUtil::showVersionUpPopupIfNeeded(

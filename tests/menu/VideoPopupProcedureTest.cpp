@@ -1,10 +1,12 @@
 #include "menu/VideoPopupProcedure.h"
 
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/RoundButton.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -26,11 +28,20 @@ protected:
 
 TEST_F(VideoPopupProcedureTest, AStartThePlatformRefusesReturnsThePopupToIdle)
 {
+    platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+    script.supported = true;
+    script.startAnswer = platform::ScriptedAnswer<int>::atOnce(0);
+    javaSide->video().setScript(script);
     VideoPopup* popup = openVideo();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isShowingRecording());
     press(popup->getRecordButton());
-    runFrames(2);
+    // The stop and the refused start each answer from the Java thread.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (popup->isShowingRecording() && std::chrono::steady_clock::now() < limit) {
+        javaSide->waitForJavaThread();
+        runFrames(1);
+    }
     EXPECT_FALSE(popup->isShowingRecording());
     EXPECT_FALSE(EveryplayManager::getInstance()->isManualRecordingEnabled());
     EXPECT_TRUE(popup->getSiteButton()->isEnabled());

@@ -58,10 +58,11 @@ protected:
     }
 
     // The video's answer comes from the ad bridge a few frames later.
+    // Also a video's answer, which the ad manager hands on in the scene's next action step.
     void deliverAnswers()
     {
         javaSide.waitForJavaThread();
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 6; ++frame) {
             director->runFrame(0.0f);
         }
     }

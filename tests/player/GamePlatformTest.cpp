@@ -1,4 +1,4 @@
-#include "player/standin/GamePlatformUtil.h"
+#include "service/GamePlatformUtil.h"
 #include "tests/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>

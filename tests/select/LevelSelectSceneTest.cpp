@@ -1,5 +1,4 @@
 #include "select/LevelSelectScene.h"
-#include "app/ServiceEndpoints.h"
 #include "ui/RoundButton.h"
 
 #include "app/ErrorPopup.h"
@@ -33,11 +32,14 @@
 #include "menu/HouseAdPopup.h"
 #include "menu/InformationPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
-#include "select/standin/SharePopup.h"
+#include "core/SceneManager.h"
+#include "service/SharePopup.h"
+#include "service/ShareUtil.h"
 #include "craft/editor/StartCraftTutorialPopup.h"
-#include "select/standin/StatusManager.h"
+#include "tests/support/ServedStatusFile.h"
 #include "menu/UnlockAreaPopup.h"
 #include "menu/VersionUpPopup.h"
+#include "service/StatusManager.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
@@ -60,13 +62,11 @@ protected:
     {
         WithStageService::SetUp();
         catalogue = StageCraftManager::getInstance();
-        StatusManager::getInstance()->setStatusData(StatusData());
         UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
     }
 
     void TearDown() override
     {
-        StatusManager::getInstance()->setStatusData(StatusData());
         FestivalManager::destroyInstance();
         WithStageService::TearDown();
     }
@@ -140,6 +140,7 @@ protected:
     static bool shown(Button* button) { return button->isVisible() && button->isEnabled(); }
 
     StageCraftManager* catalogue = nullptr;
+    test_support::ServedStatusFile statusFile;
 };
 
 TEST_F(LevelSelectSceneTest, TheCraftMenuOpensForOwnStagesAndFavouritesAndKeepsDeleteOnlyOverStages)
@@ -195,9 +196,7 @@ TEST_F(LevelSelectSceneTest, TheSceneStacksItsLayersUnderTheHomeMenu)
 TEST_F(LevelSelectSceneTest, EntryUnlocksTheEarnedAreaThenTheNoticeFollowsAndNoPenTriggerFires)
 {
     clearStoryStages(9);
-    StatusData status;
-    status.version.version = "9.9.9";
-    StatusManager::getInstance()->setStatusData(status);
+    ASSERT_TRUE(statusFile.use(R"({"version":{"android":"9.9.9"}})"));
     openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
     EXPECT_TRUE(manager->isPlayable(1));
     ASSERT_NE(topPopup<UnlockAreaPopup>(), nullptr);
@@ -209,10 +208,7 @@ TEST_F(LevelSelectSceneTest, EntryUnlocksTheEarnedAreaThenTheNoticeFollowsAndNoP
 
 TEST_F(LevelSelectSceneTest, DuringTheTutorialOnlyTheVersionPromptMayShow)
 {
-    StatusData status;
-    status.information.id = 7;
-    status.information.imageUrl = "https://news.example/7.png";
-    StatusManager::getInstance()->setStatusData(status);
+    ASSERT_TRUE(statusFile.use(R"({"information":{"android":{"id":7,"image_url":"https://news.example/7.png"}}})"));
     openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
     runFor(0.2f);
     EXPECT_FALSE(isOpen<InformationPopup>());
@@ -234,10 +230,8 @@ TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
         SCOPED_TRACE(link);
         platform::UserDefault::getInstance()->setIntegerForKey("house_ad_shown_time", 0);
         platform::UserDefault::getInstance()->setIntegerForKey("house_ad_shown_count", 0);
-        StatusData status;
-        status.houseAd.imageUrl = "https://shop.example/ad.png";
-        status.houseAd.linkUrl = link;
-        StatusManager::getInstance()->setStatusData(status);
+        ASSERT_TRUE(statusFile.use(R"({"house_ad":{"flexible_image_url":"https://shop.example/ad.png","link_url":{"android":")"
+                                   + link + "\"}}}"));
         javaSide->registry().clearLog();
         openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
         runFor(0.2f);
@@ -556,7 +550,7 @@ TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
         ASSERT_NE(share, nullptr);
         EXPECT_EQ(share->getContent().getText(), LocalizeManager::getInstance()->localize(c.text));
         EXPECT_EQ(share->getContent().getTags(), std::vector<std::string>{"Plinkora"});
-        EXPECT_EQ(share->getContent().getUrl(), ServiceEndpoints::siteBaseUrl());
+        EXPECT_EQ(share->getContent().getUrl(), ShareUtil::SHARE_SITE_URL);
         EXPECT_NE(share->getContent().getLocalImage().find("shareImage.png"), std::string::npos);
         EXPECT_NE(share->getPreview(), nullptr);
         popups()->closeAll();
@@ -575,9 +569,10 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     const float previewScale = share->getPreview()->getScale();
     EXPECT_LE(previewScale, cards > 6 ? 0.6f : 1.0f) << "the popup only ever scales a preview down";
 
-    share->reportShareResult(SharePopup::CANCELLED);
-    EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 0);
-    share->reportShareResult(SharePopup::SUCCEEDED);
+    share->onTouchShareButton(share->getShareButtons().at(0));
+    EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 0) << "not before the player is back";
+    zf::core::SceneManager::getInstance()->onEnterForeground();
+    runFrames(10);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
     share->onTouchButton(nullptr);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);

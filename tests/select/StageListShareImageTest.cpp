@@ -1,4 +1,4 @@
-#include "select/standin/StageListShareImage.h"
+#include "game/scene/ImageUtil.h"
 
 #include "game/scene/StageData.h"
 #include "platform/render/RenderTexture.h"
@@ -21,7 +21,7 @@ TEST_F(StageListShareImageTest, CardsStandThreeToARowUnderTheCoverWithFortyAroun
 {
     const platform::Size card = LevelCard::create(StageData::create(stage::Information(0, 0)), LevelCard::Type(0))
                                     ->getContentSize();
-    platform::Sprite* cover = platform::Sprite::createWithSpriteFrameName(StageListShareImage::COVER);
+    platform::Sprite* cover = platform::Sprite::createWithSpriteFrameName(ImageUtil::STAGE_LIST_COVER);
     ASSERT_NE(cover, nullptr);
     const float coverHeight = cover->getContentSize().height;
     struct Case {
@@ -34,8 +34,8 @@ TEST_F(StageListShareImageTest, CardsStandThreeToARowUnderTheCoverWithFortyAroun
         for (int i = 0; i < c.stages; ++i) {
             stages.push_back(i);
         }
-        EXPECT_EQ(StageListShareImage::rowCount(stages.size()), c.rows);
-        platform::RenderTexture* image = StageListShareImage::create(2, stages);
+        EXPECT_EQ(ImageUtil::stageListRowCount(stages.size()), c.rows);
+        platform::RenderTexture* image = ImageUtil::createStageListShareImage(2, stages);
         ASSERT_NE(image, nullptr);
         const platform::Size size = image->getSprite()->getContentSize();
         EXPECT_NEAR(size.width, 3 * card.width + 160.0f, 1.0f);
@@ -43,14 +43,14 @@ TEST_F(StageListShareImageTest, CardsStandThreeToARowUnderTheCoverWithFortyAroun
         // The grid paper keeps its drawing until the file it saves is written.
         runFrames(2);
     }
-    EXPECT_EQ(StageListShareImage::create(2, {}), nullptr);
+    EXPECT_EQ(ImageUtil::createStageListShareImage(2, {}), nullptr);
 }
 
 TEST_F(StageListShareImageTest, SavingWritesTheShareImageAndCallsBackOnceWithItsPath)
 {
     int calls = 0;
     std::string written;
-    StageListShareImage::save(0, {0, 1, 2}, [&](platform::RenderTexture* texture, const std::string& path) {
+    ImageUtil::saveStageListShareImage(0, {0, 1, 2}, [&](platform::RenderTexture* texture, const std::string& path) {
         ++calls;
         written = path;
         EXPECT_NE(texture, nullptr);
@@ -60,7 +60,7 @@ TEST_F(StageListShareImageTest, SavingWritesTheShareImageAndCallsBackOnceWithIts
     EXPECT_EQ(written, platform::FileUtils::getInstance()->getWritablePath() + "shareImage.png");
     EXPECT_TRUE(std::filesystem::exists(written));
 
-    StageListShareImage::save(0, {}, [&](platform::RenderTexture* texture, const std::string&) {
+    ImageUtil::saveStageListShareImage(0, {}, [&](platform::RenderTexture* texture, const std::string&) {
         ++calls;
         EXPECT_EQ(texture, nullptr) << "nothing to draw still answers";
     });

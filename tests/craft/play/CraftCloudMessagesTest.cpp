@@ -1,6 +1,6 @@
-#include "app/ServiceEndpoints.h"
 #include "craft/play/CraftCloudMessages.h"
-#include "craft/play/CraftStageLink.h"
+#include "service/AWSUtil.h"
+#include "service/ShareUtil.h"
 #include "tests/select/HubFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ TEST_F(CraftCloudMessagesTest, OnlySafeServerIdsEnterLinksAndStorageKeys)
     for (const Case& c : {Case{"s42", true}, Case{"A-b_9", true}, Case{"", false}, Case{"../x", false},
                           Case{"a/b", false}, Case{"a b", false}, Case{"é", false}}) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(CraftStageLink::isSafeId(c.id), c.safe);
-        EXPECT_EQ(CraftStageLink::url(c.id), c.safe ? ServiceEndpoints::siteBaseUrl() + "/stage/#/?id=" + c.id : "");
+        EXPECT_EQ(AWSUtil::isValidId(c.id), c.safe);
+        EXPECT_EQ(ShareUtil::stageUrl(c.id), c.safe ? ShareUtil::SHARE_SITE_URL + "/stage/#/?id=" + c.id : "");
         const std::size_t before = javaSide->objectStorage().getUploads().size();
         CraftCloudMessages::uploadCraftStageImage("u1", c.id, "/tmp/shareImage.png");
         EXPECT_EQ(javaSide->objectStorage().getUploads().size(), before + (c.safe ? 1u : 0u));
@@ -31,8 +31,8 @@ TEST_F(CraftCloudMessagesTest, OnlySafeServerIdsEnterLinksAndStorageKeys)
     EXPECT_EQ(uploads.front().key, "users/u1/stages/s42.png");
     EXPECT_EQ(uploads.front().contentType, "image/png");
     EXPECT_EQ(uploads.front().cacheControl, "max-age=86400");
-    EXPECT_EQ(ServiceEndpoints::siteBaseUrl().rfind("https://", 0), 0u);
-    EXPECT_NE(ServiceEndpoints::siteBaseUrl().back(), '/');
+    EXPECT_EQ(ShareUtil::SHARE_SITE_URL.rfind("https://", 0), 0u);
+    EXPECT_NE(ShareUtil::SHARE_SITE_URL.back(), '/');
 }
 
 } // namespace

@@ -9,12 +9,13 @@
 #include "craft/play/CraftPublishConfirmPopup.h"
 #include "craft/play/CraftPublishRetryPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
-#include "craft/play/CraftStageLink.h"
+#include "service/AWSUtil.h"
+#include "service/ShareUtil.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "app/UserDefaultUtil.h"
 #include "player/UserDataManager.h"
 #include "menu/GameCenterLoginPopup.h"
-#include "select/standin/SharePopup.h"
+#include "service/SharePopup.h"
 #include "ui/RoundButton.h"
 #include "platform/scene/EventKeyboard.h"
 #include "craft/play/CraftPlayMenuLayer.h"
@@ -205,10 +206,10 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
     const std::string prefix = "users/" + UserDataManager::getInstance()->getId() + "/stages/";
     ASSERT_EQ(uploads.front().key.rfind(prefix, 0), 0u);
     const std::string savedId = uploads.front().key.substr(prefix.size(), uploads.front().key.size() - prefix.size() - 4);
-    EXPECT_TRUE(CraftStageLink::isSafeId(savedId));
-    EXPECT_EQ(share->getContent().getUrl(), CraftStageLink::url(savedId));
+    EXPECT_TRUE(AWSUtil::isValidId(savedId));
+    EXPECT_EQ(share->getContent().getUrl(), ShareUtil::stageUrl(savedId));
     EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_Builder"}));
-    share->reportShareResult(SharePopup::CLOSED);
+    share->onTouchButton(nullptr);
     settle();
     runFrames(40);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);

@@ -7,7 +7,7 @@
 #include "craft/play/CraftUtil.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/StageData.h"
-#include "craft/play/CraftStageLink.h"
+#include "service/AWSUtil.h"
 #include "tests/support/StageServiceFixture.h"
 #include "tests/select/HubFixture.h"
 #include "ui/RoundButton.h"
@@ -121,7 +121,7 @@ TEST_F(CraftUtilTest, EachAttemptEndsInItsOutcomeAndClearsTheStoredLink)
 TEST_F(CraftUtilTest, NoAnswerOffersARetryThatTriesAgainAndAnAnswerPlaysAfterTheTurnBack)
 {
     clearStoryStages(12);
-    ASSERT_TRUE(CraftStageLink::isSafeId(storedId));
+    ASSERT_TRUE(AWSUtil::isValidId(storedId));
     ASSERT_EQ(storedId.find_first_not_of(CraftUtil::ID_CHARACTERS), std::string::npos) << "the store's ids are numbers";
     answerDetail(503);
     EXPECT_EQ(attempt(storedId).outcome, result::NETWORK_ERROR);

@@ -9,11 +9,13 @@
 #include "game/scene/ResultEventData.h"
 #include "game/scene/StageData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
+#include "tests/support/ServedStatusFile.h"
 
 #include "app/ErrorPopup.h"
+#include "app/UserDefaultUtil.h"
 #include "app/PopupManager.h"
-#include "app/standin/AdManager.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/AdManager.h"
+#include "service/EveryplayManager.h"
 #include "game/area/LevelManager.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
@@ -58,14 +60,13 @@ protected:
     void SetUp() override
     {
         ResultMenuFixture::SetUp();
-        AdManager::getInstance()->setInterstitialAnswers({});
+        javaSide->ads().setInterstitialReady(false);
         // The play scene writes the picture of the play before its result shows.
         writeImage("clearImage.png", 568, 320);
     }
 
     void TearDown() override
     {
-        AdManager::getInstance()->setInterstitialAnswers({});
         LevelManager::getInstance()->setFirstClear(false);
         PopupManager::getInstance()->closeAll();
         PlayFixture::TearDown();
@@ -202,9 +203,17 @@ TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAn
         {"interstitial shown", true, true},
         {"interstitial not shown", true, false},
     };
+    // A result is due an interstitial once three stages are cleared and one result was counted.
+    test_support::ServedStatusFile statusFile;
+    ASSERT_TRUE(statusFile.use(R"({"interstitial_ad":{"display_enable":true,"result_spot":{"counter_option":2,"threshold":1}}})"));
+    for (int stage = 6; stage < 9; ++stage) {
+        progress()->setLevelCleared(stage::Information(0, stage));
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AdManager::getInstance()->setInterstitialAnswers({c.interstitialDue, c.interstitialShown});
+        javaSide->ads().setInterstitialReady(c.interstitialDue);
+        javaSide->ads().setInterstitialAnswer(platform::ScriptedAnswer<int>::atOnce(c.interstitialShown ? 1 : 0));
+        UserDefaultUtil::incrementCountForInterstitialAd();
         payFirstClear();
         const int paid = coins();
 
@@ -261,9 +270,10 @@ TEST_F(GameResultSceneTest, ARewardedVideoPaysTenCoinsAndCountsTwiceAndTheCardGo
         const int before = coins();
 
         scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), false, ResultMenuLayer::COIN);
-        // The video's answer comes from the ad bridge a few frames later.
+        // The video's answer comes from the ad bridge a few frames later, and goes on in
+        // the scene's next action step.
         javaSide->waitForJavaThread();
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 6; ++frame) {
             director->runFrame(0.0f);
         }
         EXPECT_FALSE(hasCard(scene, ResultMenuLayer::COIN));
@@ -390,7 +400,13 @@ TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
     GameResultScene* scene = openResult({0, 4}, true);
     scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), true, ResultMenuLayer::REPLAY);
     scene->onResultMenuLayerButtonTouched(scene->getResultMenu(), true, ResultMenuLayer::OTHER_PLAY);
-    EXPECT_EQ(EveryplayManager::getInstance()->getPlatformPath(), GameResultScene::FEED_PATH);
+    std::vector<std::string> paths;
+    for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/video/EveryplayManager")) {
+        if (call.method == "showPlatformWithPath") {
+            paths.push_back(call.stringAt(0));
+        }
+    }
+    EXPECT_EQ(paths, std::vector<std::string>{GameResultScene::FEED_PATH});
     // The next stage of a locked area opens nothing.
     GameResultScene* last = openResult({3, 11}, true);
     last->nextLevel();

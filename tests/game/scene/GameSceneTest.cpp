@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -278,6 +279,12 @@ TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALi
         director->runWithScene(play);
         runFrames(1);
         tap(centreOf(play->getMenuLayer()->getRetryButton()));
+        // The turn to the retry waits for the play's picture, saved off the main thread.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        do {
+            runFrames(1);
+        } while ((director->getRunningScene() == play || dynamic_cast<GameScene*>(director->getRunningScene()) == nullptr)
+                 && std::chrono::steady_clock::now() < limit);
         runFrames(60);
         auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(retried, nullptr);
@@ -461,7 +468,7 @@ protected:
     void deliverVideoAnswer()
     {
         javaSide->waitForJavaThread();
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 6; ++frame) {
             director->runFrame(0.0f);
         }
     }

@@ -1,11 +1,12 @@
-// A play while automatic recording is allowed: the recording manager refuses every start
-// and has nothing to stop, so the play neither retries the start for ever nor waits on it.
+// A play while automatic recording is allowed: a refused start leaves nothing to stop, so
+// the play neither retries the start for ever nor waits on it; an accepted one records
+// from the opening, paused until the first line.
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
 #include "tests/game/scene/PlayFixture.h"
 
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "platform/scene/Director.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ protected:
 
 TEST_F(PlayRecordingTest, ARefusedStartLeavesThePlayRunningWithoutRecording)
 {
+    platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+    script.supported = true;
+    script.startAnswer = platform::ScriptedAnswer<int>::atOnce(0);
+    javaSide->video().setScript(script);
     EveryplayManager* recorder = EveryplayManager::getInstance();
     recorder->setAutoRecordingEnabled(true);
     GameScene* scene = GameScene::create(GameSceneData::create(StageData::create({0, 4}), 0));
@@ -37,3 +42,24 @@ TEST_F(PlayRecordingTest, ARefusedStartLeavesThePlayRunningWithoutRecording)
 }
 
 } // namespace
+
+TEST_F(PlayRecordingTest, AnAcceptedStartRecordsFromTheOpeningPausedUntilTheFirstLine)
+{
+    platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+    script.supported = true;
+    javaSide->video().setScript(script);
+    EveryplayManager* recorder = EveryplayManager::getInstance();
+    recorder->setAutoRecordingEnabled(true);
+    GameScene* scene = GameScene::create(GameSceneData::create(StageData::create({0, 4}), 0));
+    ASSERT_NE(scene, nullptr);
+    director->runWithScene(scene);
+    runFrames(60);
+    javaSide->waitForJavaThread();
+    runFrames(60);
+    EXPECT_TRUE(recorder->isAutoRecording());
+    EXPECT_TRUE(javaSide->video().isRecording());
+    EXPECT_TRUE(javaSide->video().isPaused()) << "paused until the first line";
+    recorder->stopRecording(nullptr);
+    javaSide->waitForJavaThread();
+    runFrames(5);
+}

@@ -4,7 +4,7 @@
 
 #include "app/UserDefaultKey.h"
 #include "app/UserDefaultUtil.h"
-#include "app/standin/EveryplayManager.h"
+#include "service/EveryplayManager.h"
 #include "core/JNIUtils.h"
 #include "core/bridge/EveryplayManager.h"
 #include "core/bridge/Thumbnail.h"

@@ -1,7 +1,7 @@
 #include "app/ErrorPopup.h"
 #include "app/Popup.h"
 #include "app/VideoAdErrorPopup.h"
-#include "app/standin/NotificationUtil.h"
+#include "service/NotificationUtil.h"
 #include "core/StringUtils.h"
 #include "core/localize/Language.h"
 #include "menu/MenuPopup.h"

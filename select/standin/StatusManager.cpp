@@ -1,7 +1,0 @@
-#include "select/standin/StatusManager.h"
-
-StatusManager* StatusManager::getInstance()
-{
-    static StatusManager instance;
-    return &instance;
-}

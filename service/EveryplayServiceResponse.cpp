@@ -1,0 +1,42 @@
+#include "service/EveryplayServiceResponse.h"
+
+#include "core/JsonUtils.h"
+
+#include <rapidjson/document.h>
+
+#include <new>
+
+EveryplayServiceResponse* EveryplayServiceResponse::create(const std::vector<char>& body)
+{
+    auto* response = new (std::nothrow) EveryplayServiceResponse();
+    return platform::autoreleaseIfInitialized(response, response != nullptr && response->init(body));
+}
+
+bool EveryplayServiceResponse::init(const std::vector<char>& body)
+{
+    if (!zf::core::ServiceResponse::init(body)) {
+        return false;
+    }
+    htmlData.assign(body.begin(), body.end());
+    return true;
+}
+
+std::vector<int> EveryplayServiceResponse::getVideoIDs() const
+{
+    using zf::core::JsonUtils;
+    rapidjson::Document document;
+    document.Parse(htmlData.c_str(), htmlData.size());
+    std::vector<int> ids;
+    if (document.HasParseError()) {
+        return ids;
+    }
+    const rapidjson::Value& results = JsonUtils::getArray(document, "results");
+    if (!results.IsArray()) {
+        return ids;
+    }
+    for (rapidjson::SizeType index = 0; index < results.Size(); ++index) {
+        const rapidjson::Value& video = JsonUtils::getObject(results[index], "video");
+        ids.push_back(JsonUtils::getIntValue(video, "id", 0));
+    }
+    return ids;
+}
