@@ -6,6 +6,7 @@
 #include "app/PopupManager.h"
 #include "app/TransitionCardBlurOff.h"
 #include "app/TransitionCardExpand.h"
+#include "service/SharePopup.h"
 #include "service/ShareUtil.h"
 #include "festival/FestivalGameResultSceneData.h"
 #include "festival/FestivalGameScene.h"
@@ -14,9 +15,11 @@
 #include "festival/FestivalManager.h"
 #include "festival/FestivalPackData.h"
 #include "festival/FestivalStageData.h"
+#include "core/SceneManager.h"
 #include "game/area/LevelManager.h"
 #include "game/system/Level.h"
 #include "menu/NotificationConfirmPopup.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventKeyboard.h"
 #include "player/ItemPackCoin.h"
 #include "player/UserDataManager.h"
@@ -31,6 +34,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -115,6 +119,7 @@ protected:
         auto* play = runUntilRunning<FestivalGameScene>(1.0f);
         if (play != nullptr) {
             replaceStageByFloor(play->getLevel(), Vec2(520.0f, 300.0f));
+            keptPlays.pushBack(play);
         }
         return play;
     }
@@ -198,6 +203,50 @@ TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTh
     auto* last = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->getNextStage(), nullptr) << "after the last unlocked stage";
+}
+
+TEST_F(FestivalGameSceneTest, TheVideoNamesThePlayedStageAndOnlyAShareThatCameBackIsReported)
+{
+    FestivalGameResultScene* result = playUntilResult(openPlay(browse("[]", 5), "9", true));
+    ASSERT_NE(result, nullptr);
+    const std::vector<std::string> metadata = javaSide->video().getMetadata();
+    EXPECT_NE(std::find(metadata.begin(), metadata.end(), R"({"festival_id":"5","stage":"9"})"), metadata.end());
+
+    const auto shareEvents = [this] {
+        std::vector<std::string> events;
+        for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager")) {
+            if (call.method == "recordEvent") {
+                events.push_back(call.stringAt(0) + "|" + call.stringAt(1));
+            }
+        }
+        return events;
+    };
+    const auto openShare = [this, result] {
+        result->shareImage();
+        runFrames(2);
+        const auto& open = PopupManager::getInstance()->getOpenPopups();
+        return open.empty() ? nullptr : dynamic_cast<SharePopup*>(open.back());
+    };
+    // The share buttons' frames.
+    const std::string popupSheet = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/popup.plist";
+    ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(popupSheet));
+    javaSide->registry().clearLog();
+    SharePopup* closed = openShare();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->getContent().getTags(), result->createShareContent().getTags());
+    EXPECT_NE(closed->getPreview(), nullptr);
+    closed->onTouchButton(nullptr);
+    runFrames(2);
+    EXPECT_TRUE(shareEvents().empty()) << "closed without sharing";
+
+    SharePopup* shared = openShare();
+    ASSERT_NE(shared, nullptr);
+    shared->onTouchShareButton(shared->getShareButtons().at(0));
+    zf::core::SceneManager::getInstance()->onEnterForeground();
+    runFrames(10);
+    EXPECT_EQ(shareEvents(), std::vector<std::string>{"Share Image|Share Festival Play Result,"});
+    PopupManager::getInstance()->closeAll();
+    platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(popupSheet);
 }
 
 TEST_F(FestivalGameSceneTest, ARetryPaysOnlyWhenItBringsTheFirstClear)
