@@ -142,8 +142,14 @@ void FestivalGameResultScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuL
     }
 }
 
+void FestivalGameResultScene::sendEvent(analytics::event::festival::Type type) const
+{
+    AnalyticsUtil::sendEvent(type, festivalId(), stageId(), getData()->isCompleted());
+}
+
 void FestivalGameResultScene::retryLevel()
 {
+    sendEvent(analytics::event::festival::RETRY);
     FestivalGameScene* play = FestivalGameScene::create(
         FestivalGameSceneData::create(getData()->getPackData(), getData()->getStageData(), true));
     if (play == nullptr) {
@@ -155,6 +161,7 @@ void FestivalGameResultScene::retryLevel()
 
 void FestivalGameResultScene::nextLevel()
 {
+    sendEvent(analytics::event::festival::MOVE_NEXT);
     FestivalStageData* next = getNextStage();
     FestivalGameScene* play =
         next != nullptr ? FestivalGameScene::create(FestivalGameSceneData::create(getData()->getPackData(), next, false))
@@ -168,7 +175,12 @@ void FestivalGameResultScene::nextLevel()
 
 void FestivalGameResultScene::showReplay()
 {
-    EveryplayManager::getInstance()->showRecordedVideo(nullptr);
+    sendEvent(analytics::event::festival::REPLAY_VIDEO);
+    EveryplayManager::getInstance()->showRecordedVideo([](bool uploaded) {
+        if (uploaded) {
+            AnalyticsUtil::sendEvent(analytics::event::share::video::EVERYPLAY);
+        }
+    });
 }
 
 zf::core::ShareContent FestivalGameResultScene::createShareContent() const
@@ -179,7 +191,7 @@ zf::core::ShareContent FestivalGameResultScene::createShareContent() const
         {FestivalName::of(festivalId()), stageId()}));
     std::string festivalTag;
     LocalizedTemplate::fill(FESTIVAL_SHARE_TAG, {festivalId(), stageId()}, festivalTag);
-    content.setTags({SHARE_TAG, festivalTag});
+    content.setTags({ShareUtil::SHARE_HASHTAG, festivalTag});
     content.setUrl(ShareUtil::SHARE_SITE_URL);
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     return content;
@@ -187,9 +199,17 @@ zf::core::ShareContent FestivalGameResultScene::createShareContent() const
 
 void FestivalGameResultScene::shareImage()
 {
-    // The share popup of the online services takes createShareContent() and
-    // createSharePreview(); until it exists nothing is shared, so nothing is counted.
+    const zf::core::ShareContent content = createShareContent();
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
+    ShareUtil::share(content, createSharePreview(),
+                     [festival = festivalId(), stage = stageId(), completed = getData()->isCompleted()](
+                         SharePopup::ShareResult result) {
+                         if (result == SharePopup::HANDED_OVER) {
+                             AnalyticsUtil::sendEvent(analytics::event::festival::SHARE_STAGE_CLEAR, festival, stage,
+                                                      completed);
+                         }
+                     },
+                     false);
 }
 
 void FestivalGameResultScene::backToLevelSelect()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AnalyticsEventType.h"
 #include "game/scene/AbstractGameResultScene.h"
 #include "game/scene/ResultMenuLayer.h"
 
@@ -21,7 +22,6 @@ class FestivalGameResultScene : public AbstractGameResultScene {
 public:
     static constexpr float HUB_TRANSITION_TIME = 1.0f;
     static constexpr float PLAY_TRANSITION_TIME = 0.5f;
-    static constexpr const char* SHARE_TAG = "Plinkora";
     static constexpr const char* FESTIVAL_SHARE_TAG = "Plinkora_e%d_%s";
 
     static FestivalGameResultScene* create(FestivalGameResultSceneData* data);
@@ -47,6 +47,8 @@ private:
     FestivalGameResultScene() = default;
     bool initWithFestivalResultData(FestivalGameResultSceneData* data);
     const std::string& stageId() const;
+    // The festival event of this play with its festival, stage and completion.
+    void sendEvent(analytics::event::festival::Type type) const;
     int festivalId() const;
     void saveClearImage();
 };

@@ -73,9 +73,12 @@ void FestivalGameScene::onEnterTransitionDidFinish()
 {
     AbstractGameScene::onEnterTransitionDidFinish();
     _playState = PLAYING;
+    FestivalPackData* pack = getData()->getPackData();
     if (!stageId().empty()) {
-        AnalyticsUtil::sendScreen(FESTIVAL_STAGE_SCREEN, getData()->getPackData()->getFestivalId(), stageId());
+        AnalyticsUtil::sendScreen(FESTIVAL_STAGE_SCREEN, pack->getFestivalId(), stageId());
     }
+    AnalyticsUtil::sendEvent(analytics::event::festival::START, pack->getFestivalId(), stageId(),
+                             FestivalManager::isClear(pack, stageId()));
 }
 
 void FestivalGameScene::onExitTransitionDidStart()
@@ -135,7 +138,9 @@ void FestivalGameScene::onLevelFinished(bool cleared)
             _clearState = festival::stage::CLEARED_AGAIN;
         }
     }
+    sendAnalytics(festivalId, stageId(), cleared);
     setVideoTitle(festivalId, stageId(), cleared);
+    EveryplayManager::getInstance()->setFestival(festivalId, stageId());
     finish(cleared, [this](bool) {
         retain();
         ImageUtil::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
@@ -151,6 +156,12 @@ void FestivalGameScene::goResultScene()
     goResult(FestivalGameResultScene::create(FestivalGameResultSceneData::create(
         getLevel(), getGraphPaper()->getType(), getData()->getPackData(), getData()->getStageData(), _clearState,
         _reward)));
+}
+
+void FestivalGameScene::sendAnalytics(int festivalId, const std::string& stageId, bool cleared)
+{
+    AnalyticsUtil::sendEvent(cleared ? analytics::event::festival::CLEAR : analytics::event::festival::GAMEOVER,
+                             festivalId, stageId, cleared);
 }
 
 void FestivalGameScene::setVideoTitle(int festivalId, const std::string& stageId, bool cleared)

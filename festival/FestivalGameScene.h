@@ -31,6 +31,8 @@ public:
     ItemPack* getReceivableItemPack() const;
     // Adds the reward to the player data without saving.
     static void giveItemPack(ItemPack* itemPack);
+    // The end-of-play event: a clear or a game over.
+    static void sendAnalytics(int festivalId, const std::string& stageId, bool cleared);
     void setVideoTitle(int festivalId, const std::string& stageId, bool cleared);
 
     void onEnterTransitionDidFinish() override;

@@ -44,6 +44,7 @@
 #include "select/StageDataUtil.h"
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
+#include "service/ShareUtil.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "festival/FestivalCondition.h"
 #include "festival/FestivalFolder.h"
@@ -1194,6 +1195,7 @@ void StageSelectLayer::afterFestivalFlight(FestivalPackData* pack)
     UserDefaultUtil::incrementFestivalForSharePopup(festivalId);
     const int count = UserDefaultUtil::getFestivalForSharePopup(festivalId);
     if (count != 0 && count % SHARE_OFFER_EVERY == 0) {
+        ShareUtil::showFestivalSharePopupIfNeeded(festivalId);
         UserDefaultUtil::resetFestivalForSharePopup(festivalId);
     }
 }

@@ -1,18 +1,32 @@
 // Festival plays from the drawn line to the result: the clear bit, the first-clear
-// reward in the same save, the clear picture, the next stage and the share content.
+// reward in the same save, the clear picture, retries, the next stage, the share
+// content, the consent prompt and the card transitions from the table and back.
 
 #include "festival/FestivalGameResultScene.h"
+#include "app/PopupManager.h"
+#include "app/TransitionCardBlurOff.h"
+#include "app/TransitionCardExpand.h"
+#include "service/SharePopup.h"
 #include "service/ShareUtil.h"
 #include "festival/FestivalGameResultSceneData.h"
 #include "festival/FestivalGameScene.h"
 #include "festival/FestivalGameSceneData.h"
+#include "festival/FestivalLevelCard.h"
 #include "festival/FestivalManager.h"
 #include "festival/FestivalPackData.h"
 #include "festival/FestivalStageData.h"
+#include "core/SceneManager.h"
+#include "game/area/LevelManager.h"
 #include "game/system/Level.h"
+#include "menu/NotificationConfirmPopup.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/EventKeyboard.h"
 #include "player/ItemPackCoin.h"
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
+#include "select/StageSelectLayer.h"
+#include "ui/LevelCard.h"
 #include "core/bridge/ShareContent.h"
 #include "tests/game/scene/PlayFixture.h"
 #include "tests/support/FestivalRoutes.h"
@@ -20,6 +34,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +50,8 @@ protected:
     void TearDown() override
     {
         keptPlays.clear();
+        PopupManager::destroyInstance();
+        director->setTargetPlatform(platform::Director::DEFAULT_TARGET_PLATFORM);
         FestivalManager::destroyInstance();
         PlayFixture::TearDown();
     }
@@ -70,18 +87,41 @@ protected:
         return scene;
     }
 
+    // Frames until a scene of the type runs, at most that long; null when none came.
+    template <typename T>
+    T* runUntilRunning(float seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds / platform::test::FRAME_DT); ++frame) {
+            runFrames(1);
+            if (auto* running = dynamic_cast<T*>(director->getRunningScene())) {
+                return running;
+            }
+        }
+        return nullptr;
+    }
+
     FestivalGameResultScene* playUntilResult(FestivalGameScene* scene)
     {
         drawLine();
-        for (int frame = 0; frame < 600; ++frame) {
-            runFrames(1);
-            if (auto* result = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene())) {
-                runFrames(3);
-                return result;
-            }
+        auto* result = runUntilRunning<FestivalGameResultScene>(10.0f);
+        if (result == nullptr) {
+            ADD_FAILURE() << "no result scene, play state " << scene->getPlayState();
+            return nullptr;
         }
-        ADD_FAILURE() << "no result scene, play state " << scene->getPlayState();
-        return nullptr;
+        runFrames(3);
+        return result;
+    }
+
+    // The play a transition from the result leads to, its stage laid out to clear.
+    FestivalGameScene* replayFrom(FestivalGameResultScene* result)
+    {
+        result->retryLevel();
+        auto* play = runUntilRunning<FestivalGameScene>(1.0f);
+        if (play != nullptr) {
+            replaceStageByFloor(play->getLevel(), Vec2(520.0f, 300.0f));
+            keptPlays.pushBack(play);
+        }
+        return play;
     }
 
     int saves() const
@@ -163,6 +203,135 @@ TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTh
     auto* last = dynamic_cast<FestivalGameResultScene*>(director->getRunningScene());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->getNextStage(), nullptr) << "after the last unlocked stage";
+}
+
+TEST_F(FestivalGameSceneTest, TheVideoNamesThePlayedStageAndOnlyAShareThatCameBackIsReported)
+{
+    FestivalGameResultScene* result = playUntilResult(openPlay(browse("[]", 5), "9", true));
+    ASSERT_NE(result, nullptr);
+    const std::vector<std::string> metadata = javaSide->video().getMetadata();
+    EXPECT_NE(std::find(metadata.begin(), metadata.end(), R"({"festival_id":"5","stage":"9"})"), metadata.end());
+
+    const auto shareEvents = [this] {
+        std::vector<std::string> events;
+        for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager")) {
+            if (call.method == "recordEvent") {
+                events.push_back(call.stringAt(0) + "|" + call.stringAt(1));
+            }
+        }
+        return events;
+    };
+    const auto openShare = [this, result] {
+        result->shareImage();
+        runFrames(2);
+        const auto& open = PopupManager::getInstance()->getOpenPopups();
+        return open.empty() ? nullptr : dynamic_cast<SharePopup*>(open.back());
+    };
+    // The share buttons' frames.
+    const std::string popupSheet = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/popup.plist";
+    ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(popupSheet));
+    javaSide->registry().clearLog();
+    SharePopup* closed = openShare();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->getContent().getTags(), result->createShareContent().getTags());
+    EXPECT_NE(closed->getPreview(), nullptr);
+    closed->onTouchButton(nullptr);
+    runFrames(2);
+    EXPECT_TRUE(shareEvents().empty()) << "closed without sharing";
+
+    SharePopup* shared = openShare();
+    ASSERT_NE(shared, nullptr);
+    shared->onTouchShareButton(shared->getShareButtons().at(0));
+    zf::core::SceneManager::getInstance()->onEnterForeground();
+    runFrames(10);
+    EXPECT_EQ(shareEvents(), std::vector<std::string>{"Share Image|Share Festival Play Result,"});
+    PopupManager::getInstance()->closeAll();
+    platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(popupSheet);
+}
+
+TEST_F(FestivalGameSceneTest, ARetryPaysOnlyWhenItBringsTheFirstClear)
+{
+    FestivalPackData* pack = browse();
+    const int coins = UserDataManager::getInstance()->getCoin();
+    FestivalGameResultScene* failed = playUntilResult(openPlay(pack, "5", false));
+    ASSERT_NE(failed, nullptr);
+
+    FestivalGameScene* retried = replayFrom(failed);
+    ASSERT_NE(retried, nullptr);
+    EXPECT_TRUE(retried->getData()->isRetry());
+    FestivalGameResultScene* cleared = playUntilResult(retried);
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_EQ(retried->getClearState(), festival::stage::FIRST_CLEAR);
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + 100);
+
+    FestivalGameScene* again = replayFrom(cleared);
+    ASSERT_NE(again, nullptr);
+    FestivalGameResultScene* clearedAgain = playUntilResult(again);
+    ASSERT_NE(clearedAgain, nullptr);
+    EXPECT_EQ(again->getClearState(), festival::stage::CLEARED_AGAIN);
+    EXPECT_EQ(clearedAgain->getData()->getItemPack(), nullptr);
+    EXPECT_EQ(UserDataManager::getInstance()->getCoin(), coins + 100);
+}
+
+TEST_F(FestivalGameSceneTest, TheCardExpandsIntoThePlayAndTheResultBlursOffBackOntoIt)
+{
+    FestivalPackData* pack = browse();
+    LevelSelectScene* hub = LevelSelectScene::create(
+        LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, stage::Index(0, 4)));
+    ASSERT_NE(hub, nullptr);
+    director->runWithScene(hub);
+    runFrames(3);
+    auto* card = dynamic_cast<FestivalLevelCard*>(hub->getPlayedStageCard());
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getStageData(), pack->getStageData("5"));
+
+    hub->onFestivalStageSelected(nullptr, card);
+    runFrames(1);
+    auto* expand = dynamic_cast<TransitionCardExpand*>(director->getRunningScene());
+    ASSERT_NE(expand, nullptr);
+    EXPECT_FLOAT_EQ(expand->getDuration(), 0.4f);
+    auto* play = dynamic_cast<FestivalGameScene*>(expand->getInScene());
+    ASSERT_NE(play, nullptr);
+    runFrames(20);
+    EXPECT_EQ(director->getRunningScene(), expand) << "still growing at a third of a second";
+    EXPECT_EQ(runUntilRunning<FestivalGameScene>(0.2f), play);
+
+    replaceStageByFloor(play->getLevel(), Vec2(520.0f, 300.0f));
+    FestivalGameResultScene* result = playUntilResult(play);
+    ASSERT_NE(result, nullptr);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+    view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+    runFrames(1);
+    auto* blurOff = dynamic_cast<TransitionCardBlurOff*>(director->getRunningScene());
+    ASSERT_NE(blurOff, nullptr);
+    EXPECT_FLOAT_EQ(blurOff->getDuration(), 1.0f);
+    runFrames(60);
+    EXPECT_EQ(director->getRunningScene(), blurOff) << "the card still flies after one second";
+
+    auto* back = runUntilRunning<LevelSelectScene>(0.5f);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getStageSelectLayer()->getMode(), LevelSelect::FESTIVAL_TABLE);
+    ASSERT_NE(back->getPlayedStageCard(), nullptr);
+    EXPECT_EQ(back->getPlayedStageCard()->getStageData()->getRemoteInformation().stageId, "5");
+}
+
+TEST_F(FestivalGameSceneTest, TheResultAsksForNotificationsOnceItsMenuHasComeIn)
+{
+    director->setTargetPlatform(4);
+    for (int stage = 0; stage < 3; ++stage) {
+        LevelManager::getInstance()->setLevelCleared(stage::Information(0, stage));
+    }
+    FestivalGameResultScene* result = playUntilResult(openPlay(browse(), "5", true));
+    ASSERT_NE(result, nullptr);
+    const auto asking = [] {
+        const auto& open = PopupManager::getInstance()->getOpenPopups();
+        return !open.empty() && dynamic_cast<NotificationConfirmPopup*>(open.back()) != nullptr;
+    };
+    EXPECT_FALSE(asking()) << "not while the menu comes in";
+    for (int frame = 0; frame < 600 && !asking(); ++frame) {
+        runFrames(1);
+    }
+    EXPECT_TRUE(asking());
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "festival/FestivalUnlockAreaPopup.h"
 #include "festival/FestivalUnlockedStagesData.h"
 #include "festival/FestivalVersionUpPopup.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/text/Label.h"
+#include "player/UserDataManager.h"
 #include "tests/festival/FestivalFixture.h"
 #include "ui/Button.h"
 
@@ -22,6 +24,7 @@ using test_support::TestWebService;
 namespace {
 
 constexpr int FESTIVAL = 4;
+constexpr int FESTIVAL_PEN_CATEGORY = 67;
 // Frames run while an answer is awaited, so the festival runs long enough for any test.
 const char* const RUNNING = R"({"festival_id":4,"status":1,"remain":{"begin_sec":0,"end_sec":8640000}})";
 
@@ -155,7 +158,7 @@ TEST_F(StageSelectLayerFestivalTest, TheFocusedPagesCardsFlyIntoTheTableAndATapR
     EXPECT_EQ(events, std::vector<std::string>{"festival 12"});
 }
 
-TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenOpeningsCountForTheShare)
+TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEveryThirdOpeningOffersThePenShare)
 {
     announce(RUNNING);
     open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
@@ -182,10 +185,22 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenOpen
     EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), 0) << "an announcement is no opening";
     backToFolders();
 
-    for (int count : {1, 2, 0}) {
+    // Every third opening offers the festival's pen for a share while the player lacks it;
+    // the offer starts by loading the pen's share picture.
+    const std::string penSheet = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/category67_thumb.plist";
+    const auto offered = [] {
+        return platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("share_plinkora_pen_get_67.png") != nullptr;
+    };
+    for (int opening = 1; opening <= 6; ++opening) {
+        SCOPED_TRACE(opening);
+        if (opening == 4) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(penSheet);
+            UserDataManager::getInstance()->ownCategory(FESTIVAL_PEN_CATEGORY);
+        }
         openAndLand();
         EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS}) << "announced once only";
-        EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), count);
+        EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), opening % 3);
+        EXPECT_EQ(offered(), opening == 3);
         backToFolders();
     }
 }
