@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/FrameLoop.h"
 #include "festival/FestivalDisplayData.h"
 #include "festival/FestivalManager.h"
 #include "festival/FestivalPackData.h"
@@ -52,15 +53,7 @@ protected:
     // Runs frames until `done` holds; false when it still does not after 30 s.
     bool runFramesUntil(const std::function<bool()>& done)
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            runFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
+        return test_support::runFramesUntil(done, [this] { runFrames(1); });
     }
 
     // The global information's display data handed to the manager, as the application does.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/FrameLoop.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
 #include "service/AWSUtil.h"
@@ -76,15 +77,7 @@ protected:
     // Runs frames until `done` holds; false when it still does not after 30 s.
     bool runFramesUntil(const std::function<bool()>& done)
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            director->runFrame(platform::test::FRAME_DT);
-            std::this_thread::yield();
-        }
-        return true;
+        return test_support::runFramesUntil(done, [this] { director->runFrame(platform::test::FRAME_DT); });
     }
 
     // The calls of one Java class, optionally of one method, in order.

@@ -3,12 +3,9 @@
 // may crash or hang.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "app/CipherKeys.h"
-#include "core/Cipher.h"
 #include "player/ServiceGameGlobalInfoResponse.h"
 #include "player/ServiceUserLoginResponse.h"
 #include "player/ServiceUserUpdateResponse.h"
-#include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +32,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    readAnswer(text);
-    readAnswer(cipher::create(cipher::Type::SERVICE)->encrypt(text));
-    platform::AutoreleasePool::getInstance().drain();
+    readAsPlainAndEncipheredAnswer(data, size, readAnswer);
     return 0;
 }

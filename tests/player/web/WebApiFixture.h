@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/FrameLoop.h"
 #include "tests/core/ScriptedHttpServer.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -57,15 +58,7 @@ protected:
     // Runs frames until `done` holds; false when it still does not after 30 s.
     bool runFramesUntil(const std::function<bool()>& done)
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            director->runFrame(platform::test::FRAME_DT);
-            std::this_thread::yield();
-        }
-        return true;
+        return test_support::runFramesUntil(done, [this] { director->runFrame(platform::test::FRAME_DT); });
     }
 
     ScriptedHttpServer server{"production.plinkora.server"};

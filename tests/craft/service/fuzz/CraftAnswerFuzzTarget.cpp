@@ -3,8 +3,6 @@
 // may crash or hang.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "app/CipherKeys.h"
-#include "core/Cipher.h"
 #include "craft/service/ServiceCraftDifficultyAreasResponse.h"
 #include "craft/service/ServiceCraftStageDeleteResponse.h"
 #include "craft/service/ServiceCraftStageDetailResponse.h"
@@ -20,7 +18,6 @@
 #include "craft/service/ServiceCraftTrendAreasResponse.h"
 #include "craft/service/ServiceCraftUserDetailResponse.h"
 #include "craft/service/ServiceCraftUserPopularLikeResponse.h"
-#include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,9 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    readAnswer(text);
-    readAnswer(cipher::create(cipher::Type::SERVICE)->encrypt(text));
-    platform::AutoreleasePool::getInstance().drain();
+    readAsPlainAndEncipheredAnswer(data, size, readAnswer);
     return 0;
 }
