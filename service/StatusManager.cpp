@@ -11,6 +11,8 @@ constexpr const char* STATUS_FILE_PATH = "resources/status.json";
 
 std::unique_ptr<StatusManager>& instance()
 {
+    // Made first, the network manager outlives this one, which leaves its observers at its end.
+    zf::core::NetworkManager::getInstance();
     static std::unique_ptr<StatusManager> manager;
     return manager;
 }
