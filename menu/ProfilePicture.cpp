@@ -130,34 +130,43 @@ void ProfilePicture::requestS3Picture(PictureType pictureType)
         return;
     }
     request->setServerCertificatePath(StorageHost::getCertificatePath());
-    // Held until the answer, which may come after the node left its screen.
-    retain();
-    const std::shared_ptr<ProfilePicture> held(this, [](ProfilePicture* picture) { picture->release(); });
+    // The request does not hold the node: the node holds the scheduler that holds the
+    // request's answer.
+    _waitingForPicture = true;
     zf::core::ImageService::fetch(
         request,
-        [held, pictureType](zf::core::ImageResponse* response) {
-            if (response != nullptr) {
-                held->clipAndSaveImage(response->getImage(), pictureType);
+        [alive = _alive, userId = _userId, pictureType](zf::core::ImageResponse* response) {
+            if (*alive != nullptr) {
+                (*alive)->_waitingForPicture = false;
             }
+            platform::Image* image = response == nullptr ? nullptr : response->getImage();
+            auto* texture = image == nullptr ? nullptr : new (std::nothrow) platform::Texture2D();
+            if (texture == nullptr || !texture->initWithImage(image)) {
+                platform::safeRelease(texture);
+                return;
+            }
+            if (*alive != nullptr) {
+                (*alive)->clipping(texture, pictureType);
+            }
+            keepOwnPicture(userId, image, texture, pictureType);
+            texture->release();
         },
-        [held](zf::core::ServiceFailureResponse*) {});
+        [alive = _alive](zf::core::ServiceFailureResponse*) {
+            if (*alive != nullptr) {
+                (*alive)->_waitingForPicture = false;
+            }
+        });
 }
 
-void ProfilePicture::clipAndSaveImage(platform::Image* image, PictureType pictureType)
+void ProfilePicture::keepOwnPicture(const std::string& userId, platform::Image* image, platform::Texture2D* texture,
+                                    PictureType pictureType)
 {
-    auto* texture = image == nullptr ? nullptr : new (std::nothrow) platform::Texture2D();
-    if (texture == nullptr || !texture->initWithImage(image)) {
-        platform::safeRelease(texture);
-        return;
-    }
-    clipping(texture, pictureType);
     UserDataManager* user = UserDataManager::getInstance();
-    if (_userId == user->getId() && pictureType == SIZE_150) {
+    if (userId == user->getId() && pictureType == SIZE_150) {
         user->setPicTexture(texture);
         user->saveUserData();
-        image->saveToFile(getPictureFileName(_userId), true);
+        image->saveToFile(getPictureFileName(userId), true);
     }
-    texture->release();
 }
 
 void ProfilePicture::clipping(platform::Texture2D* texture, PictureType pictureType)

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Node.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,8 @@ public:
     static constexpr float FULL_SIZE = 150.0f;
     static constexpr float MASK_THRESHOLD = 0.01f;
 
+    ~ProfilePicture() override { *_alive = nullptr; }
+
     static ProfilePicture* create(const std::string& userId, FrameType frameType, PictureType pictureType,
                                   bool useKeptTexture);
     // The writable path, "pic", the id and ".png"; empty for an id that could not name a
@@ -45,6 +48,8 @@ public:
     const std::string& getUserId() const { return _userId; }
     // Null once a picture replaced it.
     platform::Sprite* getDefaultPicture() const { return _defaultPicture; }
+    // A download of the picture is out and has not answered yet.
+    bool isWaitingForPicture() const { return _waitingForPicture; }
 
 private:
     explicit ProfilePicture(std::string userId) : _userId(std::move(userId)) {}
@@ -52,10 +57,15 @@ private:
     void showOwnPictureFile(const std::string& path, PictureType pictureType);
     void requestS3Picture(PictureType pictureType);
     void clipping(platform::Texture2D* texture, PictureType pictureType);
-    void clipAndSaveImage(platform::Image* image, PictureType pictureType);
+    // The own 150-pixel picture is kept and saved whether or not the node is still there.
+    static void keepOwnPicture(const std::string& userId, platform::Image* image, platform::Texture2D* texture,
+                               PictureType pictureType);
     void destroyDefaultPicture();
 
     std::string _userId;
     platform::Sprite* _frameSprite = nullptr;
     platform::Sprite* _defaultPicture = nullptr;
+    bool _waitingForPicture = false;
+    // Null once the node is gone: a picture that arrives later is not shown.
+    std::shared_ptr<ProfilePicture*> _alive = std::make_shared<ProfilePicture*>(this);
 };

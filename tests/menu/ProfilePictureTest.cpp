@@ -63,13 +63,13 @@ protected:
         return picture;
     }
 
-    // Frames until every download ended: a node holds itself while its request is out.
+    // Frames until every download answered.
     void awaitDownloads()
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         const auto waiting = [this] {
             for (ProfilePicture* picture : created) {
-                if (picture->getReferenceCount() > 1) {
+                if (picture->isWaitingForPicture()) {
                     return true;
                 }
             }
