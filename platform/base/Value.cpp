@@ -1,6 +1,8 @@
 #include "platform/base/Value.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -17,6 +19,21 @@ std::string numberToString(double v)
     out.precision(17);
     out << v;
     return out.str();
+}
+
+// A number out of the int range holds to its nearest end; NaN reads as 0.
+int saturatedInt(double v)
+{
+    if (std::isnan(v)) {
+        return 0;
+    }
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(v);
 }
 } // namespace
 
@@ -88,7 +105,7 @@ int Value::asInt() const
     switch (_type) {
     case Type::INTEGER: return _scalar.intValue;
     case Type::STRING: return static_cast<int>(std::strtol(_string.c_str(), nullptr, 10));
-    default: return static_cast<int>(asDouble());
+    default: return saturatedInt(asDouble());
     }
 }
 

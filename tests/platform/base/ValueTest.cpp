@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace platform;
 
 TEST(ValueTest, ScalarsConvertBetweenKinds)
@@ -15,6 +18,14 @@ TEST(ValueTest, ScalarsConvertBetweenKinds)
     EXPECT_EQ(Value(7).asString(), "7");
     EXPECT_EQ(Value().asInt(), 0);
     EXPECT_EQ(Value().asString(), "");
+}
+
+TEST(ValueTest, NumbersOutOfTheIntRangeHoldToItsEnds)
+{
+    EXPECT_EQ(Value(4.44e22).asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Value(-1e300).asInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(Value(std::nan("")).asInt(), 0);
+    EXPECT_EQ(Value(-7.9).asInt(), -7);
 }
 
 TEST(ValueTest, ContainersNestAndCopyDeeply)
