@@ -76,7 +76,9 @@ TEST_F(CraftServiceUtilTest, TheFavouriteReportsTheAnswersStatusAndShowsWhatItMe
         {"HTTP 500", [this] { setServiceUp(false); }, "s0", 1, true, false},
         {"a body that is no object", [this] { setServiceUp(false, TestWebService::Fault::NOT_AN_OBJECT); }, "s0", 1,
          true, false},
-        {"held past the time-out", [this] { setServiceUp(false, TestWebService::Fault::HOLD); }, "s0", 1, true, false},
+        // A held request reaches its route once released: a stage it cannot change.
+        {"held past the time-out", [this] { setServiceUp(false, TestWebService::Fault::HOLD); }, "missing", 1, true,
+         false},
         {"signed out", [this] { signOut(); }, "s0", 1, true, false},
     };
     for (const auto& row : cases) {
