@@ -315,12 +315,13 @@ TEST_F(CraftServiceTest, FailuresReachTheFailureCallbackWithTheirCodes)
         std::function<void()> arrange;
         int code;
     } faults[] = {
-        {"held past the time-out", [this] { setServiceUp(false, TestWebService::Fault::HOLD); }, 0},
         {"HTTP 500", [this] { setServiceUp(false, TestWebService::Fault::STATUS_CODE); }, 500},
         {"a body that does not decipher", [this] { setServiceUp(false, TestWebService::Fault::UNDECIPHERABLE); }, -1},
         {"a body that is no JSON object", [this] { setServiceUp(false, TestWebService::Fault::NOT_AN_OBJECT); }, -1},
         {"closed unanswered", [this] { setServiceUp(false, TestWebService::Fault::CLOSE); }, 0},
         {"the wrong certificate", [&stranger] { PlinkoraRequest::API_DOMAIN = stranger.domain(); }, 0},
+        // Last: once released, the held requests keep the service's workers busy for a while.
+        {"held past the time-out", [this] { setServiceUp(false, TestWebService::Fault::HOLD); }, 0},
     };
     for (const auto& fault : faults) {
         fault.arrange();
