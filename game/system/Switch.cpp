@@ -38,7 +38,6 @@ Switch* Switch::create(const rapidjson::Value& entry)
     Switch* button = create(nullptr);
     if (button != nullptr) {
         StageEntry::applyPositionAndRotation(button, entry);
-        button->generatePhysicsBody();
     }
     return button;
 }

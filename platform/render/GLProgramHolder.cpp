@@ -4,11 +4,13 @@
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
 
+#include <cstring>
+
 namespace platform {
 
 GLProgramHolder::GLProgramHolder(const char* defaultProgramKey)
     : _defaultProgramKey(defaultProgramKey),
-      _defaultIsRendererDefault(std::string(defaultProgramKey) == GLProgram::SHADER_SPRITE_NO_MVP)
+      _defaultIsRendererDefault(std::strcmp(defaultProgramKey, GLProgram::SHADER_SPRITE_NO_MVP) == 0)
 {
 }
 

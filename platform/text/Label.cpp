@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +34,41 @@ float viewRasterScale()
     const GLView* view = Director::getInstance()->getOpenGLView();
     const float scale = view != nullptr ? std::max(view->getScaleX(), view->getScaleY()) : 1.0f;
     return std::isfinite(scale) && scale > 0.0f ? std::min(scale, kMaxRasterScale) : 1.0f;
+}
+
+bool sameOptions(const TextLayoutOptions& a, const TextLayoutOptions& b)
+{
+    return a.fontSize == b.fontSize && a.dimensions == b.dimensions && a.maxLineWidth == b.maxLineWidth &&
+           a.hAlignment == b.hAlignment && a.vAlignment == b.vAlignment;
+}
+
+// The layout of the text, shaped once for the labels that repeat one: a stage has many
+// labels of the same text, font and box. Font chains live as long as the font library.
+const TextLayout& layoutOf(const std::string& text, const FontChain& chain, const TextLayoutOptions& options)
+{
+    struct Entry {
+        std::string text;
+        const FontChain* chain;
+        TextLayoutOptions options;
+        TextLayout layout;
+    };
+    constexpr std::size_t kEntries = 32;
+    thread_local std::vector<Entry> entries;
+    thread_local std::size_t next = 0;
+    for (const Entry& entry : entries) {
+        if (entry.chain == &chain && entry.text == text && sameOptions(entry.options, options)) {
+            return entry.layout;
+        }
+    }
+    Entry fresh{text, &chain, options, TextLayout::create(text, chain, options)};
+    if (entries.size() < kEntries) {
+        entries.push_back(std::move(fresh));
+        return entries.back().layout;
+    }
+    Entry& replaced = entries[next];
+    next = (next + 1) % kEntries;
+    replaced = std::move(fresh);
+    return replaced.layout;
 }
 
 } // namespace
@@ -82,7 +120,7 @@ void Label::relayout()
     options.maxLineWidth = _maxLineWidth;
     options.hAlignment = _hAlignment;
     options.vAlignment = _vAlignment;
-    _layout = TextLayout::create(_text, *_chain, options);
+    _layout = layoutOf(_text, *_chain, options);
     _rasterScale = viewRasterScale();
     rasterizeGlyphs();
     Node::setContentSize(_layout.size);

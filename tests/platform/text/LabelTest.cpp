@@ -67,6 +67,59 @@ TEST(LabelTest, SettersLayOutAgain)
     AutoreleasePool::getInstance().drain();
 }
 
+// Labels that repeat a text may share its layout, but only where font, size and box agree too.
+TEST(LabelTest, ARepeatedTextKeepsTheLayoutOfItsOwnFontSizeAndBox)
+{
+    const auto sameLayout = [](const TextLayout& a, const TextLayout& b) {
+        if (a.size != b.size || a.lineCount != b.lineCount || a.glyphs.size() != b.glyphs.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+            if (a.glyphs[i].pen != b.glyphs[i].pen || a.glyphs[i].glyphIndex != b.glyphs[i].glyphIndex) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::string text = "Press here now";
+    const FontChain* systemChain = FontLibrary::getInstance().getSystemFontChain("");
+    const FontChain* fileChain = FontLibrary::getInstance().getFileFontChain("NotoSans-Regular.ttf");
+    ASSERT_NE(systemChain, nullptr);
+    ASSERT_NE(fileChain, nullptr);
+    struct Case {
+        const char* name;
+        const FontChain* chain;
+        std::string text;
+        float fontSize;
+        Size dimensions;
+        TextHAlignment hAlignment;
+    };
+    const Case cases[] = {
+        {"first", systemChain, text, 28.0f, Size::ZERO, TextHAlignment::LEFT},
+        {"repeated", systemChain, text, 28.0f, Size::ZERO, TextHAlignment::LEFT},
+        {"other text", systemChain, text + " please", 28.0f, Size::ZERO, TextHAlignment::LEFT},
+        {"other size", systemChain, text, 40.0f, Size::ZERO, TextHAlignment::LEFT},
+        {"other box", systemChain, text, 28.0f, Size(120.0f, 300.0f), TextHAlignment::LEFT},
+        {"other alignment", systemChain, text, 28.0f, Size(120.0f, 300.0f), TextHAlignment::RIGHT},
+        {"other font", fileChain, text, 28.0f, Size::ZERO, TextHAlignment::LEFT},
+        {"first again", systemChain, text, 28.0f, Size::ZERO, TextHAlignment::LEFT},
+    };
+    for (const Case& c : cases) {
+        Label* label = c.chain == fileChain
+                           ? Label::createWithTTF(c.text, "NotoSans-Regular.ttf", c.fontSize, c.dimensions, c.hAlignment)
+                           : Label::createWithSystemFont(c.text, "", c.fontSize, c.dimensions, c.hAlignment);
+        ASSERT_NE(label, nullptr) << c.name;
+        TextLayoutOptions options;
+        options.fontSize = c.fontSize;
+        options.dimensions = c.dimensions;
+        options.hAlignment = c.hAlignment;
+        options.vAlignment = label->getVerticalAlignment();
+        EXPECT_TRUE(sameLayout(label->getTextLayout(), TextLayout::create(c.text, *c.chain, options))) << c.name;
+        EXPECT_EQ(label->getContentSize(), label->getTextLayout().size) << c.name;
+    }
+    AutoreleasePool::getInstance().drain();
+}
+
 // One headless GL context for the rendering tests; frames show design units 1:1.
 class LabelRenderTest : public ::testing::Test {
 protected:
