@@ -116,30 +116,39 @@ double threadSeconds()
 
 // The level read, built and entered into a running physics scene, and by turns its floor:
 // the plain parse and the plain space with the same bodies and shapes. Goal: ratio at most 1.5.
+// Beside the ratio, each side's parts: the read and build, the entry into the scene, and the
+// floor's parse and bodies.
 void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
 {
     const std::string& text = stageText();
     platform::Scene* scene = platform::Scene::createWithPhysics();
     scene->retain();
     scene->onEnter();
+    double builtSeconds = 0.0;
     double enteredSeconds = 0.0;
+    double parsedSeconds = 0.0;
     double floorSeconds = 0.0;
     std::size_t shapes = 0;
     for (auto _ : state) {
         const double start = threadSeconds();
         Level* level = LevelLoader::getInstance()->getLevel(text, false);
+        const double built = threadSeconds();
         scene->addChild(level);
         scene->getPhysicsWorld()->updateBodies();
         const double entered = threadSeconds();
+        double parsed = 0.0;
         {
             rapidjson::Document document;
             document.Parse(text.c_str(), text.size());
             benchmark::DoNotOptimize(document.IsArray());
+            parsed = threadSeconds();
             const RawSpaceCopy floor(scene->getPhysicsWorld()->getCPSpace());
             shapes = floor.shapes();
         }
         const double end = threadSeconds();
+        builtSeconds += built - start;
         enteredSeconds += entered - start;
+        parsedSeconds += parsed - entered;
         floorSeconds += end - entered;
 
         state.PauseTiming();
@@ -151,10 +160,14 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
     scene->cleanup();
     platform::safeRelease(scene);
     platform::AutoreleasePool::getInstance().drain();
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["entered_us"] = 1e6 * enteredSeconds / runs;
-    state.counters["floor_us"] = 1e6 * floorSeconds / runs;
+    const double microsPerRun = 1e6 / static_cast<double>(state.iterations());
+    state.counters["entered_us"] = enteredSeconds * microsPerRun;
+    state.counters["floor_us"] = floorSeconds * microsPerRun;
     state.counters["ratio"] = floorSeconds > 0.0 ? enteredSeconds / floorSeconds : 0.0;
+    state.counters["build_us"] = builtSeconds * microsPerRun;
+    state.counters["enter_us"] = (enteredSeconds - builtSeconds) * microsPerRun;
+    state.counters["floor_parse_us"] = parsedSeconds * microsPerRun;
+    state.counters["floor_bodies_us"] = (floorSeconds - parsedSeconds) * microsPerRun;
     state.counters["shapes"] = static_cast<double>(shapes);
     if (shapes == 0) {
         state.SkipWithError("the level entered no shape into the space");

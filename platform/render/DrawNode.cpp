@@ -127,7 +127,7 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
     }
     auto n = static_cast<std::size_t>(count);
     if (fillColor.a > 0.0f && n >= 3) {
-        std::vector<std::uint32_t> triangles = PolygonTriangulator::triangulate(points, n);
+        const std::vector<std::uint32_t>& triangles = PolygonTriangulator::triangulate(points, n);
         addTriangles(points, n, triangles.data(), triangles.size(), fillColor);
     }
     if (borderWidth <= 0.0f || borderColor.a <= 0.0f) {

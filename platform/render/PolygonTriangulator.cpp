@@ -25,14 +25,16 @@ float PolygonTriangulator::signedArea2(const Vec2* points, std::size_t count)
     return area;
 }
 
-std::vector<std::uint32_t> PolygonTriangulator::triangulate(const Vec2* points, std::size_t count)
+const std::vector<std::uint32_t>& PolygonTriangulator::triangulate(const Vec2* points, std::size_t count)
 {
-    std::vector<std::uint32_t> triangles;
+    thread_local std::vector<std::uint32_t> triangles;
+    thread_local std::vector<std::uint32_t> remaining;
+    triangles.clear();
     if (count < 3) {
         return triangles;
     }
     // Work counter-clockwise.
-    std::vector<std::uint32_t> remaining(count);
+    remaining.resize(count);
     bool clockwise = signedArea2(points, count) < 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         remaining[i] = static_cast<std::uint32_t>(clockwise ? count - 1 - i : i);

@@ -12,8 +12,9 @@ namespace platform {
 // clipping. Self-intersecting input still gets a covering, without a guarantee.
 class PolygonTriangulator {
 public:
-    // Indices into `points`, three per triangle.
-    static std::vector<std::uint32_t> triangulate(const Vec2* points, std::size_t count);
+    // Indices into `points`, three per triangle, in a buffer of the calling thread that its
+    // next call reuses: polygons are filled by the hundred when a stage is built.
+    static const std::vector<std::uint32_t>& triangulate(const Vec2* points, std::size_t count);
     // Twice the signed area: positive for counter-clockwise points.
     static float signedArea2(const Vec2* points, std::size_t count);
 };
