@@ -114,51 +114,83 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The level read, built and entered into a running physics scene, and by turns its floor:
-// the plain parse and the plain space with the same bodies and shapes. Goal: ratio at most 1.5.
-// Beside the ratio, each side's parts: the read and build, the entry into the scene, and the
-// floor's parse and bodies.
-void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
+// A running physics scene; the stage's level entered into it when given one.
+platform::Scene* runningScene(Level* level)
 {
-    const std::string& text = stageText();
     platform::Scene* scene = platform::Scene::createWithPhysics();
     scene->retain();
     scene->onEnter();
+    if (level != nullptr) {
+        scene->addChild(level);
+        scene->getPhysicsWorld()->updateBodies();
+    }
+    return scene;
+}
+
+void closeScene(platform::Scene* scene)
+{
+    scene->onExit();
+    scene->cleanup();
+    platform::safeRelease(scene);
+}
+
+// The level read, built and entered into a running physics scene, and its floor: the plain
+// parse and a plain space with the same bodies and shapes, copied from a level entered once
+// beforehand. The two take turns at going first, so neither always meets the heap that the
+// last run's release left. Goal: ratio at most 1.5. Beside the ratio, each side's parts:
+// the read and build, the entry into the scene, and the floor's parse and bodies.
+void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
+{
+    const std::string& text = stageText();
+    platform::Scene* scene = runningScene(nullptr);
+    platform::Scene* reference = runningScene(LevelLoader::getInstance()->getLevel(text, false));
     double builtSeconds = 0.0;
     double enteredSeconds = 0.0;
     double parsedSeconds = 0.0;
     double floorSeconds = 0.0;
     std::size_t shapes = 0;
-    for (auto _ : state) {
+    const auto enterLevel = [&] {
         const double start = threadSeconds();
         Level* level = LevelLoader::getInstance()->getLevel(text, false);
         const double built = threadSeconds();
         scene->addChild(level);
         scene->getPhysicsWorld()->updateBodies();
         const double entered = threadSeconds();
-        double parsed = 0.0;
-        {
-            rapidjson::Document document;
-            document.Parse(text.c_str(), text.size());
-            benchmark::DoNotOptimize(document.IsArray());
-            parsed = threadSeconds();
-            const RawSpaceCopy floor(scene->getPhysicsWorld()->getCPSpace());
-            shapes = floor.shapes();
-        }
-        const double end = threadSeconds();
         builtSeconds += built - start;
         enteredSeconds += entered - start;
-        parsedSeconds += parsed - entered;
-        floorSeconds += end - entered;
+        return level;
+    };
+    const auto buildFloor = [&] {
+        const double start = threadSeconds();
+        rapidjson::Document document;
+        document.Parse(text.c_str(), text.size());
+        benchmark::DoNotOptimize(document.IsArray());
+        const double parsed = threadSeconds();
+        {
+            const RawSpaceCopy floor(reference->getPhysicsWorld()->getCPSpace());
+            shapes = floor.shapes();
+        }
+        parsedSeconds += parsed - start;
+        floorSeconds += threadSeconds() - start;
+    };
+    bool floorFirst = false;
+    for (auto _ : state) {
+        if (floorFirst) {
+            buildFloor();
+        }
+        Level* level = enterLevel();
+        if (!floorFirst) {
+            buildFloor();
+        }
+        floorFirst = !floorFirst;
 
         state.PauseTiming();
         level->removeFromParent();
         platform::AutoreleasePool::getInstance().drain();
         state.ResumeTiming();
     }
-    scene->onExit();
-    scene->cleanup();
-    platform::safeRelease(scene);
+    closeScene(scene);
+    closeScene(reference);
     platform::AutoreleasePool::getInstance().drain();
     const double microsPerRun = 1e6 / static_cast<double>(state.iterations());
     state.counters["entered_us"] = enteredSeconds * microsPerRun;
