@@ -277,9 +277,25 @@ void PhysicsBody::applyBodyType()
     // Kinematic, never static: static bodies are not re-indexed when moved and static
     // pairs are never tested.
     cpBodySetType(_cpBody, _dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC);
-    cpBodySetVelocity(_cpBody, cpvzero);
-    cpBodySetAngularVelocity(_cpBody, 0.0);
+    if (_dynamic) {
+        cpBodySetVelocity(_cpBody, cpvzero);
+        cpBodySetAngularVelocity(_cpBody, 0.0);
+    } else {
+        stopKinematicMotion();
+    }
     applyMassAndMoment();
+}
+
+void PhysicsBody::stopKinematicMotion()
+{
+    // Setting a kinematic body's motion wakes nothing, so a body at rest is left alone:
+    // each Chipmunk setter checks the whole body.
+    if (!cpveql(cpBodyGetVelocity(_cpBody), cpvzero)) {
+        cpBodySetVelocity(_cpBody, cpvzero);
+    }
+    if (cpBodyGetAngularVelocity(_cpBody) != 0.0) {
+        cpBodySetAngularVelocity(_cpBody, 0.0);
+    }
 }
 
 void PhysicsBody::setEnabled(bool enabled)
@@ -458,7 +474,9 @@ void PhysicsBody::applyMassAndMoment()
     }
     cpBodySetMass(_cpBody, _mass);
     cpBodySetMoment(_cpBody, _rotationEnabled ? static_cast<double>(_moment) : INFINITY);
-    cpBodySetCenterOfGravity(_cpBody, cpvzero);
+    if (!cpveql(cpBodyGetCenterOfGravity(_cpBody), cpvzero)) {
+        cpBodySetCenterOfGravity(_cpBody, cpvzero);
+    }
 }
 
 void PhysicsBody::setRotationEnable(bool enable)
@@ -625,8 +643,7 @@ PhysicsBody::NodePose PhysicsBody::computeNodePose(ParentFrame& frame) const
 bool PhysicsBody::syncFromNode(ParentFrame& frame)
 {
     if (!_dynamic) {
-        cpBodySetVelocity(_cpBody, cpvzero);
-        cpBodySetAngularVelocity(_cpBody, 0.0);
+        stopKinematicMotion();
     }
     if (_node == nullptr) {
         return false;

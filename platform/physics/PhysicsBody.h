@@ -118,6 +118,8 @@ private:
     template <typename Change>
     bool deferIfLocked(Change&& change, Ref* alsoKeep = nullptr);
     void applyBodyType();
+    // Zero velocity and spin of a non-dynamic body, touching Chipmunk only when it moves.
+    void stopKinematicMotion();
     void applyMassAndMoment();
     // Sums every shape's mass and moment anew.
     void recomputeMassAndMoment();
