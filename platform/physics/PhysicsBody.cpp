@@ -59,6 +59,10 @@ struct ChainTotals {
 // level, keeps it balanced.
 void addInBalancedOrder(cpSpace* space, const std::vector<cpShape*>& shapes)
 {
+    if (shapes.size() == 1) {
+        cpSpaceAddShape(space, shapes.front());
+        return;
+    }
     std::vector<std::pair<std::size_t, std::size_t>> ranges; // half-open, none empty
     ranges.reserve(shapes.size());
     if (!shapes.empty()) {
@@ -379,6 +383,7 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
     cpSpace* space = world->getCPSpace();
     cpSpaceAddBody(space, _cpBody);
     std::vector<cpShape*> shapes;
+    shapes.reserve(_shapes.size());
     for (PhysicsShape* shape : _shapes) {
         for (cpShape* cpShape : shape->getCPShapes()) {
             if (!cpSpaceContainsShape(space, cpShape)) {
