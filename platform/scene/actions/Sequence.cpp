@@ -28,6 +28,7 @@ Sequence::~Sequence()
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
     double end = 0.0;
+    _steps.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (action != nullptr) {
             action->retain();
