@@ -149,6 +149,7 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
     double parsedSeconds = 0.0;
     double floorSeconds = 0.0;
     std::size_t shapes = 0;
+    std::size_t enteredShapes = 0;
     const auto enterLevel = [&] {
         const double start = threadSeconds();
         Level* level = LevelLoader::getInstance()->getLevel(text, false);
@@ -185,6 +186,9 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
         floorFirst = !floorFirst;
 
         state.PauseTiming();
+        if (enteredShapes == 0) {
+            enteredShapes = RawSpaceCopy(scene->getPhysicsWorld()->getCPSpace()).shapes();
+        }
         level->removeFromParent();
         platform::AutoreleasePool::getInstance().drain();
         state.ResumeTiming();
@@ -201,8 +205,8 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
     state.counters["floor_parse_us"] = parsedSeconds * microsPerRun;
     state.counters["floor_bodies_us"] = (floorSeconds - parsedSeconds) * microsPerRun;
     state.counters["shapes"] = static_cast<double>(shapes);
-    if (shapes == 0) {
-        state.SkipWithError("the level entered no shape into the space");
+    if (shapes == 0 || shapes != enteredShapes) {
+        state.SkipWithError("the level entered no shape, or not the floor's shapes, into the space");
     }
 }
 BENCHMARK(BM_StageJsonReadBuildAndEnter)->Unit(benchmark::kMicrosecond);
