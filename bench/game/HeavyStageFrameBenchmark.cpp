@@ -199,28 +199,40 @@ void BM_HeavyStageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HeavyStageFrame)->Unit(benchmark::kMicrosecond)->Arg(30)->Arg(100)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The world's step and the plain space's step taken by turns, each timed on the thread's
-// CPU clock so that other load on the machine cancels out.
-void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
+// Two steps of the stage taken by turns, each timed on the thread's CPU clock so that
+// other load on the machine cancels out: the mean of each per frame in microseconds under
+// its name, and the first's time over the second's as the ratio.
+template <typename First, typename Second>
+void stepsByTurns(benchmark::State& state, const char* firstName, First first, const char* secondName,
+                  Second second)
 {
-    double worldSeconds = 0.0;
-    double rawSeconds = 0.0;
-    runFrames(state, [&worldSeconds, &rawSeconds](HeavyStage& heavy) {
+    double firstSeconds = 0.0;
+    double secondSeconds = 0.0;
+    runFrames(state, [&](HeavyStage& heavy) {
         const double start = threadSeconds();
-        heavy.world()->step(STEP);
+        first(heavy);
         const double middle = threadSeconds();
-        heavy.raw().step(STEP);
+        second(heavy);
         const double end = threadSeconds();
-        worldSeconds += middle - start;
-        rawSeconds += end - middle;
+        firstSeconds += middle - start;
+        secondSeconds += end - middle;
     });
     const auto steps = static_cast<double>(state.iterations());
-    state.counters["world_us"] = 1e6 * worldSeconds / steps;
-    state.counters["raw_us"] = 1e6 * rawSeconds / steps;
-    state.counters["ratio"] = rawSeconds > 0.0 ? worldSeconds / rawSeconds : 0.0;
-    if (stage(static_cast<int>(state.range(0))).raw().shapes() == 0) {
+    state.counters[firstName] = 1e6 * firstSeconds / steps;
+    state.counters[secondName] = 1e6 * secondSeconds / steps;
+    state.counters["ratio"] = secondSeconds > 0.0 ? firstSeconds / secondSeconds : 0.0;
+    const HeavyStage& heavy = stage(static_cast<int>(state.range(0)));
+    if (heavy.raw().shapes() == 0 || heavy.rawHashed().shapes() == 0) {
         state.SkipWithError("the plain space holds no shape");
     }
+}
+
+// The world's step against the plain space's.
+void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "world_us", [](HeavyStage& heavy) { heavy.world()->step(STEP); }, "raw_us",
+        [](HeavyStage& heavy) { heavy.raw().step(STEP); });
 }
 BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
     ->Unit(benchmark::kMicrosecond)
@@ -230,27 +242,13 @@ BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
     ->ReportAggregatesOnly(true);
 
 // Chipmunk's two indexes on the same bodies: the bounding-box tree the world uses and the
-// spatial hash, stepped by turns. The hash changes the order in which pairs are found, and
-// with it the solver's results: it is measured here, not used.
+// spatial hash. The hash changes the order in which pairs are found, and with it the
+// solver's results: it is measured here, not used.
 void BM_HeavyStageRawStepTreeAgainstHash(benchmark::State& state)
 {
-    double treeSeconds = 0.0;
-    double hashSeconds = 0.0;
-    runFrames(state, [&treeSeconds, &hashSeconds](HeavyStage& heavy) {
-        const double start = threadSeconds();
-        heavy.raw().step(STEP);
-        const double middle = threadSeconds();
-        heavy.rawHashed().step(STEP);
-        const double end = threadSeconds();
-        treeSeconds += middle - start;
-        hashSeconds += end - middle;
-    });
-    const auto steps = static_cast<double>(state.iterations());
-    state.counters["tree_us"] = 1e6 * treeSeconds / steps;
-    state.counters["hash_us"] = 1e6 * hashSeconds / steps;
-    if (stage(static_cast<int>(state.range(0))).rawHashed().shapes() == 0) {
-        state.SkipWithError("the plain space holds no shape");
-    }
+    stepsByTurns(
+        state, "tree_us", [](HeavyStage& heavy) { heavy.raw().step(STEP); }, "hash_us",
+        [](HeavyStage& heavy) { heavy.rawHashed().step(STEP); });
 }
 BENCHMARK(BM_HeavyStageRawStepTreeAgainstHash)
     ->Unit(benchmark::kMicrosecond)
