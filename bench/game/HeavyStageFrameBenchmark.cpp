@@ -5,8 +5,12 @@
 // taken by turns in one run.
 //
 // Goals: a frame with 100 drawn lines at most 1 ms; the world's step at most 1.5 times
-// the plain space's.
+// the plain space's. The frame is almost all Chipmunk's step, and the plain space's step
+// (raw_us, the floor) is above 1 ms at 100 lines; Chipmunk's spatial hash steps the same
+// bodies faster (hash_us) but finds pairs in another order, which changes the solver's
+// results.
 #include "bench/support/RawSpaceCopy.h"
+#include "bench/support/ThreadClock.h"
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/BeltConveyor.h"
@@ -33,7 +37,6 @@
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -43,6 +46,8 @@ constexpr float STEP = 1.0f / 60.0f;
 // Frames after which the stage is built anew, before it settles.
 constexpr int FRAMES_PER_STAGE = 600;
 constexpr int WARM_UP_FRAMES = 30;
+// About the size of a box or a drawn line's segment.
+constexpr double HASH_CELL_SIZE = 32.0;
 
 class HeavyStage {
 public:
@@ -69,6 +74,7 @@ public:
 
     platform::PhysicsWorld* world() const { return _scene->getPhysicsWorld(); }
     RawSpaceCopy& raw() const { return *_raw; }
+    RawSpaceCopy& rawHashed() const { return *_rawHashed; }
     int lines() const { return _lines; }
 
     // Counts a frame; true when the stage has run long enough to be built anew.
@@ -98,6 +104,7 @@ private:
             frame();
         }
         _raw = std::make_unique<RawSpaceCopy>(world()->getCPSpace());
+        _rawHashed = std::make_unique<RawSpaceCopy>(world()->getCPSpace(), HASH_CELL_SIZE);
         _frames = 0;
     }
 
@@ -156,6 +163,7 @@ private:
     platform::Scene* _scene = nullptr;
     Level* _level = nullptr;
     std::unique_ptr<RawSpaceCopy> _raw;
+    std::unique_ptr<RawSpaceCopy> _rawHashed;
     int _frames = 0;
 };
 
@@ -191,39 +199,59 @@ void BM_HeavyStageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HeavyStageFrame)->Unit(benchmark::kMicrosecond)->Arg(30)->Arg(100)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The world's step and the plain space's step taken by turns, each timed on the thread's
-// CPU clock so that other load on the machine cancels out.
-double threadSeconds()
+// Two steps of the stage taken by turns, each timed on the thread's CPU clock so that
+// other load on the machine cancels out: the mean of each per frame in microseconds under
+// its name, and the first's time over the second's as the ratio.
+template <typename First, typename Second>
+void stepsByTurns(benchmark::State& state, const char* firstName, First first, const char* secondName,
+                  Second second)
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
-{
-    double worldSeconds = 0.0;
-    double rawSeconds = 0.0;
-    runFrames(state, [&worldSeconds, &rawSeconds](HeavyStage& heavy) {
+    double firstSeconds = 0.0;
+    double secondSeconds = 0.0;
+    runFrames(state, [&](HeavyStage& heavy) {
         const double start = threadSeconds();
-        heavy.world()->step(STEP);
+        first(heavy);
         const double middle = threadSeconds();
-        heavy.raw().step(STEP);
+        second(heavy);
         const double end = threadSeconds();
-        worldSeconds += middle - start;
-        rawSeconds += end - middle;
+        firstSeconds += middle - start;
+        secondSeconds += end - middle;
     });
     const auto steps = static_cast<double>(state.iterations());
-    state.counters["world_us"] = 1e6 * worldSeconds / steps;
-    state.counters["raw_us"] = 1e6 * rawSeconds / steps;
-    state.counters["ratio"] = rawSeconds > 0.0 ? worldSeconds / rawSeconds : 0.0;
-    if (stage(static_cast<int>(state.range(0))).raw().shapes() == 0) {
+    state.counters[firstName] = 1e6 * firstSeconds / steps;
+    state.counters[secondName] = 1e6 * secondSeconds / steps;
+    state.counters["ratio"] = secondSeconds > 0.0 ? firstSeconds / secondSeconds : 0.0;
+    const HeavyStage& heavy = stage(static_cast<int>(state.range(0)));
+    if (heavy.raw().shapes() == 0 || heavy.rawHashed().shapes() == 0) {
         state.SkipWithError("the plain space holds no shape");
     }
+}
+
+// The world's step against the plain space's.
+void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "world_us", [](HeavyStage& heavy) { heavy.world()->step(STEP); }, "raw_us",
+        [](HeavyStage& heavy) { heavy.raw().step(STEP); });
 }
 BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
     ->Unit(benchmark::kMicrosecond)
     ->Arg(30)
+    ->Arg(100)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// Chipmunk's two indexes on the same bodies: the bounding-box tree the world uses and the
+// spatial hash. The hash changes the order in which pairs are found, and with it the
+// solver's results: it is measured here, not used.
+void BM_HeavyStageRawStepTreeAgainstHash(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "tree_us", [](HeavyStage& heavy) { heavy.raw().step(STEP); }, "hash_us",
+        [](HeavyStage& heavy) { heavy.rawHashed().step(STEP); });
+}
+BENCHMARK(BM_HeavyStageRawStepTreeAgainstHash)
+    ->Unit(benchmark::kMicrosecond)
     ->Arg(100)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

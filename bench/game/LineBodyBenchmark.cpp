@@ -1,16 +1,23 @@
 // A drawn line of 200 or 1000 points turned into its body: outside a world, entering a
-// running physics scene, and drawn point by point first; beside it, Chipmunk's own
+// running physics scene, and drawn point by point first; the body's entry into the space
+// by turns with Chipmunk's own insertion of copies of its shapes; beside them, Chipmunk's
 // insertion of as many shapes into a space, in the line's order (each insertion walks the
-// chain the earlier ones made of Chipmunk's tree) and in the balanced order the body
-// enters with.
+// chain the earlier ones made of Chipmunk's tree), in the balanced order the body enters
+// with, and into the spatial hash.
 //
 // Goal: a line of 1000 points enters the space in at most 0.3 ms, and no faster than
-// linearly in its points (1000 points at most 5.5 times 200).
+// linearly in its points (1000 points at most 5.5 times 200). The floor is Chipmunk's own
+// insertion into its tree (raw_us of BM_LineEntersSpaceAgainstRawInsert), which is above
+// 0.3 ms for 1000 points; the spatial hash inserts faster but finds pairs in another order,
+// and so changes the solver's results.
+#include "bench/support/RawSpaceCopy.h"
+#include "bench/support/ThreadClock.h"
 #include "game/system/LineData.h"
 #include "game/system/UserLine.h"
 #include "pen/Pen.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsShape.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
@@ -34,6 +41,26 @@ std::vector<platform::Vec2> wavyPoints(std::int64_t count)
         points.emplace_back(x, y);
     }
     return points;
+}
+
+// The items middle first, then the middles of the halves, level by level: the order in
+// which a body's shapes enter the space.
+template <typename Item>
+std::vector<Item> middlesFirst(const std::vector<Item>& items)
+{
+    std::vector<Item> order;
+    order.reserve(items.size());
+    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, items.size()}};
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const auto [begin, end] = ranges[i];
+        if (begin < end) {
+            const std::size_t middle = begin + (end - begin) / 2;
+            order.push_back(items[middle]);
+            ranges.emplace_back(begin, middle);
+            ranges.emplace_back(middle + 1, end);
+        }
+    }
+    return order;
 }
 
 class RunningPhysicsScene {
@@ -130,12 +157,114 @@ void BM_LineDrawnAndToBodyInWorld(benchmark::State& state)
 }
 BENCHMARK(BM_LineDrawnAndToBodyInWorld)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
+// Copies of a body's Chipmunk shapes on a plain body, entering a plain space in the body's
+// order.
+class RawBodyEntry {
+public:
+    RawBodyEntry(cpSpace* space, const platform::PhysicsBody& body)
+        : _space(space), _body(cpBodyNew(body.getMass(), body.getMoment()))
+    {
+        cpBodySetPosition(_body, cpBodyGetPosition(body.getCPBody()));
+        cpBodySetAngle(_body, cpBodyGetAngle(body.getCPBody()));
+        std::vector<cpShape*> shapes;
+        for (const platform::PhysicsShape* shape : body.getShapes()) {
+            for (cpShape* cpShape : shape->getCPShapes()) {
+                if (::cpShape* copy = RawSpaceCopy::copyOf(cpShape, _body)) {
+                    shapes.push_back(copy);
+                }
+            }
+        }
+        _shapes = middlesFirst(shapes);
+    }
+    ~RawBodyEntry()
+    {
+        leave();
+        for (cpShape* shape : _shapes) {
+            cpShapeFree(shape);
+        }
+        cpBodyFree(_body);
+    }
+    RawBodyEntry(const RawBodyEntry&) = delete;
+    RawBodyEntry& operator=(const RawBodyEntry&) = delete;
+
+    void enter()
+    {
+        cpSpaceAddBody(_space, _body);
+        for (cpShape* shape : _shapes) {
+            cpSpaceAddShape(_space, shape);
+        }
+    }
+    void leave()
+    {
+        if (!cpSpaceContainsBody(_space, _body)) {
+            return;
+        }
+        for (cpShape* shape : _shapes) {
+            cpSpaceRemoveShape(_space, shape);
+        }
+        cpSpaceRemoveBody(_space, _body);
+    }
+    std::size_t shapes() const { return _shapes.size(); }
+
+private:
+    cpSpace* _space;
+    cpBody* _body;
+    std::vector<cpShape*> _shapes;
+};
+
+// The built body of a line entering a running physics scene, and plain copies of its shapes
+// entering a plain space, by turns on the thread's CPU clock.
+void BM_LineEntersSpaceAgainstRawInsert(benchmark::State& state)
+{
+    RunningPhysicsScene running;
+    cpSpace* rawSpace = cpSpaceNew();
+    const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
+    double worldSeconds = 0.0;
+    double rawSeconds = 0.0;
+    std::size_t rawShapes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        UserLine* line = drawnLine(points);
+        line->generateBody();
+        RawBodyEntry raw(rawSpace, *line->getPhysicsBody());
+        rawShapes = raw.shapes();
+        const double start = threadSeconds();
+        state.ResumeTiming();
+
+        running.scene()->addChild(line);
+        running.scene()->getPhysicsWorld()->updateBodies();
+        const double middle = threadSeconds();
+        raw.enter();
+
+        state.PauseTiming();
+        const double end = threadSeconds();
+        worldSeconds += middle - start;
+        rawSeconds += end - middle;
+        line->removeFromParent();
+        raw.leave();
+        platform::AutoreleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+    cpSpaceFree(rawSpace);
+    const auto entries = static_cast<double>(state.iterations());
+    state.counters["world_us"] = 1e6 * worldSeconds / entries;
+    state.counters["raw_us"] = 1e6 * rawSeconds / entries;
+    state.counters["ratio"] = rawSeconds > 0.0 ? worldSeconds / rawSeconds : 0.0;
+    if (rawShapes == 0) {
+        state.SkipWithError("the line's body holds no shape");
+    }
+}
+BENCHMARK(BM_LineEntersSpaceAgainstRawInsert)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
+
 // Chipmunk alone: one body with a quad between each two points and two circles added
 // to a space, in the line's order or middles first.
-void rawSpaceInsert(benchmark::State& state, bool middlesFirst)
+void rawSpaceInsert(benchmark::State& state, bool balanced, bool spatialHash = false)
 {
     const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
     cpSpace* space = cpSpaceNew();
+    if (spatialHash) {
+        cpSpaceUseSpatialHash(space, 32.0, 4096);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         cpBody* body = cpBodyNew(1.0, 1.0);
@@ -149,21 +278,7 @@ void rawSpaceInsert(benchmark::State& state, bool middlesFirst)
         }
         shapes.push_back(cpCircleShapeNew(body, 8.0, cpv(points.front().x, points.front().y)));
         shapes.push_back(cpCircleShapeNew(body, 8.0, cpv(points.back().x, points.back().y)));
-        std::vector<cpShape*> order;
-        if (middlesFirst) {
-            std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, shapes.size()}};
-            for (std::size_t i = 0; i < ranges.size(); ++i) {
-                const auto [begin, end] = ranges[i];
-                if (begin < end) {
-                    const std::size_t middle = begin + (end - begin) / 2;
-                    order.push_back(shapes[middle]);
-                    ranges.emplace_back(begin, middle);
-                    ranges.emplace_back(middle + 1, end);
-                }
-            }
-        } else {
-            order = shapes;
-        }
+        const std::vector<cpShape*> order = balanced ? middlesFirst(shapes) : shapes;
         state.ResumeTiming();
 
         cpSpaceAddBody(space, body);
@@ -178,6 +293,8 @@ void rawSpaceInsert(benchmark::State& state, bool middlesFirst)
         }
         cpSpaceRemoveBody(space, body);
         cpBodyFree(body);
+        // The spatial hash drops removed shapes from its cells only when it rehashes.
+        cpSpaceStep(space, 1.0 / 60.0);
         state.ResumeTiming();
     }
     cpSpaceFree(space);
@@ -194,5 +311,11 @@ void BM_RawSpaceInsertOfALinesShapesMiddlesFirst(benchmark::State& state)
     rawSpaceInsert(state, true);
 }
 BENCHMARK(BM_RawSpaceInsertOfALinesShapesMiddlesFirst)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
+
+void BM_RawSpatialHashInsertOfALinesShapes(benchmark::State& state)
+{
+    rawSpaceInsert(state, false, true);
+}
+BENCHMARK(BM_RawSpatialHashInsertOfALinesShapes)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
 } // namespace

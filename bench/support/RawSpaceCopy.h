@@ -3,7 +3,8 @@
 // A plain Chipmunk space holding copies of another space's bodies and shapes: the same
 // types, poses, velocities, masses, geometry, materials, filters and surface velocities,
 // and none of the engine layer's handlers, joints or velocity functions. The floor that
-// the layer's own creation and step are measured against.
+// the layer's own creation and step are measured against. With a cell size, the copy
+// indexes its shapes in Chipmunk's spatial hash instead of its bounding-box tree.
 #include <chipmunk/chipmunk.h>
 #include <chipmunk/chipmunk_structs.h>
 
@@ -12,8 +13,11 @@
 
 class RawSpaceCopy {
 public:
-    explicit RawSpaceCopy(cpSpace* source) : _space(cpSpaceNew())
+    explicit RawSpaceCopy(cpSpace* source, double hashCellSize = 0.0) : _space(cpSpaceNew())
     {
+        if (hashCellSize > 0.0) {
+            cpSpaceUseSpatialHash(_space, hashCellSize, HASH_CELLS);
+        }
         cpSpaceSetGravity(_space, cpSpaceGetGravity(source));
         cpSpaceSetIterations(_space, cpSpaceGetIterations(source));
         cpSpaceEachBody(source, &RawSpaceCopy::copyBody, this);
@@ -42,7 +46,44 @@ public:
     std::size_t bodies() const { return _bodies; }
     std::size_t shapes() const { return _shapes; }
 
+    // A copy of the shape on the given body, in no space; null for a kind it cannot copy.
+    static cpShape* copyOf(cpShape* shape, cpBody* body)
+    {
+        cpShape* copy = nullptr;
+        switch (shape->klass->type) {
+        case CP_CIRCLE_SHAPE:
+            copy = cpCircleShapeNew(body, cpCircleShapeGetRadius(shape), cpCircleShapeGetOffset(shape));
+            break;
+        case CP_SEGMENT_SHAPE:
+            copy = cpSegmentShapeNew(body, cpSegmentShapeGetA(shape), cpSegmentShapeGetB(shape),
+                                     cpSegmentShapeGetRadius(shape));
+            break;
+        case CP_POLY_SHAPE: {
+            const int count = cpPolyShapeGetCount(shape);
+            cpVect vertices[64];
+            if (count > 64) {
+                return nullptr;
+            }
+            for (int i = 0; i < count; ++i) {
+                vertices[i] = cpPolyShapeGetVert(shape, i);
+            }
+            copy = cpPolyShapeNewRaw(body, count, vertices, cpPolyShapeGetRadius(shape));
+            break;
+        }
+        case CP_NUM_SHAPES:
+            return nullptr;
+        }
+        cpShapeSetElasticity(copy, cpShapeGetElasticity(shape));
+        cpShapeSetFriction(copy, cpShapeGetFriction(shape));
+        cpShapeSetSurfaceVelocity(copy, cpShapeGetSurfaceVelocity(shape));
+        cpShapeSetFilter(copy, cpShapeGetFilter(shape));
+        cpShapeSetSensor(copy, cpShapeGetSensor(shape));
+        return copy;
+    }
+
 private:
+    static constexpr int HASH_CELLS = 8192;
+
     struct ShapeTarget {
         RawSpaceCopy* copy;
         cpBody* body;
@@ -81,37 +122,10 @@ private:
     static void copyShape(cpBody*, cpShape* shape, void* data)
     {
         auto* target = static_cast<ShapeTarget*>(data);
-        cpShape* copy = nullptr;
-        switch (shape->klass->type) {
-        case CP_CIRCLE_SHAPE:
-            copy = cpCircleShapeNew(target->body, cpCircleShapeGetRadius(shape), cpCircleShapeGetOffset(shape));
-            break;
-        case CP_SEGMENT_SHAPE:
-            copy = cpSegmentShapeNew(target->body, cpSegmentShapeGetA(shape), cpSegmentShapeGetB(shape),
-                                     cpSegmentShapeGetRadius(shape));
-            break;
-        case CP_POLY_SHAPE: {
-            const int count = cpPolyShapeGetCount(shape);
-            cpVect vertices[64];
-            if (count > 64) {
-                return;
-            }
-            for (int i = 0; i < count; ++i) {
-                vertices[i] = cpPolyShapeGetVert(shape, i);
-            }
-            copy = cpPolyShapeNewRaw(target->body, count, vertices, cpPolyShapeGetRadius(shape));
-            break;
+        if (cpShape* copy = copyOf(shape, target->body)) {
+            cpSpaceAddShape(target->copy->_space, copy);
+            ++target->copy->_shapes;
         }
-        case CP_NUM_SHAPES:
-            return;
-        }
-        cpShapeSetElasticity(copy, cpShapeGetElasticity(shape));
-        cpShapeSetFriction(copy, cpShapeGetFriction(shape));
-        cpShapeSetSurfaceVelocity(copy, cpShapeGetSurfaceVelocity(shape));
-        cpShapeSetFilter(copy, cpShapeGetFilter(shape));
-        cpShapeSetSensor(copy, cpShapeGetSensor(shape));
-        cpSpaceAddShape(target->copy->_space, copy);
-        ++target->copy->_shapes;
     }
 
     template <typename Item>

@@ -99,23 +99,26 @@ void LineData::createPhysicsShapes(platform::PhysicsBody* body) const
         return;
     }
     const platform::PhysicsMaterial& material = _pen.getMaterial();
+    std::vector<platform::PhysicsShape*> shapes;
+    shapes.reserve(_joints.size() + 1);
     for (std::size_t k = 0; k + 1 < _joints.size(); ++k) {
         const LineJoint& from = _joints[k];
         const LineJoint& to = _joints[k + 1];
         std::array<platform::Vec2, 4> quad{from.getVertices2()[1], from.getVertices2()[0], to.getVertices1()[0],
                                            to.getVertices1()[1]};
         LineGeometry::orderQuadClockwise(quad);
-        body->addShape(platform::PhysicsShapePolygon::create(quad.data(), 4, material, -_center));
+        shapes.push_back(platform::PhysicsShapePolygon::create(quad.data(), 4, material, -_center));
     }
-    addEndCircle(body, _joints.front().getPoint());
+    shapes.push_back(makeEndCircle(_joints.front().getPoint()));
     if (_joints.size() >= 2) {
-        addEndCircle(body, _joints.back().getPoint());
+        shapes.push_back(makeEndCircle(_joints.back().getPoint()));
     }
+    body->addShapes(shapes);
 }
 
-void LineData::addEndCircle(platform::PhysicsBody* body, const platform::Vec2& point) const
+platform::PhysicsShape* LineData::makeEndCircle(const platform::Vec2& point) const
 {
-    body->addShape(platform::PhysicsShapeCircle::create(_pen.getRadius() / 2.0f, _pen.getMaterial(), point - _center));
+    return platform::PhysicsShapeCircle::create(_pen.getRadius() / 2.0f, _pen.getMaterial(), point - _center);
 }
 
 void LineData::updateRenderer(UserLineRenderer* renderer) const

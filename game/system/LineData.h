@@ -10,6 +10,7 @@
 
 namespace platform {
 class PhysicsBody;
+class PhysicsShape;
 }
 
 class UserLineRenderer;
@@ -37,7 +38,7 @@ public:
 private:
     explicit LineData(const Pen& pen) : _pen(pen) {}
 
-    void addEndCircle(platform::PhysicsBody* body, const platform::Vec2& point) const;
+    platform::PhysicsShape* makeEndCircle(const platform::Vec2& point) const;
 
     std::vector<LineJoint> _joints;
     Pen _pen;

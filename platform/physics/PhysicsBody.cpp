@@ -203,6 +203,16 @@ PhysicsShape* PhysicsBody::addShape(PhysicsShape* shape, bool addMassAndMoment)
     return shape;
 }
 
+void PhysicsBody::addShapes(const std::vector<PhysicsShape*>& shapes)
+{
+    _massApplicationHeld = true;
+    for (PhysicsShape* shape : shapes) {
+        addShape(shape);
+    }
+    _massApplicationHeld = false;
+    applyMassAndMoment();
+}
+
 void PhysicsBody::removeShape(PhysicsShape* shape)
 {
     if (shape == nullptr || shape->getBody() != this) {
@@ -474,7 +484,7 @@ void PhysicsBody::useShapeSums()
 
 void PhysicsBody::applyMassAndMoment()
 {
-    if (cpBodyGetType(_cpBody) != CP_BODY_TYPE_DYNAMIC) {
+    if (_massApplicationHeld || cpBodyGetType(_cpBody) != CP_BODY_TYPE_DYNAMIC) {
         return;
     }
     cpBodySetMass(_cpBody, _mass);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct cpBody;
 
@@ -48,6 +49,8 @@ public:
 
     // Shapes. A shape belongs to one body at a time; adding it again is a no-op.
     PhysicsShape* addShape(PhysicsShape* shape, bool addMassAndMoment = true);
+    // Adds each shape with its mass and moment, setting the Chipmunk body's mass once.
+    void addShapes(const std::vector<PhysicsShape*>& shapes);
     void removeShape(PhysicsShape* shape);
     void removeAllShapes();
     const Vector<PhysicsShape*>& getShapes() const { return _shapes; }
@@ -189,6 +192,7 @@ private:
     bool _nodeRunning = false;
     bool _nodeMovedByCode = true;
     bool _writingBack = false;
+    bool _massApplicationHeld = false;
     float _mass = DEFAULT_MASS;
     float _moment = DEFAULT_MOMENT;
     double _shapeMassSum = 0.0;

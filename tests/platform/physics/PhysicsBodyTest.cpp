@@ -18,6 +18,14 @@ constexpr float PI = 3.14159265358979f;
 
 using PhysicsBodyTest = PhysicsSceneFixture;
 
+PhysicsBody* bodyWithShapesAddedTogether()
+{
+    PhysicsBody* body = PhysicsBody::create();
+    body->addShapes({PhysicsShapeBox::create(Size(10, 20), PhysicsMaterial(2, 0, 0)), nullptr,
+                     PhysicsShapeCircle::create(10, PhysicsMaterial(1, 0, 0), Vec2(0, 10))});
+    return body;
+}
+
 TEST(PhysicsBodyMassTest, MassIsDensityTimesAreaAndMomentIsAboutTheOrigin)
 {
     struct MassCase {
@@ -36,12 +44,15 @@ TEST(PhysicsBodyMassTest, MassIsDensityTimesAreaAndMomentIsAboutTheOrigin)
          PhysicsBody::DEFAULT_MOMENT},
         {"empty", PhysicsBody::create(), PhysicsBody::DEFAULT_MASS, PhysicsBody::DEFAULT_MOMENT},
         {"explicit", PhysicsBody::create(1000, 1e7f), 1000.0f, 1e7f},
+        {"shapes added together", bodyWithShapesAddedTogether(), 400.0f + 100.0f * PI,
+         400.0f * 500.0f / 12.0f + 100.0f * PI * (50.0f + 100.0f)},
     };
     for (const MassCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.body->getMass(), c.mass, c.mass * 1e-4f);
         EXPECT_NEAR(c.body->getMoment(), c.moment, c.moment * 1e-4f);
         EXPECT_NEAR(cpBodyGetMass(c.body->getCPBody()), c.mass, c.mass * 1e-4f);
+        EXPECT_NEAR(cpBodyGetMoment(c.body->getCPBody()), c.moment, c.moment * 1e-4f);
         EXPECT_EQ(cpBodyGetCenterOfGravity(c.body->getCPBody()).x, 0.0);
         EXPECT_EQ(cpBodyGetCenterOfGravity(c.body->getCPBody()).y, 0.0);
     }
