@@ -8,6 +8,7 @@
 //
 // Goal: read, built and entered at most 1.5 times its floor.
 #include "bench/support/RawSpaceCopy.h"
+#include "bench/support/ThreadClock.h"
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/BeltConveyor.h"
@@ -28,7 +29,6 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <ctime>
 #include <string>
 
 namespace {
@@ -106,13 +106,6 @@ void BM_StageJsonReadAndBuild(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StageJsonReadAndBuild)->Unit(benchmark::kMicrosecond);
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // A running physics scene; the stage's level entered into it when given one.
 platform::Scene* runningScene(Level* level)
