@@ -217,6 +217,7 @@ void Renderer::render()
     }
     executeQueue(0);
     flush();
+    _backdrop.endFrame();
     clearQueues();
     _rendering = false;
 
@@ -291,16 +292,38 @@ std::size_t Renderer::firstVisibleCommand(const std::vector<Command>& commands) 
     return first;
 }
 
+bool Renderer::copyBackdrop(const Command& command)
+{
+    if (command.texture == nullptr || !coversTarget(command)) {
+        return false;
+    }
+    BackdropCache::Corners corners;
+    std::copy_n(_vertices.begin() + static_cast<std::ptrdiff_t>(command.first), corners.size(), corners.begin());
+    flush();
+    const bool copied = _backdrop.draw(command.texture, corners, [this, &command] {
+        appendToBatch(command);
+        flush();
+    });
+    if (copied) {
+        _drawnBatches += 1;
+        _drawnVertices += corners.size();
+    }
+    return copied;
+}
+
 void Renderer::executeQueue(std::size_t queueIndex)
 {
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
-    for (std::size_t i = firstVisibleCommand(commands); i < commands.size(); ++i) {
+    const std::size_t first = firstVisibleCommand(commands);
+    for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {
         case CommandType::TRIANGLES:
-            appendToBatch(command);
+            if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
+                appendToBatch(command);
+            }
             break;
         case CommandType::CUSTOM: {
             flush();

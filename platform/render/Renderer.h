@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/AffineTransform.h"
+#include "platform/render/BackdropCache.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/GL.h"
 #include "platform/render/Mat4.h"
@@ -26,7 +27,9 @@ class Texture2D;
 // colours, the default program, an "over" blend) draws the same pixels with or without
 // blending: it joins a blended batch, and a batch of opaque commands alone draws
 // unblended. Triangle commands at the start of the frame that a later opaque quad
-// covers whole are not drawn, nor are fully transparent ones.
+// covers whole are not drawn, nor are fully transparent ones. A textured quad that
+// begins the frame over the whole of it is copied from a kept picture of it while it
+// stays the same (BackdropCache).
 class Renderer {
 public:
     using CustomCallback = std::function<void(Renderer* renderer, const AffineTransform& transform,
@@ -133,6 +136,8 @@ private:
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
+    // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
+    bool copyBackdrop(const Command& command);
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
@@ -155,6 +160,7 @@ private:
     BlendFunc _batchBlend;
     bool _batchOpaque = false;
     GLProgramState* _defaultState = nullptr;
+    BackdropCache _backdrop;
 
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

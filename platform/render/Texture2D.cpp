@@ -137,6 +137,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
+    ++_contentVersion;
     _format = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
@@ -151,6 +152,7 @@ void Texture2D::setFilter(GLint filter)
     if (_name == 0) {
         return;
     }
+    ++_contentVersion;
     GLStateCache::bindTexture2D(0, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -39,6 +39,8 @@ public:
     // True when every pixel given at the last initialisation is fully opaque; false for
     // textures created empty (render textures), whatever is drawn into them later.
     bool isOpaque() const { return _opaque; }
+    // Changes whenever the pixels or the filtering are set anew.
+    unsigned int getContentVersion() const { return _contentVersion; }
     // For textures drawn into (render textures hold premultiplied colour).
     void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
@@ -62,6 +64,7 @@ private:
     PixelFormat _format = PixelFormat::RGBA8888;
     bool _premultiplied = false;
     bool _opaque = false;
+    unsigned int _contentVersion = 0;
 };
 
 } // namespace platform
