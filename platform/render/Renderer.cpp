@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -99,7 +100,7 @@ bool Renderer::addTriangles(float globalZ, Texture2D* texture, GLProgramState* s
     if (!_programOverrides.empty()) {
         state = _programOverrides.back();
     }
-    if (leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
+    if (_stencilCommandDepth == 0 && leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
         return true;
     }
     Command command{CommandType::TRIANGLES, globalZ, texture, state, blend, _vertices.size(), vertexCount,
@@ -133,6 +134,12 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
         std::fprintf(stderr, "render command of %zu quads refused\n", quadCount);
         return false;
     }
+    if (state == nullptr) {
+        vertices = dropClearQuads(texture, blend, vertices, &quadCount);
+    }
+    if (quadCount == 0) {
+        return true;
+    }
     static std::vector<std::uint16_t> quadIndices;
     std::size_t needed = quadCount * 6;
     for (std::size_t quad = quadIndices.size() / 6; quadIndices.size() < needed; ++quad) {
@@ -144,6 +151,57 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
     }
     return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices.data(), needed,
                         transform);
+}
+
+const Vertex* Renderer::dropClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+                                       std::size_t* quadCount)
+{
+    const bool blendKeepsClear = blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    if (texture == nullptr || texture->getClearTexels().isEmpty() || !blendKeepsClear || _stencilCommandDepth > 0 ||
+        !_programOverrides.empty()) {
+        return vertices;
+    }
+    const float width = static_cast<float>(texture->getPixelsWide());
+    const float height = static_cast<float>(texture->getPixelsHigh());
+    std::size_t kept = 0;
+    bool dropped = false;
+    for (std::size_t quad = 0; quad < *quadCount; ++quad) {
+        const Vertex* corners = vertices + quad * 4;
+        float uMin = corners[0].u;
+        float uMax = uMin;
+        float vMin = corners[0].v;
+        float vMax = vMin;
+        for (int i = 1; i < 4; ++i) {
+            uMin = std::min(uMin, corners[i].u);
+            uMax = std::max(uMax, corners[i].u);
+            vMin = std::min(vMin, corners[i].v);
+            vMax = std::max(vMax, corners[i].v);
+        }
+        // Linear filtering reads up to one texel past the texel a coordinate falls in.
+        const bool clear = texture->getClearTexels().isClear(
+            static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
+            static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1);
+        if (clear) {
+            if (!dropped) {
+                _visibleQuads.assign(vertices, corners);
+                dropped = true;
+            }
+            continue;
+        }
+        if (dropped) {
+            _visibleQuads.insert(_visibleQuads.end(), corners, corners + 4);
+        }
+        ++kept;
+    }
+    *quadCount = kept;
+    return dropped ? _visibleQuads.data() : vertices;
+}
+
+void Renderer::popStencilCommands()
+{
+    if (_stencilCommandDepth > 0) {
+        --_stencilCommandDepth;
+    }
 }
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
@@ -431,6 +489,7 @@ void Renderer::clearQueues()
     _vertices.clear();
     _indices.clear();
     _programOverrides.clear();
+    _stencilCommandDepth = 0;
 }
 
 } // namespace platform

@@ -27,7 +27,8 @@ class Texture2D;
 // colours, the default program, an "over" blend) draws the same pixels with or without
 // blending: it joins a blended batch, and a batch of opaque commands alone draws
 // unblended. Triangle commands at the start of the frame that a later opaque quad
-// covers whole are not drawn, nor are fully transparent ones. A textured quad that
+// covers whole are not drawn, nor are fully transparent ones, nor quads that show only
+// clear texels under an over blend (outside clipping stencils, whose every fragment counts). A textured quad that
 // begins the frame over the whole of it is copied from a kept picture of it while it
 // stays the same (BackdropCache).
 class Renderer {
@@ -66,6 +67,10 @@ public:
     // While set, triangle commands queued draw with this state (the clipping stencil).
     void pushProgramOverride(GLProgramState* state);
     void popProgramOverride();
+    // Around the commands of a clipping stencil: they are queued even when they would
+    // leave the colour unchanged.
+    void pushStencilCommands() { ++_stencilCommandDepth; }
+    void popStencilCommands();
     // Runs once the next render() has executed every command.
     void addPostRenderTask(std::function<void()> task);
 
@@ -131,6 +136,11 @@ private:
     // Triangles that draw nothing visible: fully transparent under an over blend.
     static bool leavesTargetUnchanged(GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                                       std::size_t vertexCount);
+    // Leaves out of quads drawn with the default program those whose texels, with every
+    // neighbour filtering reaches, are all clear; returns the quads kept (in _visibleQuads
+    // when any was left out).
+    const Vertex* dropClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+                                 std::size_t* quadCount);
     // An opaque quad over the whole of clip space under the current projection.
     bool coversTarget(const Command& command) const;
     // The first command of a queue that is drawn: after the triangle commands that a later
@@ -150,6 +160,9 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::vector<GLProgramState*> _programOverrides;
+    int _stencilCommandDepth = 0;
+    // The quads of the command being added that show more than clear texels.
+    std::vector<Vertex> _visibleQuads;
     std::vector<std::function<void()>> _postRenderTasks;
 
     // The batch being collected.

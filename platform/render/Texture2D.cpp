@@ -94,6 +94,7 @@ bool Texture2D::initWithImage(Image* image)
     }
     _premultiplied = true;
     _opaque = everyPixelOpaque(pixels.data(), pixels.size(), PixelFormat::RGBA8888);
+    _clearTexels = ClearTexelMap(pixels.data(), image->getWidth(), image->getHeight(), 4);
     return true;
 }
 
@@ -112,7 +113,9 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
         return false;
     }
     _premultiplied = false;
-    _opaque = data != nullptr && everyPixelOpaque(static_cast<const std::uint8_t*>(data), needed, format);
+    const auto* pixels = static_cast<const std::uint8_t*>(data);
+    _opaque = data != nullptr && everyPixelOpaque(pixels, needed, format);
+    _clearTexels = ClearTexelMap(pixels, pixelsWide, pixelsHigh, bytesPerPixel(format));
     return true;
 }
 

@@ -125,6 +125,29 @@ TEST(ClippingNode, AlphaThresholdDecidesWhatMasks)
     }
 }
 
+TEST(ClippingNode, StencilsThatDrawNoColourStillClipAtFullThreshold)
+{
+    struct Case {
+        const char* name;
+        bool clearTexelOnly;
+        std::uint8_t opacity;
+    };
+    const Case cases[] = {{"a clear texel", true, 255}, {"opacity 0", false, 0}};
+    for (const Case& c : cases) {
+        Sprite* stencil = alphaStencil();
+        if (c.clearTexelOnly) {
+            stencil->setTextureRect(Rect(0, 0, 1, 1));
+        }
+        stencil->setOpacity(c.opacity);
+        Node* root = Node::create();
+        root->addChild(clipOver(stencil, RED));
+        Image* frame = rendertest::renderFrame("clip-no-colour", root);
+        EXPECT_TRUE(near(pixel(frame, 10, 10), RED)) << c.name << ": " << describe(pixel(frame, 10, 10));
+        EXPECT_TRUE(near(pixel(frame, 10, 30), BLACK)) << c.name << ": above the stencil";
+        rendertest::drainPool();
+    }
+}
+
 TEST(ClippingNode, NestsInvertsAndRestoresTheStencil)
 {
     Node* root = Node::create();

@@ -45,6 +45,44 @@ Texture2D* makeTexture(const Color4B& color)
     return texture;
 }
 
+// 16 x 4 texels: the left 8 columns clear, the right 8 red.
+Texture2D* halfClearTexture()
+{
+    std::vector<std::uint8_t> pixels(16 * 4 * 4, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        if ((i / 4) % 16 >= 8) {
+            pixels[i] = 255;
+            pixels[i + 3] = 255;
+        }
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 4, Size(16, 4));
+    texture->autorelease();
+    return texture;
+}
+
+// Two quads side by side showing the texture's columns [0, 16 * uRight) stretched.
+void addHalfClearQuads(Renderer* renderer, float uRight)
+{
+    static Texture2D* texture = nullptr;
+    texture = halfClearTexture();
+    std::array<Vertex, 8> quads;
+    for (int quad = 0; quad < 2; ++quad) {
+        auto corners = solidQuad(static_cast<float>(quad) * 60.0f, 0, 50, 50, Color4B(255, 255, 255, 255));
+        for (int i = 0; i < 4; ++i) {
+            corners[i].u = (i % 2 == 0) ? 0.0f : uRight;
+            corners[i].v = (i < 2) ? 1.0f : 0.0f;
+            quads[quad * 4 + i] = corners[i];
+        }
+    }
+    // The second quad shows the red half.
+    for (int i = 4; i < 8; ++i) {
+        quads[i].u += 0.5f;
+    }
+    ASSERT_TRUE(renderer->addQuads(0, texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(), 2,
+                                   AffineTransform::IDENTITY));
+}
+
 } // namespace
 
 TEST(Renderer, OrdersByGlobalZThenArrival)
@@ -264,6 +302,39 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
         EXPECT_TRUE(near(pixel(frame, 10, 10), c.inside)) << c.name << ": " << rendertest::describe(pixel(frame, 10, 10));
         EXPECT_TRUE(near(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1), c.corner))
             << c.name << ": " << rendertest::describe(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1));
+    }
+    rendertest::drainPool();
+}
+
+TEST(Renderer, LeavesOutQuadsThatShowOnlyClearTexels)
+{
+    struct Case {
+        const char* name;
+        float uRight;
+        bool inStencil;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {"clear texels alone", 6.0f / 16.0f, false, 4},
+        {"filtering reaches a red texel", 7.5f / 16.0f, false, 8},
+        {"in a stencil every fragment counts", 6.0f / 16.0f, true, 8},
+    };
+    for (const Case& c : cases) {
+        static bool inStencil = false;
+        static float uRight = 0.0f;
+        inStencil = c.inStencil;
+        uRight = c.uRight;
+        Image* frame = rendertest::renderCommands("clear-texels", [](Renderer* r) {
+            if (inStencil) {
+                r->pushStencilCommands();
+            }
+            addHalfClearQuads(r, uRight);
+            if (inStencil) {
+                r->popStencilCommands();
+            }
+        });
+        EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), c.vertices) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 80, 25), RED)) << c.name << ": " << rendertest::describe(pixel(frame, 80, 25));
     }
     rendertest::drainPool();
 }
