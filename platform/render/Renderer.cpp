@@ -289,7 +289,13 @@ void Renderer::render()
 bool Renderer::isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                         std::size_t vertexCount) const
 {
-    if (state != nullptr || !isOverBlend(blend)) {
+    if (!isOverBlend(blend)) {
+        return false;
+    }
+    // The colour program gives the vertex colour itself.
+    if (state != nullptr &&
+        state != GLProgramState::getOrCreateWithGLProgram(
+                     GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR))) {
         return false;
     }
     Texture2D* drawn = texture != nullptr ? texture : TextureCache::getInstance()->getWhiteTexture();
@@ -369,12 +375,39 @@ bool Renderer::copyBackdrop(const Command& command)
     return copied;
 }
 
+void Renderer::clearFrameBeforeDrawing(GLuint framebuffer, const Color4F& colour)
+{
+    _frameClear = FrameClear{framebuffer, colour};
+}
+
+void Renderer::clearFrameColour(bool covered)
+{
+    const FrameClear clear = *_frameClear;
+    _frameClear.reset();
+    if (covered) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        if (static_cast<GLuint>(bound) == clear.framebuffer) {
+            return;
+        }
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, clear.framebuffer);
+    glClearColor(clear.colour.r, clear.colour.g, clear.colour.b, clear.colour.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 void Renderer::executeQueue(std::size_t queueIndex)
 {
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
     const std::size_t first = firstVisibleCommand(commands);
+    if (queueIndex == 0 && _frameClear) {
+        clearFrameColour(!commands.empty() && coversTarget(commands[first]));
+    }
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/AffineTransform.h"
+#include "platform/base/Color.h"
 #include "platform/render/BackdropCache.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/GL.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +75,10 @@ public:
     void popStencilCommands();
     // Runs once the next render() has executed every command.
     void addPostRenderTask(std::function<void()> task);
+
+    // The next render() first clears the colour of that framebuffer, unless its first
+    // command covers the frame opaquely where it is bound.
+    void clearFrameBeforeDrawing(GLuint framebuffer, const Color4F& colour);
 
     // Executes and empties the queue, then runs the post-render tasks.
     void render();
@@ -148,6 +154,7 @@ private:
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
     // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
     bool copyBackdrop(const Command& command);
+    void clearFrameColour(bool covered);
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
@@ -174,6 +181,11 @@ private:
     bool _batchOpaque = false;
     GLProgramState* _defaultState = nullptr;
     BackdropCache _backdrop;
+    struct FrameClear {
+        GLuint framebuffer;
+        Color4F colour;
+    };
+    std::optional<FrameClear> _frameClear;
 
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLProgramCache.h"
+#include "platform/render/GLProgramState.h"
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -246,6 +247,16 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
              addSolid(r, 0, 0, 0, 50, 50, RED);
              addSolid(r, 0, 0, 0, 5, 5, BLUE, nullptr, BlendFunc::ADDITIVE);
              addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN, opaque);
+         },
+         1, GREEN, GREEN},
+        {"an opaque colour layer over the frame hides what came before",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, RED);
+             GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
+                 GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
+             auto layer = solidQuad(0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN);
+             ASSERT_TRUE(r->addQuads(0, nullptr, colourState, BlendFunc::ALPHA_PREMULTIPLIED, layer.data(), 1,
+                                     AffineTransform::IDENTITY));
          },
          1, GREEN, GREEN},
         {"a quad one pixel short hides nothing",
