@@ -90,15 +90,22 @@ bool Renderer::addTriangles(float globalZ, Texture2D* texture, GLProgramState* s
                             const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                             std::size_t indexCount, const AffineTransform& transform)
 {
+    if (!_programOverrides.empty()) {
+        state = _programOverrides.back();
+    }
+    return queueTriangles(globalZ, texture, state, blend, vertices, vertexCount, indices, indexCount, transform);
+}
+
+bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                              const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                              std::size_t indexCount, const AffineTransform& transform)
+{
     if (vertexCount == 0 || indexCount == 0) {
         return true;
     }
     if (vertexCount > MAX_COMMAND_VERTICES) {
         std::fprintf(stderr, "render command of %zu vertices refused\n", vertexCount);
         return false;
-    }
-    if (!_programOverrides.empty()) {
-        state = _programOverrides.back();
     }
     if (_stencilCommandDepth == 0 && leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
         return true;
@@ -140,24 +147,123 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
     if (quadCount == 0) {
         return true;
     }
-    static std::vector<std::uint16_t> quadIndices;
-    std::size_t needed = quadCount * 6;
-    for (std::size_t quad = quadIndices.size() / 6; quadIndices.size() < needed; ++quad) {
+    if (splitsStencilQuads(texture, vertices, quadCount)) {
+        return addStencilQuadsByTexels(globalZ, texture, blend, vertices, quadCount, transform);
+    }
+    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices(quadCount),
+                        quadCount * 6, transform);
+}
+
+const std::uint16_t* Renderer::quadIndices(std::size_t quadCount)
+{
+    static std::vector<std::uint16_t> indices;
+    for (std::size_t quad = indices.size() / 6; indices.size() < quadCount * 6; ++quad) {
         auto base = static_cast<std::uint16_t>(quad * 4);
         const std::uint16_t pattern[6] = {base, static_cast<std::uint16_t>(base + 1),
                                           static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3),
                                           static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1)};
-        quadIndices.insert(quadIndices.end(), pattern, pattern + 6);
+        indices.insert(indices.end(), pattern, pattern + 6);
     }
-    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices.data(), needed,
-                        transform);
+    return indices.data();
+}
+
+bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const
+{
+    if (_stencilCommandDepth == 0 || _programOverrides.empty() || texture == nullptr ||
+        !texture->getTexelBlocks().hasOpaque()) {
+        return false;
+    }
+    GLProgramState* state = _programOverrides.back();
+    if (state == nullptr ||
+        state->getGLProgram() != GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_ALPHA_TEST)) {
+        return false;
+    }
+    if (quadCount * STENCIL_CELLS * STENCIL_CELLS * 4 > MAX_COMMAND_VERTICES) {
+        return false;
+    }
+    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f * (1.0f + std::fabs(a)); };
+    for (std::size_t quad = 0; quad < quadCount; ++quad) {
+        const Vertex* c = vertices + quad * 4;
+        // Opaque texels pass every threshold below 1 only under opaque vertices; cells are
+        // cut from parallelograms.
+        const bool opaqueVertices = c[0].a == 255 && c[1].a == 255 && c[2].a == 255 && c[3].a == 255;
+        const bool parallelogram = near(c[0].x + c[3].x, c[1].x + c[2].x) && near(c[0].y + c[3].y, c[1].y + c[2].y) &&
+                                   near(c[0].u + c[3].u, c[1].u + c[2].u) && near(c[0].v + c[3].v, c[1].v + c[2].v);
+        if (!opaqueVertices || !parallelogram) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend,
+                                       const Vertex* vertices, std::size_t quadCount,
+                                       const AffineTransform& transform)
+{
+    // Each quad is cut into a grid of cells; cells over opaque texels keep every fragment,
+    // so they go without the texture and the alpha test.
+    constexpr int CELLS = static_cast<int>(STENCIL_CELLS);
+    const float width = static_cast<float>(texture->getPixelsWide());
+    const float height = static_cast<float>(texture->getPixelsHigh());
+    std::vector<Vertex> opaqueCells;
+    std::vector<Vertex> testedCells;
+    for (std::size_t quad = 0; quad < quadCount; ++quad) {
+        const Vertex* c = vertices + quad * 4;
+        Vertex grid[CELLS + 1][CELLS + 1];
+        for (int row = 0; row <= CELLS; ++row) {
+            for (int column = 0; column <= CELLS; ++column) {
+                const float s = static_cast<float>(column) / CELLS;
+                const float t = static_cast<float>(row) / CELLS;
+                Vertex& point = grid[row][column];
+                point = c[0];
+                point.x = c[0].x + s * (c[1].x - c[0].x) + t * (c[2].x - c[0].x);
+                point.y = c[0].y + s * (c[1].y - c[0].y) + t * (c[2].y - c[0].y);
+                point.u = c[0].u + s * (c[1].u - c[0].u) + t * (c[2].u - c[0].u);
+                point.v = c[0].v + s * (c[1].v - c[0].v) + t * (c[2].v - c[0].v);
+            }
+        }
+        // The corners themselves stay exact.
+        grid[0][0] = c[0];
+        grid[0][CELLS] = c[1];
+        grid[CELLS][0] = c[2];
+        grid[CELLS][CELLS] = c[3];
+        for (int row = 0; row < CELLS; ++row) {
+            for (int column = 0; column < CELLS; ++column) {
+                const Vertex cell[4] = {grid[row][column], grid[row][column + 1], grid[row + 1][column],
+                                        grid[row + 1][column + 1]};
+                float uMin = cell[0].u;
+                float uMax = uMin;
+                float vMin = cell[0].v;
+                float vMax = vMin;
+                for (const Vertex& corner : cell) {
+                    uMin = std::min(uMin, corner.u);
+                    uMax = std::max(uMax, corner.u);
+                    vMin = std::min(vMin, corner.v);
+                    vMax = std::max(vMax, corner.v);
+                }
+                const bool opaque = texture->getTexelBlocks().isOpaque(
+                    static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
+                    static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1);
+                std::vector<Vertex>& target = opaque ? opaqueCells : testedCells;
+                target.insert(target.end(), cell, cell + 4);
+            }
+        }
+    }
+    GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
+    const std::size_t opaqueQuads = opaqueCells.size() / 4;
+    const std::size_t testedQuads = testedCells.size() / 4;
+    return queueTriangles(globalZ, texture, colourState, blend, opaqueCells.data(), opaqueCells.size(),
+                          quadIndices(opaqueQuads), opaqueQuads * 6, transform) &&
+           queueTriangles(globalZ, texture, _programOverrides.back(), blend, testedCells.data(), testedCells.size(),
+                          quadIndices(testedQuads), testedQuads * 6, transform);
 }
 
 const Vertex* Renderer::dropClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
                                        std::size_t* quadCount)
 {
     const bool blendKeepsClear = blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    if (texture == nullptr || texture->getClearTexels().isEmpty() || !blendKeepsClear || _stencilCommandDepth > 0 ||
+    if (texture == nullptr || !texture->getTexelBlocks().hasClear() || !blendKeepsClear || _stencilCommandDepth > 0 ||
         !_programOverrides.empty()) {
         return vertices;
     }
@@ -178,7 +284,7 @@ const Vertex* Renderer::dropClearQuads(Texture2D* texture, const BlendFunc& blen
             vMax = std::max(vMax, corners[i].v);
         }
         // Linear filtering reads up to one texel past the texel a coordinate falls in.
-        const bool clear = texture->getClearTexels().isClear(
+        const bool clear = texture->getTexelBlocks().isClear(
             static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
             static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1);
         if (clear) {

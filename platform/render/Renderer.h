@@ -133,6 +133,9 @@ private:
         std::uint32_t flags;
     };
 
+    // Cells a side that alpha-tested stencil quads are cut into.
+    static constexpr std::size_t STENCIL_CELLS = 8;
+
     Renderer();
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
@@ -142,6 +145,17 @@ private:
     // Triangles that draw nothing visible: fully transparent under an over blend.
     static bool leavesTargetUnchanged(GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                                       std::size_t vertexCount);
+    // Queues triangles with the state as given.
+    bool queueTriangles(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                        const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                        std::size_t indexCount, const AffineTransform& transform);
+    // Indices of that many quads of addQuads' corner order.
+    static const std::uint16_t* quadIndices(std::size_t quadCount);
+    // Whether the quads are an alpha-tested clipping stencil whose opaque texels can be
+    // drawn untested.
+    bool splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const;
+    bool addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+                                 std::size_t quadCount, const AffineTransform& transform);
     // Leaves out of quads drawn with the default program those whose texels, with every
     // neighbour filtering reaches, are all clear; returns the quads kept (in _visibleQuads
     // when any was left out).

@@ -94,7 +94,7 @@ bool Texture2D::initWithImage(Image* image)
     }
     _premultiplied = true;
     _opaque = everyPixelOpaque(pixels.data(), pixels.size(), PixelFormat::RGBA8888);
-    _clearTexels = ClearTexelMap(pixels.data(), image->getWidth(), image->getHeight(), 4);
+    _texelBlocks = TexelBlockMap(pixels.data(), image->getWidth(), image->getHeight(), 4);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
     _premultiplied = false;
     const auto* pixels = static_cast<const std::uint8_t*>(data);
     _opaque = data != nullptr && everyPixelOpaque(pixels, needed, format);
-    _clearTexels = ClearTexelMap(pixels, pixelsWide, pixelsHigh, bytesPerPixel(format));
+    _texelBlocks = TexelBlockMap(pixels, pixelsWide, pixelsHigh, bytesPerPixel(format));
     return true;
 }
 

@@ -1,17 +1,17 @@
-#include "platform/render/ClearTexelMap.h"
+#include "platform/render/TexelBlockMap.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using platform::ClearTexelMap;
+using platform::TexelBlockMap;
 
-TEST(ClearTexelMap, AnswersForWholeBlocksOfClearTexelsOnly)
+TEST(TexelBlockMap, AnswersForWholeBlocksOfClearTexelsOnly)
 {
     // 10 x 6 alpha texels, clear but for the one at column 9, row 5.
     std::vector<std::uint8_t> alpha(60, 0);
     alpha[59] = 1;
-    const ClearTexelMap map(alpha.data(), 10, 6, 1);
+    const TexelBlockMap map(alpha.data(), 10, 6, 1);
     struct Case {
         int left, top, right, bottom;
         bool clear;
@@ -32,7 +32,7 @@ TEST(ClearTexelMap, AnswersForWholeBlocksOfClearTexelsOnly)
     }
 
     const std::vector<std::uint8_t> colourWithoutAlpha = {9, 0, 0, 0};
-    EXPECT_FALSE(ClearTexelMap(colourWithoutAlpha.data(), 1, 1, 4).isClear(0, 0, 1, 1)) << "colour adds light";
-    EXPECT_TRUE(ClearTexelMap(nullptr, 4, 4, 4).isEmpty());
-    EXPECT_TRUE(ClearTexelMap(alpha.data(), 4, 4, 3).isEmpty()) << "no clear texels in RGB";
+    EXPECT_FALSE(TexelBlockMap(colourWithoutAlpha.data(), 1, 1, 4).isClear(0, 0, 1, 1)) << "colour adds light";
+    EXPECT_FALSE(TexelBlockMap(nullptr, 4, 4, 4).hasClear());
+    EXPECT_FALSE(TexelBlockMap(alpha.data(), 4, 4, 3).hasClear()) << "RGB is not mapped";
 }
