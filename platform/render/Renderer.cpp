@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -53,7 +54,90 @@ Vec2 toClipSpace(const Mat4& projection, const Vertex& vertex)
     return Vec2((m[0] * vertex.x + m[4] * vertex.y + m[12]) / w, (m[1] * vertex.x + m[5] * vertex.y + m[13]) / w);
 }
 
+bool nearlyEqual(float a, float b)
+{
+    return std::fabs(a - b) <= 1e-3f * (1.0f + std::fabs(a));
+}
+
+// Corners 0 + 3 against 1 + 2, in place and in the texture.
+bool isParallelogram(const Vertex* c)
+{
+    return nearlyEqual(c[0].x + c[3].x, c[1].x + c[2].x) && nearlyEqual(c[0].y + c[3].y, c[1].y + c[2].y) &&
+           nearlyEqual(c[0].u + c[3].u, c[1].u + c[2].u) && nearlyEqual(c[0].v + c[3].v, c[1].v + c[2].v);
+}
+
+// The parameters along a side, clamped to it, at which a texture coordinate going from
+// `from` by `span` reaches a and b.
+std::pair<float, float> sideRange(float from, float span, float a, float b)
+{
+    const float p = (a - from) / span;
+    const float q = (b - from) / span;
+    return {std::clamp(std::min(p, q), 0.0f, 1.0f), std::clamp(std::max(p, q), 0.0f, 1.0f)};
+}
+
 } // namespace
+
+Renderer::QuadTrim Renderer::trimToUnclearTexels(const Texture2D& texture, const Vertex* c, std::array<Vertex, 4>* cut)
+{
+    const float width = static_cast<float>(texture.getPixelsWide());
+    const float height = static_cast<float>(texture.getPixelsHigh());
+    float uMin = c[0].u;
+    float uMax = uMin;
+    float vMin = c[0].v;
+    float vMax = vMin;
+    for (int i = 1; i < 4; ++i) {
+        uMin = std::min(uMin, c[i].u);
+        uMax = std::max(uMax, c[i].u);
+        vMin = std::min(vMin, c[i].v);
+        vMax = std::max(vMax, c[i].v);
+    }
+    // Linear filtering reads up to one texel past the texel a coordinate falls in.
+    const std::optional<TexelBlockMap::Range> unclear = texture.getTexelBlocks().unclearWithin(
+        {static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
+         static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1});
+    if (!unclear) {
+        return QuadTrim::DROP;
+    }
+    // Cut only parallelograms of one colour whose texture axes follow their sides.
+    const float uS = c[1].u - c[0].u;
+    const float uT = c[2].u - c[0].u;
+    const float vS = c[1].v - c[0].v;
+    const float vT = c[2].v - c[0].v;
+    const bool straight = uT == 0.0f && vS == 0.0f && uS != 0.0f && vT != 0.0f;
+    const bool turned = uS == 0.0f && vT == 0.0f && uT != 0.0f && vS != 0.0f;
+    auto sameColour = [&c](int i) { return c[i].r == c[0].r && c[i].g == c[0].g && c[i].b == c[0].b && c[i].a == c[0].a; };
+    if (!(straight || turned) || !isParallelogram(c) || !sameColour(1) || !sameColour(2) || !sameColour(3)) {
+        return QuadTrim::KEEP;
+    }
+    // Where the quad samples within a texel of the unclear texels; past the texture's
+    // edges its edge texels repeat.
+    const float far = std::numeric_limits<float>::max();
+    const float u0 = unclear->left == 0 ? -far : static_cast<float>(unclear->left - 1) / width;
+    const float u1 = unclear->right == texture.getPixelsWide() ? far : static_cast<float>(unclear->right + 1) / width;
+    const float v0 = unclear->top == 0 ? -far : static_cast<float>(unclear->top - 1) / height;
+    const float v1 = unclear->bottom == texture.getPixelsHigh() ? far : static_cast<float>(unclear->bottom + 1) / height;
+    const auto [s0, s1] = straight ? sideRange(c[0].u, uS, u0, u1) : sideRange(c[0].v, vS, v0, v1);
+    const auto [t0, t1] = straight ? sideRange(c[0].v, vT, v0, v1) : sideRange(c[0].u, uT, u0, u1);
+    if (s0 >= s1 || t0 >= t1) {
+        return QuadTrim::DROP;
+    }
+    if (s0 <= 0.0f && s1 >= 1.0f && t0 <= 0.0f && t1 >= 1.0f) {
+        return QuadTrim::KEEP;
+    }
+    const float ss[2] = {s0, s1};
+    const float ts[2] = {t0, t1};
+    for (int i = 0; i < 4; ++i) {
+        const float s = ss[i & 1];
+        const float t = ts[i >> 1];
+        Vertex& corner = (*cut)[static_cast<std::size_t>(i)];
+        corner = c[0];
+        corner.x = c[0].x + s * (c[1].x - c[0].x) + t * (c[2].x - c[0].x);
+        corner.y = c[0].y + s * (c[1].y - c[0].y) + t * (c[2].y - c[0].y);
+        corner.u = c[0].u + s * uS + t * uT;
+        corner.v = c[0].v + s * vS + t * vT;
+    }
+    return QuadTrim::CUT;
+}
 
 Renderer* Renderer::getInstance()
 {
@@ -142,7 +226,7 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
         return false;
     }
     if (state == nullptr) {
-        vertices = dropClearQuads(texture, blend, vertices, &quadCount);
+        vertices = trimClearQuads(texture, blend, vertices, &quadCount);
     }
     if (quadCount == 0) {
         return true;
@@ -181,15 +265,12 @@ bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, st
     if (quadCount * STENCIL_CELLS * STENCIL_CELLS * 4 > MAX_COMMAND_VERTICES) {
         return false;
     }
-    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f * (1.0f + std::fabs(a)); };
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
         const Vertex* c = vertices + quad * 4;
         // Opaque texels pass every threshold below 1 only under opaque vertices; cells are
         // cut from parallelograms.
         const bool opaqueVertices = c[0].a == 255 && c[1].a == 255 && c[2].a == 255 && c[3].a == 255;
-        const bool parallelogram = near(c[0].x + c[3].x, c[1].x + c[2].x) && near(c[0].y + c[3].y, c[1].y + c[2].y) &&
-                                   near(c[0].u + c[3].u, c[1].u + c[2].u) && near(c[0].v + c[3].v, c[1].v + c[2].v);
-        if (!opaqueVertices || !parallelogram) {
+        if (!opaqueVertices || !isParallelogram(c)) {
             return false;
         }
     }
@@ -259,7 +340,7 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
                           quadIndices(testedQuads), testedQuads * 6, transform);
 }
 
-const Vertex* Renderer::dropClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
                                        std::size_t* quadCount)
 {
     const bool blendKeepsClear = blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
@@ -267,40 +348,27 @@ const Vertex* Renderer::dropClearQuads(Texture2D* texture, const BlendFunc& blen
         !_programOverrides.empty()) {
         return vertices;
     }
-    const float width = static_cast<float>(texture->getPixelsWide());
-    const float height = static_cast<float>(texture->getPixelsHigh());
     std::size_t kept = 0;
-    bool dropped = false;
+    bool changed = false;
     for (std::size_t quad = 0; quad < *quadCount; ++quad) {
         const Vertex* corners = vertices + quad * 4;
-        float uMin = corners[0].u;
-        float uMax = uMin;
-        float vMin = corners[0].v;
-        float vMax = vMin;
-        for (int i = 1; i < 4; ++i) {
-            uMin = std::min(uMin, corners[i].u);
-            uMax = std::max(uMax, corners[i].u);
-            vMin = std::min(vMin, corners[i].v);
-            vMax = std::max(vMax, corners[i].v);
+        std::array<Vertex, 4> cut;
+        const QuadTrim trim = trimToUnclearTexels(*texture, corners, &cut);
+        if (trim != QuadTrim::KEEP && !changed) {
+            _visibleQuads.assign(vertices, corners);
+            changed = true;
         }
-        // Linear filtering reads up to one texel past the texel a coordinate falls in.
-        const bool clear = texture->getTexelBlocks().isClear(
-            static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
-            static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1);
-        if (clear) {
-            if (!dropped) {
-                _visibleQuads.assign(vertices, corners);
-                dropped = true;
-            }
+        if (trim == QuadTrim::DROP) {
             continue;
         }
-        if (dropped) {
-            _visibleQuads.insert(_visibleQuads.end(), corners, corners + 4);
+        if (changed) {
+            const Vertex* drawn = trim == QuadTrim::CUT ? cut.data() : corners;
+            _visibleQuads.insert(_visibleQuads.end(), drawn, drawn + 4);
         }
         ++kept;
     }
     *quadCount = kept;
-    return dropped ? _visibleQuads.data() : vertices;
+    return changed ? _visibleQuads.data() : vertices;
 }
 
 void Renderer::popStencilCommands()

@@ -8,6 +8,7 @@
 #include "platform/render/Mat4.h"
 #include "platform/render/Vertex.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -156,11 +157,14 @@ private:
     bool splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const;
     bool addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
                                  std::size_t quadCount, const AffineTransform& transform);
-    // Leaves out of quads drawn with the default program those whose texels, with every
-    // neighbour filtering reaches, are all clear; returns the quads kept (in _visibleQuads
-    // when any was left out).
-    const Vertex* dropClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+    // Of quads drawn with the default program, leaves out those whose texels, with every
+    // neighbour filtering reaches, are all clear, and cuts the others down to the part that
+    // reaches texels that are not; returns the quads to draw (in _visibleQuads when any
+    // changed).
+    const Vertex* trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
                                  std::size_t* quadCount);
+    enum class QuadTrim { KEEP, CUT, DROP };
+    static QuadTrim trimToUnclearTexels(const Texture2D& texture, const Vertex* corners, std::array<Vertex, 4>* cut);
     // An opaque quad over the whole of clip space under the current projection.
     bool coversTarget(const Command& command) const;
     // The first command of a queue that is drawn: after the triangle commands that a later

@@ -50,6 +50,40 @@ bool TexelBlockMap::isOpaque(int left, int top, int right, int bottom) const
     return hasOpaque() && allOf(OPAQUE, left, top, right, bottom);
 }
 
+std::optional<TexelBlockMap::Range> TexelBlockMap::unclearWithin(Range range) const
+{
+    if (!hasClear()) {
+        return range;
+    }
+    range.left = std::clamp(range.left, 0, _width);
+    range.right = std::clamp(range.right, 0, _width);
+    range.top = std::clamp(range.top, 0, _height);
+    range.bottom = std::clamp(range.bottom, 0, _height);
+    std::optional<Range> found;
+    if (range.left >= range.right || range.top >= range.bottom) {
+        return found;
+    }
+    for (int blockY = range.top / BLOCK; blockY <= (range.bottom - 1) / BLOCK; ++blockY) {
+        for (int blockX = range.left / BLOCK; blockX <= (range.right - 1) / BLOCK; ++blockX) {
+            if (_clear[static_cast<std::size_t>(blockY) * static_cast<std::size_t>(_blocksWide) +
+                       static_cast<std::size_t>(blockX)]) {
+                continue;
+            }
+            const Range block{blockX * BLOCK, blockY * BLOCK, std::min(_width, (blockX + 1) * BLOCK),
+                              std::min(_height, (blockY + 1) * BLOCK)};
+            if (!found) {
+                found = block;
+            } else {
+                found->left = std::min(found->left, block.left);
+                found->top = std::min(found->top, block.top);
+                found->right = std::max(found->right, block.right);
+                found->bottom = std::max(found->bottom, block.bottom);
+            }
+        }
+    }
+    return found;
+}
+
 bool TexelBlockMap::allOf(Kind kind, int left, int top, int right, int bottom) const
 {
     const std::vector<bool>& marks = kind == CLEAR ? _clear : _opaque;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,11 @@ namespace platform {
 class TexelBlockMap {
 public:
     static constexpr int BLOCK = 4;
+
+    // Columns [left, right) and rows [top, bottom).
+    struct Range {
+        int left, top, right, bottom;
+    };
 
     TexelBlockMap() = default;
     // `bytesPerPixel` 4 (RGBA) or 1 (alpha); other layouts are left unmapped.
@@ -25,6 +31,9 @@ public:
     // picture, and an empty one is neither.
     bool isClear(int left, int top, int right, int bottom) const;
     bool isOpaque(int left, int top, int right, int bottom) const;
+    // The blocks within the range (clamped to the picture) that are not clear, as the
+    // texels they span; none when all are clear. Unmapped pictures give the range itself.
+    std::optional<Range> unclearWithin(Range range) const;
 
 private:
     enum Kind : std::uint8_t { MIXED = 0, CLEAR = 1, OPAQUE = 2 };

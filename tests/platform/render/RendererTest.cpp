@@ -350,6 +350,60 @@ TEST(Renderer, LeavesOutQuadsThatShowOnlyClearTexels)
     rendertest::drainPool();
 }
 
+TEST(Renderer, CutsQuadsToTheirTexelsThatAreNotClearWithoutChangingAPixel)
+{
+    struct Case {
+        const char* name;
+        bool turned;  // the texture's columns run up the quad
+        float uLeft, uRight;
+    };
+    const Case cases[] = {
+        {"the whole texture", false, 0.0f, 1.0f},
+        {"turned", true, 0.0f, 1.0f},
+        {"mirrored", false, 1.0f, 0.0f},
+        {"past its edges", false, -0.5f, 1.5f},
+    };
+    static const Case* current = nullptr;
+    static bool plainState = false;
+    auto queue = [](Renderer* r) {
+        static Texture2D* texture = nullptr;
+        texture = halfClearTexture();
+        addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, BLUE);
+        auto quad = solidQuad(20, 30, 200, 120, Color4B(200, 200, 200, 200));
+        for (int i = 0; i < 4; ++i) {
+            const int along = current->turned ? i / 2 : i % 2;
+            const int across = current->turned ? i % 2 : i / 2;
+            quad[i].u = along == 0 ? current->uLeft : current->uRight;
+            quad[i].v = across == 0 ? 1.0f : 0.0f;
+        }
+        // The sprite program given as a state of its own is drawn as it comes.
+        GLProgramState* state = plainState ? GLProgramState::getOrCreateWithGLProgram(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP))
+                                           : nullptr;
+        ASSERT_TRUE(r->addQuads(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1,
+                                AffineTransform::IDENTITY));
+    };
+    for (const Case& c : cases) {
+        current = &c;
+        plainState = true;
+        Image* whole = rendertest::renderCommands("cut-whole", queue);
+        whole->retain();
+        plainState = false;
+        Image* cut = rendertest::renderCommands("cut", queue);
+        int differing = 0;
+        for (int y = 0; y < rendertest::FRAME_HEIGHT; ++y) {
+            for (int x = 0; x < rendertest::FRAME_WIDTH; ++x) {
+                if (!near(pixel(cut, x, y), pixel(whole, x, y), 1)) {
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_FALSE(near(pixel(cut, 120, 90), BLUE)) << c.name << ": the quad shows";
+        whole->release();
+    }
+    rendertest::drainPool();
+}
+
 TEST(Texture2D, IsOpaqueOnlyWhenEveryPixelGivenIs)
 {
     struct Case {
