@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 using namespace platform;
 using rendertest::near;
@@ -19,18 +18,6 @@ namespace {
 const Color4B GREEN(0, 255, 0, 255);
 const Color4B BLUE(0, 0, 255, 255);
 const Color4B RED(255, 0, 0, 255);
-
-void fill(Texture2D* texture, const Color4B& color)
-{
-    std::vector<std::uint8_t> pixels(4 * 4 * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = color.r;
-        pixels[i + 1] = color.g;
-        pixels[i + 2] = color.b;
-        pixels[i + 3] = color.a;
-    }
-    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4));
-}
 
 Texture2D* backdrop = nullptr;
 float backdropShift = 0.0f;
@@ -51,7 +38,7 @@ TEST(BackdropCache, KeepsAQuadDrawnTheSameTwiceAndFreesItWhenAFrameDrawsNone)
 {
     rendertest::context();
     Texture2D texture;
-    fill(&texture, GREEN);
+    rendertest::fillSolid(&texture, GREEN);
     BackdropCache::Corners corners = rendertest::solidQuad(0, 0, 10, 10, GREEN);
     BackdropCache::Corners moved = rendertest::solidQuad(1, 0, 10, 10, GREEN);
     BackdropCache cache;
@@ -89,7 +76,7 @@ TEST(BackdropCache, FramesShowTheBackdropAsDrawnAndFollowItsChanges)
 {
     rendertest::context();
     Texture2D texture;
-    fill(&texture, GREEN);
+    rendertest::fillSolid(&texture, GREEN);
     backdrop = &texture;
     struct Step {
         const char* name;
@@ -112,7 +99,7 @@ TEST(BackdropCache, FramesShowTheBackdropAsDrawnAndFollowItsChanges)
     };
     for (const Step& step : steps) {
         if (step.refill.a != 0) {
-            fill(&texture, step.refill);
+            rendertest::fillSolid(&texture, step.refill);
         }
         backdropShift = step.shift;
         Image* frame = rendertest::renderCommands(std::string("backdrop-") + step.name, queueFrame);

@@ -33,15 +33,8 @@ void addSolid(Renderer* renderer, float z, float x, float y, float w, float h, c
 
 Texture2D* makeTexture(const Color4B& color)
 {
-    std::vector<std::uint8_t> pixels(4 * 4 * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = color.r;
-        pixels[i + 1] = color.g;
-        pixels[i + 2] = color.b;
-        pixels[i + 3] = color.a;
-    }
     auto* texture = new Texture2D();
-    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4));
+    rendertest::fillSolid(texture, color);
     texture->autorelease();
     return texture;
 }
