@@ -150,7 +150,9 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     if (alphaTest) {
         renderer->pushProgramOverride(_alphaTestState);
     }
+    renderer->pushStencilCommands();
     _stencil->visit(renderer, getModelViewTransform(), flags | FLAGS_TRANSFORM_DIRTY);
+    renderer->popStencilCommands();
     if (alphaTest) {
         renderer->popProgramOverride();
     }

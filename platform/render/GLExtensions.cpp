@@ -1,7 +1,10 @@
 #include "platform/render/GLExtensions.h"
 
+#include <cstring>
+
 namespace platform {
 
+PFNGLBLITFRAMEBUFFERNVPROC GLExtensions::blitFramebuffer = nullptr;
 PFNGLGENVERTEXARRAYSOESPROC GLExtensions::genVertexArrays = nullptr;
 PFNGLBINDVERTEXARRAYOESPROC GLExtensions::bindVertexArray = nullptr;
 PFNGLDELETEVERTEXARRAYSOESPROC GLExtensions::deleteVertexArrays = nullptr;
@@ -16,7 +19,17 @@ void GLExtensions::load(ProcLoader loader)
     genVertexArrays = nullptr;
     bindVertexArray = nullptr;
     deleteVertexArrays = nullptr;
-    if (hasExtension("GL_OES_vertex_array_object") && loader != nullptr) {
+    blitFramebuffer = nullptr;
+    if (loader == nullptr) {
+        return;
+    }
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version != nullptr && std::strncmp(version, "OpenGL ES 3", 11) == 0) {
+        blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERNVPROC>(loader("glBlitFramebuffer"));
+    } else if (hasExtension("GL_NV_framebuffer_blit")) {
+        blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERNVPROC>(loader("glBlitFramebufferNV"));
+    }
+    if (hasExtension("GL_OES_vertex_array_object")) {
         genVertexArrays = reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(loader("glGenVertexArraysOES"));
         bindVertexArray = reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(loader("glBindVertexArrayOES"));
         deleteVertexArrays = reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(loader("glDeleteVertexArraysOES"));

@@ -26,6 +26,9 @@ public:
     // and stencil attachments; returns its name.
     static GLuint attachPackedDepthStencil(int width, int height);
 
+    // Framebuffer blits from OpenGL ES 3 or GL_NV_framebuffer_blit; null without.
+    static PFNGLBLITFRAMEBUFFERNVPROC blitFramebuffer;
+
     static PFNGLGENVERTEXARRAYSOESPROC genVertexArrays;
     static PFNGLBINDVERTEXARRAYOESPROC bindVertexArray;
     static PFNGLDELETEVERTEXARRAYSOESPROC deleteVertexArrays;

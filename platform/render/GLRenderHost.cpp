@@ -33,16 +33,19 @@ Renderer* GLRenderHost::beginFrame()
     glStencilMask(0xFF);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepthf(1.0f);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     Size design = _designSize;
     if (design.width <= 0.0f || design.height <= 0.0f) {
         design = Director::getInstance()->getWinSize();
     }
     Renderer* renderer = Renderer::getInstance();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    // Left out when the frame's first command covers it.
+    renderer->clearFrameBeforeDrawing(static_cast<GLuint>(framebuffer), Color4F(0.0f, 0.0f, 0.0f, 1.0f));
     renderer->setDefaultProjection(Mat4::orthographic(0.0f, design.width, 0.0f, design.height));
     return renderer;
 }

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -52,7 +54,90 @@ Vec2 toClipSpace(const Mat4& projection, const Vertex& vertex)
     return Vec2((m[0] * vertex.x + m[4] * vertex.y + m[12]) / w, (m[1] * vertex.x + m[5] * vertex.y + m[13]) / w);
 }
 
+bool nearlyEqual(float a, float b)
+{
+    return std::fabs(a - b) <= 1e-3f * (1.0f + std::fabs(a));
+}
+
+// Corners 0 + 3 against 1 + 2, in place and in the texture.
+bool isParallelogram(const Vertex* c)
+{
+    return nearlyEqual(c[0].x + c[3].x, c[1].x + c[2].x) && nearlyEqual(c[0].y + c[3].y, c[1].y + c[2].y) &&
+           nearlyEqual(c[0].u + c[3].u, c[1].u + c[2].u) && nearlyEqual(c[0].v + c[3].v, c[1].v + c[2].v);
+}
+
+// The parameters along a side, clamped to it, at which a texture coordinate going from
+// `from` by `span` reaches a and b.
+std::pair<float, float> sideRange(float from, float span, float a, float b)
+{
+    const float p = (a - from) / span;
+    const float q = (b - from) / span;
+    return {std::clamp(std::min(p, q), 0.0f, 1.0f), std::clamp(std::max(p, q), 0.0f, 1.0f)};
+}
+
 } // namespace
+
+Renderer::QuadTrim Renderer::trimToUnclearTexels(const Texture2D& texture, const Vertex* c, std::array<Vertex, 4>* cut)
+{
+    const float width = static_cast<float>(texture.getPixelsWide());
+    const float height = static_cast<float>(texture.getPixelsHigh());
+    float uMin = c[0].u;
+    float uMax = uMin;
+    float vMin = c[0].v;
+    float vMax = vMin;
+    for (int i = 1; i < 4; ++i) {
+        uMin = std::min(uMin, c[i].u);
+        uMax = std::max(uMax, c[i].u);
+        vMin = std::min(vMin, c[i].v);
+        vMax = std::max(vMax, c[i].v);
+    }
+    // Linear filtering reads up to one texel past the texel a coordinate falls in.
+    const std::optional<TexelBlockMap::Range> unclear = texture.getTexelBlocks().unclearWithin(
+        {static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
+         static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1});
+    if (!unclear) {
+        return QuadTrim::DROP;
+    }
+    // Cut only parallelograms of one colour whose texture axes follow their sides.
+    const float uS = c[1].u - c[0].u;
+    const float uT = c[2].u - c[0].u;
+    const float vS = c[1].v - c[0].v;
+    const float vT = c[2].v - c[0].v;
+    const bool straight = uT == 0.0f && vS == 0.0f && uS != 0.0f && vT != 0.0f;
+    const bool turned = uS == 0.0f && vT == 0.0f && uT != 0.0f && vS != 0.0f;
+    auto sameColour = [&c](int i) { return c[i].r == c[0].r && c[i].g == c[0].g && c[i].b == c[0].b && c[i].a == c[0].a; };
+    if (!(straight || turned) || !isParallelogram(c) || !sameColour(1) || !sameColour(2) || !sameColour(3)) {
+        return QuadTrim::KEEP;
+    }
+    // Where the quad samples within a texel of the unclear texels; past the texture's
+    // edges its edge texels repeat.
+    const float far = std::numeric_limits<float>::max();
+    const float u0 = unclear->left == 0 ? -far : static_cast<float>(unclear->left - 1) / width;
+    const float u1 = unclear->right == texture.getPixelsWide() ? far : static_cast<float>(unclear->right + 1) / width;
+    const float v0 = unclear->top == 0 ? -far : static_cast<float>(unclear->top - 1) / height;
+    const float v1 = unclear->bottom == texture.getPixelsHigh() ? far : static_cast<float>(unclear->bottom + 1) / height;
+    const auto [s0, s1] = straight ? sideRange(c[0].u, uS, u0, u1) : sideRange(c[0].v, vS, v0, v1);
+    const auto [t0, t1] = straight ? sideRange(c[0].v, vT, v0, v1) : sideRange(c[0].u, uT, u0, u1);
+    if (s0 >= s1 || t0 >= t1) {
+        return QuadTrim::DROP;
+    }
+    if (s0 <= 0.0f && s1 >= 1.0f && t0 <= 0.0f && t1 >= 1.0f) {
+        return QuadTrim::KEEP;
+    }
+    const float ss[2] = {s0, s1};
+    const float ts[2] = {t0, t1};
+    for (int i = 0; i < 4; ++i) {
+        const float s = ss[i & 1];
+        const float t = ts[i >> 1];
+        Vertex& corner = (*cut)[static_cast<std::size_t>(i)];
+        corner = c[0];
+        corner.x = c[0].x + s * (c[1].x - c[0].x) + t * (c[2].x - c[0].x);
+        corner.y = c[0].y + s * (c[1].y - c[0].y) + t * (c[2].y - c[0].y);
+        corner.u = c[0].u + s * uS + t * uT;
+        corner.v = c[0].v + s * vS + t * vT;
+    }
+    return QuadTrim::CUT;
+}
 
 Renderer* Renderer::getInstance()
 {
@@ -89,6 +174,16 @@ bool Renderer::addTriangles(float globalZ, Texture2D* texture, GLProgramState* s
                             const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                             std::size_t indexCount, const AffineTransform& transform)
 {
+    if (!_programOverrides.empty()) {
+        state = _programOverrides.back();
+    }
+    return queueTriangles(globalZ, texture, state, blend, vertices, vertexCount, indices, indexCount, transform);
+}
+
+bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                              const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                              std::size_t indexCount, const AffineTransform& transform)
+{
     if (vertexCount == 0 || indexCount == 0) {
         return true;
     }
@@ -96,10 +191,7 @@ bool Renderer::addTriangles(float globalZ, Texture2D* texture, GLProgramState* s
         std::fprintf(stderr, "render command of %zu vertices refused\n", vertexCount);
         return false;
     }
-    if (!_programOverrides.empty()) {
-        state = _programOverrides.back();
-    }
-    if (leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
+    if (_stencilCommandDepth == 0 && leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
         return true;
     }
     Command command{CommandType::TRIANGLES, globalZ, texture, state, blend, _vertices.size(), vertexCount,
@@ -133,17 +225,157 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
         std::fprintf(stderr, "render command of %zu quads refused\n", quadCount);
         return false;
     }
-    static std::vector<std::uint16_t> quadIndices;
-    std::size_t needed = quadCount * 6;
-    for (std::size_t quad = quadIndices.size() / 6; quadIndices.size() < needed; ++quad) {
+    if (state == nullptr) {
+        vertices = trimClearQuads(texture, blend, vertices, &quadCount);
+    }
+    if (quadCount == 0) {
+        return true;
+    }
+    if (splitsStencilQuads(texture, vertices, quadCount)) {
+        return addStencilQuadsByTexels(globalZ, texture, blend, vertices, quadCount, transform);
+    }
+    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices(quadCount),
+                        quadCount * 6, transform);
+}
+
+const std::uint16_t* Renderer::quadIndices(std::size_t quadCount)
+{
+    static std::vector<std::uint16_t> indices;
+    for (std::size_t quad = indices.size() / 6; indices.size() < quadCount * 6; ++quad) {
         auto base = static_cast<std::uint16_t>(quad * 4);
         const std::uint16_t pattern[6] = {base, static_cast<std::uint16_t>(base + 1),
                                           static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3),
                                           static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1)};
-        quadIndices.insert(quadIndices.end(), pattern, pattern + 6);
+        indices.insert(indices.end(), pattern, pattern + 6);
     }
-    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices.data(), needed,
-                        transform);
+    return indices.data();
+}
+
+bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const
+{
+    if (_stencilCommandDepth == 0 || _programOverrides.empty() || texture == nullptr ||
+        !texture->getTexelBlocks().hasOpaque()) {
+        return false;
+    }
+    GLProgramState* state = _programOverrides.back();
+    if (state == nullptr ||
+        state->getGLProgram() != GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_ALPHA_TEST)) {
+        return false;
+    }
+    if (quadCount * STENCIL_CELLS * STENCIL_CELLS * 4 > MAX_COMMAND_VERTICES) {
+        return false;
+    }
+    for (std::size_t quad = 0; quad < quadCount; ++quad) {
+        const Vertex* c = vertices + quad * 4;
+        // Opaque texels pass every threshold below 1 only under opaque vertices; cells are
+        // cut from parallelograms.
+        const bool opaqueVertices = c[0].a == 255 && c[1].a == 255 && c[2].a == 255 && c[3].a == 255;
+        if (!opaqueVertices || !isParallelogram(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend,
+                                       const Vertex* vertices, std::size_t quadCount,
+                                       const AffineTransform& transform)
+{
+    // Each quad is cut into a grid of cells; cells over opaque texels keep every fragment,
+    // so they go without the texture and the alpha test.
+    constexpr int CELLS = static_cast<int>(STENCIL_CELLS);
+    const float width = static_cast<float>(texture->getPixelsWide());
+    const float height = static_cast<float>(texture->getPixelsHigh());
+    std::vector<Vertex> opaqueCells;
+    std::vector<Vertex> testedCells;
+    for (std::size_t quad = 0; quad < quadCount; ++quad) {
+        const Vertex* c = vertices + quad * 4;
+        Vertex grid[CELLS + 1][CELLS + 1];
+        for (int row = 0; row <= CELLS; ++row) {
+            for (int column = 0; column <= CELLS; ++column) {
+                const float s = static_cast<float>(column) / CELLS;
+                const float t = static_cast<float>(row) / CELLS;
+                Vertex& point = grid[row][column];
+                point = c[0];
+                point.x = c[0].x + s * (c[1].x - c[0].x) + t * (c[2].x - c[0].x);
+                point.y = c[0].y + s * (c[1].y - c[0].y) + t * (c[2].y - c[0].y);
+                point.u = c[0].u + s * (c[1].u - c[0].u) + t * (c[2].u - c[0].u);
+                point.v = c[0].v + s * (c[1].v - c[0].v) + t * (c[2].v - c[0].v);
+            }
+        }
+        // The corners themselves stay exact.
+        grid[0][0] = c[0];
+        grid[0][CELLS] = c[1];
+        grid[CELLS][0] = c[2];
+        grid[CELLS][CELLS] = c[3];
+        for (int row = 0; row < CELLS; ++row) {
+            for (int column = 0; column < CELLS; ++column) {
+                const Vertex cell[4] = {grid[row][column], grid[row][column + 1], grid[row + 1][column],
+                                        grid[row + 1][column + 1]};
+                float uMin = cell[0].u;
+                float uMax = uMin;
+                float vMin = cell[0].v;
+                float vMax = vMin;
+                for (const Vertex& corner : cell) {
+                    uMin = std::min(uMin, corner.u);
+                    uMax = std::max(uMax, corner.u);
+                    vMin = std::min(vMin, corner.v);
+                    vMax = std::max(vMax, corner.v);
+                }
+                const bool opaque = texture->getTexelBlocks().isOpaque(
+                    static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
+                    static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1);
+                std::vector<Vertex>& target = opaque ? opaqueCells : testedCells;
+                target.insert(target.end(), cell, cell + 4);
+            }
+        }
+    }
+    GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
+    const std::size_t opaqueQuads = opaqueCells.size() / 4;
+    const std::size_t testedQuads = testedCells.size() / 4;
+    return queueTriangles(globalZ, texture, colourState, blend, opaqueCells.data(), opaqueCells.size(),
+                          quadIndices(opaqueQuads), opaqueQuads * 6, transform) &&
+           queueTriangles(globalZ, texture, _programOverrides.back(), blend, testedCells.data(), testedCells.size(),
+                          quadIndices(testedQuads), testedQuads * 6, transform);
+}
+
+const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+                                       std::size_t* quadCount)
+{
+    const bool blendKeepsClear = blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    if (texture == nullptr || !texture->getTexelBlocks().hasClear() || !blendKeepsClear || _stencilCommandDepth > 0 ||
+        !_programOverrides.empty()) {
+        return vertices;
+    }
+    std::size_t kept = 0;
+    bool changed = false;
+    for (std::size_t quad = 0; quad < *quadCount; ++quad) {
+        const Vertex* corners = vertices + quad * 4;
+        std::array<Vertex, 4> cut;
+        const QuadTrim trim = trimToUnclearTexels(*texture, corners, &cut);
+        if (trim != QuadTrim::KEEP && !changed) {
+            _visibleQuads.assign(vertices, corners);
+            changed = true;
+        }
+        if (trim == QuadTrim::DROP) {
+            continue;
+        }
+        if (changed) {
+            const Vertex* drawn = trim == QuadTrim::CUT ? cut.data() : corners;
+            _visibleQuads.insert(_visibleQuads.end(), drawn, drawn + 4);
+        }
+        ++kept;
+    }
+    *quadCount = kept;
+    return changed ? _visibleQuads.data() : vertices;
+}
+
+void Renderer::popStencilCommands()
+{
+    if (_stencilCommandDepth > 0) {
+        --_stencilCommandDepth;
+    }
 }
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
@@ -217,6 +449,7 @@ void Renderer::render()
     }
     executeQueue(0);
     flush();
+    _backdrop.endFrame();
     clearQueues();
     _rendering = false;
 
@@ -230,7 +463,13 @@ void Renderer::render()
 bool Renderer::isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                         std::size_t vertexCount) const
 {
-    if (state != nullptr || !isOverBlend(blend)) {
+    if (!isOverBlend(blend)) {
+        return false;
+    }
+    // The colour program gives the vertex colour itself.
+    if (state != nullptr &&
+        state != GLProgramState::getOrCreateWithGLProgram(
+                     GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR))) {
         return false;
     }
     Texture2D* drawn = texture != nullptr ? texture : TextureCache::getInstance()->getWhiteTexture();
@@ -291,16 +530,65 @@ std::size_t Renderer::firstVisibleCommand(const std::vector<Command>& commands) 
     return first;
 }
 
+bool Renderer::copyBackdrop(const Command& command)
+{
+    if (command.texture == nullptr || !coversTarget(command)) {
+        return false;
+    }
+    BackdropCache::Corners corners;
+    std::copy_n(_vertices.begin() + static_cast<std::ptrdiff_t>(command.first), corners.size(), corners.begin());
+    flush();
+    const bool copied = _backdrop.draw(command.texture, corners, [this, &command] {
+        appendToBatch(command);
+        flush();
+    });
+    if (copied) {
+        _drawnBatches += 1;
+        _drawnVertices += corners.size();
+    }
+    return copied;
+}
+
+void Renderer::clearFrameBeforeDrawing(GLuint framebuffer, const Color4F& colour)
+{
+    _frameClear = FrameClear{framebuffer, colour};
+}
+
+void Renderer::clearFrameColour(bool covered)
+{
+    const FrameClear clear = *_frameClear;
+    _frameClear.reset();
+    if (covered) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        if (static_cast<GLuint>(bound) == clear.framebuffer) {
+            return;
+        }
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, clear.framebuffer);
+    glClearColor(clear.colour.r, clear.colour.g, clear.colour.b, clear.colour.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 void Renderer::executeQueue(std::size_t queueIndex)
 {
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
-    for (std::size_t i = firstVisibleCommand(commands); i < commands.size(); ++i) {
+    const std::size_t first = firstVisibleCommand(commands);
+    if (queueIndex == 0 && _frameClear) {
+        clearFrameColour(!commands.empty() && coversTarget(commands[first]));
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {
         case CommandType::TRIANGLES:
-            appendToBatch(command);
+            if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
+                appendToBatch(command);
+            }
             break;
         case CommandType::CUSTOM: {
             flush();
@@ -408,6 +696,7 @@ void Renderer::clearQueues()
     _vertices.clear();
     _indices.clear();
     _programOverrides.clear();
+    _stencilCommandDepth = 0;
 }
 
 } // namespace platform

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/base/AffineTransform.h"
+#include "platform/base/Color.h"
+#include "platform/render/BackdropCache.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/GL.h"
 #include "platform/render/Mat4.h"
 #include "platform/render/Vertex.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +30,10 @@ class Texture2D;
 // colours, the default program, an "over" blend) draws the same pixels with or without
 // blending: it joins a blended batch, and a batch of opaque commands alone draws
 // unblended. Triangle commands at the start of the frame that a later opaque quad
-// covers whole are not drawn, nor are fully transparent ones.
+// covers whole are not drawn, nor are fully transparent ones, nor quads that show only
+// clear texels under an over blend (outside clipping stencils, whose every fragment counts). A textured quad that
+// begins the frame over the whole of it is copied from a kept picture of it while it
+// stays the same (BackdropCache).
 class Renderer {
 public:
     using CustomCallback = std::function<void(Renderer* renderer, const AffineTransform& transform,
@@ -63,8 +70,16 @@ public:
     // While set, triangle commands queued draw with this state (the clipping stencil).
     void pushProgramOverride(GLProgramState* state);
     void popProgramOverride();
+    // Around the commands of a clipping stencil: they are queued even when they would
+    // leave the colour unchanged.
+    void pushStencilCommands() { ++_stencilCommandDepth; }
+    void popStencilCommands();
     // Runs once the next render() has executed every command.
     void addPostRenderTask(std::function<void()> task);
+
+    // The next render() first clears the colour of that framebuffer, unless its first
+    // command covers the frame opaquely where it is bound.
+    void clearFrameBeforeDrawing(GLuint framebuffer, const Color4F& colour);
 
     // Executes and empties the queue, then runs the post-render tasks.
     void render();
@@ -119,6 +134,9 @@ private:
         std::uint32_t flags;
     };
 
+    // Cells a side that alpha-tested stencil quads are cut into.
+    static constexpr std::size_t STENCIL_CELLS = 8;
+
     Renderer();
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
@@ -128,11 +146,33 @@ private:
     // Triangles that draw nothing visible: fully transparent under an over blend.
     static bool leavesTargetUnchanged(GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                                       std::size_t vertexCount);
+    // Queues triangles with the state as given.
+    bool queueTriangles(float globalZ, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
+                        const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                        std::size_t indexCount, const AffineTransform& transform);
+    // Indices of that many quads of addQuads' corner order.
+    static const std::uint16_t* quadIndices(std::size_t quadCount);
+    // Whether the quads are an alpha-tested clipping stencil whose opaque texels can be
+    // drawn untested.
+    bool splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const;
+    bool addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+                                 std::size_t quadCount, const AffineTransform& transform);
+    // Of quads drawn with the default program, leaves out those whose texels, with every
+    // neighbour filtering reaches, are all clear, and cuts the others down to the part that
+    // reaches texels that are not; returns the quads to draw (in _visibleQuads when any
+    // changed).
+    const Vertex* trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
+                                 std::size_t* quadCount);
+    enum class QuadTrim { KEEP, CUT, DROP };
+    static QuadTrim trimToUnclearTexels(const Texture2D& texture, const Vertex* corners, std::array<Vertex, 4>* cut);
     // An opaque quad over the whole of clip space under the current projection.
     bool coversTarget(const Command& command) const;
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
+    // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
+    bool copyBackdrop(const Command& command);
+    void clearFrameColour(bool covered);
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
@@ -145,6 +185,9 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::vector<GLProgramState*> _programOverrides;
+    int _stencilCommandDepth = 0;
+    // The quads of the command being added that show more than clear texels.
+    std::vector<Vertex> _visibleQuads;
     std::vector<std::function<void()>> _postRenderTasks;
 
     // The batch being collected.
@@ -155,6 +198,12 @@ private:
     BlendFunc _batchBlend;
     bool _batchOpaque = false;
     GLProgramState* _defaultState = nullptr;
+    BackdropCache _backdrop;
+    struct FrameClear {
+        GLuint framebuffer;
+        Color4F colour;
+    };
+    std::optional<FrameClear> _frameClear;
 
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

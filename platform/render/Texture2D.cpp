@@ -94,6 +94,7 @@ bool Texture2D::initWithImage(Image* image)
     }
     _premultiplied = true;
     _opaque = everyPixelOpaque(pixels.data(), pixels.size(), PixelFormat::RGBA8888);
+    _texelBlocks = TexelBlockMap(pixels.data(), image->getWidth(), image->getHeight(), 4);
     return true;
 }
 
@@ -112,7 +113,9 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
         return false;
     }
     _premultiplied = false;
-    _opaque = data != nullptr && everyPixelOpaque(static_cast<const std::uint8_t*>(data), needed, format);
+    const auto* pixels = static_cast<const std::uint8_t*>(data);
+    _opaque = data != nullptr && everyPixelOpaque(pixels, needed, format);
+    _texelBlocks = TexelBlockMap(pixels, pixelsWide, pixelsHigh, bytesPerPixel(format));
     return true;
 }
 
@@ -137,6 +140,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
+    ++_contentVersion;
     _format = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
@@ -151,6 +155,7 @@ void Texture2D::setFilter(GLint filter)
     if (_name == 0) {
         return;
     }
+    ++_contentVersion;
     GLStateCache::bindTexture2D(0, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
+#include "platform/render/TexelBlockMap.h"
 #include "platform/render/GL.h"
 
 #include <cstddef>
@@ -39,6 +40,11 @@ public:
     // True when every pixel given at the last initialisation is fully opaque; false for
     // textures created empty (render textures), whatever is drawn into them later.
     bool isOpaque() const { return _opaque; }
+    // Which texels given at the last initialisation are clear or opaque (none for empty
+    // textures).
+    const TexelBlockMap& getTexelBlocks() const { return _texelBlocks; }
+    // Changes whenever the pixels or the filtering are set anew.
+    unsigned int getContentVersion() const { return _contentVersion; }
     // For textures drawn into (render textures hold premultiplied colour).
     void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
@@ -62,6 +68,8 @@ private:
     PixelFormat _format = PixelFormat::RGBA8888;
     bool _premultiplied = false;
     bool _opaque = false;
+    unsigned int _contentVersion = 0;
+    TexelBlockMap _texelBlocks;
 };
 
 } // namespace platform

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform;
@@ -121,6 +122,71 @@ TEST(ClippingNode, AlphaThresholdDecidesWhatMasks)
                 << "threshold " << c.threshold << " texel " << texel << ": " << describe(actual);
         }
         EXPECT_TRUE(near(pixel(frame, 10, 30), BLACK)) << "above the stencil";
+        rendertest::drainPool();
+    }
+}
+
+TEST(ClippingNode, StencilsThatDrawNoColourStillClipAtFullThreshold)
+{
+    struct Case {
+        const char* name;
+        bool clearTexelOnly;
+        std::uint8_t opacity;
+    };
+    const Case cases[] = {{"a clear texel", true, 255}, {"opacity 0", false, 0}};
+    for (const Case& c : cases) {
+        Sprite* stencil = alphaStencil();
+        if (c.clearTexelOnly) {
+            stencil->setTextureRect(Rect(0, 0, 1, 1));
+        }
+        stencil->setOpacity(c.opacity);
+        Node* root = Node::create();
+        root->addChild(clipOver(stencil, RED));
+        Image* frame = rendertest::renderFrame("clip-no-colour", root);
+        EXPECT_TRUE(near(pixel(frame, 10, 10), RED)) << c.name << ": " << describe(pixel(frame, 10, 10));
+        EXPECT_TRUE(near(pixel(frame, 10, 30), BLACK)) << c.name << ": above the stencil";
+        rendertest::drainPool();
+    }
+}
+
+TEST(ClippingNode, AlphaTestedStencilKeepsItsShapeWhereItsTexelsAreOpaque)
+{
+    // 16 x 16 white texels, opaque but for a clear 4 x 4 corner at the bottom left.
+    std::vector<std::uint8_t> pixels(16 * 16 * 4, 255);
+    for (int y = 12; y < 16; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            std::fill_n(&pixels[static_cast<std::size_t>(y * 16 + x) * 4], 4, 0);
+        }
+    }
+    struct Case {
+        const char* name;
+        std::uint8_t opacity;
+        Color4B middle;
+    };
+    const Case cases[] = {{"opaque", 255, RED}, {"faded below the threshold", 100, BLACK}};
+    for (const Case& c : cases) {
+        auto* texture = new Texture2D();
+        texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 16, Size(16, 16));
+        texture->setAliasTexParameters();
+        texture->autorelease();
+        Sprite* stencil = Sprite::createWithTexture(texture);
+        stencil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        stencil->setScale(10.0f);
+        stencil->setOpacity(c.opacity);
+        ClippingNode* clip = clipOver(stencil, RED);
+        clip->setAlphaThreshold(0.5f);
+        Node* root = Node::create();
+        root->addChild(clip);
+        Image* frame = rendertest::renderFrame("clip-opaque-texels", root);
+        const std::vector<Probe> probes = {
+            {80, 80, c.middle, "the middle"},
+            {150, 150, c.middle, "the top right corner"},
+            {20, 20, BLACK, "the clear corner"},
+            {45, 20, c.middle, "beside the clear corner"},
+            {200, 80, BLACK, "outside the stencil"},
+        };
+        SCOPED_TRACE(c.name);
+        expectProbes(frame, probes);
         rendertest::drainPool();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
 
@@ -16,6 +17,7 @@ static_assert(platform::Node::FLAGS_TRANSFORM_DIRTY == 1, "renderFrame's default
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -121,6 +123,18 @@ std::array<Vertex, 4> solidQuad(float x, float y, float w, float h, const Color4
         quad[i].a = color.a;
     }
     return quad;
+}
+
+void fillSolid(Texture2D* texture, const Color4B& color)
+{
+    std::vector<std::uint8_t> pixels(4 * 4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = color.r;
+        pixels[i + 1] = color.g;
+        pixels[i + 2] = color.b;
+        pixels[i + 3] = color.a;
+    }
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4));
 }
 
 void drainPool()

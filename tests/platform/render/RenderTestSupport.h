@@ -14,6 +14,7 @@ class HeadlessGLContext;
 class Image;
 class Node;
 class Renderer;
+class Texture2D;
 } // namespace platform
 
 // One headless GL context for the whole test program: a 320 x 240 frame showing
@@ -43,6 +44,9 @@ std::string describe(const platform::Color4B& color);
 
 // A quad of a solid colour (premultiplied) from (x, y) with size w, h.
 std::array<platform::Vertex, 4> solidQuad(float x, float y, float w, float h, const platform::Color4B& color);
+
+// Sets the texture to 4 x 4 texels of the colour (taken as premultiplied).
+void fillSolid(platform::Texture2D* texture, const platform::Color4B& color);
 
 // Ends the frame's autoreleases.
 void drainPool();

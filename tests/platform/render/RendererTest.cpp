@@ -2,6 +2,7 @@
 
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLProgramCache.h"
+#include "platform/render/GLProgramState.h"
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -32,17 +33,48 @@ void addSolid(Renderer* renderer, float z, float x, float y, float w, float h, c
 
 Texture2D* makeTexture(const Color4B& color)
 {
-    std::vector<std::uint8_t> pixels(4 * 4 * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = color.r;
-        pixels[i + 1] = color.g;
-        pixels[i + 2] = color.b;
-        pixels[i + 3] = color.a;
-    }
     auto* texture = new Texture2D();
-    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4));
+    rendertest::fillSolid(texture, color);
     texture->autorelease();
     return texture;
+}
+
+// 16 x 4 texels: the left 8 columns clear, the right 8 red.
+Texture2D* halfClearTexture()
+{
+    std::vector<std::uint8_t> pixels(16 * 4 * 4, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        if ((i / 4) % 16 >= 8) {
+            pixels[i] = 255;
+            pixels[i + 3] = 255;
+        }
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 4, Size(16, 4));
+    texture->autorelease();
+    return texture;
+}
+
+// Two quads side by side showing the texture's columns [0, 16 * uRight) stretched.
+void addHalfClearQuads(Renderer* renderer, float uRight)
+{
+    static Texture2D* texture = nullptr;
+    texture = halfClearTexture();
+    std::array<Vertex, 8> quads;
+    for (int quad = 0; quad < 2; ++quad) {
+        auto corners = solidQuad(static_cast<float>(quad) * 60.0f, 0, 50, 50, Color4B(255, 255, 255, 255));
+        for (int i = 0; i < 4; ++i) {
+            corners[i].u = (i % 2 == 0) ? 0.0f : uRight;
+            corners[i].v = (i < 2) ? 1.0f : 0.0f;
+            quads[quad * 4 + i] = corners[i];
+        }
+    }
+    // The second quad shows the red half.
+    for (int i = 4; i < 8; ++i) {
+        quads[i].u += 0.5f;
+    }
+    ASSERT_TRUE(renderer->addQuads(0, texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(), 2,
+                                   AffineTransform::IDENTITY));
 }
 
 } // namespace
@@ -210,6 +242,16 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
              addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN, opaque);
          },
          1, GREEN, GREEN},
+        {"an opaque colour layer over the frame hides what came before",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, 50, 50, RED);
+             GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
+                 GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
+             auto layer = solidQuad(0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN);
+             ASSERT_TRUE(r->addQuads(0, nullptr, colourState, BlendFunc::ALPHA_PREMULTIPLIED, layer.data(), 1,
+                                     AffineTransform::IDENTITY));
+         },
+         1, GREEN, GREEN},
         {"a quad one pixel short hides nothing",
          [](Renderer* r) {
              addSolid(r, 0, 300, 200, 20, 40, RED);
@@ -264,6 +306,93 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
         EXPECT_TRUE(near(pixel(frame, 10, 10), c.inside)) << c.name << ": " << rendertest::describe(pixel(frame, 10, 10));
         EXPECT_TRUE(near(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1), c.corner))
             << c.name << ": " << rendertest::describe(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1));
+    }
+    rendertest::drainPool();
+}
+
+TEST(Renderer, LeavesOutQuadsThatShowOnlyClearTexels)
+{
+    struct Case {
+        const char* name;
+        float uRight;
+        bool inStencil;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {"clear texels alone", 6.0f / 16.0f, false, 4},
+        {"filtering reaches a red texel", 7.5f / 16.0f, false, 8},
+        {"in a stencil every fragment counts", 6.0f / 16.0f, true, 8},
+    };
+    for (const Case& c : cases) {
+        static bool inStencil = false;
+        static float uRight = 0.0f;
+        inStencil = c.inStencil;
+        uRight = c.uRight;
+        Image* frame = rendertest::renderCommands("clear-texels", [](Renderer* r) {
+            if (inStencil) {
+                r->pushStencilCommands();
+            }
+            addHalfClearQuads(r, uRight);
+            if (inStencil) {
+                r->popStencilCommands();
+            }
+        });
+        EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), c.vertices) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 80, 25), RED)) << c.name << ": " << rendertest::describe(pixel(frame, 80, 25));
+    }
+    rendertest::drainPool();
+}
+
+TEST(Renderer, CutsQuadsToTheirTexelsThatAreNotClearWithoutChangingAPixel)
+{
+    struct Case {
+        const char* name;
+        bool turned;  // the texture's columns run up the quad
+        float uLeft, uRight;
+    };
+    const Case cases[] = {
+        {"the whole texture", false, 0.0f, 1.0f},
+        {"turned", true, 0.0f, 1.0f},
+        {"mirrored", false, 1.0f, 0.0f},
+        {"past its edges", false, -0.5f, 1.5f},
+    };
+    static const Case* current = nullptr;
+    static bool plainState = false;
+    auto queue = [](Renderer* r) {
+        static Texture2D* texture = nullptr;
+        texture = halfClearTexture();
+        addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, BLUE);
+        auto quad = solidQuad(20, 30, 200, 120, Color4B(200, 200, 200, 200));
+        for (int i = 0; i < 4; ++i) {
+            const int along = current->turned ? i / 2 : i % 2;
+            const int across = current->turned ? i % 2 : i / 2;
+            quad[i].u = along == 0 ? current->uLeft : current->uRight;
+            quad[i].v = across == 0 ? 1.0f : 0.0f;
+        }
+        // The sprite program given as a state of its own is drawn as it comes.
+        GLProgramState* state = plainState ? GLProgramState::getOrCreateWithGLProgram(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP))
+                                           : nullptr;
+        ASSERT_TRUE(r->addQuads(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1,
+                                AffineTransform::IDENTITY));
+    };
+    for (const Case& c : cases) {
+        current = &c;
+        plainState = true;
+        Image* whole = rendertest::renderCommands("cut-whole", queue);
+        whole->retain();
+        plainState = false;
+        Image* cut = rendertest::renderCommands("cut", queue);
+        int differing = 0;
+        for (int y = 0; y < rendertest::FRAME_HEIGHT; ++y) {
+            for (int x = 0; x < rendertest::FRAME_WIDTH; ++x) {
+                if (!near(pixel(cut, x, y), pixel(whole, x, y), 1)) {
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_FALSE(near(pixel(cut, 120, 90), BLUE)) << c.name << ": the quad shows";
+        whole->release();
     }
     rendertest::drainPool();
 }

@@ -1,0 +1,91 @@
+// The render time of the game's own frames on one core of Mesa's llvmpipe
+// (LP_NUM_THREADS=0, the figure that does not move with the machine's load): the game
+// program headless with a fresh data folder, left on the title, walked into the hub, and
+// walked into the first stage; the median of the frames' render time, most frames being
+// those of the screen named.
+//
+// Goals (half of 16.4, 31.9 and 14.8 ms): title at most 8.2 ms, hub at most 16.0 ms,
+// play at most 7.4 ms (render_ms beside goal_ms).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string result = "'";
+    for (char c : text) {
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return result + "'";
+}
+
+// The median render time in milliseconds the program's --stats print, or -1 when it did
+// not run to a clean end.
+double medianRenderMs(int frames, const std::string& script)
+{
+    const std::filesystem::path data
+        = std::filesystem::temp_directory_path() / ("plinkora_screen_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::string command = "LP_NUM_THREADS=0 " + quoted(PLINKORA_GAME_PROGRAM) + " --headless --stats --frames " +
+                          std::to_string(frames) + " --data " + quoted(data.string());
+    if (!script.empty()) {
+        command += " --input " + quoted(std::string(PLINKORA_SOURCE_DIR) + "/bench/render/screens/" + script);
+    }
+    command += " 2>/dev/null";
+    double median = -1.0;
+    if (FILE* output = ::popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, output) != nullptr) {
+            double value = 0.0;
+            if (std::sscanf(line, "render median %lf ms", &value) == 1) {
+                median = value;
+            }
+        }
+        if (::pclose(output) != 0) {
+            median = -1.0;
+        }
+    }
+    std::filesystem::remove_all(data);
+    return median;
+}
+
+void reportScreen(benchmark::State& state, int frames, const std::string& script, double goalMs)
+{
+    double median = -1.0;
+    for (auto _ : state) {
+        median = medianRenderMs(frames, script);
+    }
+    if (median <= 0.0) {
+        state.SkipWithError("the game drew no frame");
+        return;
+    }
+    state.counters["render_ms"] = median;
+    state.counters["goal_ms"] = goalMs;
+}
+
+void BM_TitleScreenFrame(benchmark::State& state)
+{
+    reportScreen(state, 700, "", 8.2);
+}
+BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_HubScreenFrame(benchmark::State& state)
+{
+    reportScreen(state, 1400, "hub.txt", 16.0);
+}
+BENCHMARK(BM_HubScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PlayScreenFrame(benchmark::State& state)
+{
+    reportScreen(state, 1400, "play.txt", 7.4);
+}
+BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "platform/render/TexelBlockMap.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using platform::TexelBlockMap;
+
+TEST(TexelBlockMap, AnswersForWholeBlocksOfClearTexelsOnly)
+{
+    // 10 x 6 alpha texels, clear but for the one at column 9, row 5.
+    std::vector<std::uint8_t> alpha(60, 0);
+    alpha[59] = 1;
+    const TexelBlockMap map(alpha.data(), 10, 6, 1);
+    struct Case {
+        int left, top, right, bottom;
+        bool clear;
+    };
+    const Case cases[] = {
+        {0, 0, 8, 4, true},      // whole clear blocks
+        {0, 0, 10, 4, true},     // the right edge's part block
+        {0, 0, 10, 6, false},    // reaches the coloured texel
+        {8, 4, 9, 6, false},     // its block holds the coloured texel
+        {0, 4, 8, 6, true},      // beside that block
+        {-5, -5, 3, 3, true},    // clamped to the picture
+        {3, 3, 3, 5, false},     // empty
+        {12, 0, 20, 4, false},   // wholly outside
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(map.isClear(c.left, c.top, c.right, c.bottom), c.clear)
+            << c.left << "," << c.top << " to " << c.right << "," << c.bottom;
+    }
+
+    const std::vector<std::uint8_t> colourWithoutAlpha = {9, 0, 0, 0};
+    EXPECT_FALSE(TexelBlockMap(colourWithoutAlpha.data(), 1, 1, 4).isClear(0, 0, 1, 1)) << "colour adds light";
+    EXPECT_FALSE(TexelBlockMap(nullptr, 4, 4, 4).hasClear());
+    EXPECT_FALSE(TexelBlockMap(alpha.data(), 4, 4, 3).hasClear()) << "RGB is not mapped";
+}
