@@ -50,6 +50,9 @@ public:
 private:
     bool decodePng(const std::uint8_t* data, std::size_t length);
     bool decodeJpeg(const std::uint8_t* data, std::size_t length);
+    bool encodePng(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const;
+    // Row y with straight alpha, as red, green, blue and (unless `isToRGB`) alpha.
+    void straightRow(int y, bool isToRGB, std::uint8_t* out) const;
     void reset();
 
     std::vector<std::uint8_t> _pixels;
