@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -101,13 +102,25 @@ bool Image::initWithImageFile(const std::string& path)
 
 bool Image::initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied)
 {
-    reset();
     if (rgba == nullptr || width <= 0 || height <= 0) {
+        reset();
+        return false;
+    }
+    return initWithRawData(
+        std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4),
+        width, height, premultiplied);
+}
+
+bool Image::initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied)
+{
+    reset();
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         return false;
     }
     _width = width;
     _height = height;
-    _pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    _pixels = std::move(rgba);
     _hasAlpha = true;
     _premultiplied = premultiplied;
     return true;
