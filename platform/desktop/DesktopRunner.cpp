@@ -25,6 +25,8 @@
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -245,11 +247,20 @@ void DesktopRunner::runFrames()
             writeScreenshots(_frame);
         }
         writeTreeDumps(_frame);
+        returnFreedHeapAfterSceneChange(director->getRunningScene());
         _standIns->advanceTime(static_cast<float>(dt));
         if (_options.headless) {
             advanceHeadlessTime(_frame);
             _standIns->waitForJavaThread();
         }
+    }
+}
+
+void DesktopRunner::returnFreedHeapAfterSceneChange(const Scene* running)
+{
+    if (running != _shownScene) {
+        _shownScene = running;
+        malloc_trim(0);
     }
 }
 

@@ -18,6 +18,7 @@ class GLSurface;
 class GLView;
 class JavaStandIns;
 class RunnerRenderHost;
+class Scene;
 class SilentAudioDevice;
 
 // Runs the application object that exists when run() is called, in a window or
@@ -46,6 +47,9 @@ private:
     bool setUpStandIns(std::string* error);
     void runFrames();
     void deliverScriptEvents(GLView* view, unsigned int frame);
+    // Once the running scene has changed, the heap pages the old one freed go back
+    // to the system.
+    void returnFreedHeapAfterSceneChange(const Scene* running);
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();
     void writeTreeDumps(unsigned int frame);
@@ -75,6 +79,7 @@ private:
     std::vector<ThumbnailRequest> _thumbnailRequests;
     int _pendingBackgroundCycles = 0;
     unsigned int _frame = 0;
+    const Scene* _shownScene = nullptr;
     bool _screenshotsTaken = false;
     bool _failed = false;
 };

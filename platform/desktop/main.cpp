@@ -15,9 +15,9 @@
 
 int main(int argc, char** argv)
 {
-    // Large blocks (decoded pictures, pixel read-backs, encoded files) go back to the
-    // system when freed instead of staying in the heap past the screen that used them.
-    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    // Large blocks (decoded pictures, textures, pixel read-backs) go back to the system
+    // when freed instead of staying in the heap past the screen that used them.
+    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     platform::RunnerOptions options;
     std::string error;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,15 +27,16 @@ Image* FramebufferReader::readPixels(int x, int y, int width, int height)
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    std::vector<std::uint8_t> bottomUp = readBottomUp(x, y, width, height);
-    std::vector<std::uint8_t> topDown(bottomUp.size());
+    // Flipped in place, so the read-back is the only copy of the pixels.
+    std::vector<std::uint8_t> pixels = readBottomUp(x, y, width, height);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(topDown.data() + static_cast<std::size_t>(row) * rowBytes,
-                    bottomUp.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes, rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(top) * rowBytes),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(top + 1) * rowBytes),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(bottom) * rowBytes));
     }
     auto* image = new Image();
-    image->initWithRawData(topDown.data(), width, height, true);
+    image->initWithRawData(std::move(pixels), width, height, true);
     image->autorelease();
     return image;
 }

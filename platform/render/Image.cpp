@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -31,6 +32,19 @@ std::uint8_t unpremultiplied(std::uint8_t component, std::uint8_t alpha)
 {
     unsigned value = (component * 255u + alpha / 2u) / alpha;
     return static_cast<std::uint8_t>(value > 255u ? 255u : value);
+}
+
+void pngErrorExit(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void pngSilence(png_structp, png_const_charp) {}
+
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* encoded = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    encoded->insert(encoded->end(), data, data + length);
 }
 
 } // namespace
@@ -88,13 +102,25 @@ bool Image::initWithImageFile(const std::string& path)
 
 bool Image::initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied)
 {
-    reset();
     if (rgba == nullptr || width <= 0 || height <= 0) {
+        reset();
+        return false;
+    }
+    return initWithRawData(
+        std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4),
+        width, height, premultiplied);
+}
+
+bool Image::initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied)
+{
+    reset();
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         return false;
     }
     _width = width;
     _height = height;
-    _pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    _pixels = std::move(rgba);
     _hasAlpha = true;
     _premultiplied = premultiplied;
     return true;
@@ -195,18 +221,12 @@ void Image::premultiplyAlpha()
     _premultiplied = true;
 }
 
-bool Image::saveToFile(const std::string& path, bool isToRGB) const
+void Image::straightRow(int y, bool isToRGB, std::uint8_t* out) const
 {
-    if (_pixels.empty()) {
-        return false;
-    }
-    const std::size_t pixelCount = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     const std::size_t channels = isToRGB ? 3 : 4;
-    std::vector<std::uint8_t> straight(pixelCount * channels);
-    for (std::size_t i = 0; i < pixelCount; ++i) {
-        const std::uint8_t* in = _pixels.data() + i * 4;
-        std::uint8_t* out = straight.data() + i * channels;
-        std::uint8_t alpha = in[3];
+    const std::uint8_t* in = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) * 4;
+    for (int x = 0; x < _width; ++x, in += 4, out += channels) {
+        const std::uint8_t alpha = in[3];
         for (std::size_t c = 0; c < 3; ++c) {
             if (!_premultiplied || alpha == 255) {
                 out[c] = in[c];
@@ -218,21 +238,50 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const
             out[3] = alpha;
         }
     }
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    image.format = isToRGB ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    // Speed over size: files are written while frames are drawn.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    // Encoded once, into room for the largest result.
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::vector<std::uint8_t> encoded(size);
-    if (png_image_write_to_memory(&image, encoded.data(), &size, 0, straight.data(), 0, nullptr) == 0) {
+}
+
+// Row by row, so neither a straight-alpha copy of the picture nor room for its
+// largest encoding is held. No object with a destructor lives in this frame, as a
+// libpng error leaves it through longjmp.
+bool Image::encodePng(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilence);
+    if (png == nullptr) {
         return false;
     }
-    encoded.resize(size);
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, encoded, appendPngBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(_width), static_cast<png_uint_32>(_height), 8,
+                 isToRGB ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    // Speed over size: files are written while frames are drawn.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_NO_FILTERS);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    for (int y = 0; y < _height; ++y) {
+        straightRow(y, isToRGB, row);
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool Image::saveToFile(const std::string& path, bool isToRGB) const
+{
+    if (_pixels.empty()) {
+        return false;
+    }
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(_width) * (isToRGB ? 3 : 4));
+    std::vector<std::uint8_t> encoded;
+    if (!encodePng(isToRGB, row.data(), &encoded)) {
+        return false;
+    }
     return FileUtils::getInstance()->writeDataToFile(encoded, path);
 }
 

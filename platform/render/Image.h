@@ -25,6 +25,8 @@ public:
     bool initWithImageFile(const std::string& path);
     // RGBA8888 pixels, top row first; `premultiplied` tells how the colour is stored.
     bool initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied);
+    // The same, taking the pixels over; false unless they are width x height x 4 bytes.
+    bool initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied);
 
     // PNG with alpha, or red, green and blue only when `isToRGB`. Straight alpha is
     // written, whatever the pixels are stored as. Replaces the file atomically.
@@ -50,6 +52,9 @@ public:
 private:
     bool decodePng(const std::uint8_t* data, std::size_t length);
     bool decodeJpeg(const std::uint8_t* data, std::size_t length);
+    bool encodePng(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const;
+    // Row y with straight alpha, as red, green, blue and (unless `isToRGB`) alpha.
+    void straightRow(int y, bool isToRGB, std::uint8_t* out) const;
     void reset();
 
     std::vector<std::uint8_t> _pixels;

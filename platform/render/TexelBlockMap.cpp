@@ -4,7 +4,8 @@
 
 namespace platform {
 
-TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel)
+TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel,
+                             Alpha alpha)
     : _width(width), _height(height)
 {
     if (pixels == nullptr || width <= 0 || height <= 0 || (bytesPerPixel != 4 && bytesPerPixel != 1)) {
@@ -22,7 +23,10 @@ TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, 
         for (int x = 0; x < width; ++x) {
             const std::uint8_t* texel = row + static_cast<std::size_t>(x) * bytesPerPixel;
             const std::size_t block = blockRow + static_cast<std::size_t>(x / BLOCK);
-            if (!std::all_of(texel, texel + bytesPerPixel, [](std::uint8_t c) { return c == 0; })) {
+            const bool clear = alpha == Alpha::STRAIGHT
+                                   ? texel[bytesPerPixel - 1] == 0
+                                   : std::all_of(texel, texel + bytesPerPixel, [](std::uint8_t c) { return c == 0; });
+            if (!clear) {
                 _clear[block] = false;
             }
             if (texel[bytesPerPixel - 1] != 255) {

@@ -19,9 +19,14 @@ public:
         int left, top, right, bottom;
     };
 
+    // Straight-alpha texels are premultiplied on upload, so one of alpha zero is clear
+    // whatever its colour.
+    enum class Alpha { PREMULTIPLIED, STRAIGHT };
+
     TexelBlockMap() = default;
     // `bytesPerPixel` 4 (RGBA) or 1 (alpha); other layouts are left unmapped.
-    TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel);
+    TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel,
+                  Alpha alpha = Alpha::PREMULTIPLIED);
 
     // Whether any block is clear, or opaque.
     bool hasClear() const { return _clearBlocks > 0; }

@@ -25,19 +25,27 @@ GLenum glFormat(Texture2D::PixelFormat format)
 }
 
 // Image rows are top row first; GL's are bottom-up, and the sprite UVs expect the
-// file's top row at t = 0, so rows are uploaded in file order.
-std::vector<std::uint8_t> premultipliedPixels(Image* image)
+// file's top row at t = 0, so rows are uploaded in file order. Straight alpha is
+// premultiplied a band of rows at a time, so no second copy of the picture is held.
+void uploadPremultipliedRows(const std::uint8_t* source, int width, int height)
 {
-    std::vector<std::uint8_t> pixels(image->getData(), image->getData() + image->getDataLen());
-    if (image->hasAlpha() && !image->isPremultiplied()) {
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            unsigned alpha = pixels[i + 3];
+    constexpr std::size_t BAND_BYTES = 256 * 1024;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
+    std::vector<std::uint8_t> band(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const std::uint8_t* in = source + rowBytes * static_cast<std::size_t>(top);
+        const std::size_t length = rowBytes * static_cast<std::size_t>(rows);
+        for (std::size_t i = 0; i < length; i += 4) {
+            const unsigned alpha = in[i + 3];
             for (std::size_t c = 0; c < 3; ++c) {
-                pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127u) / 255u);
+                band[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
             }
+            band[i + 3] = static_cast<std::uint8_t>(alpha);
         }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
-    return pixels;
 }
 
 // True when every pixel of the data is fully opaque.
@@ -84,17 +92,26 @@ std::size_t Texture2D::bytesPerPixel(PixelFormat format)
 
 bool Texture2D::initWithImage(Image* image)
 {
-    if (image == nullptr || image->getDataLen() == 0) {
+    const int width = image == nullptr ? 0 : image->getWidth();
+    const int height = image == nullptr ? 0 : image->getHeight();
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (image == nullptr || length == 0 || image->getDataLen() < length) {
         return false;
     }
-    std::vector<std::uint8_t> pixels = premultipliedPixels(image);
-    Size size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
-    if (!upload(pixels.data(), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(), size)) {
+    const std::uint8_t* pixels = image->getData();
+    const bool premultiply = image->hasAlpha() && !image->isPremultiplied();
+    Size size(static_cast<float>(width), static_cast<float>(height));
+    if (!upload(premultiply ? nullptr : pixels, PixelFormat::RGBA8888, width, height, size)) {
         return false;
+    }
+    if (premultiply) {
+        uploadPremultipliedRows(pixels, width, height);
     }
     _premultiplied = true;
-    _opaque = everyPixelOpaque(pixels.data(), pixels.size(), PixelFormat::RGBA8888);
-    _texelBlocks = TexelBlockMap(pixels.data(), image->getWidth(), image->getHeight(), 4);
+    // Premultiplying leaves alpha as it is.
+    _opaque = everyPixelOpaque(pixels, length, PixelFormat::RGBA8888);
+    _texelBlocks = TexelBlockMap(pixels, width, height, 4,
+                                 premultiply ? TexelBlockMap::Alpha::STRAIGHT : TexelBlockMap::Alpha::PREMULTIPLIED);
     return true;
 }
 

@@ -64,6 +64,35 @@ TEST(Image, SavesRedGreenBlueOnly)
     EXPECT_EQ(loaded.getPixel(0, 0), 0x326496FFu);
 }
 
+// Rows are written one at a time: each lands in its place, in both layouts.
+TEST(Image, SavesEveryRowInItsPlace)
+{
+    const int width = 7;
+    const int height = 5;
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7),
+                                      static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 5 + 80)};
+        pixels.insert(pixels.end(), rgba, rgba + 4);
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(std::vector<std::uint8_t>(pixels), width, height, false));
+    for (bool isToRGB : {false, true}) {
+        std::string path = rendertest::outputFolder() + (isToRGB ? "rows-rgb.png" : "rows-rgba.png");
+        ASSERT_TRUE(image.saveToFile(path, isToRGB));
+        Image loaded;
+        ASSERT_TRUE(loaded.initWithImageFile(path));
+        ASSERT_EQ(loaded.getWidth(), width);
+        ASSERT_EQ(loaded.getHeight(), height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t alphaMask = isToRGB ? 0xFFu : 0u;
+                EXPECT_EQ(loaded.getPixel(x, y), image.getPixel(x, y) | alphaMask) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(Image, DecodesJpegAsOpaque)
 {
     std::vector<std::uint8_t> jpeg = encodeSolidJpeg(16, 8, 200, 40, 40);
@@ -116,6 +145,9 @@ TEST(Image, RejectsWhatIsNotAWholePicture)
         EXPECT_EQ(image.getDataLen(), 0u) << c.name;
         EXPECT_EQ(image.getWidth(), 0) << c.name;
     }
+    Image wrongSize;
+    EXPECT_FALSE(wrongSize.initWithRawData(std::vector<std::uint8_t>(15), 2, 2, false));
+    EXPECT_EQ(wrongSize.getDataLen(), 0u);
     Image missing;
     EXPECT_FALSE(missing.initWithImageFile(rendertest::outputFolder() + "no-such-file.png"));
 }

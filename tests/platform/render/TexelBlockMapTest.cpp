@@ -33,6 +33,8 @@ TEST(TexelBlockMap, AnswersForWholeBlocksOfClearTexelsOnly)
 
     const std::vector<std::uint8_t> colourWithoutAlpha = {9, 0, 0, 0};
     EXPECT_FALSE(TexelBlockMap(colourWithoutAlpha.data(), 1, 1, 4).isClear(0, 0, 1, 1)) << "colour adds light";
+    EXPECT_TRUE(TexelBlockMap(colourWithoutAlpha.data(), 1, 1, 4, TexelBlockMap::Alpha::STRAIGHT).isClear(0, 0, 1, 1))
+        << "straight colour of alpha zero is premultiplied away";
     EXPECT_FALSE(TexelBlockMap(nullptr, 4, 4, 4).hasClear());
     EXPECT_FALSE(TexelBlockMap(alpha.data(), 4, 4, 3).hasClear()) << "RGB is not mapped";
 }
