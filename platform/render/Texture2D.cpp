@@ -32,6 +32,14 @@ std::vector<std::uint8_t> premultipliedPixels(Image* image)
     if (image->hasAlpha() && !image->isPremultiplied()) {
         for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
             unsigned alpha = pixels[i + 3];
+            // Most of a sheet is fully opaque or fully clear: nothing to work out there.
+            if (alpha == 255) {
+                continue;
+            }
+            if (alpha == 0) {
+                std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t(0));
+                continue;
+            }
             for (std::size_t c = 0; c < 3; ++c) {
                 pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127u) / 255u);
             }
