@@ -197,6 +197,12 @@ void Image::premultiplyAlpha()
 
 bool Image::saveToFile(const std::string& path, bool isToRGB) const
 {
+    std::vector<std::uint8_t> png;
+    return encodePng(&png, isToRGB) && FileUtils::getInstance()->writeDataToFile(png, path);
+}
+
+bool Image::encodePng(std::vector<std::uint8_t>* png, bool isToRGB) const
+{
     if (_pixels.empty()) {
         return false;
     }
@@ -228,12 +234,12 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const
     image.flags = PNG_IMAGE_FLAG_FAST;
     // Encoded once, into room for the largest result.
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::vector<std::uint8_t> encoded(size);
-    if (png_image_write_to_memory(&image, encoded.data(), &size, 0, straight.data(), 0, nullptr) == 0) {
+    png->resize(size);
+    if (png_image_write_to_memory(&image, png->data(), &size, 0, straight.data(), 0, nullptr) == 0) {
         return false;
     }
-    encoded.resize(size);
-    return FileUtils::getInstance()->writeDataToFile(encoded, path);
+    png->resize(size);
+    return true;
 }
 
 } // namespace platform

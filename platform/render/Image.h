@@ -29,6 +29,8 @@ public:
     // PNG with alpha, or red, green and blue only when `isToRGB`. Straight alpha is
     // written, whatever the pixels are stored as. Replaces the file atomically.
     bool saveToFile(const std::string& path, bool isToRGB = false) const;
+    // The bytes of the PNG file saveToFile writes.
+    bool encodePng(std::vector<std::uint8_t>* png, bool isToRGB = false) const;
 
     static Format detectFormat(const std::uint8_t* data, std::size_t length);
     // No PVR files are shipped; the setting is accepted and has no effect.

@@ -1,8 +1,10 @@
 #include "platform/render/ImageFileWriter.h"
 
 #include "platform/render/Image.h"
+#include "platform/storage/FileUtils.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -80,7 +82,9 @@ void ImageFileWriter::work()
         _running = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        _running->_saved = _running->_image->saveToFile(_running->_path, _running->_isToRGB);
+        std::vector<std::uint8_t> png;
+        _running->_saved = _running->_image->encodePng(&png, _running->_isToRGB) &&
+                           FileUtils::getInstance()->writeCacheFile(png, _running->_path);
         _running->_finished.store(true, std::memory_order_release);
         lock.lock();
         _running.reset();

@@ -12,9 +12,10 @@ namespace platform {
 
 class Image;
 
-// Writes PNG files on a thread of its own, one after another. A write takes a copy of
-// the pixels, so the engine's objects are never touched off the engine thread; whoever
-// waits for the result polls it on the engine thread.
+// Writes PNG files on a thread of its own, one after another, as cache files
+// (FileUtils::writeCacheFile: made again when a crash left them unreadable). A write
+// takes a copy of the pixels, so the engine's objects are never touched off the engine
+// thread; whoever waits for the result polls it on the engine thread.
 class ImageFileWriter {
 public:
     class Write {
@@ -46,7 +47,7 @@ public:
     ImageFileWriter(const ImageFileWriter&) = delete;
     ImageFileWriter& operator=(const ImageFileWriter&) = delete;
 
-    // Queues the image (as Image::saveToFile writes it) for the path.
+    // Queues the image, encoded as Image::encodePng does, for the path.
     std::shared_ptr<const Write> write(const Image& image, const std::string& path, bool isToRGB);
     // Returns once no queued or running write has this path.
     void waitUntilWritten(const std::string& path);

@@ -55,8 +55,8 @@ public:
     // is kept alive until the callback returned.
     void saveToFile(const std::string& fileName, Image::Format format = Image::Format::PNG, bool isRGBA = true,
                     SaveCallback callback = nullptr);
-    // The same as a PNG, encoded and written by ImageFileWriter off the engine thread: the
-    // reload and the callback come after the first render that finds the file written.
+    // The same as a PNG cache file, encoded and written by ImageFileWriter off the engine
+    // thread: the reload and the callback come after the first render that finds it written.
     void saveToFileInBackground(const std::string& fileName, bool isRGBA, SaveCallback callback);
     // The content now, top row first (it runs the renderer's queue first).
     Image* captureImage();
