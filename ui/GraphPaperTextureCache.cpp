@@ -1,5 +1,6 @@
 #include "ui/GraphPaperTextureCache.h"
 
+#include "platform/render/ImageFileWriter.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -45,7 +46,9 @@ std::string GraphPaperTextureCache::getFilePath(const std::string& key) const
 
 Sprite* GraphPaperTextureCache::get(const std::string& key) const
 {
-    return loadSprite(getFilePath(key));
+    const std::string path = getFilePath(key);
+    ImageFileWriter::getInstance()->waitUntilWritten(path);
+    return loadSprite(path);
 }
 
 bool GraphPaperTextureCache::exists(const std::string& key) const
@@ -67,7 +70,7 @@ Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* textu
     // Held until the save has run, or until the queued save is dropped unrun.
     drawn->retain();
     const std::shared_ptr<Sprite> held(drawn, [](Sprite* sprite) { sprite->release(); });
-    texture->saveToFile(key + ".png", Image::Format::PNG, true, [held](RenderTexture*, const std::string& path) {
+    texture->saveToFileInBackground(key + ".png", true, [held](RenderTexture*, const std::string& path) {
         Node* parent = held->getParent();
         Sprite* loaded = parent != nullptr ? loadSprite(path) : nullptr;
         if (loaded != nullptr) {

@@ -23,10 +23,12 @@ public:
     std::string getKey(const platform::Size& size, int spacing, GraphPaper::Type type) const;
     std::string getFilePath(const std::string& key) const;
     // A new sprite over the key's file, linearly filtered; null when it cannot be loaded.
+    // A write of the file still under way is waited for.
     platform::Sprite* get(const std::string& key) const;
     bool exists(const std::string& key) const;
-    // A sprite showing the texture at once; the texture is saved under the key when the
-    // renderer next runs, and a sprite still shown is then swapped for one over the file.
+    // A sprite showing the texture at once; the texture is read when the renderer next
+    // runs and written under the key off the engine thread; after the first render that
+    // finds it written, a sprite still shown is swapped for one over the file.
     platform::Sprite* set(const std::string& key, platform::RenderTexture* texture);
 
 private:

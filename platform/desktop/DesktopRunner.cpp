@@ -14,6 +14,7 @@
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Image.h"
+#include "platform/render/ImageFileWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -341,6 +342,8 @@ void DesktopRunner::tearDown()
     if (_view == nullptr) {
         return;
     }
+    // Files still being written are finished before anything goes.
+    ImageFileWriter::getInstance()->waitForAll();
     Director::getInstance()->setRenderHost(nullptr);
     _standIns.reset();
     _renderHost.reset();

@@ -243,7 +243,7 @@ void Image::straightRow(int y, bool isToRGB, std::uint8_t* out) const
 // Row by row, so neither a straight-alpha copy of the picture nor room for its
 // largest encoding is held. No object with a destructor lives in this frame, as a
 // libpng error leaves it through longjmp.
-bool Image::encodePng(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const
+bool Image::writePngRows(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilence);
     if (png == nullptr) {
@@ -274,15 +274,18 @@ bool Image::encodePng(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>
 
 bool Image::saveToFile(const std::string& path, bool isToRGB) const
 {
+    std::vector<std::uint8_t> png;
+    return encodePng(&png, isToRGB) && FileUtils::getInstance()->writeDataToFile(png, path);
+}
+
+bool Image::encodePng(std::vector<std::uint8_t>* png, bool isToRGB) const
+{
+    png->clear();
     if (_pixels.empty()) {
         return false;
     }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(_width) * (isToRGB ? 3 : 4));
-    std::vector<std::uint8_t> encoded;
-    if (!encodePng(isToRGB, row.data(), &encoded)) {
-        return false;
-    }
-    return FileUtils::getInstance()->writeDataToFile(encoded, path);
+    return writePngRows(isToRGB, row.data(), png);
 }
 
 } // namespace platform

@@ -31,6 +31,8 @@ public:
     // PNG with alpha, or red, green and blue only when `isToRGB`. Straight alpha is
     // written, whatever the pixels are stored as. Replaces the file atomically.
     bool saveToFile(const std::string& path, bool isToRGB = false) const;
+    // The bytes of the PNG file saveToFile writes.
+    bool encodePng(std::vector<std::uint8_t>* png, bool isToRGB = false) const;
 
     static Format detectFormat(const std::uint8_t* data, std::size_t length);
     // No PVR files are shipped; the setting is accepted and has no effect.
@@ -52,7 +54,8 @@ public:
 private:
     bool decodePng(const std::uint8_t* data, std::size_t length);
     bool decodeJpeg(const std::uint8_t* data, std::size_t length);
-    bool encodePng(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const;
+    // Appends the PNG to `encoded`, row by row through the buffer `row`.
+    bool writePngRows(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const;
     // Row y with straight alpha, as red, green, blue and (unless `isToRGB`) alpha.
     void straightRow(int y, bool isToRGB, std::uint8_t* out) const;
     void reset();

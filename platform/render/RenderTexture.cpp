@@ -3,6 +3,7 @@
 #include "platform/render/FramebufferReader.h"
 #include "platform/render/GLExtensions.h"
 #include "platform/render/GLStateCache.h"
+#include "platform/render/ImageFileWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
@@ -23,6 +24,38 @@ std::shared_ptr<T> keepAlive(T* node)
 {
     node->retain();
     return std::shared_ptr<T>(node, [](T* held) { held->release(); });
+}
+
+std::string savePath(const std::string& fileName)
+{
+    return FileUtils::isAbsolutePath(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+// The cached texture of the path is reloaded before the caller is told.
+void finishSave(RenderTexture* texture, const std::string& fullPath, bool saved,
+                const RenderTexture::SaveCallback& callback)
+{
+    if (!saved) {
+        std::fprintf(stderr, "render texture: saving %s failed\n", fullPath.c_str());
+    } else if (TextureCache::getInstance()->getTextureForKey(fullPath) != nullptr) {
+        TextureCache::getInstance()->reloadTexture(fullPath);
+    }
+    if (callback) {
+        callback(texture, fullPath);
+    }
+}
+
+// Looks again after every render until the file is written.
+void finishWhenWritten(const std::shared_ptr<RenderTexture>& texture, const std::string& fullPath,
+                       const RenderTexture::SaveCallback& callback,
+                       const std::shared_ptr<const ImageFileWriter::Write>& write)
+{
+    if (!write->isFinished()) {
+        Renderer::getInstance()->addPostRenderTask(
+            [texture, fullPath, callback, write] { finishWhenWritten(texture, fullPath, callback, write); });
+        return;
+    }
+    finishSave(texture.get(), fullPath, write->isSaved(), callback);
 }
 
 } // namespace
@@ -229,8 +262,33 @@ Image* RenderTexture::captureImage()
 
 void RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA, SaveCallback callback)
 {
-    std::string fullPath = FileUtils::isAbsolutePath(fileName) ? fileName
-                                                                : FileUtils::getInstance()->getWritablePath() + fileName;
+    const std::string fullPath = savePath(fileName);
+    auto self = keepAlive(this);
+    afterNextRender([self, fullPath, format, isRGBA, callback](Image* image) {
+        const bool saved = image != nullptr && format == Image::Format::PNG && !FileUtils::hasParentSegment(fullPath) &&
+                           image->saveToFile(fullPath, !isRGBA);
+        finishSave(self.get(), fullPath, saved, callback);
+    });
+}
+
+void RenderTexture::saveToFileInBackground(const std::string& fileName, bool isRGBA, SaveCallback callback)
+{
+    const std::string fullPath = savePath(fileName);
+    auto self = keepAlive(this);
+    afterNextRender([self, fullPath, isRGBA, callback](Image* image) {
+        if (image == nullptr || FileUtils::hasParentSegment(fullPath)) {
+            finishSave(self.get(), fullPath, false, callback);
+            return;
+        }
+        auto write = ImageFileWriter::getInstance()->write(*image, fullPath, !isRGBA);
+        // Never told in the render that read the pixels.
+        Renderer::getInstance()->addPostRenderTask(
+            [self, fullPath, callback, write] { finishWhenWritten(self, fullPath, callback, write); });
+    });
+}
+
+void RenderTexture::afterNextRender(std::function<void(Image* image)> withPixels)
+{
     auto self = keepAlive(this);
     auto captured = std::make_shared<Image*>(nullptr);
     Renderer* renderer = Renderer::getInstance();
@@ -241,19 +299,10 @@ void RenderTexture::saveToFile(const std::string& fileName, Image::Format format
         }
         *captured = image;
     }, AffineTransform::IDENTITY);
-    renderer->addPostRenderTask([self, captured, fullPath, format, isRGBA, callback]() {
+    renderer->addPostRenderTask([captured, withPixels]() {
         Image* image = *captured;
-        bool saved = image != nullptr && format == Image::Format::PNG && !FileUtils::hasParentSegment(fullPath) &&
-                     image->saveToFile(fullPath, !isRGBA);
+        withPixels(image);
         safeRelease(image);
-        if (!saved) {
-            std::fprintf(stderr, "render texture: saving %s failed\n", fullPath.c_str());
-        } else if (TextureCache::getInstance()->getTextureForKey(fullPath) != nullptr) {
-            TextureCache::getInstance()->reloadTexture(fullPath);
-        }
-        if (callback) {
-            callback(self.get(), fullPath);
-        }
     });
 }
 

@@ -55,6 +55,9 @@ public:
     // is kept alive until the callback returned.
     void saveToFile(const std::string& fileName, Image::Format format = Image::Format::PNG, bool isRGBA = true,
                     SaveCallback callback = nullptr);
+    // The same as a PNG cache file, encoded and written by ImageFileWriter off the engine
+    // thread: the reload and the callback come after the first render that finds it written.
+    void saveToFileInBackground(const std::string& fileName, bool isRGBA, SaveCallback callback);
     // The content now, top row first (it runs the renderer's queue first).
     Image* captureImage();
 
@@ -77,6 +80,9 @@ private:
     // Attaches the depth/stencil buffer, cleared, to this texture's bound framebuffer.
     void attachDepthStencil();
     Image* readPixels();
+    // Hands the pixels, read once the queued drawing has run, to `withPixels` after that
+    // render (null when they could not be read).
+    void afterNextRender(std::function<void(Image* image)> withPixels);
 
     int _width = 0;
     int _height = 0;

@@ -39,6 +39,15 @@ void uploadPremultipliedRows(const std::uint8_t* source, int width, int height)
         const std::size_t length = rowBytes * static_cast<std::size_t>(rows);
         for (std::size_t i = 0; i < length; i += 4) {
             const unsigned alpha = in[i + 3];
+            // Most of a sheet is fully opaque or fully clear: nothing to work out there.
+            if (alpha == 255) {
+                std::copy_n(in + i, 4, band.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (alpha == 0) {
+                std::fill_n(band.begin() + static_cast<std::ptrdiff_t>(i), 4, std::uint8_t(0));
+                continue;
+            }
             for (std::size_t c = 0; c < 3; ++c) {
                 band[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
             }

@@ -301,7 +301,12 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path);
 }
 
-bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::string& path) const
+bool FileUtils::writeCacheFile(const std::vector<std::uint8_t>& data, const std::string& path) const
+{
+    return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path, Sync::NONE);
+}
+
+bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::string& path, Sync sync) const
 {
     if (path.empty() || path.back() == '/' || hasParentSegment(path)) {
         return false;
@@ -312,7 +317,7 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     if (fd < 0) {
         return false;
     }
-    bool written = writeAll(fd, bytes, size) && fsync(fd) == 0;
+    bool written = writeAll(fd, bytes, size) && (sync == Sync::NONE || fsync(fd) == 0);
     written = close(fd) == 0 && written;
     if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
@@ -323,7 +328,9 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
         std::lock_guard<std::mutex> lock(_mutex);
         forgetResolvedPaths();
     }
-    syncDirectoryOf(path);
+    if (sync == Sync::TO_DISK) {
+        syncDirectoryOf(path);
+    }
     return true;
 }
 

@@ -56,6 +56,9 @@ public:
     // Whether files can be written in the folder (made when missing); when not, why.
     bool canWriteIn(const std::string& folder, std::string* reason) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+    // The same replacement without waiting for the disk: after a crash the file may be
+    // missing or unreadable, so only for files that are made again then.
+    bool writeCacheFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
 
     // XML property lists; empty when the file is missing or malformed.
     ValueMap getValueMapFromFile(const std::string& filename) const;
@@ -76,7 +79,8 @@ public:
 private:
     FileUtils();
 
-    bool writeBytes(const char* bytes, std::size_t size, const std::string& path) const;
+    enum class Sync { TO_DISK, NONE };
+    bool writeBytes(const char* bytes, std::size_t size, const std::string& path, Sync sync = Sync::TO_DISK) const;
     // Caller holds _mutex.
     void forgetResolvedPaths() const;
 

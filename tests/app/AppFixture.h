@@ -5,6 +5,7 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "tests/core/JavaSideFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"
 
 #include <filesystem>
@@ -19,8 +20,7 @@ protected:
     void SetUp() override
     {
         writablePath = scratchPathForTest("app");
-        std::filesystem::remove_all(writablePath);
-        std::filesystem::create_directories(writablePath);
+        emptyScratchFolder(writablePath);
         platform::FileUtils::getInstance()->setWritablePath(writablePath.string() + "/");
         platform::UserDefault::destroyInstance();
         platform::Clock::setTimeZone("UTC");

@@ -1,4 +1,5 @@
 #include "platform/render/Image.h"
+#include "platform/render/ImageFileWriter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 #include "tests/ui/WidgetFixture.h"
@@ -56,6 +57,14 @@ protected:
         }
         return values;
     }
+    // The frame that reads the papers drawn so far, their files written, and the frame
+    // that then swaps the shown images.
+    void saveDrawnPapers()
+    {
+        runFrames(1);
+        ImageFileWriter::getInstance()->waitForAll();
+        runFrames(1);
+    }
     GraphPaper* showPaper(const Size& size, int spacing, GraphPaper::Type type)
     {
         GraphPaper* paper = GraphPaper::create(size, spacing, type);
@@ -92,7 +101,14 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     EXPECT_EQ(drawn->getPosition(), Vec2(568, 320));
     EXPECT_FALSE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
 
-    runFrames(1); // the save completes with the frame
+    // The frame reads the texture; the file is written off the engine thread, and a
+    // request for the paper meanwhile waits for it rather than drawing again.
+    runFrames(1);
+    Sprite* whileWriting = GraphPaperTextureCache::getInstance()->get("gp1136_640_32_0");
+    ASSERT_NE(whileWriting, nullptr);
+    EXPECT_EQ(whileWriting->getContentSize(), Size(1136, 640));
+    ImageFileWriter::getInstance()->waitForAll();
+    runFrames(1);
     Image* file = cachedImage(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->getWidth(), 1136);
@@ -129,7 +145,7 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     // A missing file is drawn again.
     std::filesystem::remove(writablePath / "gp1136_640_32_0.png");
     EXPECT_EQ(showPaper(Size(1136, 640), 32, GraphPaper::STANDARD)->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
-    runFrames(1);
+    saveDrawnPapers();
     EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
 }
 
@@ -138,7 +154,7 @@ TEST_F(GraphPaperTest, GridLayoutsByTypeAndSize)
     ASSERT_NE(showPaper(Size(1136, 640), 32, GraphPaper::EDITOR), nullptr);
     ASSERT_NE(showPaper(Size(284, 160), 32, GraphPaper::STANDARD), nullptr);
     ASSERT_NE(showPaper(Size(300, 200), 40, GraphPaper::FESTIVAL_0), nullptr);
-    runFrames(1);
+    saveDrawnPapers();
 
     // The editor's vertical lines count from the centre line; three circle marks.
     Image* editor = cachedImage(Size(1136, 640), 32, GraphPaper::EDITOR);
@@ -170,7 +186,7 @@ TEST_F(GraphPaperTest, NarrowScreensDrawAtDeviceResolutionUnderTheDesignKey)
     GraphPaper* paper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(paper, nullptr);
     EXPECT_EQ(paper->getRenderMode(), GraphPaper::DEVICE_RESOLUTION);
-    runFrames(1);
+    saveDrawnPapers();
     Image* file = cachedImage(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->getWidth(), 1136);
@@ -190,7 +206,7 @@ TEST_F(GraphPaperTest, LargeTabletsDrawEveryElementTwice)
     GraphPaper* paper = showPaper(Size(568, 320), 32, GraphPaper::STANDARD);
     ASSERT_NE(paper, nullptr);
     EXPECT_EQ(paper->getRenderMode(), GraphPaper::DESIGN_RESOLUTION_TWICE);
-    runFrames(1);
+    saveDrawnPapers();
     Image* file = cachedImage(Size(568, 320), 32, GraphPaper::STANDARD);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(linesAlongRow(file, 5), steps(32, 544, 32));
@@ -206,7 +222,7 @@ TEST_F(GraphPaperTest, PapersOfOneKeyInOneFrameBothDrawAndAGonePaperIsLeftAlone)
     EXPECT_EQ(second->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
     EXPECT_NE(GraphPaper::create(Size(200, 100), 20, GraphPaper::STANDARD), nullptr); // never shown
     AutoreleasePool::getInstance().drain(); // the unshown paper is gone before its save
-    runFrames(1);
+    saveDrawnPapers();
     EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp400_300_32_0"));
     EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp200_100_20_0"));
     EXPECT_EQ(first->getPaperImage()->getTexture(), second->getPaperImage()->getTexture());

@@ -12,6 +12,7 @@
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,7 @@ protected:
     void SetUp() override
     {
         writablePath = scratchPathForTest("widgets");
-        std::filesystem::remove_all(writablePath);
-        std::filesystem::create_directories(writablePath);
+        emptyScratchFolder(writablePath);
         platform::FileUtils* files = platform::FileUtils::getInstance();
         files->setResourceRoot(PLINKORA_SOURCE_DIR);
         files->setWritablePath(writablePath.string() + "/");

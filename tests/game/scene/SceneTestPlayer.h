@@ -7,6 +7,7 @@
 #include "platform/storage/UserDefault.h"
 #include "player/UserDataManager.h"
 #include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ protected:
         DirectorFixture::SetUp();
         platform::AndroidLog::getInstance().setStderrEnabled(false);
         writableDir = scratchPathForTest("scene");
-        std::filesystem::remove_all(writableDir);
-        std::filesystem::create_directories(writableDir);
+        emptyScratchFolder(writableDir);
         platform::FileUtils::getInstance()->setWritablePath(writableDir.string() + "/");
         resetPlayer();
     }

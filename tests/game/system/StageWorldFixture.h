@@ -11,6 +11,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/WhiteFrameSheet.h"
 
@@ -32,8 +33,7 @@ protected:
         ASSERT_NE(context(), nullptr);
         context()->makeCurrent();
         folder = scratchPathForTest("stage");
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        emptyScratchFolder(folder);
         platform::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
         platform::UserDefault::destroyInstance();
         writeSheet();

@@ -2,6 +2,7 @@
 
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Image.h"
+#include "platform/render/ImageFileWriter.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -121,16 +122,46 @@ TEST(RenderTexture, SavesAfterTheNextRenderThenReloadsThenCallsBack)
     rendertest::drainPool();
 }
 
+TEST(RenderTexture, SavesInTheBackgroundAndTellsAfterARenderThatFindsTheFileWritten)
+{
+    const std::string name = "render-texture-background-save.png";
+    const std::string fullPath = FileUtils::getInstance()->getWritablePath() + name;
+    std::filesystem::remove(fullPath);
+    RenderTexture* target = stripedTexture();
+    int calls = 0;
+    target->saveToFileInBackground(name, false, [&](RenderTexture* saved, const std::string& path) {
+        EXPECT_EQ(saved, target);
+        EXPECT_EQ(path, fullPath);
+        ++calls;
+    });
+    rendertest::drainPool();
+    rendertest::renderFrame("render-texture-background-read", Node::create());
+    EXPECT_EQ(calls, 0);
+    ImageFileWriter::getInstance()->waitUntilWritten(fullPath);
+    Image written;
+    ASSERT_TRUE(written.initWithImageFile(fullPath));
+    EXPECT_EQ(written.getWidth(), 40);
+    EXPECT_FALSE(written.hasAlpha());
+    EXPECT_EQ(written.getPixel(5, 17), 0xFF0000FFu);
+    rendertest::renderFrame("render-texture-background-told", Node::create());
+    EXPECT_EQ(calls, 1);
+    rendertest::drainPool();
+}
+
 TEST(RenderTexture, AFailedSaveStillCallsBack)
 {
     RenderTexture* target = stripedTexture();
     int calls = 0;
-    target->saveToFile("no/such/folder/image.png", Image::Format::PNG, true,
-                       [&](RenderTexture*, const std::string&) { ++calls; });
-    target->saveToFile("../escape.png", Image::Format::PNG, true, [&](RenderTexture*, const std::string&) { ++calls; });
+    const auto count = [&](RenderTexture*, const std::string&) { ++calls; };
+    target->saveToFile("no/such/folder/image.png", Image::Format::PNG, true, count);
+    target->saveToFile("../escape.png", Image::Format::PNG, true, count);
+    target->saveToFileInBackground("no/such/folder/image.png", true, count);
+    target->saveToFileInBackground("../escape.png", true, count);
     rendertest::drainPool();
     rendertest::renderFrame("render-texture-failed-save", Node::create());
-    EXPECT_EQ(calls, 2);
+    ImageFileWriter::getInstance()->waitForAll();
+    rendertest::renderFrame("render-texture-failed-background-save", Node::create());
+    EXPECT_EQ(calls, 4);
     EXPECT_FALSE(std::filesystem::exists(FileUtils::getInstance()->getWritablePath() + "../escape.png"));
     rendertest::drainPool();
 }

@@ -93,6 +93,9 @@ TEST_F(FileUtilsTest, WritesAndReadsBytesExactly)
     EXPECT_EQ(files->getStringFromFile(path), content);
     EXPECT_EQ(files->getDataFromFile(path), std::vector<std::uint8_t>(content.begin(), content.end()));
 
+    ASSERT_TRUE(files->writeCacheFile({'c', '\0', 'd'}, path));
+    EXPECT_EQ(files->getStringFromFile(path), std::string("c\0d", 3));
+
     ASSERT_TRUE(files->writeDataToFile({}, path));
     EXPECT_TRUE(files->isFileExist(path));
     EXPECT_EQ(files->getStringFromFile(path), "");
@@ -111,6 +114,7 @@ TEST_F(FileUtilsTest, RefusesBadWritesAndReadsNothingFromMissingFiles)
     EXPECT_FALSE(files->writeStringToFile("x", root.file("no/such/folder/file.txt")));
     EXPECT_FALSE(files->writeStringToFile("x", root.file("sub/../escape.txt")));
     EXPECT_FALSE(files->writeStringToFile("x", root.path()));
+    EXPECT_FALSE(files->writeCacheFile({'x'}, root.file("sub/../escape.txt")));
     EXPECT_FALSE(std::filesystem::exists(root.file("escape.txt")));
 
     EXPECT_EQ(files->getStringFromFile(root.file("missing.txt")), "");

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+class Image;
+
+// Writes PNG files on a thread of its own, one after another, as cache files
+// (FileUtils::writeCacheFile: made again when a crash left them unreadable). A write
+// takes a copy of the pixels, so the engine's objects are never touched off the engine
+// thread; whoever waits for the result polls it on the engine thread.
+class ImageFileWriter {
+public:
+    class Write {
+    public:
+        Write(const Image& image, std::string path, bool isToRGB);
+        ~Write();
+        Write(const Write&) = delete;
+        Write& operator=(const Write&) = delete;
+
+        bool isFinished() const { return _finished.load(std::memory_order_acquire); }
+        // Meaningful once finished.
+        bool isSaved() const { return _saved; }
+
+    private:
+        friend class ImageFileWriter;
+
+        Image* _image;
+        const std::string _path;
+        const bool _isToRGB;
+        bool _saved = false;
+        std::atomic<bool> _finished{false};
+    };
+
+    static ImageFileWriter* getInstance();
+
+    ImageFileWriter() = default;
+    // Finishes every queued write first.
+    ~ImageFileWriter();
+    ImageFileWriter(const ImageFileWriter&) = delete;
+    ImageFileWriter& operator=(const ImageFileWriter&) = delete;
+
+    // Queues the image, encoded as Image::encodePng does, for the path.
+    std::shared_ptr<const Write> write(const Image& image, const std::string& path, bool isToRGB);
+    // Returns once no queued or running write has this path.
+    void waitUntilWritten(const std::string& path);
+    void waitForAll();
+
+private:
+    void work();
+    bool isPending(const std::string& path) const;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::shared_ptr<Write>> _queue;
+    // The write being done, still counted as pending.
+    std::shared_ptr<Write> _running;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+} // namespace platform
