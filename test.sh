@@ -11,10 +11,12 @@ cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-sanitize
   cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DPLINKORA_SANITIZE=ON -DPLINKORA_BENCH=OFF)
-  # Leak checking stays off: the leak checker's tracer crashes at the exit of a test
-  # process whose threads are still ending. With detect_leaks=1 only what third-party
-  # libraries leak is suppressed (tests/lsan.supp).
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  # Leaks are checked at every test's exit; only what third-party libraries leak is
+  # suppressed (tests/lsan.supp). The runtime's __tls_get_addr hook takes a dynamic TLS
+  # block that happens to start 16 bytes into a page for an old glibc layout and hands the
+  # leak checker a bogus range, which kills its tracer ("Tracer caught signal 11"); with
+  # the hook off, what dynamic TLS holds is still reached through glibc's thread data.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

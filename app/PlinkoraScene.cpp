@@ -9,7 +9,10 @@ PlinkoraScene::~PlinkoraScene() = default;
 void PlinkoraScene::onExit()
 {
     zf::core::Scene::onExit();
-    PopupManager::getInstance()->closeAllOf(this);
+    // A scene leaving as the director goes must not make a manager, whose cover would make a new director.
+    if (PopupManager* popups = PopupManager::getExistingInstance()) {
+        popups->closeAllOf(this);
+    }
 }
 
 bool PlinkoraScene::init()

@@ -49,6 +49,11 @@ PopupManager* PopupManager::getInstance()
     return instance.get();
 }
 
+PopupManager* PopupManager::getExistingInstance()
+{
+    return instanceSlot().get();
+}
+
 void PopupManager::destroyInstance()
 {
     instanceSlot().reset();

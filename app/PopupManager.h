@@ -26,6 +26,8 @@ public:
     static constexpr float SHIFT = 20.0f;
 
     static PopupManager* getInstance();
+    // The manager when one was made, else null; never makes one.
+    static PopupManager* getExistingInstance();
     // Drops the process-wide manager; the next getInstance() makes a new one.
     static void destroyInstance();
 

@@ -219,6 +219,14 @@ TEST_F(GamePopupTest, SceneExitClosesOnlyItsOwnPopups)
     EXPECT_EQ(manager()->getOpenPopups().back(), incoming);
 }
 
+// The scene leaving with the director makes no manager, whose cover would make a new director.
+TEST_F(GamePopupTest, ASceneLeavingWithTheDirectorMakesNoManager)
+{
+    PopupManager::destroyInstance();
+    platform::Director::destroyInstance();
+    EXPECT_EQ(PopupManager::getExistingInstance(), nullptr);
+}
+
 // A popup a scene change already took away is only dropped from the list.
 TEST_F(GamePopupTest, ClosingAPopupNoLongerInASceneOnlyForgetsIt)
 {

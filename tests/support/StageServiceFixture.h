@@ -97,8 +97,9 @@ protected:
         }
     }
 
-    TestWebService service;
+    // The store outlives the service, whose workers may still answer from it while it stops.
     StageServiceStore store;
+    TestWebService service;
     std::string savedResourceRoot;
     std::string savedDomain;
     bool savedPinning = false;
