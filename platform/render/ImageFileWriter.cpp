@@ -26,6 +26,13 @@ ImageFileWriter* ImageFileWriter::getInstance()
     return &instance;
 }
 
+// The worker writes through FileUtils: made first, it is destroyed after this writer has
+// joined its worker.
+ImageFileWriter::ImageFileWriter()
+{
+    FileUtils::getInstance();
+}
+
 ImageFileWriter::~ImageFileWriter()
 {
     {

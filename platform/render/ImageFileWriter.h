@@ -41,7 +41,7 @@ public:
 
     static ImageFileWriter* getInstance();
 
-    ImageFileWriter() = default;
+    ImageFileWriter();
     // Finishes every queued write first.
     ~ImageFileWriter();
     ImageFileWriter(const ImageFileWriter&) = delete;
