@@ -25,10 +25,11 @@ Director* Director::getInstance()
 
 void Director::destroyInstance()
 {
-    Director* director = g_director;
-    g_director = nullptr;
-    if (director != nullptr) {
-        director->release();
+    // Stays the instance while it goes, so what its scenes ask for as they leave reaches
+    // it rather than making a new director that nothing would destroy.
+    if (g_director != nullptr) {
+        g_director->release();
+        g_director = nullptr;
     }
 }
 

@@ -102,6 +102,38 @@ protected:
     std::vector<std::string> log; // outlives the scenes the director still runs
 };
 
+// A scene that asks for the director as it leaves.
+class DirectorAskingScene : public Scene {
+public:
+    static DirectorAskingScene* create(Director** seen)
+    {
+        auto* scene = new DirectorAskingScene(seen);
+        return autoreleaseIfInitialized(scene, scene->init());
+    }
+    void onExit() override
+    {
+        *_seen = Director::getInstance();
+        Scene::onExit();
+    }
+
+private:
+    explicit DirectorAskingScene(Director** seen) : _seen(seen) {}
+    Director** _seen;
+};
+
+TEST_F(DirectorTest, ASceneLeavingAsTheDirectorGoesMeetsThatDirector)
+{
+    Director* seen = nullptr;
+    director->runWithScene(DirectorAskingScene::create(&seen));
+    director->runFrame(FRAME_DT);
+    director->setRenderHost(nullptr);
+    Director* going = director;
+    Director::destroyInstance();
+    EXPECT_EQ(seen, going) << "a second director was made while the first one went";
+    director = Director::getInstance();
+    director->setRenderHost(&host);
+}
+
 TEST_F(DirectorTest, RunWithSceneEntersAtTheStartOfTheFirstFrame)
 {
     auto* scene = RecordingScene::create("first", &log);
