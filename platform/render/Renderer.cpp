@@ -75,26 +75,33 @@ std::pair<float, float> sideRange(float from, float span, float a, float b)
     return {std::clamp(std::min(p, q), 0.0f, 1.0f), std::clamp(std::max(p, q), 0.0f, 1.0f)};
 }
 
+// The texels the quad's corners sample: linear filtering reads up to one texel past the
+// texel a coordinate falls in.
+TexelBlockMap::Range sampledTexels(const Texture2D& texture, const Vertex* corners)
+{
+    float uMin = corners[0].u;
+    float uMax = uMin;
+    float vMin = corners[0].v;
+    float vMax = vMin;
+    for (int i = 1; i < 4; ++i) {
+        uMin = std::min(uMin, corners[i].u);
+        uMax = std::max(uMax, corners[i].u);
+        vMin = std::min(vMin, corners[i].v);
+        vMax = std::max(vMax, corners[i].v);
+    }
+    const float width = static_cast<float>(texture.getPixelsWide());
+    const float height = static_cast<float>(texture.getPixelsHigh());
+    return {static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
+            static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1};
+}
+
 } // namespace
 
 Renderer::QuadTrim Renderer::trimToUnclearTexels(const Texture2D& texture, const Vertex* c, std::array<Vertex, 4>* cut)
 {
     const float width = static_cast<float>(texture.getPixelsWide());
     const float height = static_cast<float>(texture.getPixelsHigh());
-    float uMin = c[0].u;
-    float uMax = uMin;
-    float vMin = c[0].v;
-    float vMax = vMin;
-    for (int i = 1; i < 4; ++i) {
-        uMin = std::min(uMin, c[i].u);
-        uMax = std::max(uMax, c[i].u);
-        vMin = std::min(vMin, c[i].v);
-        vMax = std::max(vMax, c[i].v);
-    }
-    // Linear filtering reads up to one texel past the texel a coordinate falls in.
-    const std::optional<TexelBlockMap::Range> unclear = texture.getTexelBlocks().unclearWithin(
-        {static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
-         static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1});
+    const std::optional<TexelBlockMap::Range> unclear = texture.getTexelBlocks().unclearWithin(sampledTexels(texture, c));
     if (!unclear) {
         return QuadTrim::DROP;
     }
@@ -284,8 +291,6 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
     // Each quad is cut into a grid of cells; cells over opaque texels keep every fragment,
     // so they go without the texture and the alpha test.
     constexpr int CELLS = static_cast<int>(STENCIL_CELLS);
-    const float width = static_cast<float>(texture->getPixelsWide());
-    const float height = static_cast<float>(texture->getPixelsHigh());
     std::vector<Vertex> opaqueCells;
     std::vector<Vertex> testedCells;
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
@@ -312,19 +317,9 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
             for (int column = 0; column < CELLS; ++column) {
                 const Vertex cell[4] = {grid[row][column], grid[row][column + 1], grid[row + 1][column],
                                         grid[row + 1][column + 1]};
-                float uMin = cell[0].u;
-                float uMax = uMin;
-                float vMin = cell[0].v;
-                float vMax = vMin;
-                for (const Vertex& corner : cell) {
-                    uMin = std::min(uMin, corner.u);
-                    uMax = std::max(uMax, corner.u);
-                    vMin = std::min(vMin, corner.v);
-                    vMax = std::max(vMax, corner.v);
-                }
-                const bool opaque = texture->getTexelBlocks().isOpaque(
-                    static_cast<int>(std::floor(uMin * width)) - 1, static_cast<int>(std::floor(vMin * height)) - 1,
-                    static_cast<int>(std::ceil(uMax * width)) + 1, static_cast<int>(std::ceil(vMax * height)) + 1);
+                const TexelBlockMap::Range sampled = sampledTexels(*texture, cell);
+                const bool opaque =
+                    texture->getTexelBlocks().isOpaque(sampled.left, sampled.top, sampled.right, sampled.bottom);
                 std::vector<Vertex>& target = opaque ? opaqueCells : testedCells;
                 target.insert(target.end(), cell, cell + 4);
             }
@@ -558,15 +553,11 @@ void Renderer::clearFrameColour(bool covered)
 {
     const FrameClear clear = *_frameClear;
     _frameClear.reset();
-    if (covered) {
-        GLint bound = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-        if (static_cast<GLuint>(bound) == clear.framebuffer) {
-            return;
-        }
-    }
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (covered && static_cast<GLuint>(bound) == clear.framebuffer) {
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, clear.framebuffer);
     glClearColor(clear.colour.r, clear.colour.g, clear.colour.b, clear.colour.a);
     glClear(GL_COLOR_BUFFER_BIT);
