@@ -24,12 +24,53 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 // rapidjson's iterative parser keeps deep nesting off the call stack.
 constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag;
+
+// The parse of a stage's text goes into a block the thread keeps for its next stage: a
+// stage's values then cost no heap block of their own until they outgrow it. A parse
+// that starts while another is using the block takes heap blocks as usual.
+class ParseBlock {
+public:
+    static constexpr std::size_t SIZE = 64 * 1024;
+
+    ParseBlock()
+    {
+        thread_local std::unique_ptr<char[]> block;
+        thread_local bool inUse = false;
+        if (!inUse) {
+            if (block == nullptr) {
+                block.reset(new char[SIZE]);
+            }
+            inUse = true;
+            _inUse = &inUse;
+            _allocator.emplace(block.get(), SIZE);
+        } else {
+            _allocator.emplace();
+        }
+    }
+    ~ParseBlock()
+    {
+        _allocator.reset();
+        if (_inUse != nullptr) {
+            *_inUse = false;
+        }
+    }
+    ParseBlock(const ParseBlock&) = delete;
+    ParseBlock& operator=(const ParseBlock&) = delete;
+
+    rapidjson::MemoryPoolAllocator<>* allocator() { return &*_allocator; }
+
+private:
+    std::optional<rapidjson::MemoryPoolAllocator<>> _allocator;
+    bool* _inUse = nullptr;
+};
 
 // The entry's integer "type", BOX when it has none; false when it is not an integer.
 bool readType(const rapidjson::Value& entry, int* type)
@@ -124,11 +165,13 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
     if (level == nullptr) {
         return nullptr;
     }
-    rapidjson::Document document;
+    ParseBlock block;
+    rapidjson::Document document(block.allocator());
     document.Parse<PARSE_FLAGS>(json.c_str(), json.size());
     if (document.HasParseError() || !document.IsArray()) {
         return level;
     }
+    level->reserveChildren(std::min<std::size_t>(document.Size(), StageJson::MAX_OBJECTS));
     unsigned int objects = 0;
     std::vector<Switch*> switches;
     std::vector<Laser*> lasers;

@@ -63,8 +63,9 @@ void addInBalancedOrder(cpSpace* space, const std::vector<cpShape*>& shapes)
         cpSpaceAddShape(space, shapes.front());
         return;
     }
-    std::vector<std::pair<std::size_t, std::size_t>> ranges; // half-open, none empty
-    ranges.reserve(shapes.size());
+    // Half-open, none empty; kept by the thread for the next call, as bodies enter by the hundred.
+    thread_local std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    ranges.clear();
     if (!shapes.empty()) {
         ranges.emplace_back(0, shapes.size());
     }
@@ -392,8 +393,8 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
     syncFromNode(frame);
     cpSpace* space = world->getCPSpace();
     cpSpaceAddBody(space, _cpBody);
-    std::vector<cpShape*> shapes;
-    shapes.reserve(_shapes.size());
+    thread_local std::vector<cpShape*> shapes;
+    shapes.clear();
     for (PhysicsShape* shape : _shapes) {
         for (cpShape* cpShape : shape->getCPShapes()) {
             if (!cpSpaceContainsShape(space, cpShape)) {

@@ -8,6 +8,18 @@
 
 namespace platform {
 
+void PhysicsShape::ChipmunkShapes::push_back(cpShape* shape)
+{
+    if (_one == nullptr && _many.empty()) {
+        _one = shape;
+        return;
+    }
+    if (_many.empty()) {
+        _many.push_back(_one);
+    }
+    _many.push_back(shape);
+}
+
 PhysicsShape::PhysicsShape(Type type, const PhysicsMaterial& material) : _type(type), _material(material) {}
 
 PhysicsShape::~PhysicsShape()

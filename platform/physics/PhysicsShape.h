@@ -4,6 +4,7 @@
 #include "platform/base/Vec2.h"
 #include "platform/physics/PhysicsMaterial.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +58,23 @@ public:
     static bool shouldCollide(const PhysicsShape& a, const PhysicsShape& b);
     static bool shouldReport(const PhysicsShape& a, const PhysicsShape& b);
 
-    const std::vector<cpShape*>& getCPShapes() const { return _cpShapes; }
+    // The Chipmunk shapes: mostly one, held without a heap block of its own.
+    class ChipmunkShapes {
+    public:
+        cpShape* const* begin() const { return _many.empty() ? &_one : _many.data(); }
+        cpShape* const* end() const { return begin() + size(); }
+        std::size_t size() const { return _many.empty() ? (_one != nullptr ? 1 : 0) : _many.size(); }
+        bool empty() const { return size() == 0; }
+        cpShape* front() const { return *begin(); }
+        cpShape* operator[](std::size_t index) const { return begin()[index]; }
+        void push_back(cpShape* shape);
+
+    private:
+        cpShape* _one = nullptr;
+        std::vector<cpShape*> _many;
+    };
+
+    const ChipmunkShapes& getCPShapes() const { return _cpShapes; }
 
 protected:
     PhysicsShape(Type type, const PhysicsMaterial& material);
@@ -80,7 +97,7 @@ private:
     PhysicsMaterial _material;
     PhysicsBody* _body = nullptr;
     bool _contributesMass = false;
-    std::vector<cpShape*> _cpShapes;
+    ChipmunkShapes _cpShapes;
     float _area = 0.0f;
     float _momentPerMass = 0.0f;
 

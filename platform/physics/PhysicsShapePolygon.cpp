@@ -70,6 +70,23 @@ PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int coun
     }
 }
 
+const std::vector<Vec2>& PhysicsShapePolygon::getPoints() const
+{
+    if (!_pointsRead) {
+        _points.clear();
+        if (!isDegenerate()) {
+            const cpShape* shape = getCPShapes().front();
+            const int count = cpPolyShapeGetCount(shape);
+            _points.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                _points.push_back(fromCP(cpPolyShapeGetVert(shape, i)));
+            }
+        }
+        _pointsRead = true;
+    }
+    return _points;
+}
+
 Vec2 PhysicsShapePolygon::getOffset() const
 {
     return Vec2(_baseOffset.x * _scale.x, _baseOffset.y * _scale.y);
@@ -91,11 +108,7 @@ void PhysicsShapePolygon::applyScale(const Vec2& scale)
 
 void PhysicsShapePolygon::updateMassProperties(const std::vector<cpVect>& hull, double area)
 {
-    _points.clear();
-    _points.reserve(hull.size());
-    for (const cpVect& vertex : hull) {
-        _points.push_back(fromCP(vertex));
-    }
+    _pointsRead = false;
     const int count = static_cast<int>(hull.size());
     double moment = area > MIN_POLYGON_AREA ? cpMomentForPoly(1.0, count, hull.data(), cpvzero, 0.0) : 0.0;
     setMassProperties(static_cast<float>(area), static_cast<float>(moment));

@@ -17,7 +17,7 @@ public:
                                        const Vec2& offset = Vec2::ZERO);
 
     // The hull, counter-clockwise, in body space at the current scale.
-    const std::vector<Vec2>& getPoints() const { return _points; }
+    const std::vector<Vec2>& getPoints() const;
     Vec2 getOffset() const override;
     bool isDegenerate() const { return getCPShapes().empty(); }
 
@@ -27,13 +27,15 @@ protected:
     void applyScale(const Vec2& scale) override;
 
 private:
-    // Points, area and moment of the hull the Chipmunk shape was given.
+    // Area and moment of the hull the Chipmunk shape was given.
     void updateMassProperties(const std::vector<cpVect>& hull, double area);
 
     std::vector<Vec2> _basePoints;
     Vec2 _baseOffset;
     Vec2 _scale{1.0f, 1.0f};
-    std::vector<Vec2> _points;
+    // The Chipmunk shape's vertices, read when first asked for after a change.
+    mutable std::vector<Vec2> _points;
+    mutable bool _pointsRead = false;
 };
 
 } // namespace platform

@@ -22,6 +22,37 @@ std::uint64_t g_nextArrival = 0;
 
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 
+// Calls visit on each child of the moment, each kept alive through the walk, so that
+// children added or taken away by the calls change neither the walk nor its memory.
+// With few children the list of the moment stays on the stack.
+template <typename Visit>
+void visitChildrenOfTheMoment(const Vector<Node*>& children, Visit&& visit)
+{
+    constexpr std::size_t ON_STACK = 16;
+    const std::size_t count = children.size();
+    if (count == 0) {
+        return;
+    }
+    Node* onStack[ON_STACK];
+    std::vector<Node*> onHeap;
+    Node** moment = onStack;
+    if (count > ON_STACK) {
+        onHeap.assign(children.begin(), children.end());
+        moment = onHeap.data();
+    } else {
+        std::copy(children.begin(), children.end(), onStack);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        moment[i]->retain();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        visit(moment[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        moment[i]->release();
+    }
+}
+
 } // namespace
 
 std::uint64_t Node::getSceneGraphRevision()
@@ -631,12 +662,11 @@ void Node::onEnter()
     _transitionFinished = false;
     _running = true;
     resume();
-    Vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    visitChildrenOfTheMoment(getChildren(), [this](Node* child) {
         if (child->_parent == this) {
             child->onEnter();
         }
-    }
+    });
     if (_body != nullptr) {
         _body->nodeEntered(this);
     }
@@ -649,22 +679,20 @@ void Node::onEnterTransitionDidFinish()
         auto callback = _onEnterTransitionDidFinishCallback;
         callback();
     }
-    Vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    visitChildrenOfTheMoment(getChildren(), [this](Node* child) {
         if (child->_parent == this) {
             child->onEnterTransitionDidFinish();
         }
-    }
+    });
 }
 
 void Node::onExitTransitionDidStart()
 {
-    Vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    visitChildrenOfTheMoment(getChildren(), [this](Node* child) {
         if (child->_parent == this) {
             child->onExitTransitionDidStart();
         }
-    }
+    });
 }
 
 void Node::onExit()
@@ -674,22 +702,18 @@ void Node::onExit()
     }
     pause();
     _running = false;
-    Vector<Node*> children = getChildren();
-    for (Node* child : children) {
+    visitChildrenOfTheMoment(getChildren(), [this](Node* child) {
         if (child->_parent == this) {
             child->onExit();
         }
-    }
+    });
 }
 
 void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    Vector<Node*> children = getChildren();
-    for (Node* child : children) {
-        child->cleanup();
-    }
+    visitChildrenOfTheMoment(getChildren(), [](Node* child) { child->cleanup(); });
 }
 
 bool Node::isRunning() const

@@ -111,6 +111,8 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    // Room for that many children in all, for a caller about to add them.
+    void reserveChildren(std::size_t count) { _children.reserve(count); }
     virtual Node* getChildByTag(int tag) const;
     virtual Node* getChildByName(const std::string& name) const;
     // In drawing order.
