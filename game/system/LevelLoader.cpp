@@ -33,42 +33,54 @@ namespace {
 // rapidjson's iterative parser keeps deep nesting off the call stack.
 constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag;
 
-// The parse of a stage's text goes into a block the thread keeps for its next stage: a
-// stage's values then cost no heap block of their own until they outgrow it. A parse
-// that starts while another is using the block takes heap blocks as usual.
-class ParseBlock {
-public:
-    static constexpr std::size_t SIZE = 64 * 1024;
+// A document whose parse stack, like its values, is taken from a pool.
+using StageDocument =
+    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>, rapidjson::MemoryPoolAllocator<>>;
 
-    ParseBlock()
+// The parse of a stage's text, values and parse stack, goes into blocks the thread keeps
+// for its next stage: a stage then costs no heap block of its own until it outgrows them.
+// A parse that starts while another is using the blocks takes heap blocks as usual.
+class ParseBlocks {
+public:
+    static constexpr std::size_t VALUES_SIZE = 64 * 1024;
+    static constexpr std::size_t STACK_SIZE = 32 * 1024;
+    // Room for about 500 entries on the stack before it grows.
+    static constexpr std::size_t STACK_CAPACITY = 8 * 1024;
+
+    ParseBlocks()
     {
-        thread_local std::unique_ptr<char[]> block;
+        thread_local std::unique_ptr<char[]> blocks;
         thread_local bool inUse = false;
-        if (!inUse) {
-            if (block == nullptr) {
-                block.reset(new char[SIZE]);
-            }
-            inUse = true;
-            _inUse = &inUse;
-            _allocator.emplace(block.get(), SIZE);
-        } else {
-            _allocator.emplace();
+        if (inUse) {
+            _values.emplace();
+            _stack.emplace();
+            return;
         }
+        if (blocks == nullptr) {
+            blocks.reset(new char[VALUES_SIZE + STACK_SIZE]);
+        }
+        inUse = true;
+        _inUse = &inUse;
+        _values.emplace(blocks.get(), VALUES_SIZE);
+        _stack.emplace(blocks.get() + VALUES_SIZE, STACK_SIZE);
     }
-    ~ParseBlock()
+    ~ParseBlocks()
     {
-        _allocator.reset();
+        _stack.reset();
+        _values.reset();
         if (_inUse != nullptr) {
             *_inUse = false;
         }
     }
-    ParseBlock(const ParseBlock&) = delete;
-    ParseBlock& operator=(const ParseBlock&) = delete;
+    ParseBlocks(const ParseBlocks&) = delete;
+    ParseBlocks& operator=(const ParseBlocks&) = delete;
 
-    rapidjson::MemoryPoolAllocator<>* allocator() { return &*_allocator; }
+    rapidjson::MemoryPoolAllocator<>* values() { return &*_values; }
+    rapidjson::MemoryPoolAllocator<>* stack() { return &*_stack; }
 
 private:
-    std::optional<rapidjson::MemoryPoolAllocator<>> _allocator;
+    std::optional<rapidjson::MemoryPoolAllocator<>> _values;
+    std::optional<rapidjson::MemoryPoolAllocator<>> _stack;
     bool* _inUse = nullptr;
 };
 
@@ -165,8 +177,8 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
     if (level == nullptr) {
         return nullptr;
     }
-    ParseBlock block;
-    rapidjson::Document document(block.allocator());
+    ParseBlocks blocks;
+    StageDocument document(blocks.values(), ParseBlocks::STACK_CAPACITY, blocks.stack());
     document.Parse<PARSE_FLAGS>(json.c_str(), json.size());
     if (document.HasParseError() || !document.IsArray()) {
         return level;

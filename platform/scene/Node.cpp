@@ -489,10 +489,14 @@ void Node::insertChild(Node* child, int localZOrder)
         std::fprintf(stderr, "Node::addChild: a node cannot be added under itself\n");
         return;
     }
-    _children.pushBack(child);
-    _childrenSorted = false;
     child->_localZOrder = localZOrder;
     child->renewArrival();
+    // The newest arrival sorts last among equal orders: a child not below the last one
+    // keeps the list sorted.
+    if (!_children.empty() && localZOrder < _children.back()->_localZOrder) {
+        _childrenSorted = false;
+    }
+    _children.pushBack(child);
     child->_parent = this;
     child->markTransformDirty();
     markSceneGraphChanged();
