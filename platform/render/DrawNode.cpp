@@ -47,12 +47,26 @@ bool DrawNode::init()
     return Node::init();
 }
 
+template <typename Visit>
+void DrawNode::forEachChunk(Visit&& visit) const
+{
+    if (_firstChunk.vertices.empty()) {
+        return;
+    }
+    visit(_firstChunk);
+    for (const Chunk& chunk : _moreChunks) {
+        visit(chunk);
+    }
+}
+
 DrawNode::Span DrawNode::append(std::size_t vertexCount, std::size_t indexCount, const Color4F& color)
 {
-    if (_chunks.empty() || _chunks.back().vertices.size() + vertexCount > Renderer::MAX_COMMAND_VERTICES) {
-        _chunks.emplace_back();
+    // A chunk always holds vertices once made, so an empty first chunk is still unused.
+    Chunk* last = _moreChunks.empty() ? &_firstChunk : &_moreChunks.back();
+    if (!last->vertices.empty() && last->vertices.size() + vertexCount > Renderer::MAX_COMMAND_VERTICES) {
+        last = &_moreChunks.emplace_back();
     }
-    Chunk& chunk = _chunks.back();
+    Chunk& chunk = *last;
     std::size_t firstVertex = chunk.vertices.size();
     std::size_t firstIndex = chunk.indices.size();
     Vertex coloured;
@@ -201,15 +215,14 @@ void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color)
 
 void DrawNode::clear()
 {
-    _chunks.clear();
+    _firstChunk = Chunk();
+    _moreChunks.clear();
 }
 
 std::size_t DrawNode::getVertexCount() const
 {
     std::size_t count = 0;
-    for (const Chunk& chunk : _chunks) {
-        count += chunk.vertices.size();
-    }
+    forEachChunk([&count](const Chunk& chunk) { count += chunk.vertices.size(); });
     return count;
 }
 
@@ -219,7 +232,7 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::u
     if (opacity == 0) {
         return;
     }
-    for (const Chunk& chunk : _chunks) {
+    forEachChunk([this, renderer, &transform, opacity](const Chunk& chunk) {
         const std::vector<Vertex>* vertices = &chunk.vertices;
         if (opacity < 255) {
             _scratch = chunk.vertices;
@@ -233,7 +246,7 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::u
         }
         renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices->data(),
                                vertices->size(), chunk.indices.data(), chunk.indices.size(), transform);
-    }
+    });
 }
 
 } // namespace platform

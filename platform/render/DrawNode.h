@@ -63,7 +63,13 @@ private:
     // A fan from the centre over the rim points centre + direction × radius.
     void addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count, const Color4F& color);
 
-    std::vector<Chunk> _chunks;
+    // Calls visit on each chunk with vertices, in drawing order.
+    template <typename Visit>
+    void forEachChunk(Visit&& visit) const;
+
+    // The first chunk is held in place: most nodes never need a second.
+    Chunk _firstChunk;
+    std::vector<Chunk> _moreChunks;
     std::vector<Vertex> _scratch;
 };
 

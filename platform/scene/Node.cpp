@@ -21,6 +21,7 @@ std::uint64_t g_sceneGraphRevision = 1;
 std::uint64_t g_nextArrival = 0;
 
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
+constexpr std::size_t FIRST_CHILDREN_ROOM = 4;
 
 // Calls visit on each child of the moment, each kept alive through the walk, so that
 // children added or taken away by the calls change neither the walk nor its memory.
@@ -493,7 +494,10 @@ void Node::insertChild(Node* child, int localZOrder)
     child->renewArrival();
     // The newest arrival sorts last among equal orders: a child not below the last one
     // keeps the list sorted.
-    if (!_children.empty() && localZOrder < _children.back()->_localZOrder) {
+    if (_children.empty()) {
+        // Most parents hold a few children: room for them at once, not by doubling.
+        _children.reserve(FIRST_CHILDREN_ROOM);
+    } else if (localZOrder < _children.back()->_localZOrder) {
         _childrenSorted = false;
     }
     _children.pushBack(child);
