@@ -142,6 +142,7 @@ TEST_F(PhysicsBodyTest, ScaleIsRelativeToTheScaleAtAttachTime)
     snowNode->setScale(2, 1);
     snowNode->setPhysicsBody(snow);
     snowNode->setScale(4, 1);
+    EXPECT_EQ(static_cast<PhysicsShapeBox*>(snow->getShapes().front())->getSize(), Size(10, 10));
     _scene->addChild(snowNode);
     _world->updateBodies();
     EXPECT_EQ(static_cast<PhysicsShapeBox*>(snow->getShapes().front())->getSize(), Size(20, 10));

@@ -1,3 +1,4 @@
+#include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Touch.h"
@@ -7,6 +8,11 @@
 #include "SceneTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace platform::test {
 namespace {
@@ -230,6 +236,59 @@ TEST_F(NodeTest, EnteringARunningTreeCallsTheHooksRecursively)
     popup->removeFromParentAndCleanup(false);
     EXPECT_EQ(log, (std::vector<std::string>{"popup.exitStart", "item.exitStart", "popup.onExit", "item.onExit"}));
     EXPECT_FALSE(item->isRunning());
+}
+
+// Its entry takes another node off its parent.
+class RemovingNode : public Node {
+public:
+    static RemovingNode* create(Node* victim)
+    {
+        auto* node = new RemovingNode(victim);
+        return autoreleaseIfInitialized(node, node->init());
+    }
+    void onEnter() override
+    {
+        Node::onEnter();
+        _victim->removeFromParent();
+    }
+
+private:
+    explicit RemovingNode(Node* victim) : _victim(victim) {}
+    Node* _victim;
+};
+
+TEST_F(NodeTest, AHookTakingASiblingAwayLeavesItUnenteredAndTheWalkWhole)
+{
+    // Few children and many: the walk's list of the moment is kept two ways.
+    for (int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> log;
+        Scene* scene = startScene();
+        Node* parent = Node::create();
+        std::vector<Node*> children;
+        for (int i = 1; i < count; ++i) {
+            children.push_back(RecordingNode::create("child" + std::to_string(i), &log));
+        }
+        // The first child takes the last one away, held by the parent alone.
+        parent->addChild(RemovingNode::create(children.back()));
+        for (Node* child : children) {
+            parent->addChild(child);
+        }
+        parent->retain();
+        AutoreleasePool::getInstance().drain();
+        scene->addChild(parent);
+        parent->release();
+        std::vector<std::string> entered;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(entered),
+                     [](const std::string& line) { return line.find(".onEnter") != std::string::npos; });
+        std::vector<std::string> expected;
+        for (int i = 1; i < count - 1; ++i) {
+            expected.push_back("child" + std::to_string(i) + ".onEnter");
+        }
+        EXPECT_EQ(entered, expected) << "every child but the one taken away entered, in order";
+        EXPECT_EQ(parent->getChildrenCount(), children.size()) << "the remover stays, the one taken away is gone";
+        parent->removeFromParent();
+    }
 }
 
 TEST_F(NodeTest, AnUnfinishedTransitionDefersTheFinishedHookAndCallbackRunsAfterMarking)
