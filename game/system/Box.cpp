@@ -37,7 +37,7 @@ bool Box::initWithSize(const platform::Size& size, bool dynamic)
 
 void Box::generatePhysicsBody()
 {
-    attachStaticBody(platform::PhysicsBody::createBox(getContentSize(), OBJECT_MATERIAL, platform::Vec2::ZERO));
+    attachStaticBody(platform::PhysicsBody::createBox(getContentSize(), OBJECT_MATERIAL, platform::Vec2::ZERO, false));
 }
 
 void Box::setPhysicsBody(platform::PhysicsBody* body)

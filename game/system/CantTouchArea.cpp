@@ -91,9 +91,8 @@ void CantTouchArea::updateSize()
 
 void CantTouchArea::generatePhysicsBody()
 {
-    PhysicsBody* body = PhysicsBody::createBox(getContentSize(), OBJECT_MATERIAL);
+    PhysicsBody* body = PhysicsBody::createBox(getContentSize(), OBJECT_MATERIAL, platform::Vec2::ZERO, false);
     _holder->setPhysicsBody(body);
-    body->setDynamic(false);
     PhysicsBitmaskConstants::CantTouchArea.setToPhysicsBody(body);
 }
 

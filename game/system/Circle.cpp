@@ -33,7 +33,7 @@ bool Circle::initWithRadius(float radius, bool dynamic)
     }
     _radius = radius;
     getShapeNode()->drawDot({radius, radius}, radius, shapeColor());
-    attachStaticBody(platform::PhysicsBody::createCircle(radius, OBJECT_MATERIAL, platform::Vec2::ZERO));
+    attachStaticBody(platform::PhysicsBody::createCircle(radius, OBJECT_MATERIAL, platform::Vec2::ZERO, false));
     return true;
 }
 

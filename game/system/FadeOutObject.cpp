@@ -8,7 +8,6 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsContact.h"
 #include "platform/physics/PhysicsShape.h"
-#include "platform/physics/PhysicsShapeBox.h"
 #include "platform/render/DrawNode.h"
 #include "platform/scene/EventDispatcher.h"
 
@@ -70,11 +69,9 @@ bool FadeOutObject::initWithFade(const platform::Size& size, float fadeSeconds)
     _bodyHolder->setAnchorPoint({0.5f, 0.5f});
     _bodyHolder->setPosition(centre);
     addChild(_bodyHolder);
-    PhysicsBody* body = PhysicsBody::create();
-    body->addShape(platform::PhysicsShapeBox::create(size, OBJECT_MATERIAL));
+    PhysicsBody* body = PhysicsBody::createBox(size, OBJECT_MATERIAL, Vec2::ZERO, false);
     _bodyHolder->setPhysicsBody(body);
     PhysicsBitmaskConstants::FadeOutObject.setToPhysicsBody(body);
-    body->setDynamic(false);
 
     auto* listener = platform::EventListenerPhysicsContact::create();
     listener->onContactBegin = [this](platform::PhysicsContact& contact) { return onContactBegin(contact); };

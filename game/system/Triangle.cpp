@@ -39,7 +39,7 @@ bool Triangle::initWithSize(const platform::Size& size, bool dynamic)
     for (std::size_t i = 0; i < corners.size(); ++i) {
         bodyCorners[i] = corners[i] - centre;
     }
-    attachStaticBody(platform::PhysicsBody::createPolygon(bodyCorners.data(), 3, POLYGON_MATERIAL, platform::Vec2::ZERO));
+    attachStaticBody(platform::PhysicsBody::createPolygon(bodyCorners.data(), 3, POLYGON_MATERIAL, platform::Vec2::ZERO, false));
     return true;
 }
 

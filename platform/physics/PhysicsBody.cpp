@@ -135,20 +135,22 @@ PhysicsBody* PhysicsBody::createWithShape(PhysicsShape* shape, bool dynamic)
     return shape != nullptr ? body : nullptr;
 }
 
-PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset)
+PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset,
+                                       bool dynamic)
 {
-    return createWithShape(PhysicsShapeCircle::create(radius, material, offset), true);
+    return createWithShape(PhysicsShapeCircle::create(radius, material, offset), dynamic);
 }
 
-PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset)
+PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset,
+                                    bool dynamic)
 {
-    return createWithShape(PhysicsShapeBox::create(size, material, offset), true);
+    return createWithShape(PhysicsShapeBox::create(size, material, offset), dynamic);
 }
 
 PhysicsBody* PhysicsBody::createPolygon(const Vec2* points, int count, const PhysicsMaterial& material,
-                                        const Vec2& offset)
+                                        const Vec2& offset, bool dynamic)
 {
-    return createWithShape(PhysicsShapePolygon::create(points, count, material, offset), true);
+    return createWithShape(PhysicsShapePolygon::create(points, count, material, offset), dynamic);
 }
 
 PhysicsBody* PhysicsBody::createEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,

@@ -30,13 +30,15 @@ public:
 
     static PhysicsBody* create();
     static PhysicsBody* create(float mass, float moment);
+    // One-shape bodies, dynamic unless asked otherwise; a body made non-dynamic here skips
+    // the mass a dynamic body would be given and lose at once.
     static PhysicsBody* createCircle(float radius, const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
-                                     const Vec2& offset = Vec2::ZERO);
+                                     const Vec2& offset = Vec2::ZERO, bool dynamic = true);
     static PhysicsBody* createBox(const Size& size, const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
-                                  const Vec2& offset = Vec2::ZERO);
+                                  const Vec2& offset = Vec2::ZERO, bool dynamic = true);
     static PhysicsBody* createPolygon(const Vec2* points, int count,
                                       const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
-                                      const Vec2& offset = Vec2::ZERO);
+                                      const Vec2& offset = Vec2::ZERO, bool dynamic = true);
     // Edge bodies are non-dynamic.
     static PhysicsBody* createEdgeSegment(const Vec2& a, const Vec2& b,
                                           const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
