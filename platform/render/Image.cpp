@@ -198,6 +198,13 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t length)
     return true;
 }
 
+std::vector<std::uint8_t> Image::takeData()
+{
+    std::vector<std::uint8_t> pixels = std::move(_pixels);
+    reset();
+    return pixels;
+}
+
 std::uint32_t Image::getPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {

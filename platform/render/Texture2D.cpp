@@ -2,6 +2,7 @@
 
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
+#include "platform/render/TexturePixels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -121,6 +122,23 @@ bool Texture2D::initWithImage(Image* image)
     _opaque = everyPixelOpaque(pixels, length, PixelFormat::RGBA8888);
     _texelBlocks = TexelBlockMap(pixels, width, height, 4,
                                  premultiply ? TexelBlockMap::Alpha::STRAIGHT : TexelBlockMap::Alpha::PREMULTIPLIED);
+    return true;
+}
+
+bool Texture2D::initWithPixels(TexturePixels&& pixels)
+{
+    const std::size_t length = static_cast<std::size_t>(std::max(pixels.width, 0)) *
+                               static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
+    if (length == 0 || pixels.rgba.size() != length) {
+        return false;
+    }
+    Size size(static_cast<float>(pixels.width), static_cast<float>(pixels.height));
+    if (!upload(pixels.rgba.data(), PixelFormat::RGBA8888, pixels.width, pixels.height, size)) {
+        return false;
+    }
+    _premultiplied = true;
+    _texelBlocks = std::move(pixels.texelBlocks);
+    _opaque = _texelBlocks.isOpaque(0, 0, pixels.width, pixels.height);
     return true;
 }
 

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Image;
+struct TexturePixels;
 
 // A GL texture. Pictures are uploaded with premultiplied alpha; sizes need not be
 // powers of two (sampling clamps to the edge).
@@ -22,6 +23,8 @@ public:
 
     // Calling it again replaces the pixels of this same GL texture.
     bool initWithImage(Image* image);
+    // The same for a picture made ready ahead (TexturePixels); false when it is empty.
+    bool initWithPixels(TexturePixels&& pixels);
     // Raw pixels in the order of an image's rows (the first row is the top of a
     // sprite showing the whole texture); `data` may be null for an empty texture.
     // `length` must cover width × height pixels of the format.

@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TexturePixels.h"
 #include "platform/storage/FileUtils.h"
 
 #include <memory>
@@ -90,6 +91,22 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key)
     }
     texture->release();
     return handOut(_textures.at(key));
+}
+
+Texture2D* TextureCache::addPixels(TexturePixels&& pixels, const std::string& fullPath)
+{
+    if (pixels.empty()) {
+        return addImage(fullPath);
+    }
+    if (Texture2D* cached = _textures.at(fullPath)) {
+        return handOut(cached);
+    }
+    auto* texture = new Texture2D();
+    if (texture->initWithPixels(std::move(pixels))) {
+        _textures.insert(fullPath, texture);
+    }
+    texture->release();
+    return handOut(_textures.at(fullPath));
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const

@@ -8,6 +8,7 @@ namespace platform {
 
 class Image;
 class Texture2D;
+struct TexturePixels;
 
 // One texture per full path (or per key given with an image). Every texture handed
 // out is also held until the end of the frame, so removeUnusedTextures never frees
@@ -24,6 +25,9 @@ public:
     // The texture of the image under an arbitrary key; an existing key's texture is
     // returned as it is.
     Texture2D* addImage(Image* image, const std::string& key);
+    // The texture of the file at the full path from its pixels read ahead; an existing
+    // texture of the path is returned as it is, and empty pixels load the file.
+    Texture2D* addPixels(TexturePixels&& pixels, const std::string& fullPath);
     // By key or by the full path of a file name; null when absent.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
