@@ -185,6 +185,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     ++_contentVersion;
+    _sourceFileVersion.reset();
     _format = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;

@@ -4,8 +4,10 @@
 #include "platform/base/Size.h"
 #include "platform/render/TexelBlockMap.h"
 #include "platform/render/GL.h"
+#include "platform/storage/FileVersion.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace platform {
 
@@ -48,6 +50,10 @@ public:
     const TexelBlockMap& getTexelBlocks() const { return _texelBlocks; }
     // Changes whenever the pixels or the filtering are set anew.
     unsigned int getContentVersion() const { return _contentVersion; }
+    // The version of the file the pixels were read from, as told by whoever read it;
+    // none once the pixels are set anew.
+    const std::optional<FileVersion>& getSourceFileVersion() const { return _sourceFileVersion; }
+    void setSourceFileVersion(const std::optional<FileVersion>& version) { _sourceFileVersion = version; }
     // For textures drawn into (render textures hold premultiplied colour).
     void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
@@ -73,6 +79,7 @@ private:
     bool _opaque = false;
     unsigned int _contentVersion = 0;
     TexelBlockMap _texelBlocks;
+    std::optional<FileVersion> _sourceFileVersion;
 };
 
 } // namespace platform

@@ -35,7 +35,8 @@ public:
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
     // Re-reads an overwritten file into the same texture object, so whatever shows it
-    // updates. A file not in the cache is loaded. False when the file cannot be read.
+    // updates; a file the texture was read from and that is unchanged since is not read
+    // again. A file not in the cache is loaded. False when the file cannot be read.
     bool reloadTexture(const std::string& fullPath);
 
     // The engine's blank white texture (not one of the cached ones).
@@ -45,6 +46,8 @@ private:
     TextureCache() = default;
     std::string keyForPath(const std::string& path) const;
     Texture2D* handOut(Texture2D* texture) const;
+    // Reads the file at the full path into the texture, noting the file's version.
+    static bool readInto(Texture2D* texture, const std::string& fullPath);
 
     Map<std::string, Texture2D*> _textures;
     Texture2D* _whiteTexture = nullptr;
