@@ -55,6 +55,20 @@ const std::string MUSIC_RESUME_KEY = "GameApplication::resumeMusic";
 // The one application object; the engine drives it for the life of the process.
 GameApplication* application = nullptr;
 
+// Loaded by the set-up and kept for the life of the process.
+constexpr sprite::Type START_UP_SHEETS[] = {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP, sprite::UI,
+                                            sprite::PICTURE};
+
+// Their pictures are decoded on worker threads while the GL context is being made.
+void preloadFirstSheets()
+{
+    std::vector<std::string> names = SplashSceneData::create()->getSpriteFramesFiles();
+    for (sprite::Type type : START_UP_SHEETS) {
+        names.push_back(sprite::plistNameFromType(type));
+    }
+    SpriteFrameManager::getInstance()->preloadSpriteFrames(names);
+}
+
 } // namespace
 
 bool GameApplication::isLoginFinished = false;
@@ -65,6 +79,7 @@ extern "C" void platform_application_start(platform::JNIEnv*, platform::jobject)
     platform::AndroidLog::getInstance().write(LOG_DEBUG, "main", __func__);
     if (application == nullptr) {
         application = new GameApplication();
+        preloadFirstSheets();
     }
 }
 
@@ -122,10 +137,12 @@ void GameApplication::setup()
     EveryplayManager::getInstance()->initialize();
     LocalizeManager::getInstance()->prepareForXRB(LOCALIZE_PROJECT, zf::core::Language::ENGLISH, nullptr);
     SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
-    for (sprite::Type type : {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP, sprite::UI, sprite::PICTURE}) {
+    const zf::core::Language::Type language = LocalizeManager::getInstance()->getLanguageType();
+    sheets->preloadSpriteFrames(sheets->getLocaledLogoPlistNames(language));
+    for (sprite::Type type : START_UP_SHEETS) {
         sheets->addSpriteFrames(type);
     }
-    sheets->addLocaledLogoSpriteFrames(LocalizeManager::getInstance()->getLanguageType());
+    sheets->addLocaledLogoSpriteFrames(language);
     UserDataManager::getInstance()->restoreUserData();
     zf::core::GameDataManager::getInstance()->registerChangedExternallyCallback(onSaveDataChangedExternally);
     GamePlatformUtil::connect(onGamePlatformConnected);

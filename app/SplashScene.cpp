@@ -1,6 +1,7 @@
 #include "app/SplashScene.h"
 
 #include "app/SplashSceneData.h"
+#include "app/SpriteFrameManager.h"
 #include "app/TitleScene.h"
 #include "app/TitleSceneData.h"
 #include "app/WindowUtil.h"
@@ -32,6 +33,8 @@ bool SplashScene::initWithData(SplashSceneData* data)
     const platform::Size& size = getContentSize();
     logo->setPosition(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
     addChild(logo);
+    // Decoded while the splash shows; the title still loads them when it is made.
+    SpriteFrameManager::getInstance()->preloadSpriteFrames(TitleSceneData::create()->getSpriteFramesFiles());
     return true;
 }
 

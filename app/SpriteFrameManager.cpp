@@ -53,6 +53,13 @@ void SpriteFrameManager::removeSpriteFrames(const std::string& name)
     zf::core::SpriteFrameManager::getInstance()->removeSpriteFrames(name);
 }
 
+void SpriteFrameManager::preloadSpriteFrames(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        zf::core::SpriteFrameManager::getInstance()->preloadSpriteFrames(name);
+    }
+}
+
 void SpriteFrameManager::addSpriteFrames(sprite::Type type)
 {
     if (type != sprite::NONE) {

@@ -22,6 +22,8 @@ public:
     // NONE does nothing.
     void addSpriteFrames(sprite::Type type);
     void removeSpriteFrames(sprite::Type type);
+    // Reads the sheets ahead of their loading (see the core manager).
+    void preloadSpriteFrames(const std::vector<std::string>& names);
 
     // Empty for a category of 0 or less; then add and remove do nothing.
     std::string getPenPlistName(int category) const;

@@ -33,6 +33,14 @@ void SpriteFrameManager::addSpriteFrames(const std::string& name)
     ++count;
 }
 
+void SpriteFrameManager::preloadSpriteFrames(const std::string& name)
+{
+    auto entry = _counts.find(name);
+    if (!name.empty() && (entry == _counts.end() || entry->second == 0)) {
+        platform::SpriteFrameCache::getInstance()->preloadSpriteFramesWithFile(basePath + name);
+    }
+}
+
 void SpriteFrameManager::removeSpriteFrames(const std::string& name)
 {
     auto entry = _counts.find(name);

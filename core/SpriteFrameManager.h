@@ -21,6 +21,9 @@ public:
     virtual ~SpriteFrameManager();
     virtual void addSpriteFrames(const std::string& name);
     virtual void removeSpriteFrames(const std::string& name);
+    // Has the cache read the sheet ahead on a worker thread, so that its first reference
+    // is quicker; a sheet referenced already is left alone. Counts nothing.
+    void preloadSpriteFrames(const std::string& name);
 
 protected:
     SpriteFrameManager() = default;

@@ -4,6 +4,12 @@
 // finds the folder that an untimed first run filled.
 //
 // Goal: the cold start to the first title frame at most 0.3 s.
+// Last measured (15 cores, load average about 10, so above the figures at load 1): cold
+// 325 ms and warm 301 ms here; alternating runs of the previous and this program gave cold
+// 418 -> 287 ms and warm 338 -> 247 ms (medians of 10). What is left: the GL context (about
+// 70 ms), the first frame's shader builds (about 25 ms), the splash's wait for the
+// screen-sized paper file and its decoding (about 15 ms), the settings writes the start
+// makes durable one by one.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

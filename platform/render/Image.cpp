@@ -198,6 +198,13 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t length)
     return true;
 }
 
+std::vector<std::uint8_t> Image::takeData()
+{
+    std::vector<std::uint8_t> pixels = std::move(_pixels);
+    reset();
+    return pixels;
+}
+
 std::uint32_t Image::getPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
@@ -259,8 +266,10 @@ bool Image::writePngRows(bool isToRGB, std::uint8_t* row, std::vector<std::uint8
                  isToRGB ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    // Speed over size: files are written while frames are drawn.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_NO_FILTERS);
+    // Speed over size: files are written while frames are drawn. Rows repeat their
+    // neighbours in most pictures drawn here (grid papers), and the "up" filter leaves
+    // deflate little to search: it encodes them several times faster than no filter.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, 3);
     png_write_info(png, info);
     for (int y = 0; y < _height; ++y) {

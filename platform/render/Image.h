@@ -42,6 +42,8 @@ public:
     int getHeight() const { return _height; }
     const std::uint8_t* getData() const { return _pixels.data(); }
     std::size_t getDataLen() const { return _pixels.size(); }
+    // Hands the pixels over and leaves the image empty.
+    std::vector<std::uint8_t> takeData();
     bool hasAlpha() const { return _hasAlpha; }
     bool isPremultiplied() const { return _premultiplied; }
     Format getFileFormat() const { return _format; }

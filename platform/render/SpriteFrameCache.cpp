@@ -1,10 +1,11 @@
 #include "platform/render/SpriteFrameCache.h"
 
 #include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteSheetFile.h"
+#include "platform/render/SpriteSheetPreloader.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureCache.h"
 #include "platform/storage/FileUtils.h"
-#include "platform/storage/PropertyList.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,35 +98,34 @@ std::string SpriteFrameCache::sheetKey(const std::string& plist) const
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
     std::string key = sheetKey(plist);
-    ValueMap sheet = PropertyList::mapFromFile(key);
-    auto frames = sheet.find("frames");
-    auto metadata = sheet.find("metadata");
-    if (frames == sheet.end() || metadata == sheet.end()) {
+    std::optional<SpriteSheetPreloader::Sheet> preloaded = SpriteSheetPreloader::getInstance()->take(key);
+    const SpriteSheetFile sheet = preloaded ? std::move(preloaded->file) : SpriteSheetFile::read(key);
+    if (!sheet.isUsable()) {
         return false;
     }
-    const ValueMap& meta = metadata->second.asValueMap();
-    auto textureName = meta.find("textureFileName");
-    if (textureName == meta.end() || textureName->second.asString().empty()) {
-        return false;
-    }
-    std::string folder;
-    std::size_t slash = key.find_last_of('/');
-    if (slash != std::string::npos) {
-        folder = key.substr(0, slash + 1);
-    }
-    Texture2D* texture = TextureCache::getInstance()->addImage(folder + textureName->second.asString());
+    TextureCache* textures = TextureCache::getInstance();
+    Texture2D* texture = preloaded ? textures->addPixels(std::move(preloaded->pixels), sheet.texturePath)
+                                   : textures->addImage(sheet.texturePath);
     if (texture == nullptr) {
         return false;
     }
     eraseSheet(key);
     Map<std::string, SpriteFrame*>& added = _sheets[key];
-    for (const auto& entry : frames->second.asValueMap()) {
+    for (const auto& entry : sheet.frames) {
         if (SpriteFrame* frame = frameFromEntry(texture, entry.second.asValueMap())) {
             _frames.insert(entry.first, frame);
             added.insert(entry.first, frame);
         }
     }
     return true;
+}
+
+void SpriteFrameCache::preloadSpriteFramesWithFile(const std::string& plist)
+{
+    const std::string key = sheetKey(plist);
+    if (_sheets.count(key) == 0) {
+        SpriteSheetPreloader::getInstance()->preload(key);
+    }
 }
 
 Texture2D* SpriteFrameCache::eraseSheet(const std::string& key)

@@ -23,6 +23,9 @@ public:
     // Loads every frame of the sheet and its texture. False when the sheet or its
     // texture cannot be read; frames with malformed fields are skipped.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // Starts reading the sheet and decoding its texture on a worker thread, for a later
+    // addSpriteFramesWithFile; a sheet loaded already is left alone.
+    void preloadSpriteFramesWithFile(const std::string& plist);
     // Removes the frames this sheet added.
     void removeSpriteFramesFromFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;

@@ -2,6 +2,7 @@
 
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
+#include "platform/render/TexturePixels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -124,6 +125,23 @@ bool Texture2D::initWithImage(Image* image)
     return true;
 }
 
+bool Texture2D::initWithPixels(TexturePixels&& pixels)
+{
+    const std::size_t length = static_cast<std::size_t>(std::max(pixels.width, 0)) *
+                               static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
+    if (length == 0 || pixels.rgba.size() != length) {
+        return false;
+    }
+    Size size(static_cast<float>(pixels.width), static_cast<float>(pixels.height));
+    if (!upload(pixels.rgba.data(), PixelFormat::RGBA8888, pixels.width, pixels.height, size)) {
+        return false;
+    }
+    _premultiplied = true;
+    _texelBlocks = std::move(pixels.texelBlocks);
+    _opaque = _texelBlocks.isOpaque(0, 0, pixels.width, pixels.height);
+    return true;
+}
+
 bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
                              int pixelsHigh, const Size& contentSize)
 {
@@ -167,6 +185,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     ++_contentVersion;
+    _sourceFileVersion.reset();
     _format = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;

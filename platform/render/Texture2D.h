@@ -4,12 +4,15 @@
 #include "platform/base/Size.h"
 #include "platform/render/TexelBlockMap.h"
 #include "platform/render/GL.h"
+#include "platform/storage/FileVersion.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace platform {
 
 class Image;
+struct TexturePixels;
 
 // A GL texture. Pictures are uploaded with premultiplied alpha; sizes need not be
 // powers of two (sampling clamps to the edge).
@@ -22,6 +25,8 @@ public:
 
     // Calling it again replaces the pixels of this same GL texture.
     bool initWithImage(Image* image);
+    // The same for a picture made ready ahead (TexturePixels); false when it is empty.
+    bool initWithPixels(TexturePixels&& pixels);
     // Raw pixels in the order of an image's rows (the first row is the top of a
     // sprite showing the whole texture); `data` may be null for an empty texture.
     // `length` must cover width × height pixels of the format.
@@ -45,6 +50,10 @@ public:
     const TexelBlockMap& getTexelBlocks() const { return _texelBlocks; }
     // Changes whenever the pixels or the filtering are set anew.
     unsigned int getContentVersion() const { return _contentVersion; }
+    // The version of the file the pixels were read from, as told by whoever read it;
+    // none once the pixels are set anew.
+    const std::optional<FileVersion>& getSourceFileVersion() const { return _sourceFileVersion; }
+    void setSourceFileVersion(const std::optional<FileVersion>& version) { _sourceFileVersion = version; }
     // For textures drawn into (render textures hold premultiplied colour).
     void setPremultipliedAlpha(bool premultiplied) { _premultiplied = premultiplied; }
 
@@ -70,6 +79,7 @@ private:
     bool _opaque = false;
     unsigned int _contentVersion = 0;
     TexelBlockMap _texelBlocks;
+    std::optional<FileVersion> _sourceFileVersion;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TexturePixels.h"
 #include "platform/storage/FileUtils.h"
 
 #include <memory>
@@ -62,18 +63,25 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (Texture2D* cached = _textures.at(key)) {
         return handOut(cached);
     }
-    auto* image = new Image();
-    Texture2D* texture = nullptr;
-    if (image->initWithImageFile(key)) {
-        texture = new Texture2D();
-        if (texture->initWithImage(image)) {
-            _textures.insert(key, texture);
-        }
-        texture->release();
-        texture = _textures.at(key);
+    auto* texture = new Texture2D();
+    if (readInto(texture, key)) {
+        _textures.insert(key, texture);
     }
+    texture->release();
+    return handOut(_textures.at(key));
+}
+
+bool TextureCache::readInto(Texture2D* texture, const std::string& fullPath)
+{
+    // Taken before the read: a file replaced meanwhile then counts as changed.
+    const std::optional<FileVersion> version = FileVersion::of(fullPath);
+    auto* image = new Image();
+    const bool read = image->initWithImageFile(fullPath) && texture->initWithImage(image);
     image->release();
-    return handOut(texture);
+    if (read) {
+        texture->setSourceFileVersion(version);
+    }
+    return read;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)
@@ -90,6 +98,22 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key)
     }
     texture->release();
     return handOut(_textures.at(key));
+}
+
+Texture2D* TextureCache::addPixels(TexturePixels&& pixels, const std::string& fullPath)
+{
+    if (pixels.empty()) {
+        return addImage(fullPath);
+    }
+    if (Texture2D* cached = _textures.at(fullPath)) {
+        return handOut(cached);
+    }
+    auto* texture = new Texture2D();
+    if (texture->initWithPixels(std::move(pixels))) {
+        _textures.insert(fullPath, texture);
+    }
+    texture->release();
+    return handOut(_textures.at(fullPath));
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
@@ -143,10 +167,11 @@ bool TextureCache::reloadTexture(const std::string& fullPath)
     if (texture == nullptr) {
         return addImage(fullPath) != nullptr;
     }
-    auto* image = new Image();
-    bool reloaded = image->initWithImageFile(key) && texture->initWithImage(image);
-    image->release();
-    return reloaded;
+    const std::optional<FileVersion> version = FileVersion::of(key);
+    if (version && texture->getSourceFileVersion() == version) {
+        return true;
+    }
+    return readInto(texture, key);
 }
 
 Texture2D* TextureCache::getWhiteTexture()

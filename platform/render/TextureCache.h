@@ -8,6 +8,7 @@ namespace platform {
 
 class Image;
 class Texture2D;
+struct TexturePixels;
 
 // One texture per full path (or per key given with an image). Every texture handed
 // out is also held until the end of the frame, so removeUnusedTextures never frees
@@ -24,6 +25,9 @@ public:
     // The texture of the image under an arbitrary key; an existing key's texture is
     // returned as it is.
     Texture2D* addImage(Image* image, const std::string& key);
+    // The texture of the file at the full path from its pixels read ahead; an existing
+    // texture of the path is returned as it is, and empty pixels load the file.
+    Texture2D* addPixels(TexturePixels&& pixels, const std::string& fullPath);
     // By key or by the full path of a file name; null when absent.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
@@ -31,7 +35,8 @@ public:
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
     // Re-reads an overwritten file into the same texture object, so whatever shows it
-    // updates. A file not in the cache is loaded. False when the file cannot be read.
+    // updates; a file the texture was read from and that is unchanged since is not read
+    // again. A file not in the cache is loaded. False when the file cannot be read.
     bool reloadTexture(const std::string& fullPath);
 
     // The engine's blank white texture (not one of the cached ones).
@@ -41,6 +46,8 @@ private:
     TextureCache() = default;
     std::string keyForPath(const std::string& path) const;
     Texture2D* handOut(Texture2D* texture) const;
+    // Reads the file at the full path into the texture, noting the file's version.
+    static bool readInto(Texture2D* texture, const std::string& fullPath);
 
     Map<std::string, Texture2D*> _textures;
     Texture2D* _whiteTexture = nullptr;

@@ -288,7 +288,8 @@ bool FileUtils::canWriteIn(const std::string& folder, std::string* reason) const
         return false;
     }
     const std::string probe = withTrailingSlash(folder) + ".write-check" + std::to_string(getpid());
-    if (!writeBytes("", 0, probe)) {
+    // Whether the file can be made is all that is asked: nothing waits for the disk.
+    if (!writeBytes("", 0, probe, Sync::NONE)) {
         *reason = std::strerror(errno);
         return false;
     }

@@ -181,8 +181,12 @@ bool UserDefault::lookup(const std::string& key, std::string& text) const
 void UserDefault::store(const std::string& key, std::string text)
 {
     std::lock_guard<std::mutex> lock(_valuesMutex);
-    _values[key] = std::move(text);
-    _dirty = true;
+    // A value the store holds already leaves the file as it is: its flush writes nothing.
+    auto [entry, added] = _values.try_emplace(key, text);
+    if (added || entry->second != text) {
+        entry->second = std::move(text);
+        _dirty = true;
+    }
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const

@@ -205,3 +205,45 @@ TEST(TextureCache, KeepsHandedOutTexturesThroughTheFrameAndDropsUnusedOnes)
     FileUtils::getInstance()->setSearchPaths(searchPaths);
     rendertest::drainPool();
 }
+
+TEST(TextureCache, ReloadReadsTheFileAgainOnlyWhenTheFileOrTheTextureChanged)
+{
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "texture-cache-reload.png";
+    auto writePicture = [&path](int width, const Color4B& color) {
+        std::vector<std::uint8_t> filled(static_cast<std::size_t>(width) * 4);
+        for (int x = 0; x < width; ++x) {
+            filled[x * 4 + 0] = color.r;
+            filled[x * 4 + 1] = color.g;
+            filled[x * 4 + 2] = color.b;
+            filled[x * 4 + 3] = color.a;
+        }
+        Image image;
+        ASSERT_TRUE(image.initWithRawData(filled.data(), width, 1, false));
+        ASSERT_TRUE(image.saveToFile(path));
+    };
+    writePicture(1, Color4B(0, 0, 255, 255));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    texture->retain();
+
+    const unsigned int loaded = texture->getContentVersion();
+    EXPECT_TRUE(cache->reloadTexture(path));
+    EXPECT_EQ(texture->getContentVersion(), loaded) << "the unchanged file is not read again";
+
+    writePicture(2, RED);
+    EXPECT_TRUE(cache->reloadTexture(path));
+    EXPECT_EQ(texture->getPixelsWide(), 2) << "a replaced file is read";
+
+    // Pixels set anew no longer come from the file, unchanged as it is.
+    const std::uint8_t black[4] = {0, 0, 0, 255};
+    ASSERT_TRUE(texture->initWithData(black, sizeof black, Texture2D::PixelFormat::RGBA8888, 1, 1, Size(1, 1)));
+    EXPECT_TRUE(cache->reloadTexture(path));
+    EXPECT_EQ(texture->getPixelsWide(), 2);
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(cache->reloadTexture(path));
+    cache->removeTexture(texture);
+    texture->release();
+    rendertest::drainPool();
+}

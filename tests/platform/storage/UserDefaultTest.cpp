@@ -1,6 +1,7 @@
 #include "platform/storage/UserDefault.h"
 
 #include "platform/storage/FileUtils.h"
+#include "platform/storage/FileVersion.h"
 #include "platform/storage/PropertyList.h"
 
 #include "ScratchFolder.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 using platform::FileUtils;
+using platform::FileVersion;
 using platform::PropertyList;
 using platform::UserDefault;
 
@@ -97,6 +99,29 @@ TEST_F(UserDefaultTest, OnlyFlushedValuesReachTheFile)
     UserDefault reloaded(path);
     EXPECT_EQ(reloaded.getIntegerForKey("flushed"), 3);
     EXPECT_EQ(reloaded.getIntegerForKey("unflushed"), 2) << "earlier unflushed sets go out with the next flush";
+}
+
+TEST_F(UserDefaultTest, SettingTheValuesHeldAlreadyWritesNothing)
+{
+    UserDefault store(path);
+    store.setBoolForKey("bgm_enabled", true);
+    store.setStringForKey("url_launch_stage_id", "");
+    ASSERT_TRUE(store.flush());
+    const std::optional<FileVersion> written = FileVersion::of(path);
+    ASSERT_TRUE(written.has_value());
+
+    store.setBoolForKey("bgm_enabled", true);
+    store.setStringForKey("url_launch_stage_id", "");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(FileVersion::of(path), written) << "the same values: the file is not replaced";
+
+    // A changed value, or a new key with the empty value, is written.
+    store.setStringForKey("aws_topic_language_code", "");
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(FileVersion::of(path), written);
+    store.setBoolForKey("bgm_enabled", false);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(UserDefault(path).getBoolForKey("bgm_enabled", true));
 }
 
 TEST_F(UserDefaultTest, StartsFromAGivenFileOrEmptyWhenBroken)
