@@ -45,6 +45,15 @@ void finishSave(RenderTexture* texture, const std::string& fullPath, bool saved,
     }
 }
 
+// A driver that draws in the background keeps each batch's textures (render targets and
+// pictures it sampled, deleted ones too) until it reuses that batch's slot, and it takes a
+// new slot whenever a switch finds the drawing before it still running. Letting that
+// drawing finish first keeps the switches on one slot, so what is deleted is freed.
+void finishBeforeSwitchingTarget()
+{
+    glFinish();
+}
+
 // Looks again after every render until the file is written.
 void finishWhenWritten(const std::shared_ptr<RenderTexture>& texture, const std::string& fullPath,
                        const RenderTexture::SaveCallback& callback,
@@ -192,6 +201,7 @@ void RenderTexture::onBegin(Renderer* renderer)
     _savedTargets.push_back(saved);
     renderer->setStencilProvider([self = keepAlive(this)] { self->attachDepthStencil(); });
 
+    finishBeforeSwitchingTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);
     glDisable(GL_STENCIL_TEST);
@@ -206,6 +216,7 @@ void RenderTexture::onEnd(Renderer* renderer)
     }
     SavedTarget saved = _savedTargets.back();
     _savedTargets.pop_back();
+    finishBeforeSwitchingTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
     glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
     if (saved.stencilTest) {

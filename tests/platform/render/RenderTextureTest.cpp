@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -51,6 +53,35 @@ RenderTexture* stripedTexture()
     target->end();
     return target;
 }
+
+// Bytes the heap hands out now, mapped blocks included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Draws a full-frame picture, then the picture into the render texture, then the picture
+// again: the frame's drawing switches target twice while earlier drawing still runs.
+class CapturingNode : public Node {
+public:
+    CapturingNode(RenderTexture* target, Sprite* picture) : _target(target), _picture(picture) {}
+
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override
+    {
+        for (int layer = 0; layer < 8; ++layer) {
+            _picture->visit(renderer, parentTransform, parentFlags);
+        }
+        _target->beginWithClear(0, 0, 0, 0);
+        visitAlone(_picture);
+        _target->end();
+        _picture->visit(renderer, parentTransform, parentFlags);
+    }
+
+private:
+    RenderTexture* _target;
+    Sprite* _picture;
+};
 
 } // namespace
 
@@ -246,4 +277,34 @@ TEST(TextureCache, ReloadReadsTheFileAgainOnlyWhenTheFileOrTheTextureChanged)
     cache->removeTexture(texture);
     texture->release();
     rendertest::drainPool();
+}
+
+TEST(RenderTexture, TexturesDrawnOverSeveralFramesAreFreedWhenDeleted)
+{
+    rendertest::renderFrame("render-texture-freed-warm-up", Node::create());
+    rendertest::drainPool();
+    const std::size_t before = heapInUse();
+    {
+        std::vector<std::uint8_t> pixels(1024 * 1024 * 4, 200);
+        auto* picture = new Texture2D();
+        ASSERT_TRUE(picture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 1024, 1024,
+                                          Size(1024, 1024)));
+        Sprite* sprite = Sprite::createWithTexture(picture);
+        picture->release();
+        sprite->setPosition(rendertest::FRAME_WIDTH / 2.0f, rendertest::FRAME_HEIGHT / 2.0f);
+        RenderTexture* target = RenderTexture::create(1024, 1024);
+        ASSERT_NE(target, nullptr);
+        CapturingNode capturing(target, sprite);
+        for (int frame = 0; frame < 4; ++frame) {
+            rendertest::renderFrame("render-texture-freed-capture", &capturing);
+        }
+        rendertest::drainPool();
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        rendertest::renderFrame("render-texture-freed-after", LayerColor::create(RED, 10, 10));
+        rendertest::drainPool();
+    }
+    // The picture and the render texture, 4 MiB each, are not both kept by the driver's
+    // finished drawing.
+    EXPECT_LT(heapInUse(), before + 8 * 1024 * 1024);
 }
