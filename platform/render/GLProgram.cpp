@@ -96,6 +96,8 @@ bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::s
     glLinkProgram(_program);
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);
+    // Programs are built rarely: the compiler's tables are not kept between them.
+    glReleaseShaderCompiler();
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {

@@ -122,7 +122,9 @@ void HeadlessGLContext::bindDefaultFramebuffer()
 
 void HeadlessGLContext::swapBuffers()
 {
-    glFlush();
+    // Nothing paces an offscreen frame: without the wait the next frames are queued
+    // behind this one, each holding its binned commands.
+    glFinish();
 }
 
 } // namespace platform
