@@ -58,12 +58,10 @@ long tellMemory(void* source)
 
 } // namespace
 
-AudioClip::AudioClip(std::vector<std::int16_t> samples, int sampleRate)
-    : _samples(std::move(samples)), _sampleRate(sampleRate)
+AudioClip::AudioClip(std::vector<std::int16_t> samples, int sampleRate, int channels)
+    : _samples(std::move(samples)), _sampleRate(sampleRate), _channels(channels == 1 ? 1 : 2)
 {
-    if (_samples.size() % 2 != 0) {
-        _samples.pop_back();
-    }
+    _samples.resize(_samples.size() - _samples.size() % _channels);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::fromOggVorbis(const std::vector<std::uint8_t>& bytes)
@@ -80,7 +78,15 @@ std::shared_ptr<const AudioClip> AudioClip::fromOggVorbis(const std::vector<std:
         return nullptr;
     }
     const int sampleRate = static_cast<int>(info->rate);
-    std::vector<std::int16_t> stereo;
+    // One channel only when every chained stream is mono.
+    std::size_t outputChannels = 1;
+    for (long link = 0; link < ov_streams(&file); ++link) {
+        const vorbis_info* linkInfo = ov_info(&file, static_cast<int>(link));
+        if (linkInfo == nullptr || linkInfo->channels != 1) {
+            outputChannels = 2;
+        }
+    }
+    std::vector<std::int16_t> samples;
     std::vector<std::int16_t> buffer(8192);
     bool failed = false;
     int section = 0;
@@ -103,15 +109,18 @@ std::shared_ptr<const AudioClip> AudioClip::fromOggVorbis(const std::vector<std:
         std::size_t frames = static_cast<std::size_t>(got) / (sizeof(std::int16_t) * channels);
         for (std::size_t frame = 0; frame < frames; ++frame) {
             const std::int16_t* first = buffer.data() + frame * channels;
-            stereo.push_back(first[0]);
-            stereo.push_back(channels > 1 ? first[1] : first[0]);
+            samples.push_back(first[0]);
+            if (outputChannels == 2) {
+                samples.push_back(channels > 1 ? first[1] : first[0]);
+            }
         }
     }
     ov_clear(&file);
     if (failed) {
         return nullptr;
     }
-    return std::make_shared<const AudioClip>(std::move(stereo), sampleRate);
+    samples.shrink_to_fit();
+    return std::make_shared<const AudioClip>(std::move(samples), sampleRate, static_cast<int>(outputChannels));
 }
 
 } // namespace platform

@@ -49,18 +49,12 @@ bool GLExtensions::supportsShareableVAOs()
     return genVertexArrays != nullptr && bindVertexArray != nullptr && deleteVertexArrays != nullptr;
 }
 
-bool GLExtensions::supportsPackedDepthStencil()
-{
-    return hasExtension("GL_OES_packed_depth_stencil");
-}
-
-GLuint GLExtensions::attachPackedDepthStencil(int width, int height)
+GLuint GLExtensions::attachStencilBuffer(int width, int height)
 {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     return buffer;

@@ -21,10 +21,9 @@ public:
     static bool hasExtension(const std::string& name);
     // Vertex array objects from GL_OES_vertex_array_object.
     static bool supportsShareableVAOs();
-    static bool supportsPackedDepthStencil();
-    // A new depth24/stencil8 renderbuffer of that size on the bound framebuffer's depth
-    // and stencil attachments; returns its name.
-    static GLuint attachPackedDepthStencil(int width, int height);
+    // A new 8-bit stencil renderbuffer of that size on the bound framebuffer's stencil
+    // attachment (nothing draws with a depth test); returns its name.
+    static GLuint attachStencilBuffer(int width, int height);
 
     // Framebuffer blits from OpenGL ES 3 or GL_NV_framebuffer_blit; null without.
     static PFNGLBLITFRAMEBUFFERNVPROC blitFramebuffer;

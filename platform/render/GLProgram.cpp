@@ -9,6 +9,8 @@ namespace platform {
 
 namespace {
 
+bool compilerUsed = false;
+
 std::string shaderLog(GLuint shader)
 {
     GLint length = 0;
@@ -39,6 +41,14 @@ GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, cons
 {
     auto* program = new GLProgram();
     return autoreleaseIfInitialized(program, program->initWithByteArrays(vertexSource, fragmentSource));
+}
+
+void GLProgram::releaseCompilerAfterBuilds()
+{
+    if (compilerUsed) {
+        glReleaseShaderCompiler();
+        compilerUsed = false;
+    }
 }
 
 GLProgram::~GLProgram()
@@ -96,6 +106,7 @@ bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::s
     glLinkProgram(_program);
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);
+    compilerUsed = true;
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {

@@ -46,6 +46,9 @@ public:
 
     static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
     static GLProgram* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
+    // Lets the driver free its compiler's tables when a program was built since the
+    // last call; programs are built rarely, so the tables are not kept between them.
+    static void releaseCompilerAfterBuilds();
 
     GLProgram() = default;
     ~GLProgram() override;

@@ -2,6 +2,7 @@
 
 #include "platform/render/FramebufferReader.h"
 #include "platform/render/GL.h"
+#include "platform/render/GLProgram.h"
 #include "platform/render/GLSurface.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -54,6 +55,8 @@ void GLRenderHost::endFrame()
 {
     _surface->bindDefaultFramebuffer();
     Renderer::getInstance()->render();
+    // The programs a frame builds share one set of compiler tables.
+    GLProgram::releaseCompilerAfterBuilds();
 }
 
 void GLRenderHost::present()

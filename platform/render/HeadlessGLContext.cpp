@@ -90,7 +90,7 @@ bool HeadlessGLContext::initialize(std::string* error)
     glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, _width, _height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
-    _depthStencilBuffer = GLExtensions::attachPackedDepthStencil(_width, _height);
+    _stencilBuffer = GLExtensions::attachStencilBuffer(_width, _height);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         return fail(error, "the frame's framebuffer is incomplete");
     }
@@ -104,7 +104,7 @@ HeadlessGLContext::~HeadlessGLContext()
         makeCurrent();
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteRenderbuffers(1, &_colorBuffer);
-        glDeleteRenderbuffers(1, &_depthStencilBuffer);
+        glDeleteRenderbuffers(1, &_stencilBuffer);
         eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(_display, _context);
     }
@@ -122,7 +122,9 @@ void HeadlessGLContext::bindDefaultFramebuffer()
 
 void HeadlessGLContext::swapBuffers()
 {
-    glFlush();
+    // Nothing paces an offscreen frame: without the wait the next frames are queued
+    // behind this one, each holding its binned commands.
+    glFinish();
 }
 
 } // namespace platform

@@ -37,7 +37,7 @@ private:
     void* _context = nullptr;
     GLuint _framebuffer = 0;
     GLuint _colorBuffer = 0;
-    GLuint _depthStencilBuffer = 0;
+    GLuint _stencilBuffer = 0;
 };
 
 } // namespace platform

@@ -103,10 +103,6 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
     if (!Node::init() || width <= 0 || height <= 0) {
         return false;
     }
-    if (!GLExtensions::supportsPackedDepthStencil()) {
-        std::fprintf(stderr, "render texture: GL_OES_packed_depth_stencil is missing\n");
-        return false;
-    }
     _width = width;
     _height = height;
     _texture = new Texture2D();
@@ -234,7 +230,7 @@ void RenderTexture::attachDepthStencil()
     if (_depthStencil != 0 || static_cast<GLuint>(bound) != _framebuffer) {
         return;
     }
-    _depthStencil = GLExtensions::attachPackedDepthStencil(_width, _height);
+    _depthStencil = GLExtensions::attachStencilBuffer(_width, _height);
 
     // Cleared as beginWithClear would, whatever scissor and masks are in force.
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);

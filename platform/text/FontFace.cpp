@@ -21,29 +21,34 @@ int toFixed26(float pixels)
 
 std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, const std::string& path, unsigned int faceIndex)
 {
+    // One mapping of the file serves both FreeType and HarfBuzz.
+    hb_blob_t* file = hb_blob_create_from_file_or_fail(path.c_str());
+    if (file == nullptr) {
+        return nullptr;
+    }
+    unsigned int length = 0;
+    const char* bytes = hb_blob_get_data(file, &length);
     FT_Face face = nullptr;
-    if (FT_New_Face(library, path.c_str(), static_cast<FT_Long>(faceIndex), &face) != 0) {
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length),
+                           static_cast<FT_Long>(faceIndex), &face)
+        != 0) {
+        hb_blob_destroy(file);
         return nullptr;
     }
     if ((face->face_flags & FT_FACE_FLAG_SCALABLE) == 0) {
         FT_Done_Face(face);
+        hb_blob_destroy(file);
         return nullptr;
     }
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
-    if (blob == nullptr) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    hb_face_t* shapingFace = hb_face_create(blob, faceIndex);
-    hb_blob_destroy(blob);
+    hb_face_t* shapingFace = hb_face_create(file, faceIndex);
     hb_font_t* font = hb_font_create(shapingFace);
     hb_face_destroy(shapingFace);
     hb_ot_font_set_funcs(font);
-    return std::unique_ptr<FontFace>(new FontFace(path, faceIndex, face, font));
+    return std::unique_ptr<FontFace>(new FontFace(path, faceIndex, file, face, font));
 }
 
-FontFace::FontFace(std::string path, unsigned int faceIndex, FT_FaceRec_* face, hb_font_t* font)
-    : _path(std::move(path)), _faceIndex(faceIndex), _face(face), _font(font)
+FontFace::FontFace(std::string path, unsigned int faceIndex, hb_blob_t* file, FT_FaceRec_* face, hb_font_t* font)
+    : _path(std::move(path)), _faceIndex(faceIndex), _file(file), _face(face), _font(font)
 {
 }
 
@@ -51,6 +56,7 @@ FontFace::~FontFace()
 {
     hb_font_destroy(_font);
     FT_Done_Face(_face);
+    hb_blob_destroy(_file);
 }
 
 bool FontFace::hasGlyph(char32_t codepoint) const

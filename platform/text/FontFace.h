@@ -7,6 +7,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_blob_t;
 struct hb_font_t;
 
 namespace platform {
@@ -47,11 +48,12 @@ public:
     GlyphImage rasterize(std::uint32_t glyphIndex, float pixelSize);
 
 private:
-    FontFace(std::string path, unsigned int faceIndex, FT_FaceRec_* face, hb_font_t* font);
+    FontFace(std::string path, unsigned int faceIndex, hb_blob_t* file, FT_FaceRec_* face, hb_font_t* font);
     void setRasterSize(float pixelSize);
 
     std::string _path;
     unsigned int _faceIndex;
+    hb_blob_t* _file; // the file's bytes, read by both _face and _font
     FT_FaceRec_* _face;
     hb_font_t* _font;
     float _rasterSize = 0.0f;

@@ -11,11 +11,12 @@
 
 using platform::AudioClip;
 
-TEST(AudioClip, DecodesMonoAndStereoToStereoAtTheFileRate)
+TEST(AudioClip, DecodesMonoAsOneChannelBothSidesPlayAndStereoAsTwoAtTheFileRate)
 {
     for (int channels : {1, 2}) {
         auto clip = AudioClip::fromOggVorbis(encodeOggTone(0.25, 22050, channels));
         ASSERT_NE(clip, nullptr) << channels;
+        EXPECT_EQ(clip->getChannelCount(), channels);
         EXPECT_EQ(clip->getSampleRate(), 22050);
         EXPECT_NEAR(clip->getDuration(), 0.25, 0.01);
         bool heard = false;

@@ -95,3 +95,23 @@ TEST(AudioMixer, AppliesGainPanGroupVolumeAndClipsTheSum)
         EXPECT_FLOAT_EQ(out[1], c.right) << c.gain << " " << c.pan << " " << c.groupVolume;
     }
 }
+
+TEST(AudioMixer, MonoClipSoundsAsTheSameClipWithBothChannels)
+{
+    std::vector<std::int16_t> mono;
+    std::vector<std::int16_t> stereo;
+    for (int frame = 0; frame < 50; ++frame) {
+        auto value = static_cast<std::int16_t>(frame * 600 - 15000);
+        mono.push_back(value);
+        stereo.insert(stereo.end(), {value, value});
+    }
+    AudioMixer::VoiceSettings settings;
+    settings.loop = true;
+    settings.pitch = 0.7f;
+    settings.pan = 0.3f;
+    AudioMixer monoMixer(1000);
+    AudioMixer stereoMixer(1000);
+    monoMixer.play(std::make_shared<const AudioClip>(mono, 1000, 1), 0, settings);
+    stereoMixer.play(std::make_shared<const AudioClip>(stereo, 1000, 2), 0, settings);
+    EXPECT_EQ(mixFrames(monoMixer, 160), mixFrames(stereoMixer, 160));
+}
