@@ -33,7 +33,7 @@ void SafeCallback::run(const std::function<void()>& fn)
         create(fn);
         return;
     }
-    platform::Director::getInstance()->getScheduler()->performFunctionInEngineThread([fn] { create(fn); });
+    platform::Director::runInEngineThread([fn] { create(fn); });
 }
 
 SafeCallback* SafeCallback::create(const std::function<void()>& fn)

@@ -171,7 +171,7 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     _standIns = std::make_unique<JavaStandIns>();
     StandInHooks& hooks = _standIns->hooks();
     hooks.runOnEngineThread = [](std::function<void()> work) {
-        Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(work));
+        Director::runInEngineThread(std::move(work));
     };
     // Leaving for another app and coming back happens after the call that left.
     hooks.backgroundCycle = [this] { ++_pendingBackgroundCycles; };

@@ -68,7 +68,7 @@ const char* methodName(HttpRequest::Type type)
 HttpClient* HttpClient::getInstance()
 {
     static HttpClient shared([](std::function<void()> function) {
-        Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(function));
+        Director::runInEngineThread(std::move(function));
     });
     return &shared;
 }

@@ -8,29 +8,69 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/actions/ActionManager.h"
 
+#include <atomic>
+#include <mutex>
+#include <vector>
+
 namespace platform {
 
 namespace {
-Director* g_director = nullptr;
+std::atomic<Director*> g_director{nullptr};
+// Guards making the director and handing work to it from other threads.
+std::mutex g_instanceMutex;
+bool g_destroying = false;
+std::vector<std::function<void()>> g_workDuringDestruction;
 constexpr Size DEFAULT_WIN_SIZE{1136.0f, 640.0f};
 } // namespace
 
 Director* Director::getInstance()
 {
-    if (g_director == nullptr) {
-        g_director = new Director();
+    Director* director = g_director.load(std::memory_order_acquire);
+    if (director != nullptr) {
+        return director;
     }
-    return g_director;
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (g_director.load(std::memory_order_relaxed) == nullptr) {
+        g_director.store(new Director(), std::memory_order_release);
+    }
+    return g_director.load(std::memory_order_relaxed);
 }
 
 void Director::destroyInstance()
 {
+    Director* director = g_director.load(std::memory_order_acquire);
+    if (director == nullptr) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        g_destroying = true;
+    }
     // Stays the instance while it goes, so what its scenes ask for as they leave reaches
     // it rather than making a new director that nothing would destroy.
-    if (g_director != nullptr) {
-        g_director->release();
-        g_director = nullptr;
+    director->release();
+    std::vector<std::function<void()>> unrun;
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        g_director.store(nullptr, std::memory_order_release);
+        g_destroying = false;
+        unrun.swap(g_workDuringDestruction);
     }
+}
+
+void Director::runInEngineThread(std::function<void()> work)
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (g_destroying) {
+        g_workDuringDestruction.push_back(std::move(work));
+        return;
+    }
+    Director* director = g_director.load(std::memory_order_relaxed);
+    if (director == nullptr) {
+        director = new Director();
+        g_director.store(director, std::memory_order_release);
+    }
+    director->getScheduler()->performFunctionInEngineThread(std::move(work));
 }
 
 Director::Director()

@@ -4,6 +4,8 @@
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 
+#include <functional>
+
 namespace platform {
 
 class ActionManager;
@@ -26,6 +28,10 @@ public:
     static Director* getInstance();
     // Frees the director and what it owns; the next getInstance makes a fresh one.
     static void destroyInstance();
+    // From any thread: the work runs on the engine thread in the scheduler's next tick.
+    // Work handed over while the director is being destroyed is let go on the engine
+    // thread once it has gone, never queued into the dying scheduler.
+    static void runInEngineThread(std::function<void()> work);
 
     GLView* getOpenGLView() const { return _openGLView; }
     void setOpenGLView(GLView* view);

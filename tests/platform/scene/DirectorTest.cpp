@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 namespace platform::test {
 namespace {
@@ -130,6 +133,35 @@ TEST_F(DirectorTest, ASceneLeavingAsTheDirectorGoesMeetsThatDirector)
     Director* going = director;
     Director::destroyInstance();
     EXPECT_EQ(seen, going) << "a second director was made while the first one went";
+    director = Director::getInstance();
+    director->setRenderHost(&host);
+}
+
+TEST_F(DirectorTest, WorkHandedOverFromAnotherThreadRunsInTheNextTickAndOutlivesNoDirector)
+{
+    int ran = 0;
+    std::thread([&ran] { Director::runInEngineThread([&ran] { ++ran; }); }).join();
+    EXPECT_EQ(ran, 0);
+    director->runFrame(FRAME_DT);
+    EXPECT_EQ(ran, 1);
+
+    // Directors come and go while another thread keeps handing work over.
+    auto token = std::make_shared<int>(0);
+    std::atomic<bool> done{false};
+    std::thread sender([&done, &token] {
+        while (!done.load()) {
+            Director::runInEngineThread([token] {});
+        }
+    });
+    director->setRenderHost(nullptr);
+    for (int round = 0; round < 50; ++round) {
+        Director::getInstance();
+        Director::destroyInstance();
+    }
+    done = true;
+    sender.join();
+    Director::destroyInstance();
+    EXPECT_EQ(token.use_count(), 1) << "handed-over work was kept past its director";
     director = Director::getInstance();
     director->setRenderHost(&host);
 }
