@@ -21,7 +21,10 @@
 #include "pen/PenCategoryPopup.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 #include "player/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
@@ -132,7 +135,15 @@ void GameResultScene::onEnterTransitionDidFinish()
 {
     AbstractGameResultScene::onEnterTransitionDidFinish();
     if (getData()->isCompleted()) {
-        saveClearImage();
+        // Made in the next frame, once the blurred background's temporary pictures are
+        // drawn and freed; the scene is kept for it even if it leaves.
+        retain();
+        platform::Renderer::getInstance()->addPostRenderTask([this] {
+            platform::Director::getInstance()->getScheduler()->performFunctionInEngineThread([this] {
+                saveClearImage();
+                release();
+            });
+        });
     }
 }
 

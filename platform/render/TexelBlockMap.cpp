@@ -6,9 +6,20 @@ namespace platform {
 
 TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel,
                              Alpha alpha)
-    : _width(width), _height(height)
 {
-    if (pixels == nullptr || width <= 0 || height <= 0 || (bytesPerPixel != 4 && bytesPerPixel != 1)) {
+    if (pixels == nullptr || (bytesPerPixel != 4 && bytesPerPixel != 1)) {
+        _width = width;
+        _height = height;
+        return;
+    }
+    *this = TexelBlockMap(width, height);
+    addRows(pixels, 0, height, bytesPerPixel, alpha);
+    finish();
+}
+
+TexelBlockMap::TexelBlockMap(int width, int height) : _width(width), _height(height)
+{
+    if (width <= 0 || height <= 0) {
         return;
     }
     _blocksWide = (width + BLOCK - 1) / BLOCK;
@@ -16,11 +27,18 @@ TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, 
     const std::size_t blocks = static_cast<std::size_t>(_blocksWide) * static_cast<std::size_t>(blocksHigh);
     _clear.assign(blocks, true);
     _opaque.assign(blocks, true);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowBytes;
+}
+
+void TexelBlockMap::addRows(const std::uint8_t* pixels, int top, int rows, std::size_t bytesPerPixel, Alpha alpha)
+{
+    if (_blocksWide == 0 || top < 0 || rows > _height - top) {
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * bytesPerPixel;
+    for (int y = top; y < top + rows; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y - top) * rowBytes;
         const std::size_t blockRow = static_cast<std::size_t>(y / BLOCK) * static_cast<std::size_t>(_blocksWide);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < _width; ++x) {
             const std::uint8_t* texel = row + static_cast<std::size_t>(x) * bytesPerPixel;
             const std::size_t block = blockRow + static_cast<std::size_t>(x / BLOCK);
             const bool clear = alpha == Alpha::STRAIGHT
@@ -34,6 +52,10 @@ TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, 
             }
         }
     }
+}
+
+void TexelBlockMap::finish()
+{
     _clearBlocks = static_cast<std::size_t>(std::count(_clear.begin(), _clear.end(), true));
     _opaqueBlocks = static_cast<std::size_t>(std::count(_opaque.begin(), _opaque.end(), true));
     if (_clearBlocks == 0) {

@@ -27,6 +27,10 @@ public:
     // `bytesPerPixel` 4 (RGBA) or 1 (alpha); other layouts are left unmapped.
     TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel,
                   Alpha alpha = Alpha::PREMULTIPLIED);
+    // A map filled a band of rows at a time: every row once through addRows, then finish().
+    TexelBlockMap(int width, int height);
+    void addRows(const std::uint8_t* pixels, int top, int rows, std::size_t bytesPerPixel, Alpha alpha);
+    void finish();
 
     // Whether any block is clear, or opaque.
     bool hasClear() const { return _clearBlocks > 0; }

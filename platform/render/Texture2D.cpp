@@ -2,6 +2,7 @@
 
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
+#include "platform/render/PngRowReader.h"
 #include "platform/render/TexturePixels.h"
 
 #include <algorithm>
@@ -25,35 +26,47 @@ GLenum glFormat(Texture2D::PixelFormat format)
     return GL_RGBA;
 }
 
+constexpr std::size_t BAND_BYTES = 256 * 1024;
+
+// Rows of a band: a whole number of rows near BAND_BYTES, at least one.
+int bandRowsOf(int width)
+{
+    return static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / (static_cast<std::size_t>(width) * 4)));
+}
+
+// Straight-alpha RGBA texels premultiplied from `in` into `out` (which may be `in`).
+void premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; i += 4) {
+        const unsigned alpha = in[i + 3];
+        // Most of a sheet is fully opaque or fully clear: nothing to work out there.
+        if (alpha == 255) {
+            std::copy_n(in + i, 4, out + i);
+            continue;
+        }
+        if (alpha == 0) {
+            std::fill_n(out + i, 4, std::uint8_t(0));
+            continue;
+        }
+        for (std::size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
+        }
+        out[i + 3] = static_cast<std::uint8_t>(alpha);
+    }
+}
+
 // Image rows are top row first; GL's are bottom-up, and the sprite UVs expect the
 // file's top row at t = 0, so rows are uploaded in file order. Straight alpha is
 // premultiplied a band of rows at a time, so no second copy of the picture is held.
 void uploadPremultipliedRows(const std::uint8_t* source, int width, int height)
 {
-    constexpr std::size_t BAND_BYTES = 256 * 1024;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
+    const int bandRows = bandRowsOf(width);
     std::vector<std::uint8_t> band(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, height - top);
-        const std::uint8_t* in = source + rowBytes * static_cast<std::size_t>(top);
-        const std::size_t length = rowBytes * static_cast<std::size_t>(rows);
-        for (std::size_t i = 0; i < length; i += 4) {
-            const unsigned alpha = in[i + 3];
-            // Most of a sheet is fully opaque or fully clear: nothing to work out there.
-            if (alpha == 255) {
-                std::copy_n(in + i, 4, band.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            if (alpha == 0) {
-                std::fill_n(band.begin() + static_cast<std::ptrdiff_t>(i), 4, std::uint8_t(0));
-                continue;
-            }
-            for (std::size_t c = 0; c < 3; ++c) {
-                band[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
-            }
-            band[i + 3] = static_cast<std::uint8_t>(alpha);
-        }
+        premultiply(source + rowBytes * static_cast<std::size_t>(top), band.data(),
+                    rowBytes * static_cast<std::size_t>(rows));
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
 }
@@ -122,6 +135,35 @@ bool Texture2D::initWithImage(Image* image)
     _opaque = everyPixelOpaque(pixels, length, PixelFormat::RGBA8888);
     _texelBlocks = TexelBlockMap(pixels, width, height, 4,
                                  premultiply ? TexelBlockMap::Alpha::STRAIGHT : TexelBlockMap::Alpha::PREMULTIPLIED);
+    return true;
+}
+
+bool Texture2D::initWithPngRows(PngRowReader& reader)
+{
+    const int width = reader.getWidth();
+    const int height = reader.getHeight();
+    if (width <= 0 || height <= 0 ||
+        !upload(nullptr, PixelFormat::RGBA8888, width, height,
+                Size(static_cast<float>(width), static_cast<float>(height)))) {
+        return false;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const int bandRows = bandRowsOf(width);
+    std::vector<std::uint8_t> band(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
+    TexelBlockMap texelBlocks(width, height);
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        if (!reader.readRows(band.data(), rows)) {
+            return false;
+        }
+        texelBlocks.addRows(band.data(), top, rows, 4, TexelBlockMap::Alpha::STRAIGHT);
+        premultiply(band.data(), band.data(), rowBytes * static_cast<std::size_t>(rows));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+    texelBlocks.finish();
+    _premultiplied = true;
+    _texelBlocks = std::move(texelBlocks);
+    _opaque = _texelBlocks.isOpaque(0, 0, width, height);
     return true;
 }
 

@@ -13,6 +13,7 @@ namespace platform {
 
 class Image;
 struct TexturePixels;
+class PngRowReader;
 
 // A GL texture. Pictures are uploaded with premultiplied alpha; sizes need not be
 // powers of two (sampling clamps to the edge).
@@ -27,6 +28,8 @@ public:
     bool initWithImage(Image* image);
     // The same for a picture made ready ahead (TexturePixels); false when it is empty.
     bool initWithPixels(TexturePixels&& pixels);
+    // The rows of an opened PNG, premultiplied and uploaded a band at a time.
+    bool initWithPngRows(PngRowReader& reader);
     // Raw pixels in the order of an image's rows (the first row is the top of a
     // sprite showing the whole texture); `data` may be null for an empty texture.
     // `length` must cover width × height pixels of the format.

@@ -1,10 +1,12 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/Image.h"
+#include "platform/render/PngRowReader.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TexturePixels.h"
 #include "platform/storage/FileUtils.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,9 +77,16 @@ bool TextureCache::readInto(Texture2D* texture, const std::string& fullPath)
 {
     // Taken before the read: a file replaced meanwhile then counts as changed.
     const std::optional<FileVersion> version = FileVersion::of(fullPath);
-    auto* image = new Image();
-    const bool read = image->initWithImageFile(fullPath) && texture->initWithImage(image);
-    image->release();
+    const std::vector<std::uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
+    bool read = false;
+    PngRowReader rows;
+    if (rows.open(bytes.data(), bytes.size())) {
+        read = texture->initWithPngRows(rows);
+    } else {
+        auto* image = new Image();
+        read = image->initWithImageData(bytes.data(), bytes.size()) && texture->initWithImage(image);
+        image->release();
+    }
     if (read) {
         texture->setSourceFileVersion(version);
     }

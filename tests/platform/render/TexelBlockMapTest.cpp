@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using platform::TexelBlockMap;
@@ -37,4 +38,33 @@ TEST(TexelBlockMap, AnswersForWholeBlocksOfClearTexelsOnly)
         << "straight colour of alpha zero is premultiplied away";
     EXPECT_FALSE(TexelBlockMap(nullptr, 4, 4, 4).hasClear());
     EXPECT_FALSE(TexelBlockMap(alpha.data(), 4, 4, 3).hasClear()) << "RGB is not mapped";
+}
+
+// Bands that split blocks across them give the same map as the whole picture.
+TEST(TexelBlockMap, FilledByBandsAnswersAsFilledAtOnce)
+{
+    // 10 x 11 alpha texels: opaque but for a clear column-0..3 stripe on rows 4..7 and one
+    // half-clear texel at column 9, row 10.
+    std::vector<std::uint8_t> alpha(110, 255);
+    for (int y = 4; y < 8; ++y) {
+        std::fill_n(alpha.begin() + y * 10, 4, std::uint8_t(0));
+    }
+    alpha[109] = 128;
+    const TexelBlockMap whole(alpha.data(), 10, 11, 1);
+    TexelBlockMap banded(10, 11);
+    for (int top = 0; top < 11; top += 3) {
+        const int rows = std::min(3, 11 - top);
+        banded.addRows(alpha.data() + top * 10, top, rows, 1, TexelBlockMap::Alpha::PREMULTIPLIED);
+    }
+    banded.finish();
+    EXPECT_TRUE(banded.isClear(0, 4, 4, 8));
+    EXPECT_FALSE(banded.isClear(0, 3, 4, 8));
+    for (int top = 0; top < 11; top += 4) {
+        for (int left = 0; left < 10; left += 4) {
+            EXPECT_EQ(banded.isClear(left, top, left + 4, top + 4), whole.isClear(left, top, left + 4, top + 4));
+            EXPECT_EQ(banded.isOpaque(left, top, left + 4, top + 4), whole.isOpaque(left, top, left + 4, top + 4));
+        }
+    }
+    EXPECT_FALSE(banded.isOpaque(8, 8, 10, 11));
+    EXPECT_TRUE(banded.isOpaque(4, 8, 8, 11));
 }

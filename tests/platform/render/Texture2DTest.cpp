@@ -2,12 +2,15 @@
 
 #include "platform/render/BlendFunc.h"
 #include "platform/render/Image.h"
+#include "platform/render/PngRowReader.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
+#include "platform/storage/FileUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -33,7 +36,8 @@ std::vector<std::uint8_t> straightPixels(int width, int height)
 } // namespace
 
 // A frame-sized picture spans several bands of premultiplied rows: every pixel of
-// every band arrives premultiplied, in file order.
+// every band arrives premultiplied, in file order, whether it comes from a decoded
+// picture or is read from its PNG file a band at a time.
 TEST(Texture2D, PremultipliesEveryRowOfAPictureTallerThanABand)
 {
     const int width = rendertest::FRAME_WIDTH;
@@ -41,34 +45,74 @@ TEST(Texture2D, PremultipliesEveryRowOfAPictureTallerThanABand)
     const std::vector<std::uint8_t> straight = straightPixels(width, height);
     Image image;
     ASSERT_TRUE(image.initWithRawData(straight.data(), width, height, false));
-    auto* texture = new Texture2D();
-    ASSERT_TRUE(texture->initWithImage(&image));
-    EXPECT_TRUE(texture->hasPremultipliedAlpha());
-    EXPECT_FALSE(texture->isOpaque());
-    texture->setAliasTexParameters();
+    const std::string file = FileUtils::getInstance()->getWritablePath() + "straight_bands.png";
+    ASSERT_TRUE(image.saveToFile(file));
+    std::vector<std::uint8_t> png = FileUtils::getInstance()->getDataFromFile(file);
 
-    Node* root = Node::create();
-    root->setContentSize(Size(width, height));
-    Sprite* sprite = Sprite::createWithTexture(texture);
-    texture->release();
-    sprite->setBlendFunc(BlendFunc::DISABLE);
-    sprite->setPosition(width / 2.0f, height / 2.0f);
-    root->addChild(sprite);
-    Image* frame = rendertest::renderFrame("premultiplied_bands", root);
+    for (bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile);
+        auto* texture = new Texture2D();
+        PngRowReader rows;
+        ASSERT_TRUE(fromFile ? rows.open(png.data(), png.size()) && texture->initWithPngRows(rows)
+                             : texture->initWithImage(&image));
+        EXPECT_TRUE(texture->hasPremultipliedAlpha());
+        EXPECT_FALSE(texture->isOpaque());
+        texture->setAliasTexParameters();
 
-    int wrong = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t* in = &straight[static_cast<std::size_t>((y * width + x) * 4)];
-            const unsigned alpha = in[3];
-            const std::uint32_t expected = ((in[0] * alpha + 127u) / 255u) << 24 |
-                                           ((in[1] * alpha + 127u) / 255u) << 16 |
-                                           ((in[2] * alpha + 127u) / 255u) << 8 | alpha;
-            wrong += frame->getPixel(x, y) != expected ? 1 : 0;
+        Node* root = Node::create();
+        root->setContentSize(Size(width, height));
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        texture->release();
+        sprite->setBlendFunc(BlendFunc::DISABLE);
+        sprite->setPosition(width / 2.0f, height / 2.0f);
+        root->addChild(sprite);
+        Image* frame = rendertest::renderFrame(fromFile ? "premultiplied_bands_file" : "premultiplied_bands", root);
+
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* in = &straight[static_cast<std::size_t>((y * width + x) * 4)];
+                const unsigned alpha = in[3];
+                const std::uint32_t expected = ((in[0] * alpha + 127u) / 255u) << 24 |
+                                               ((in[1] * alpha + 127u) / 255u) << 16 |
+                                               ((in[2] * alpha + 127u) / 255u) << 8 | alpha;
+                wrong += frame->getPixel(x, y) != expected ? 1 : 0;
+            }
         }
+        EXPECT_EQ(wrong, 0);
+        rendertest::drainPool();
     }
-    EXPECT_EQ(wrong, 0);
-    rendertest::drainPool();
+}
+
+// Only files whose rows are the RGBA a full decode gives are read by rows; a file cut
+// short fails where its rows end.
+TEST(PngRowReader, TakesPlainRgbaFilesAndFailsOnACutFile)
+{
+    Image image;
+    const std::vector<std::uint8_t> straight = straightPixels(16, 40);
+    ASSERT_TRUE(image.initWithRawData(straight.data(), 16, 40, false));
+    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(image.encodePng(&rgba, false));
+    ASSERT_TRUE(image.encodePng(&rgb, true));
+
+    PngRowReader rows;
+    EXPECT_FALSE(rows.open(rgb.data(), rgb.size()));
+    const std::uint8_t notPng[] = {1, 2, 3};
+    EXPECT_FALSE(rows.open(notPng, sizeof(notPng)));
+    ASSERT_TRUE(rows.open(rgba.data(), rgba.size()));
+    EXPECT_EQ(rows.getWidth(), 16);
+    EXPECT_EQ(rows.getHeight(), 40);
+    std::vector<std::uint8_t> out(16 * 4 * 41);
+    ASSERT_TRUE(rows.readRows(out.data(), 40));
+    out.resize(straight.size());
+    EXPECT_EQ(out, straight);
+    EXPECT_FALSE(rows.readRows(out.data(), 1));
+
+    const std::vector<std::uint8_t> cut(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(rgba.size() / 2));
+    ASSERT_TRUE(rows.open(cut.data(), cut.size()));
+    EXPECT_FALSE(rows.readRows(out.data(), 40));
+    EXPECT_FALSE(rows.readRows(out.data(), 1));
 }
 
 // Pictures stored premultiplied, or without alpha, go up as they are.
