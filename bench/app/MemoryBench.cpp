@@ -2,7 +2,8 @@
 // test's walk to the result of the first clear), beside the engine alone with an empty
 // scene; each a fresh process with an empty data folder.
 //
-// Goal: the walk's peak at most 150 MB (peak_MB), the engine alone being about 75 MB of it.
+// Goal: the walk's peak at most 150 MiB (peak_MiB), so the game's own share above the engine
+// alone is at most about 78 MiB.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -88,7 +89,7 @@ void reportPeak(benchmark::State& state, const std::string& program, const std::
         state.SkipWithError("the program did not run to its end");
         return;
     }
-    state.counters["peak_MB"] = static_cast<double>(peak) * 1024.0 / 1e6;
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 
 void BM_EmptyEnginePeakResidentMemory(benchmark::State& state)
@@ -100,7 +101,7 @@ BENCHMARK(BM_EmptyEnginePeakResidentMemory)->Unit(benchmark::kMillisecond)->Iter
 const std::vector<std::string> ROAD_WALK{"--frames", "1290", "--input",
                                          PLINKORA_SOURCE_DIR "/tests/app/road/first-clear.txt"};
 
-// Goal: peak_MB at most 150.
+// Goal: peak_MiB at most 150.
 void BM_GamePeakResidentMemoryThroughTitleHubAndPlay(benchmark::State& state)
 {
     reportPeak(state, PLINKORA_GAME_PROGRAM, ROAD_WALK);
