@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -219,13 +220,28 @@ void Image::premultiplyAlpha()
     if (_premultiplied) {
         return;
     }
-    for (std::size_t i = 0; i + 3 < _pixels.size(); i += 4) {
-        unsigned alpha = _pixels[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            _pixels[i + c] = static_cast<std::uint8_t>((_pixels[i + c] * alpha + 127u) / 255u);
-        }
-    }
+    premultiplyTexels(_pixels.data(), _pixels.data(), _pixels.size() / 4 * 4);
     _premultiplied = true;
+}
+
+void Image::premultiplyTexels(const std::uint8_t* in, std::uint8_t* out, std::size_t length)
+{
+    for (std::size_t i = 0; i + 3 < length; i += 4) {
+        const unsigned alpha = in[i + 3];
+        // Most of a sheet is fully opaque or fully clear: nothing to work out there.
+        if (alpha == 255) {
+            std::copy_n(in + i, 4, out + i);
+            continue;
+        }
+        if (alpha == 0) {
+            std::fill_n(out + i, 4, std::uint8_t(0));
+            continue;
+        }
+        for (std::size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
+        }
+        out[i + 3] = static_cast<std::uint8_t>(alpha);
+    }
 }
 
 void Image::straightRow(int y, bool isToRGB, std::uint8_t* out) const

@@ -52,6 +52,8 @@ public:
     std::uint32_t getPixel(int x, int y) const;
     // Converts straight alpha to premultiplied in place.
     void premultiplyAlpha();
+    // Straight-alpha RGBA texels premultiplied from `in` into `out` (which may be `in`).
+    static void premultiplyTexels(const std::uint8_t* in, std::uint8_t* out, std::size_t length);
 
 private:
     bool decodePng(const std::uint8_t* data, std::size_t length);

@@ -28,47 +28,23 @@ GLenum glFormat(Texture2D::PixelFormat format)
 
 constexpr std::size_t BAND_BYTES = 256 * 1024;
 
-// Rows of a band: a whole number of rows near BAND_BYTES, at least one.
-int bandRowsOf(int width)
-{
-    return static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / (static_cast<std::size_t>(width) * 4)));
-}
-
-// Straight-alpha RGBA texels premultiplied from `in` into `out` (which may be `in`).
-void premultiply(const std::uint8_t* in, std::uint8_t* out, std::size_t length)
-{
-    for (std::size_t i = 0; i < length; i += 4) {
-        const unsigned alpha = in[i + 3];
-        // Most of a sheet is fully opaque or fully clear: nothing to work out there.
-        if (alpha == 255) {
-            std::copy_n(in + i, 4, out + i);
-            continue;
-        }
-        if (alpha == 0) {
-            std::fill_n(out + i, 4, std::uint8_t(0));
-            continue;
-        }
-        for (std::size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
-        }
-        out[i + 3] = static_cast<std::uint8_t>(alpha);
-    }
-}
-
-// Image rows are top row first; GL's are bottom-up, and the sprite UVs expect the
-// file's top row at t = 0, so rows are uploaded in file order. Straight alpha is
-// premultiplied a band of rows at a time, so no second copy of the picture is held.
-void uploadPremultipliedRows(const std::uint8_t* source, int width, int height)
+// Fills the bound texture, already sized, a band of rows at a time: `fillBand(band, top,
+// rows)` writes the band's premultiplied texels, top row first (GL's rows are bottom-up,
+// and the sprite UVs expect the file's top row at t = 0, so rows go up in file order).
+// False when a band could not be filled.
+template <typename FillBand> bool uploadInBands(int width, int height, FillBand fillBand)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const int bandRows = bandRowsOf(width);
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
     std::vector<std::uint8_t> band(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, height - top);
-        premultiply(source + rowBytes * static_cast<std::size_t>(top), band.data(),
-                    rowBytes * static_cast<std::size_t>(rows));
+        if (!fillBand(band.data(), top, rows)) {
+            return false;
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
+    return true;
 }
 
 // True when every pixel of the data is fully opaque.
@@ -128,7 +104,13 @@ bool Texture2D::initWithImage(Image* image)
         return false;
     }
     if (premultiply) {
-        uploadPremultipliedRows(pixels, width, height);
+        // Straight alpha is premultiplied a band at a time: no second copy of the picture.
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        uploadInBands(width, height, [pixels, rowBytes](std::uint8_t* band, int top, int rows) {
+            Image::premultiplyTexels(pixels + rowBytes * static_cast<std::size_t>(top), band,
+                                     rowBytes * static_cast<std::size_t>(rows));
+            return true;
+        });
     }
     _premultiplied = true;
     // Premultiplying leaves alpha as it is.
@@ -148,17 +130,17 @@ bool Texture2D::initWithPngRows(PngRowReader& reader)
         return false;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const int bandRows = bandRowsOf(width);
-    std::vector<std::uint8_t> band(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
     TexelBlockMap texelBlocks(width, height);
-    for (int top = 0; top < height; top += bandRows) {
-        const int rows = std::min(bandRows, height - top);
-        if (!reader.readRows(band.data(), rows)) {
+    auto readBand = [&reader, &texelBlocks, rowBytes](std::uint8_t* band, int top, int rows) {
+        if (!reader.readRows(band, rows)) {
             return false;
         }
-        texelBlocks.addRows(band.data(), top, rows, 4, TexelBlockMap::Alpha::STRAIGHT);
-        premultiply(band.data(), band.data(), rowBytes * static_cast<std::size_t>(rows));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        texelBlocks.addRows(band, top, rows, 4, TexelBlockMap::Alpha::STRAIGHT);
+        Image::premultiplyTexels(band, band, rowBytes * static_cast<std::size_t>(rows));
+        return true;
+    };
+    if (!uploadInBands(width, height, readBand)) {
+        return false;
     }
     texelBlocks.finish();
     _premultiplied = true;
