@@ -128,8 +128,8 @@ void closeScene(platform::Scene* scene)
 }
 
 // The level read, built and entered into a running physics scene, and its floor: the plain
-// parse and a plain space with the same bodies and shapes, copied from a level entered once
-// beforehand. The two take turns at going first, so neither always meets the heap that the
+// parse and the creation of the same bodies and shapes, copied from a level entered once
+// beforehand, in a plain space made beforehand; neither side's release is timed. The two take turns at going first, so neither always meets the heap that the
 // last run's release left. Goal: ratio at most 1.5. Beside the ratio, each side's parts:
 // the read and build, the entry into the scene, and the floor's parse and bodies.
 void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
@@ -143,6 +143,9 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
     double floorSeconds = 0.0;
     std::size_t shapes = 0;
     std::size_t enteredShapes = 0;
+    // The floor's space stands ready, as the scene's does; only the bodies' creation counts.
+    RawSpaceCopy floor(reference->getPhysicsWorld()->getCPSpace());
+    floor.clear();
     const auto enterLevel = [&] {
         const double start = threadSeconds();
         Level* level = LevelLoader::getInstance()->getLevel(text, false);
@@ -160,12 +163,11 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
         document.Parse(text.c_str(), text.size());
         benchmark::DoNotOptimize(document.IsArray());
         const double parsed = threadSeconds();
-        {
-            const RawSpaceCopy floor(reference->getPhysicsWorld()->getCPSpace());
-            shapes = floor.shapes();
-        }
+        floor.copyContentsOf(reference->getPhysicsWorld()->getCPSpace());
+        const double created = threadSeconds();
+        shapes = floor.shapes();
         parsedSeconds += parsed - start;
-        floorSeconds += threadSeconds() - start;
+        floorSeconds += created - start;
     };
     bool floorFirst = false;
     for (auto _ : state) {
@@ -184,6 +186,7 @@ void BM_StageJsonReadBuildAndEnter(benchmark::State& state)
         }
         level->removeFromParent();
         platform::AutoreleasePool::getInstance().drain();
+        floor.clear();
         state.ResumeTiming();
     }
     closeScene(scene);

@@ -20,10 +20,25 @@ public:
         }
         cpSpaceSetGravity(_space, cpSpaceGetGravity(source));
         cpSpaceSetIterations(_space, cpSpaceGetIterations(source));
+        copyContentsOf(source);
+    }
+    ~RawSpaceCopy()
+    {
+        clear();
+        cpSpaceFree(_space);
+    }
+    RawSpaceCopy(const RawSpaceCopy&) = delete;
+    RawSpaceCopy& operator=(const RawSpaceCopy&) = delete;
+
+    // Copies of the source's bodies and shapes, added to those already held.
+    void copyContentsOf(cpSpace* source)
+    {
         cpSpaceEachBody(source, &RawSpaceCopy::copyBody, this);
         copyShapesOf(cpSpaceGetStaticBody(source), cpSpaceGetStaticBody(_space));
     }
-    ~RawSpaceCopy()
+
+    // Every copied shape and body removed and freed; the space itself kept.
+    void clear()
     {
         std::vector<cpShape*> shapes;
         cpSpaceEachShape(_space, &RawSpaceCopy::collect<cpShape>, &shapes);
@@ -37,10 +52,9 @@ public:
             cpSpaceRemoveBody(_space, body);
             cpBodyFree(body);
         }
-        cpSpaceFree(_space);
+        _bodies = 0;
+        _shapes = 0;
     }
-    RawSpaceCopy(const RawSpaceCopy&) = delete;
-    RawSpaceCopy& operator=(const RawSpaceCopy&) = delete;
 
     void step(double dt) { cpSpaceStep(_space, dt); }
     std::size_t bodies() const { return _bodies; }
