@@ -12,8 +12,10 @@
 #include "platform/scene/Scene.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -46,6 +48,30 @@ float usableReferenceScale(float scale)
 void updateVelocityWithoutGravity(cpBody* body, cpVect, cpFloat damping, cpFloat dt)
 {
     cpBodyUpdateVelocity(body, cpvzero, damping, dt);
+}
+
+// A Chipmunk body as cpBodyNew with the default mass and moment makes it, turned kinematic
+// unless dynamic.
+cpBody prototypeCPBody(bool dynamic)
+{
+    cpBody* made = cpBodyNew(PhysicsBody::DEFAULT_MASS, PhysicsBody::DEFAULT_MOMENT);
+    if (!dynamic) {
+        cpBodySetType(made, CP_BODY_TYPE_KINEMATIC);
+    }
+    cpBody copy;
+    std::memcpy(&copy, made, sizeof(cpBody));
+    cpBodyFree(made);
+    return copy;
+}
+
+// The prototype's copy: each of Chipmunk's setters checks the whole body.
+cpBody* newCPBody(bool dynamic)
+{
+    static const cpBody dynamicBody = prototypeCPBody(true);
+    static const cpBody kinematicBody = prototypeCPBody(false);
+    cpBody* body = cpBodyAlloc();
+    std::memcpy(body, dynamic ? &dynamicBody : &kinematicBody, sizeof(cpBody));
+    return body;
 }
 
 struct ChainTotals {
@@ -95,7 +121,7 @@ ChainTotals chainTotals(const Node* node)
 
 } // namespace
 
-PhysicsBody::PhysicsBody() : _cpBody(cpBodyNew(DEFAULT_MASS, DEFAULT_MOMENT))
+PhysicsBody::PhysicsBody(bool dynamic) : _cpBody(newCPBody(dynamic)), _dynamic(dynamic)
 {
     cpBodySetUserData(_cpBody, this);
 }
@@ -111,7 +137,12 @@ PhysicsBody::~PhysicsBody()
 
 PhysicsBody* PhysicsBody::create()
 {
-    auto* body = new (std::nothrow) PhysicsBody();
+    return createOfType(true);
+}
+
+PhysicsBody* PhysicsBody::createOfType(bool dynamic)
+{
+    auto* body = new (std::nothrow) PhysicsBody(dynamic);
     return autoreleaseIfInitialized(body, body != nullptr);
 }
 
@@ -127,12 +158,14 @@ PhysicsBody* PhysicsBody::create(float mass, float moment)
 
 PhysicsBody* PhysicsBody::createWithShape(PhysicsShape* shape, bool dynamic)
 {
-    PhysicsBody* body = create();
-    if (body != nullptr && shape != nullptr) {
-        body->setDynamic(dynamic);
+    if (shape == nullptr) {
+        return nullptr;
+    }
+    PhysicsBody* body = createOfType(dynamic);
+    if (body != nullptr) {
         body->addShape(shape);
     }
-    return shape != nullptr ? body : nullptr;
+    return body;
 }
 
 PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset,
@@ -449,8 +482,44 @@ void PhysicsBody::setMoment(float moment)
     applyMassAndMoment();
 }
 
+float PhysicsBody::getMass() const
+{
+    refreshShapeSums();
+    return _mass;
+}
+
+float PhysicsBody::getMoment() const
+{
+    refreshShapeSums();
+    return _moment;
+}
+
 void PhysicsBody::recomputeMassAndMoment()
 {
+    _shapeSumsStale = true;
+    applyMassAndMoment();
+}
+
+void PhysicsBody::addShapeMassAndMoment(const PhysicsShape* shape)
+{
+    if (_shapeSumsStale || !_dynamic) {
+        recomputeMassAndMoment();
+        return;
+    }
+    if (shape->_contributesMass) {
+        _shapeMassSum += shape->getMass();
+        _shapeMomentSum += shape->getMoment();
+    }
+    useShapeSums();
+    applyMassAndMoment();
+}
+
+void PhysicsBody::refreshShapeSums() const
+{
+    if (!_shapeSumsStale) {
+        return;
+    }
+    _shapeSumsStale = false;
     _shapeMassSum = 0.0;
     _shapeMomentSum = 0.0;
     for (const PhysicsShape* shape : _shapes) {
@@ -462,16 +531,7 @@ void PhysicsBody::recomputeMassAndMoment()
     useShapeSums();
 }
 
-void PhysicsBody::addShapeMassAndMoment(const PhysicsShape* shape)
-{
-    if (shape->_contributesMass) {
-        _shapeMassSum += shape->getMass();
-        _shapeMomentSum += shape->getMoment();
-    }
-    useShapeSums();
-}
-
-void PhysicsBody::useShapeSums()
+void PhysicsBody::useShapeSums() const
 {
     bool massUsable = std::isfinite(_shapeMassSum) && _shapeMassSum > 0.0;
     if (!_massExplicit) {
@@ -482,14 +542,14 @@ void PhysicsBody::useShapeSums()
                       ? static_cast<float>(_shapeMomentSum)
                       : DEFAULT_MOMENT;
     }
-    applyMassAndMoment();
 }
 
 void PhysicsBody::applyMassAndMoment()
 {
-    if (_massApplicationHeld || cpBodyGetType(_cpBody) != CP_BODY_TYPE_DYNAMIC) {
+    if (_massApplicationHeld || !_dynamic) {
         return;
     }
+    refreshShapeSums();
     cpBodySetMass(_cpBody, _mass);
     cpBodySetMoment(_cpBody, _rotationEnabled ? static_cast<double>(_moment) : INFINITY);
     if (!cpveql(cpBodyGetCenterOfGravity(_cpBody), cpvzero)) {

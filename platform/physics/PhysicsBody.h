@@ -69,9 +69,9 @@ public:
     // Explicit values survive type and scale changes. A mass must be positive and finite,
     // a moment positive (infinite locks rotation); other values are ignored.
     void setMass(float mass);
-    float getMass() const { return _mass; }
+    float getMass() const;
     void setMoment(float moment);
-    float getMoment() const { return _moment; }
+    float getMoment() const;
     void setRotationEnable(bool enable);
     bool isRotationEnabled() const { return _rotationEnabled; }
     void setGravityEnable(bool enable);
@@ -115,7 +115,8 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsShape;
 
-    PhysicsBody();
+    explicit PhysicsBody(bool dynamic);
+    static PhysicsBody* createOfType(bool dynamic);
     // Factories of one-shape bodies.
     static PhysicsBody* createWithShape(PhysicsShape* shape, bool dynamic);
 
@@ -125,12 +126,16 @@ private:
     void applyBodyType();
     // Zero velocity and spin of a non-dynamic body, touching Chipmunk only when it moves.
     void stopKinematicMotion();
+    // Sets a dynamic body's mass and moment on the Chipmunk body.
     void applyMassAndMoment();
-    // Sums every shape's mass and moment anew.
+    // Sums every shape's mass and moment anew: now for a dynamic body, when next asked for
+    // otherwise (most bodies are never dynamic, and their mass is never used).
     void recomputeMassAndMoment();
     // Adds one new shape's share to the sums, so building a body shape by shape stays linear.
     void addShapeMassAndMoment(const PhysicsShape* shape);
-    void useShapeSums();
+    void refreshShapeSums() const;
+    // The mass and moment that are not explicit, from the sums.
+    void useShapeSums() const;
     void shapeMassChanged() { recomputeMassAndMoment(); }
     void addShapeToSpace(PhysicsShape* shape);
     void removeShapeFromSpace(PhysicsShape* shape);
@@ -195,10 +200,11 @@ private:
     bool _nodeMovedByCode = true;
     bool _writingBack = false;
     bool _massApplicationHeld = false;
-    float _mass = DEFAULT_MASS;
-    float _moment = DEFAULT_MOMENT;
-    double _shapeMassSum = 0.0;
-    double _shapeMomentSum = 0.0;
+    mutable bool _shapeSumsStale = false;
+    mutable float _mass = DEFAULT_MASS;
+    mutable float _moment = DEFAULT_MOMENT;
+    mutable double _shapeMassSum = 0.0;
+    mutable double _shapeMomentSum = 0.0;
     float _rotationOffset = 0.0f;
     Vec2 _positionOffset;
     Vec2 _attachScale{1.0f, 1.0f};

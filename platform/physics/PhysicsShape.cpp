@@ -7,6 +7,14 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+float positiveOrZero(float value)
+{
+    return std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
+
+} // namespace
 
 void PhysicsShape::ChipmunkShapes::push_back(cpShape* shape)
 {
@@ -39,10 +47,19 @@ void PhysicsShape::adoptCPShape(cpShape* shape)
     _cpShapes.push_back(shape);
 }
 
-void PhysicsShape::setMassProperties(float area, float momentPerMass)
+void PhysicsShape::setArea(float area)
 {
-    _area = std::isfinite(area) && area > 0.0f ? area : 0.0f;
-    _momentPerMass = std::isfinite(momentPerMass) && momentPerMass > 0.0f ? momentPerMass : 0.0f;
+    _area = positiveOrZero(area);
+    _momentKnown = false;
+}
+
+float PhysicsShape::momentPerMass() const
+{
+    if (!_momentKnown) {
+        _momentPerMass = positiveOrZero(static_cast<float>(momentOfUnitMass()));
+        _momentKnown = false;
+    }
+    return _momentPerMass;
 }
 
 void PhysicsShape::setMaterial(const PhysicsMaterial& material)
@@ -72,9 +89,8 @@ void PhysicsShape::setFriction(float friction)
 void PhysicsShape::applyMaterial(cpShape* shape) const
 {
     // Chipmunk aborts on a negative value: a negative or non-finite one counts as 0.
-    const auto valid = [](float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; };
-    cpShapeSetElasticity(shape, valid(_material.restitution));
-    cpShapeSetFriction(shape, valid(_material.friction));
+    cpShapeSetElasticity(shape, positiveOrZero(_material.restitution));
+    cpShapeSetFriction(shape, positiveOrZero(_material.friction));
 }
 
 void PhysicsShape::materialChanged()

@@ -18,7 +18,8 @@ class PhysicsBody;
 // One collision shape of a body, backed by zero or more massless Chipmunk shapes
 // (degenerate geometry gets none). Geometry is given in body space at the node's scale
 // at attach time; the body rescales it when the node's scale changes. Area, mass and
-// moment are computed here; the moment is about the body origin, offset included.
+// moment are computed here, the moment when first asked for; it is about the body origin,
+// offset included.
 class PhysicsShape : public Ref {
 public:
     enum class Type { CIRCLE, BOX, POLYGON, EDGESEGMENT, EDGECHAIN };
@@ -30,7 +31,7 @@ public:
 
     float getArea() const { return _area; }
     float getMass() const { return _material.density * _area; }
-    float getMoment() const { return getMass() * _momentPerMass; }
+    float getMoment() const { return getMass() * momentPerMass(); }
     // The offset from the body origin at the current scale.
     virtual Vec2 getOffset() const = 0;
 
@@ -81,7 +82,10 @@ protected:
 
     // Takes ownership of a body-less Chipmunk shape.
     void adoptCPShape(cpShape* shape);
-    void setMassProperties(float area, float momentPerMass);
+    // Sets the area and drops the moment, worked out again from momentOfUnitMass() when asked.
+    void setArea(float area);
+    // The moment of a unit mass about the body origin at the current geometry.
+    virtual double momentOfUnitMass() const { return 0.0; }
     // Rebuilds the Chipmunk geometry and the mass properties for a relative scale.
     virtual void applyScale(const Vec2& scale) = 0;
 
@@ -92,6 +96,7 @@ private:
     void detachFromBody();
     void materialChanged();
     void applyMaterial(cpShape* shape) const;
+    float momentPerMass() const;
 
     Type _type;
     PhysicsMaterial _material;
@@ -99,7 +104,8 @@ private:
     bool _contributesMass = false;
     ChipmunkShapes _cpShapes;
     float _area = 0.0f;
-    float _momentPerMass = 0.0f;
+    mutable float _momentPerMass = 0.0f;
+    mutable bool _momentKnown = true;
 
     std::uint32_t _categoryBitmask = 0xFFFFFFFFu;
     std::uint32_t _contactTestBitmask = 0u;

@@ -39,8 +39,12 @@ void PhysicsShapeCircle::applyScale(const Vec2& scale)
 
 void PhysicsShapeCircle::updateMassProperties()
 {
-    setMassProperties(static_cast<float>(cpAreaForCircle(0.0, _radius)),
-                      static_cast<float>(cpMomentForCircle(1.0, 0.0, _radius, toCP(_offset))));
+    setArea(static_cast<float>(cpAreaForCircle(0.0, _radius)));
+}
+
+double PhysicsShapeCircle::momentOfUnitMass() const
+{
+    return cpMomentForCircle(1.0, 0.0, _radius, toCP(_offset));
 }
 
 } // namespace platform

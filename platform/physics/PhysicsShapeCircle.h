@@ -15,6 +15,7 @@ public:
 
 protected:
     void applyScale(const Vec2& scale) override;
+    double momentOfUnitMass() const override;
 
 private:
     PhysicsShapeCircle(float radius, const PhysicsMaterial& material, const Vec2& offset);

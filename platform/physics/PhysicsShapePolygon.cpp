@@ -14,12 +14,19 @@ namespace {
 // Below this area a hull is treated as a line or a point.
 constexpr double MIN_POLYGON_AREA = 1e-6;
 
-// The hull of the scaled points, counter-clockwise, in a buffer of the calling thread that
-// the next call reuses: shapes are made by the thousand, and each used to allocate one.
-std::vector<cpVect>& convexHull(const std::vector<Vec2>& points, const Vec2& scale)
+// A buffer of the calling thread that the next call reuses: shapes are made by the
+// thousand, and each used to allocate one.
+std::vector<cpVect>& hullBuffer()
 {
     thread_local std::vector<cpVect> hull;
     hull.clear();
+    return hull;
+}
+
+// The hull of the scaled points, counter-clockwise, in the buffer.
+std::vector<cpVect>& convexHull(const std::vector<Vec2>& points, const Vec2& scale)
+{
+    std::vector<cpVect>& hull = hullBuffer();
     if (points.empty()) {
         return hull;
     }
@@ -31,6 +38,40 @@ std::vector<cpVect>& convexHull(const std::vector<Vec2>& points, const Vec2& sca
     hull.resize(points.size() + 2);
     int count = cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0.0);
     hull.resize(static_cast<std::size_t>(count));
+    return hull;
+}
+
+// The scaled corners of an axis-aligned rectangle as cpConvexHull orders them, from the
+// lowest of the leftmost corners counter-clockwise, without searching for the hull; the
+// general hull for any other points.
+std::vector<cpVect>& rectangleHull(const std::vector<Vec2>& corners, const Vec2& scale)
+{
+    if (corners.size() != 4) {
+        return convexHull(corners, scale);
+    }
+    cpVect scaled[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        scaled[i] = cpv(static_cast<double>(corners[i].x) * scale.x, static_cast<double>(corners[i].y) * scale.y);
+    }
+    cpBB bounds = cpBBNewForExtents(scaled[0], 0.0, 0.0);
+    for (const cpVect& corner : scaled) {
+        bounds = cpBBExpand(bounds, corner);
+    }
+    // Each of the four corners of a rectangle with area, once.
+    unsigned seen = 0;
+    for (const cpVect& corner : scaled) {
+        const bool onLeft = corner.x == bounds.l;
+        const bool onBottom = corner.y == bounds.b;
+        if (onLeft == (corner.x == bounds.r) || onBottom == (corner.y == bounds.t)) {
+            return convexHull(corners, scale);
+        }
+        seen |= 1u << ((onLeft ? 0u : 1u) + (onBottom ? 0u : 2u));
+    }
+    if (seen != 0xFu) {
+        return convexHull(corners, scale);
+    }
+    std::vector<cpVect>& hull = hullBuffer();
+    hull.assign({cpv(bounds.l, bounds.b), cpv(bounds.r, bounds.b), cpv(bounds.r, bounds.t), cpv(bounds.l, bounds.t)});
     return hull;
 }
 
@@ -62,11 +103,11 @@ PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int coun
             _basePoints.push_back(points[i] + _baseOffset);
         }
     }
-    std::vector<cpVect>& hull = convexHull(_basePoints, _scale);
+    std::vector<cpVect>& hull = hullOfBasePoints();
     const double area = hullArea(hull);
     if (area > MIN_POLYGON_AREA) {
         adoptCPShape(cpPolyShapeNewRaw(nullptr, static_cast<int>(hull.size()), hull.data(), 0.0));
-        updateMassProperties(hull, area);
+        updateMassProperties(area);
     }
 }
 
@@ -98,20 +139,39 @@ void PhysicsShapePolygon::applyScale(const Vec2& scale)
     if (isDegenerate()) {
         return;
     }
-    std::vector<cpVect>& hull = convexHull(_basePoints, _scale);
+    std::vector<cpVect>& hull = hullOfBasePoints();
     // Scaled flat, the shape keeps its last geometry.
     if (hull.size() >= 3) {
         cpPolyShapeSetVertsRaw(getCPShapes().front(), static_cast<int>(hull.size()), hull.data());
-        updateMassProperties(hull, hullArea(hull));
+        updateMassProperties(hullArea(hull));
     }
 }
 
-void PhysicsShapePolygon::updateMassProperties(const std::vector<cpVect>& hull, double area)
+std::vector<cpVect>& PhysicsShapePolygon::hullOfBasePoints() const
+{
+    return getType() == Type::BOX ? rectangleHull(_basePoints, _scale) : convexHull(_basePoints, _scale);
+}
+
+void PhysicsShapePolygon::updateMassProperties(double area)
 {
     _pointsRead = false;
-    const int count = static_cast<int>(hull.size());
-    double moment = area > MIN_POLYGON_AREA ? cpMomentForPoly(1.0, count, hull.data(), cpvzero, 0.0) : 0.0;
-    setMassProperties(static_cast<float>(area), static_cast<float>(moment));
+    _hullArea = area;
+    setArea(static_cast<float>(area));
+}
+
+double PhysicsShapePolygon::momentOfUnitMass() const
+{
+    if (isDegenerate() || _hullArea <= MIN_POLYGON_AREA) {
+        return 0.0;
+    }
+    // The vertices the Chipmunk shape holds are those of the hull it was given.
+    const cpShape* shape = getCPShapes().front();
+    std::vector<cpVect>& hull = hullBuffer();
+    const int count = cpPolyShapeGetCount(shape);
+    for (int i = 0; i < count; ++i) {
+        hull.push_back(cpPolyShapeGetVert(shape, i));
+    }
+    return cpMomentForPoly(1.0, count, hull.data(), cpvzero, 0.0);
 }
 
 } // namespace platform

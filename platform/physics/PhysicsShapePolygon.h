@@ -25,14 +25,18 @@ protected:
     PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material,
                         const Vec2& offset);
     void applyScale(const Vec2& scale) override;
+    double momentOfUnitMass() const override;
 
 private:
-    // Area and moment of the hull the Chipmunk shape was given.
-    void updateMassProperties(const std::vector<cpVect>& hull, double area);
+    // The hull of the base points at the current scale, in a buffer the next hull reuses.
+    std::vector<cpVect>& hullOfBasePoints() const;
+    // The area of the hull the Chipmunk shape was given.
+    void updateMassProperties(double area);
 
     std::vector<Vec2> _basePoints;
     Vec2 _baseOffset;
     Vec2 _scale{1.0f, 1.0f};
+    double _hullArea = 0.0;
     // The Chipmunk shape's vertices, read when first asked for after a change.
     mutable std::vector<Vec2> _points;
     mutable bool _pointsRead = false;

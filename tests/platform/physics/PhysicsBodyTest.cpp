@@ -7,9 +7,13 @@
 #include "platform/scene/actions/ActionManager.h"
 #include "platform/scene/actions/MoveBy.h"
 
+#include "platform/physics/PhysicsShapePolygon.h"
+
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -56,6 +60,60 @@ TEST(PhysicsBodyMassTest, MassIsDensityTimesAreaAndMomentIsAboutTheOrigin)
         EXPECT_EQ(cpBodyGetCenterOfGravity(c.body->getCPBody()).x, 0.0);
         EXPECT_EQ(cpBodyGetCenterOfGravity(c.body->getCPBody()).y, 0.0);
     }
+}
+
+// A new body's Chipmunk body is a copy of one made once: it must be the very body Chipmunk
+// makes for its type, apart from the pointer back to its owner.
+TEST(PhysicsBodyMassTest, NewBodiesHoldTheChipmunkBodyOfTheirType)
+{
+    for (bool dynamic : {true, false}) {
+        SCOPED_TRACE(dynamic ? "dynamic" : "kinematic");
+        cpBody* made = cpBodyNew(PhysicsBody::DEFAULT_MASS, PhysicsBody::DEFAULT_MOMENT);
+        if (!dynamic) {
+            cpBodySetType(made, CP_BODY_TYPE_KINEMATIC);
+        }
+        PhysicsBody* body = dynamic ? PhysicsBody::create()
+                                    : PhysicsBody::createBox(Size(10, 10), PHYSICSBODY_MATERIAL_DEFAULT, Vec2::ZERO,
+                                                             false);
+        EXPECT_EQ(cpBodyGetUserData(body->getCPBody()), body);
+        cpBody copied;
+        std::memcpy(&copied, body->getCPBody(), sizeof(cpBody));
+        copied.userData = nullptr;
+        EXPECT_EQ(std::memcmp(&copied, made, sizeof(cpBody)), 0);
+        cpBodyFree(made);
+    }
+    AutoreleasePool::getInstance().drain();
+}
+
+// A non-dynamic body sums its shapes' mass only when asked or made dynamic: the values must
+// be exactly those of a body that was dynamic all along, shapes removed included.
+TEST(PhysicsBodyMassTest, ANonDynamicBodyHasTheMassOfItsDynamicTwin)
+{
+    const auto build = [](bool dynamic) {
+        PhysicsBody* body = PhysicsBody::create();
+        body->setDynamic(dynamic);
+        const Vec2 triangle[3] = {{0, 0}, {7.5f, 1}, {2, 9.25f}};
+        body->addShape(PhysicsShapeBox::create(Size(10.5f, 3), PhysicsMaterial(2, 0, 0), Vec2(1, 2)));
+        body->addShape(PhysicsShapeCircle::create(4.25f, PhysicsMaterial(0.7f, 0, 0), Vec2(-3, 5)));
+        body->addShape(PhysicsShapePolygon::create(triangle, 3, PhysicsMaterial(1.3f, 0, 0), Vec2(4, -1)));
+        body->addShape(PhysicsShapeBox::create(Size(2, 2), PhysicsMaterial(5, 0, 0)), false);
+        return body;
+    };
+    PhysicsBody* dynamic = build(true);
+    PhysicsBody* asked = build(false);
+    PhysicsBody* turned = build(false);
+    EXPECT_EQ(asked->getMass(), dynamic->getMass());
+    EXPECT_EQ(asked->getMoment(), dynamic->getMoment());
+    turned->setDynamic(true);
+    EXPECT_EQ(cpBodyGetMass(turned->getCPBody()), cpBodyGetMass(dynamic->getCPBody()));
+    EXPECT_EQ(cpBodyGetMoment(turned->getCPBody()), cpBodyGetMoment(dynamic->getCPBody()));
+
+    for (PhysicsBody* body : {dynamic, asked}) {
+        body->removeShape(body->getShapes().at(1));
+    }
+    EXPECT_EQ(asked->getMass(), dynamic->getMass());
+    EXPECT_EQ(asked->getMoment(), dynamic->getMoment());
+    AutoreleasePool::getInstance().drain();
 }
 
 TEST(PhysicsBodyMassTest, ExplicitMassAndRotationLockSurviveTypeChanges)
@@ -155,10 +213,12 @@ TEST_F(PhysicsBodyTest, AreaMassFollowsScaleUnlessSetExplicitly)
     explicitMass->setMass(1000);
     Node* a = addBodyNode(computed, Vec2(0, 0));
     Node* b = addBodyNode(explicitMass, Vec2(50, 0));
+    EXPECT_NEAR(computed->getMoment(), 100.0f * 200.0f / 12.0f, 1e-2f);
     a->setScale(2);
     b->setScale(2);
     _world->updateBodies();
     EXPECT_NEAR(computed->getMass(), 400.0f, 1e-3f);
+    EXPECT_NEAR(computed->getMoment(), 400.0f * 800.0f / 12.0f, 1e-1f) << "the moment follows the scale too";
     EXPECT_EQ(explicitMass->getMass(), 1000.0f);
 }
 
