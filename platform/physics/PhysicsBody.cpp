@@ -414,6 +414,9 @@ void PhysicsBody::updateWorldMembership()
         leaveSpace();
     }
     if (target != nullptr) {
+        if (_massUnapplied) {
+            applyUnappliedMass();
+        }
         enterSpace(target);
     }
 }
@@ -502,7 +505,7 @@ void PhysicsBody::recomputeMassAndMoment()
 
 void PhysicsBody::addShapeMassAndMoment(const PhysicsShape* shape)
 {
-    if (_shapeSumsStale || !_dynamic) {
+    if (_shapeSumsStale || !_dynamic || _world == nullptr) {
         recomputeMassAndMoment();
         return;
     }
@@ -546,7 +549,21 @@ void PhysicsBody::useShapeSums() const
 
 void PhysicsBody::applyMassAndMoment()
 {
-    if (_massApplicationHeld || !_dynamic) {
+    if (!_dynamic) {
+        return;
+    }
+    _massUnapplied = true;
+    // Off a space, Chipmunk needs it only once the body enters one or is handed out: many a
+    // body is made dynamic and turned non-dynamic before that.
+    if (!_massApplicationHeld && _world != nullptr) {
+        applyUnappliedMass();
+    }
+}
+
+void PhysicsBody::applyUnappliedMass() const
+{
+    _massUnapplied = false;
+    if (!_dynamic) {
         return;
     }
     refreshShapeSums();

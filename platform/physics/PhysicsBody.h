@@ -103,7 +103,13 @@ public:
     int getGroup() const { return _group; }
 
     Node* getNode() const { return _node; }
-    cpBody* getCPBody() const { return _cpBody; }
+    cpBody* getCPBody() const
+    {
+        if (_massUnapplied) {
+            applyUnappliedMass();
+        }
+        return _cpBody;
+    }
 
     void nodeAttached(Node* node) override;
     void nodeDetached(Node* node) override;
@@ -126,8 +132,10 @@ private:
     void applyBodyType();
     // Zero velocity and spin of a non-dynamic body, touching Chipmunk only when it moves.
     void stopKinematicMotion();
-    // Sets a dynamic body's mass and moment on the Chipmunk body.
+    // Sets a dynamic body's mass and moment on the Chipmunk body: at once in a space, else
+    // when it enters one or its Chipmunk body is asked for.
     void applyMassAndMoment();
+    void applyUnappliedMass() const;
     // Sums every shape's mass and moment anew: now for a dynamic body, when next asked for
     // otherwise (most bodies are never dynamic, and their mass is never used).
     void recomputeMassAndMoment();
@@ -200,6 +208,7 @@ private:
     bool _nodeMovedByCode = true;
     bool _writingBack = false;
     bool _massApplicationHeld = false;
+    mutable bool _massUnapplied = false;
     mutable bool _shapeSumsStale = false;
     mutable float _mass = DEFAULT_MASS;
     mutable float _moment = DEFAULT_MOMENT;

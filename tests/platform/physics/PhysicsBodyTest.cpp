@@ -142,6 +142,29 @@ TEST(PhysicsBodyMassTest, ExplicitMassAndRotationLockSurviveTypeChanges)
     AutoreleasePool::getInstance().drain();
 }
 
+// Off a space a dynamic body leaves its mass off the Chipmunk body until needed: the body
+// the space holds, reached without the body's accessor, must have it once it enters.
+TEST_F(PhysicsBodyTest, ABodyBuiltOffTheSpaceEntersItWithItsMass)
+{
+    PhysicsBody* body = PhysicsBody::create();
+    body->setDynamic(false);
+    body->addShape(PhysicsShapeBox::create(Size(10, 20), PhysicsMaterial(2, 0, 0)));
+    body->setDynamic(true);
+    body->addShape(PhysicsShapeCircle::create(10, PhysicsMaterial(1, 0, 0), Vec2(0, 10)));
+    addBodyNode(body, Vec2(0, 100));
+    _world->updateBodies();
+
+    cpBody* entered = nullptr;
+    cpSpaceEachBody(
+        _world->getCPSpace(), [](cpBody* each, void* data) { *static_cast<cpBody**>(data) = each; }, &entered);
+    ASSERT_NE(entered, nullptr);
+    EXPECT_NEAR(cpBodyGetMass(entered), 400.0 + 100.0 * PI, 1e-2);
+    EXPECT_NEAR(cpBodyGetMoment(entered), 400.0 * 500.0 / 12.0 + 100.0 * PI * 150.0, 1.0);
+
+    body->addShape(PhysicsShapeBox::create(Size(10, 10), PhysicsMaterial(1, 0, 0)));
+    EXPECT_NEAR(cpBodyGetMass(entered), 500.0 + 100.0 * PI, 1e-2) << "in the space at once";
+}
+
 TEST_F(PhysicsBodyTest, BodyFollowsItsNodeThroughAScaledRotatedOffsetChain)
 {
     Node* level = Node::create();
