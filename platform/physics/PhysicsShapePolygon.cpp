@@ -24,30 +24,30 @@ std::vector<cpVect>& hullBuffer()
 }
 
 // The hull of the scaled points, counter-clockwise, in the buffer.
-std::vector<cpVect>& convexHull(const std::vector<Vec2>& points, const Vec2& scale)
+std::vector<cpVect>& convexHull(const Vec2* points, std::size_t count, const Vec2& scale)
 {
     std::vector<cpVect>& hull = hullBuffer();
-    if (points.empty()) {
+    if (count == 0) {
         return hull;
     }
-    for (const Vec2& p : points) {
-        hull.push_back(cpv(static_cast<double>(p.x) * scale.x, static_cast<double>(p.y) * scale.y));
+    for (std::size_t i = 0; i < count; ++i) {
+        hull.push_back(cpv(static_cast<double>(points[i].x) * scale.x, static_cast<double>(points[i].y) * scale.y));
     }
     // Chipmunk's hull reduction can look one element past the points it works on, so the
     // buffer it reduces in place has spare room at the end.
-    hull.resize(points.size() + 2);
-    int count = cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0.0);
-    hull.resize(static_cast<std::size_t>(count));
+    hull.resize(count + 2);
+    int hullCount = cpConvexHull(static_cast<int>(count), hull.data(), hull.data(), nullptr, 0.0);
+    hull.resize(static_cast<std::size_t>(hullCount));
     return hull;
 }
 
 // The scaled corners of an axis-aligned rectangle as cpConvexHull orders them, from the
 // lowest of the leftmost corners counter-clockwise, without searching for the hull; the
 // general hull for any other points.
-std::vector<cpVect>& rectangleHull(const std::vector<Vec2>& corners, const Vec2& scale)
+std::vector<cpVect>& rectangleHull(const Vec2* corners, std::size_t count, const Vec2& scale)
 {
-    if (corners.size() != 4) {
-        return convexHull(corners, scale);
+    if (count != 4) {
+        return convexHull(corners, count, scale);
     }
     cpVect scaled[4];
     for (std::size_t i = 0; i < 4; ++i) {
@@ -63,12 +63,12 @@ std::vector<cpVect>& rectangleHull(const std::vector<Vec2>& corners, const Vec2&
         const bool onLeft = corner.x == bounds.l;
         const bool onBottom = corner.y == bounds.b;
         if (onLeft == (corner.x == bounds.r) || onBottom == (corner.y == bounds.t)) {
-            return convexHull(corners, scale);
+            return convexHull(corners, count, scale);
         }
         seen |= 1u << ((onLeft ? 0u : 1u) + (onBottom ? 0u : 2u));
     }
     if (seen != 0xFu) {
-        return convexHull(corners, scale);
+        return convexHull(corners, count, scale);
     }
     std::vector<cpVect>& hull = hullBuffer();
     hull.assign({cpv(bounds.l, bounds.b), cpv(bounds.r, bounds.b), cpv(bounds.r, bounds.t), cpv(bounds.l, bounds.t)});
@@ -81,6 +81,19 @@ double hullArea(const std::vector<cpVect>& hull)
 }
 
 } // namespace
+
+void PhysicsShapePolygon::BasePoints::assign(const Vec2* points, std::size_t count, const Vec2& offset)
+{
+    _size = count;
+    Vec2* target = _few.data();
+    if (count > _few.size()) {
+        _many.resize(count);
+        target = _many.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        target[i] = points[i] + offset;
+    }
+}
 
 PhysicsShapePolygon* PhysicsShapePolygon::create(const Vec2* points, int count, const PhysicsMaterial& material,
                                                  const Vec2& offset)
@@ -98,10 +111,7 @@ PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int coun
         finite = std::isfinite(points[i].x) && std::isfinite(points[i].y);
     }
     if (finite) {
-        _basePoints.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            _basePoints.push_back(points[i] + _baseOffset);
-        }
+        _basePoints.assign(points, static_cast<std::size_t>(count), _baseOffset);
     }
     std::vector<cpVect>& hull = hullOfBasePoints();
     const double area = hullArea(hull);
@@ -149,7 +159,9 @@ void PhysicsShapePolygon::applyScale(const Vec2& scale)
 
 std::vector<cpVect>& PhysicsShapePolygon::hullOfBasePoints() const
 {
-    return getType() == Type::BOX ? rectangleHull(_basePoints, _scale) : convexHull(_basePoints, _scale);
+    const Vec2* points = _basePoints.begin();
+    return getType() == Type::BOX ? rectangleHull(points, _basePoints.size(), _scale)
+                                  : convexHull(points, _basePoints.size(), _scale);
 }
 
 void PhysicsShapePolygon::updateMassProperties(double area)

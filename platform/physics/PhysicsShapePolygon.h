@@ -2,6 +2,8 @@
 
 #include "platform/physics/PhysicsShape.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 struct cpVect;
@@ -33,7 +35,21 @@ private:
     // The area of the hull the Chipmunk shape was given.
     void updateMassProperties(double area);
 
-    std::vector<Vec2> _basePoints;
+    // The points as given, offset included; the few of a box, a triangle or a quad held
+    // without a heap block of their own.
+    class BasePoints {
+    public:
+        void assign(const Vec2* points, std::size_t count, const Vec2& offset);
+        const Vec2* begin() const { return _many.empty() ? _few.data() : _many.data(); }
+        std::size_t size() const { return _size; }
+
+    private:
+        std::array<Vec2, 4> _few;
+        std::vector<Vec2> _many;
+        std::size_t _size = 0;
+    };
+
+    BasePoints _basePoints;
     Vec2 _baseOffset;
     Vec2 _scale{1.0f, 1.0f};
     double _hullArea = 0.0;
