@@ -171,19 +171,19 @@ PhysicsBody* PhysicsBody::createWithShape(PhysicsShape* shape, bool dynamic)
 PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset,
                                        bool dynamic)
 {
-    return createWithShape(PhysicsShapeCircle::create(radius, material, offset), dynamic);
+    return createWithShape(PhysicsShapeCircle::createForBody(radius, material, offset), dynamic);
 }
 
 PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset,
                                     bool dynamic)
 {
-    return createWithShape(PhysicsShapeBox::create(size, material, offset), dynamic);
+    return createWithShape(PhysicsShapeBox::createForBody(size, material, offset), dynamic);
 }
 
 PhysicsBody* PhysicsBody::createPolygon(const Vec2* points, int count, const PhysicsMaterial& material,
                                         const Vec2& offset, bool dynamic)
 {
-    return createWithShape(PhysicsShapePolygon::create(points, count, material, offset), dynamic);
+    return createWithShape(PhysicsShapePolygon::createForBody(points, count, material, offset), dynamic);
 }
 
 PhysicsBody* PhysicsBody::createEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,

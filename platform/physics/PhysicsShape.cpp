@@ -39,9 +39,6 @@ PhysicsShape::~PhysicsShape()
 
 void PhysicsShape::adoptCPShape(cpShape* shape)
 {
-    // A shape without a body lies in world coordinates; its bounding box is set here so a
-    // raw Chipmunk query with it sees the right area.
-    cpShapeUpdate(shape, cpTransformIdentity);
     cpShapeSetUserData(shape, this);
     applyMaterial(shape);
     _cpShapes.push_back(shape);
@@ -131,6 +128,14 @@ void PhysicsShape::detachFromBody()
     _contributesMass = false;
     for (cpShape* shape : _cpShapes) {
         cpShapeSetBody(shape, nullptr);
+    }
+    updateBodylessBounds();
+}
+
+void PhysicsShape::updateBodylessBounds()
+{
+    // A shape without a body lies in world coordinates.
+    for (cpShape* shape : _cpShapes) {
         cpShapeUpdate(shape, cpTransformIdentity);
     }
 }

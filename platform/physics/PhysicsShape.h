@@ -82,6 +82,17 @@ protected:
 
     // Takes ownership of a body-less Chipmunk shape.
     void adoptCPShape(cpShape* shape);
+    // A new shape made to stand alone: its bounding box set in world coordinates, so a raw
+    // Chipmunk query with it sees the right area. A body's own factories, which attach the
+    // shape at once, skip this.
+    template <typename Shape>
+    static Shape* standalone(Shape* shape)
+    {
+        if (shape != nullptr) {
+            static_cast<PhysicsShape*>(shape)->updateBodylessBounds();
+        }
+        return shape;
+    }
     // Sets the area and drops the moment, worked out again from momentOfUnitMass() when asked.
     void setArea(float area);
     // The moment of a unit mass about the body origin at the current geometry.
@@ -94,6 +105,7 @@ private:
 
     void attachToBody(PhysicsBody* body, cpBody* cpBody, bool contributesMass);
     void detachFromBody();
+    void updateBodylessBounds();
     void materialChanged();
     void applyMaterial(cpShape* shape) const;
     float momentPerMass() const;

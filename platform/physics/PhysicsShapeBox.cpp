@@ -7,6 +7,11 @@ namespace platform {
 
 PhysicsShapeBox* PhysicsShapeBox::create(const Size& size, const PhysicsMaterial& material, const Vec2& offset)
 {
+    return standalone(createForBody(size, material, offset));
+}
+
+PhysicsShapeBox* PhysicsShapeBox::createForBody(const Size& size, const PhysicsMaterial& material, const Vec2& offset)
+{
     float halfWidth = size.width * 0.5f;
     float halfHeight = size.height * 0.5f;
     const Vec2 corners[4] = {

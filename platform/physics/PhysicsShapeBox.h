@@ -15,6 +15,10 @@ public:
     Size getSize() const;
 
 private:
+    friend class PhysicsBody;
+
+    // Without a standalone shape's bounding box.
+    static PhysicsShapeBox* createForBody(const Size& size, const PhysicsMaterial& material, const Vec2& offset);
     PhysicsShapeBox(const Vec2* corners, const PhysicsMaterial& material, const Vec2& offset);
 };
 

@@ -12,6 +12,12 @@ namespace platform {
 
 PhysicsShapeCircle* PhysicsShapeCircle::create(float radius, const PhysicsMaterial& material, const Vec2& offset)
 {
+    return standalone(createForBody(radius, material, offset));
+}
+
+PhysicsShapeCircle* PhysicsShapeCircle::createForBody(float radius, const PhysicsMaterial& material,
+                                                      const Vec2& offset)
+{
     auto* shape = new (std::nothrow) PhysicsShapeCircle(radius, material, offset);
     return autoreleaseIfInitialized(shape, shape != nullptr);
 }

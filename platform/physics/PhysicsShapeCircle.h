@@ -18,6 +18,10 @@ protected:
     double momentOfUnitMass() const override;
 
 private:
+    friend class PhysicsBody;
+
+    // Without a standalone shape's bounding box.
+    static PhysicsShapeCircle* createForBody(float radius, const PhysicsMaterial& material, const Vec2& offset);
     PhysicsShapeCircle(float radius, const PhysicsMaterial& material, const Vec2& offset);
     void updateMassProperties();
 

@@ -14,7 +14,7 @@ PhysicsShapeEdgeChain* PhysicsShapeEdgeChain::create(const Vec2* points, int cou
                                                      float border)
 {
     auto* shape = new (std::nothrow) PhysicsShapeEdgeChain(points, count, material, border);
-    return autoreleaseIfInitialized(shape, shape != nullptr);
+    return standalone(autoreleaseIfInitialized(shape, shape != nullptr));
 }
 
 PhysicsShapeEdgeChain::PhysicsShapeEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material,

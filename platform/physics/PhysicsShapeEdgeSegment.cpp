@@ -13,7 +13,7 @@ PhysicsShapeEdgeSegment* PhysicsShapeEdgeSegment::create(const Vec2& a, const Ve
                                                          const PhysicsMaterial& material, float border)
 {
     auto* shape = new (std::nothrow) PhysicsShapeEdgeSegment(a, b, material, border);
-    return autoreleaseIfInitialized(shape, shape != nullptr);
+    return standalone(autoreleaseIfInitialized(shape, shape != nullptr));
 }
 
 PhysicsShapeEdgeSegment::PhysicsShapeEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,

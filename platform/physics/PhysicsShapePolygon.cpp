@@ -98,6 +98,12 @@ void PhysicsShapePolygon::BasePoints::assign(const Vec2* points, std::size_t cou
 PhysicsShapePolygon* PhysicsShapePolygon::create(const Vec2* points, int count, const PhysicsMaterial& material,
                                                  const Vec2& offset)
 {
+    return standalone(createForBody(points, count, material, offset));
+}
+
+PhysicsShapePolygon* PhysicsShapePolygon::createForBody(const Vec2* points, int count,
+                                                        const PhysicsMaterial& material, const Vec2& offset)
+{
     auto* shape = new (std::nothrow) PhysicsShapePolygon(Type::POLYGON, points, count, material, offset);
     return autoreleaseIfInitialized(shape, shape != nullptr);
 }

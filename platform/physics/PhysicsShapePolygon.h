@@ -30,6 +30,11 @@ protected:
     double momentOfUnitMass() const override;
 
 private:
+    friend class PhysicsBody;
+
+    // Without a standalone shape's bounding box.
+    static PhysicsShapePolygon* createForBody(const Vec2* points, int count, const PhysicsMaterial& material,
+                                              const Vec2& offset);
     // The hull of the base points at the current scale, in a buffer the next hull reuses.
     std::vector<cpVect>& hullOfBasePoints() const;
     // The area of the hull the Chipmunk shape was given.
