@@ -3,6 +3,7 @@
 #include "platform/physics/ChipmunkConversions.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
 #include <cmath>
@@ -182,12 +183,13 @@ double PhysicsShapePolygon::momentOfUnitMass() const
     if (isDegenerate() || _hullArea <= MIN_POLYGON_AREA) {
         return 0.0;
     }
-    // The vertices the Chipmunk shape holds are those of the hull it was given.
-    const cpShape* shape = getCPShapes().front();
+    // The vertices the Chipmunk shape holds, as given, follow its transformed ones; read
+    // in place, as Chipmunk's checked getter is dear for lines of a thousand shapes.
+    const auto* shape = reinterpret_cast<const cpPolyShape*>(getCPShapes().front());
     std::vector<cpVect>& hull = hullBuffer();
-    const int count = cpPolyShapeGetCount(shape);
+    const int count = shape->count;
     for (int i = 0; i < count; ++i) {
-        hull.push_back(cpPolyShapeGetVert(shape, i));
+        hull.push_back(shape->planes[count + i].v0);
     }
     return cpMomentForPoly(1.0, count, hull.data(), cpvzero, 0.0);
 }

@@ -34,6 +34,12 @@ void expectSameGeometryAndMass(const PhysicsShapePolygon* box, const PhysicsShap
     }
     EXPECT_EQ(box->getArea(), polygon->getArea());
     EXPECT_EQ(box->getMoment(), polygon->getMoment());
+    if (!polygonVertices.empty()) {
+        const double unitMoment =
+            cpMomentForPoly(1.0, static_cast<int>(polygonVertices.size()), polygonVertices.data(), cpvzero, 0.0);
+        EXPECT_EQ(polygon->getMoment(), polygon->getMass() * static_cast<float>(unitMoment))
+            << "the moment of the vertices Chipmunk holds, about the body origin";
+    }
 }
 
 // A box takes its corners as its hull without searching for one: its vertices, in their
