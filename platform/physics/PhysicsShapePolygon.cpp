@@ -6,6 +6,7 @@
 #include <chipmunk/chipmunk_structs.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -42,10 +43,10 @@ std::vector<cpVect>& convexHull(const Vec2* points, std::size_t count, const Vec
     return hull;
 }
 
-// The scaled corners of an axis-aligned rectangle as cpConvexHull orders them, from the
-// lowest of the leftmost corners counter-clockwise, without searching for the hull; the
-// general hull for any other points.
-std::vector<cpVect>& rectangleHull(const Vec2* corners, std::size_t count, const Vec2& scale)
+// The scaled corners of a box, given as (x0, y0), (x0, y1), (x1, y1), (x1, y0), in the order
+// cpConvexHull gives them: from the lowest of the leftmost corners counter-clockwise,
+// without searching for the hull. The general hull for any other points.
+std::vector<cpVect>& boxHull(const Vec2* corners, std::size_t count, const Vec2& scale)
 {
     if (count != 4) {
         return convexHull(corners, count, scale);
@@ -54,25 +55,21 @@ std::vector<cpVect>& rectangleHull(const Vec2* corners, std::size_t count, const
     for (std::size_t i = 0; i < 4; ++i) {
         scaled[i] = cpv(static_cast<double>(corners[i].x) * scale.x, static_cast<double>(corners[i].y) * scale.y);
     }
-    cpBB bounds = cpBBNewForExtents(scaled[0], 0.0, 0.0);
-    for (const cpVect& corner : scaled) {
-        bounds = cpBBExpand(bounds, corner);
-    }
-    // Each of the four corners of a rectangle with area, once.
-    unsigned seen = 0;
-    for (const cpVect& corner : scaled) {
-        const bool onLeft = corner.x == bounds.l;
-        const bool onBottom = corner.y == bounds.b;
-        if (onLeft == (corner.x == bounds.r) || onBottom == (corner.y == bounds.t)) {
-            return convexHull(corners, count, scale);
-        }
-        seen |= 1u << ((onLeft ? 0u : 1u) + (onBottom ? 0u : 2u));
-    }
-    if (seen != 0xFu) {
+    const bool rectangle = scaled[0].x == scaled[1].x && scaled[2].x == scaled[3].x && scaled[0].y == scaled[3].y &&
+                           scaled[1].y == scaled[2].y && scaled[0].x != scaled[2].x && scaled[0].y != scaled[1].y;
+    if (!rectangle) {
         return convexHull(corners, count, scale);
     }
+    const double left = std::min(scaled[0].x, scaled[2].x);
+    const double right = std::max(scaled[0].x, scaled[2].x);
+    const double bottom = std::min(scaled[0].y, scaled[1].y);
+    const double top = std::max(scaled[0].y, scaled[1].y);
     std::vector<cpVect>& hull = hullBuffer();
-    hull.assign({cpv(bounds.l, bounds.b), cpv(bounds.r, bounds.b), cpv(bounds.r, bounds.t), cpv(bounds.l, bounds.t)});
+    hull.resize(4);
+    hull[0] = cpv(left, bottom);
+    hull[1] = cpv(right, bottom);
+    hull[2] = cpv(right, top);
+    hull[3] = cpv(left, top);
     return hull;
 }
 
@@ -167,7 +164,7 @@ void PhysicsShapePolygon::applyScale(const Vec2& scale)
 std::vector<cpVect>& PhysicsShapePolygon::hullOfBasePoints() const
 {
     const Vec2* points = _basePoints.begin();
-    return getType() == Type::BOX ? rectangleHull(points, _basePoints.size(), _scale)
+    return getType() == Type::BOX ? boxHull(points, _basePoints.size(), _scale)
                                   : convexHull(points, _basePoints.size(), _scale);
 }
 
