@@ -54,7 +54,7 @@ float PhysicsShape::momentPerMass() const
 {
     if (!_momentKnown) {
         _momentPerMass = positiveOrZero(static_cast<float>(momentOfUnitMass()));
-        _momentKnown = false;
+        _momentKnown = true;
     }
     return _momentPerMass;
 }
