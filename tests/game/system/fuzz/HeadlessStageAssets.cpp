@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,18 @@ void writeSheet(const std::filesystem::path& folder)
 
 void HeadlessStageAssets::setUp()
 {
-    setUp(std::filesystem::temp_directory_path() / ("plinkora-stage-assets-" + std::to_string(::getpid())));
+    // The process's own folder, removed when it ends.
+    struct ProcessFolder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("plinkora-stage-assets-" + std::to_string(::getpid()));
+        ~ProcessFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const ProcessFolder folder;
+    setUp(folder.path);
 }
 
 void HeadlessStageAssets::setUp(const std::filesystem::path& folder)
