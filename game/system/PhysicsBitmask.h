@@ -1,12 +1,11 @@
 #pragma once
 
 #include "game/system/ContactCategories.h"
+#include "game/system/PhysicsUtil.h"
+#include "platform/physics/PhysicsBody.h"
 
+#include <cstdint>
 #include <initializer_list>
-
-namespace platform {
-class PhysicsBody;
-}
 
 // The category, contact-test and collision lists of one kind of body. A constant record
 // over constant storage; it owns nothing.
@@ -17,5 +16,11 @@ struct PhysicsBitmask {
 
     // Sets the body's category, contact-test and collision masks, in that order. The body
     // applies them to the shapes it holds now, so call this after adding every shape.
-    void setToPhysicsBody(platform::PhysicsBody* body) const;
+    // Inline, so the masks of a constant record are worked out when compiling.
+    void setToPhysicsBody(platform::PhysicsBody* body) const
+    {
+        body->setCategoryBitmask(static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(category)));
+        body->setContactTestBitmask(static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(contactTest)));
+        body->setCollisionBitmask(static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(collision)));
+    }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -20,13 +21,22 @@ float clampedNumber(const rapidjson::Value& value, float defaultValue)
     return static_cast<float>(std::clamp(number, -limit, limit));
 }
 
+// The value of the first member of that name. Names of the same length mostly differ in
+// their first letter, so that is compared before the rest.
 const rapidjson::Value* findMember(const rapidjson::Value& entry, const char* key)
 {
     if (!entry.IsObject()) {
         return nullptr;
     }
-    const auto member = entry.FindMember(key);
-    return member == entry.MemberEnd() ? nullptr : &member->value;
+    const std::size_t length = std::strlen(key);
+    for (const auto& member : entry.GetObject()) {
+        const char* name = member.name.GetString();
+        if (member.name.GetStringLength() == length && (length == 0 || name[0] == key[0]) &&
+            std::memcmp(name, key, length) == 0) {
+            return &member.value;
+        }
+    }
+    return nullptr;
 }
 
 // The number at an index of an array value, clamped; the default when absent.
