@@ -67,14 +67,11 @@ DrawNode::Span DrawNode::append(std::size_t vertexCount, std::size_t indexCount,
         last = &_moreChunks.emplace_back();
     }
     Chunk& chunk = *last;
-    std::size_t firstVertex = chunk.vertices.size();
-    std::size_t firstIndex = chunk.indices.size();
+    const auto base = static_cast<std::uint16_t>(chunk.vertices.size());
     Vertex coloured;
     coloured.setColor(vertexColor(color, 255));
-    chunk.vertices.resize(firstVertex + vertexCount, coloured);
-    chunk.indices.resize(firstIndex + indexCount);
-    return {chunk.vertices.data() + firstVertex, chunk.indices.data() + firstIndex,
-            static_cast<std::uint16_t>(firstVertex)};
+    Vertex* vertices = chunk.vertices.append(vertexCount, coloured);
+    return {vertices, chunk.indices.append(indexCount, 0), base};
 }
 
 void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices,
@@ -233,19 +230,19 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::u
         return;
     }
     forEachChunk([this, renderer, &transform, opacity](const Chunk& chunk) {
-        const std::vector<Vertex>* vertices = &chunk.vertices;
+        const Vertex* vertices = chunk.vertices.data();
         if (opacity < 255) {
-            _scratch = chunk.vertices;
+            _scratch.assign(chunk.vertices.begin(), chunk.vertices.end());
             for (Vertex& vertex : _scratch) {
                 vertex.r = static_cast<std::uint8_t>(vertex.r * opacity / 255);
                 vertex.g = static_cast<std::uint8_t>(vertex.g * opacity / 255);
                 vertex.b = static_cast<std::uint8_t>(vertex.b * opacity / 255);
                 vertex.a = static_cast<std::uint8_t>(vertex.a * opacity / 255);
             }
-            vertices = &_scratch;
+            vertices = _scratch.data();
         }
-        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices->data(),
-                               vertices->size(), chunk.indices.data(), chunk.indices.size(), transform);
+        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices,
+                               chunk.vertices.size(), chunk.indices.data(), chunk.indices.size(), transform);
     });
 }
 

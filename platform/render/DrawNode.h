@@ -3,6 +3,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 #include "platform/render/GLProgramHolder.h"
+#include "platform/render/InlineVector.h"
 #include "platform/render/Vertex.h"
 #include "platform/scene/Node.h"
 
@@ -41,10 +42,11 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
 private:
-    // Each chunk stays within one render command's 16-bit indices.
+    // Each chunk stays within one render command's 16-bit indices. A few quads' worth
+    // is held in place, so a node of small shapes takes no heap block for them.
     struct Chunk {
-        std::vector<Vertex> vertices;
-        std::vector<std::uint16_t> indices;
+        InlineVector<Vertex, 24> vertices;
+        InlineVector<std::uint16_t, 36> indices;
     };
 
     // Where one shape's vertices and indices go: `vertexCount` vertices already
