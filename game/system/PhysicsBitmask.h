@@ -13,14 +13,17 @@ struct PhysicsBitmask {
     std::initializer_list<ContactCategories> category;
     std::initializer_list<ContactCategories> contactTest;
     std::initializer_list<ContactCategories> collision;
+    // The lists' masks, worked out with the record (when compiling, for a constant one).
+    std::uint32_t categoryMask = static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(category));
+    std::uint32_t contactTestMask = static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(contactTest));
+    std::uint32_t collisionMask = static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(collision));
 
     // Sets the body's category, contact-test and collision masks, in that order. The body
     // applies them to the shapes it holds now, so call this after adding every shape.
-    // Inline, so the masks of a constant record are worked out when compiling.
     void setToPhysicsBody(platform::PhysicsBody* body) const
     {
-        body->setCategoryBitmask(static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(category)));
-        body->setContactTestBitmask(static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(contactTest)));
-        body->setCollisionBitmask(static_cast<std::uint32_t>(PhysicsUtil::enumToBitmask(collision)));
+        body->setCategoryBitmask(categoryMask);
+        body->setContactTestBitmask(contactTestMask);
+        body->setCollisionBitmask(collisionMask);
     }
 };
