@@ -102,15 +102,15 @@ private:
 // The entry's integer "type", BOX when it has none; false when it is not an integer.
 bool readType(const rapidjson::Value& entry, int* type)
 {
-    const auto member = entry.FindMember("type");
-    if (member == entry.MemberEnd()) {
+    const rapidjson::Value* value = StageJson::findMember(entry, "type");
+    if (value == nullptr) {
         *type = object::BOX;
         return true;
     }
-    if (!member->value.IsInt()) {
+    if (!value->IsInt()) {
         return false;
     }
-    *type = member->value.GetInt();
+    *type = value->GetInt();
     return true;
 }
 

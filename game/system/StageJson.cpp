@@ -21,24 +21,6 @@ float clampedNumber(const rapidjson::Value& value, float defaultValue)
     return static_cast<float>(std::clamp(number, -limit, limit));
 }
 
-// The value of the first member of that name. Names of the same length mostly differ in
-// their first letter, so that is compared before the rest.
-const rapidjson::Value* findMember(const rapidjson::Value& entry, const char* key)
-{
-    if (!entry.IsObject()) {
-        return nullptr;
-    }
-    const std::size_t length = std::strlen(key);
-    for (const auto& member : entry.GetObject()) {
-        const char* name = member.name.GetString();
-        if (member.name.GetStringLength() == length && (length == 0 || name[0] == key[0]) &&
-            std::memcmp(name, key, length) == 0) {
-            return &member.value;
-        }
-    }
-    return nullptr;
-}
-
 // The number at an index of an array value, clamped; the default when absent.
 float arrayReal(const rapidjson::Value* array, unsigned int index, float defaultValue)
 {
@@ -48,7 +30,32 @@ float arrayReal(const rapidjson::Value* array, unsigned int index, float default
     return clampedNumber((*array)[index], defaultValue);
 }
 
+// Whether the first length characters agree; names are short, so a plain loop beats a call.
+bool sameCharacters(const char* a, const char* b, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+const rapidjson::Value* StageJson::findMember(const rapidjson::Value& entry, const char* key)
+{
+    if (!entry.IsObject()) {
+        return nullptr;
+    }
+    const std::size_t length = std::strlen(key);
+    for (const auto& member : entry.GetObject()) {
+        if (member.name.GetStringLength() == length && sameCharacters(member.name.GetString(), key, length)) {
+            return &member.value;
+        }
+    }
+    return nullptr;
+}
 
 float StageJson::ceilTenth(float value)
 {

@@ -44,6 +44,9 @@ public:
     static void writeBoxMembers(Writer& writer, int type, const platform::Vec2& position, const platform::Size& size,
                                 float rotation);
 
+    // The value of the entry's first member of that name; null when the entry is not an
+    // object or has no such member.
+    static const rapidjson::Value* findMember(const rapidjson::Value& entry, const char* key);
     static int readInt(const rapidjson::Value& entry, const char* key, int defaultValue);
     static bool readBool(const rapidjson::Value& entry, const char* key, bool defaultValue);
     static std::string readString(const rapidjson::Value& entry, const char* key);
