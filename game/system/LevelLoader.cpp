@@ -48,6 +48,8 @@ public:
     static constexpr std::size_t STACK_SIZE = 32 * 1024;
     // Room for about 500 entries on the stack before it grows.
     static constexpr std::size_t STACK_CAPACITY = 8 * 1024;
+    // Enough for the text of a stage of StageJson::MAX_OBJECTS plain entries.
+    static constexpr std::size_t KEPT_TEXT_SIZE = 128 * 1024;
 
     ParseBlocks()
     {
@@ -69,6 +71,10 @@ public:
     {
         _stack.reset();
         _values.reset();
+        // An outsized text's copy is not kept for the next stage.
+        if (_blocks->text.capacity() > KEPT_TEXT_SIZE) {
+            std::vector<char>().swap(_blocks->text);
+        }
         _blocks->inUse = false;
     }
     ParseBlocks(const ParseBlocks&) = delete;
@@ -81,6 +87,7 @@ public:
     char* copyOf(const std::string& text)
     {
         std::vector<char>& copy = _blocks->text;
+        copy.reserve(text.size() + 1);
         copy.assign(text.begin(), text.end());
         copy.push_back('\0');
         return copy.data();
