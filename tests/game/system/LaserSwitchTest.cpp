@@ -106,6 +106,16 @@ TEST_F(LaserSwitchTest, BarFlipsEveryFifthOfASecondWithOneLoopAfterReentering)
     EXPECT_TRUE(laser->getBarSprite()->isFlippedY());
     frames(12);
     EXPECT_FALSE(laser->getBarSprite()->isFlippedY());
+
+    // Entering again part-way through a wait starts the loop over.
+    frames(6);
+    laser->removeFromParentAndCleanup(false);
+    level->addChild(laser);
+    EXPECT_EQ(laser->getBarSprite()->getNumberOfRunningActions(), 1u);
+    frames(8);
+    EXPECT_FALSE(laser->getBarSprite()->isFlippedY());
+    frames(5);
+    EXPECT_TRUE(laser->getBarSprite()->isFlippedY());
 }
 
 TEST_F(LaserSwitchTest, TouchedSwitchRemovesItsLasersAndVanishes)
