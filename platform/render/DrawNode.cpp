@@ -68,10 +68,9 @@ DrawNode::Span DrawNode::append(std::size_t vertexCount, std::size_t indexCount,
     }
     Chunk& chunk = *last;
     const auto base = static_cast<std::uint16_t>(chunk.vertices.size());
-    Vertex coloured;
-    coloured.setColor(vertexColor(color, 255));
-    Vertex* vertices = chunk.vertices.append(vertexCount, coloured);
-    return {vertices, chunk.indices.append(indexCount, 0), base};
+    Span span{chunk.vertices.append(vertexCount), chunk.indices.append(indexCount), base, Vertex()};
+    span.coloured.setColor(vertexColor(color, 255));
+    return span;
 }
 
 void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices,
@@ -82,8 +81,7 @@ void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::ui
     }
     Span span = append(count, indexCount, color);
     for (std::size_t i = 0; i < count; ++i) {
-        span.vertices[i].x = points[i].x;
-        span.vertices[i].y = points[i].y;
+        span.setVertex(i, points[i]);
     }
     for (std::size_t i = 0; i < indexCount; ++i) {
         span.indices[i] = static_cast<std::uint16_t>(span.base + indices[i]);
@@ -104,12 +102,9 @@ void DrawNode::addFan(const Vec2& centre, float radius, const Vec2* directions, 
         return;
     }
     Span span = append(count + 1, 3 * (count - 1), color);
-    span.vertices[0].x = centre.x;
-    span.vertices[0].y = centre.y;
+    span.setVertex(0, centre);
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 rim = centre + directions[i] * radius;
-        span.vertices[i + 1].x = rim.x;
-        span.vertices[i + 1].y = rim.y;
+        span.setVertex(i + 1, centre + directions[i] * radius);
     }
     std::uint16_t* index = span.indices;
     for (std::size_t i = 1; i < count; ++i) {

@@ -49,12 +49,20 @@ private:
         InlineVector<std::uint16_t, 36> indices;
     };
 
-    // Where one shape's vertices and indices go: `vertexCount` vertices already
-    // coloured, `indexCount` indices still to fill, counted from `base`.
+    // Where one shape's vertices and indices go, both still to fill; indices count from `base`.
     struct Span {
         Vertex* vertices;
         std::uint16_t* indices;
         std::uint16_t base;
+        Vertex coloured;
+
+        void setVertex(std::size_t index, const Vec2& position)
+        {
+            Vertex& vertex = vertices[index];
+            vertex = coloured;
+            vertex.x = position.x;
+            vertex.y = position.y;
+        }
     };
 
     // Room for one shape in the last chunk, or in a new one when it would overflow.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <new>
 #include <type_traits>
 
 namespace platform {
@@ -41,14 +40,11 @@ public:
     const T* begin() const { return _data; }
     const T* end() const { return _data + _size; }
 
-    // Adds count copies of value at the end and returns the first of them.
-    T* append(std::size_t count, const T& value)
+    // Adds count elements at the end, left for the caller to set, and returns the first.
+    T* append(std::size_t count)
     {
         reserveFor(count);
         T* first = _data + _size;
-        for (std::size_t i = 0; i < count; ++i) {
-            new (first + i) T(value);
-        }
         _size += count;
         return first;
     }
