@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -31,6 +32,22 @@ const std::array<Vec2, DrawNode::CIRCLE_SEGMENTS + 1>& fullCircleDirections()
         return all;
     }();
     return directions;
+}
+
+// Fan triangles (0, i, i + 1) over a full circle's rim: a fan's indices counted from its centre.
+constexpr std::size_t FAN_INDICES = 3 * DrawNode::CIRCLE_SEGMENTS;
+
+const std::array<std::uint16_t, FAN_INDICES>& fanIndices()
+{
+    static const std::array<std::uint16_t, FAN_INDICES> indices = [] {
+        std::array<std::uint16_t, FAN_INDICES> all{};
+        for (std::size_t i = 1; i <= DrawNode::CIRCLE_SEGMENTS; ++i) {
+            all[3 * (i - 1) + 1] = static_cast<std::uint16_t>(i);
+            all[3 * (i - 1) + 2] = static_cast<std::uint16_t>(i + 1);
+        }
+        return all;
+    }();
+    return indices;
 }
 
 } // namespace
@@ -98,19 +115,22 @@ void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& 
 void DrawNode::addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count,
                       const Color4F& color)
 {
-    if (count < 2) {
+    if (count < 2 || count > CIRCLE_SEGMENTS + 1) {
         return;
     }
-    Span span = append(count + 1, 3 * (count - 1), color);
+    const std::size_t indexCount = 3 * (count - 1);
+    Span span = append(count + 1, indexCount, color);
     span.setVertex(0, centre);
     for (std::size_t i = 0; i < count; ++i) {
         span.setVertex(i + 1, centre + directions[i] * radius);
     }
-    std::uint16_t* index = span.indices;
-    for (std::size_t i = 1; i < count; ++i) {
-        *index++ = span.base;
-        *index++ = static_cast<std::uint16_t>(span.base + i);
-        *index++ = static_cast<std::uint16_t>(span.base + i + 1);
+    const std::uint16_t* offsets = fanIndices().data();
+    if (span.base == 0) {
+        std::memcpy(span.indices, offsets, indexCount * sizeof(std::uint16_t));
+        return;
+    }
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        span.indices[i] = static_cast<std::uint16_t>(span.base + offsets[i]);
     }
 }
 

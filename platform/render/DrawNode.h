@@ -70,7 +70,8 @@ private:
     void addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices, std::size_t indexCount,
                       const Color4F& color);
     void addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color);
-    // A fan from the centre over the rim points centre + direction × radius.
+    // A fan from the centre over the rim points centre + direction × radius, at most a
+    // full circle's.
     void addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count, const Color4F& color);
 
     // Calls visit on each chunk with vertices, in drawing order.
