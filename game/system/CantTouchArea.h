@@ -9,6 +9,8 @@
 
 #include <rapidjson/document.h>
 
+#include <string>
+
 namespace platform {
 class NineSliceSprite;
 class Sprite;
@@ -18,8 +20,9 @@ class Sprite;
 // nothing and reports nothing, but the drawing query finds it.
 class CantTouchArea : public platform::Node, public IObjectInfo, private zf::core::Uncopyable {
 public:
-    static constexpr const char* NET_TEXTURE = "res/gimmick/texture/object_ami.png";
-    static constexpr const char* OUTLINE_FRAME = "object_ami_outline.png";
+    // Made once: too long for a string's in-place buffer, each use would take a heap block.
+    static inline const std::string NET_TEXTURE{"res/gimmick/texture/object_ami.png"};
+    static inline const std::string OUTLINE_FRAME{"object_ami_outline.png"};
     static constexpr int Z_ORDER = 8;
 
     // Centred on the position.

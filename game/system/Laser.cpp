@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsShape.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/EventDispatcher.h"
+#include "platform/scene/actions/Action.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/FlipY.h"
 #include "platform/scene/actions/RepeatForever.h"
@@ -95,9 +96,13 @@ void Laser::setScale(float scaleX, float scaleY)
 
 void Laser::startLaserAnimation()
 {
-    // One flip loop at a time: entering the scene again restarts it rather than adding
-    // another copy.
-    _barSprite->stopActionByTag(FLIP_ACTION_TAG);
+    // One flip loop at a time: entering the scene again starts the loop it has over from
+    // its beginning, as a fresh copy would run, rather than adding another.
+    if (platform::Action* running = _barSprite->getActionByTag(FLIP_ACTION_TAG)) {
+        running->stop();
+        running->startWithTarget(_barSprite);
+        return;
+    }
     auto* flip = platform::RepeatForever::create(
         platform::Sequence::create(platform::DelayTime::create(FLIP_INTERVAL), platform::FlipY::create(true),
                                    platform::DelayTime::create(FLIP_INTERVAL), platform::FlipY::create(false)));

@@ -37,40 +37,45 @@ constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag;
 using StageDocument =
     rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>, rapidjson::MemoryPoolAllocator<>>;
 
-// The parse of a stage's text, values and parse stack, goes into blocks the thread keeps
-// for its next stage: a stage then costs no heap block of its own until it outgrows them.
-// A parse that starts while another is using the blocks takes heap blocks as usual.
+// The parse of a stage's text goes into blocks the thread keeps for its next stage: the
+// text is copied into a buffer and parsed in place, so its strings are not copied again,
+// and the values and parse stack take pooled blocks. A stage then costs no heap block of
+// its own until it outgrows them. A parse that starts while another is using the blocks
+// takes blocks of its own.
 class ParseBlocks {
 public:
     static constexpr std::size_t VALUES_SIZE = 64 * 1024;
     static constexpr std::size_t STACK_SIZE = 32 * 1024;
     // Room for about 500 entries on the stack before it grows.
     static constexpr std::size_t STACK_CAPACITY = 8 * 1024;
+    // Enough for the text of a stage of StageJson::MAX_OBJECTS plain entries.
+    static constexpr std::size_t KEPT_TEXT_SIZE = 128 * 1024;
 
     ParseBlocks()
     {
-        thread_local std::unique_ptr<char[]> blocks;
-        thread_local bool inUse = false;
-        if (inUse) {
-            _values.emplace();
-            _stack.emplace();
-            return;
+        thread_local Blocks kept;
+        if (kept.inUse) {
+            _own = std::make_unique<Blocks>();
+            _blocks = _own.get();
+        } else {
+            _blocks = &kept;
         }
-        if (blocks == nullptr) {
-            blocks.reset(new char[VALUES_SIZE + STACK_SIZE]);
+        _blocks->inUse = true;
+        if (_blocks->memory == nullptr) {
+            _blocks->memory.reset(new char[VALUES_SIZE + STACK_SIZE]);
         }
-        inUse = true;
-        _inUse = &inUse;
-        _values.emplace(blocks.get(), VALUES_SIZE);
-        _stack.emplace(blocks.get() + VALUES_SIZE, STACK_SIZE);
+        _values.emplace(_blocks->memory.get(), VALUES_SIZE);
+        _stack.emplace(_blocks->memory.get() + VALUES_SIZE, STACK_SIZE);
     }
     ~ParseBlocks()
     {
         _stack.reset();
         _values.reset();
-        if (_inUse != nullptr) {
-            *_inUse = false;
+        // An outsized text's copy is not kept for the next stage.
+        if (_blocks->text.capacity() > KEPT_TEXT_SIZE) {
+            std::vector<char>().swap(_blocks->text);
         }
+        _blocks->inUse = false;
     }
     ParseBlocks(const ParseBlocks&) = delete;
     ParseBlocks& operator=(const ParseBlocks&) = delete;
@@ -78,24 +83,41 @@ public:
     rapidjson::MemoryPoolAllocator<>* values() { return &*_values; }
     rapidjson::MemoryPoolAllocator<>* stack() { return &*_stack; }
 
+    // A NUL-terminated copy of the text, for a parse in place.
+    char* copyOf(const std::string& text)
+    {
+        std::vector<char>& copy = _blocks->text;
+        copy.reserve(text.size() + 1);
+        copy.assign(text.begin(), text.end());
+        copy.push_back('\0');
+        return copy.data();
+    }
+
 private:
+    struct Blocks {
+        std::unique_ptr<char[]> memory;
+        std::vector<char> text;
+        bool inUse = false;
+    };
+
+    Blocks* _blocks = nullptr;
+    std::unique_ptr<Blocks> _own;
     std::optional<rapidjson::MemoryPoolAllocator<>> _values;
     std::optional<rapidjson::MemoryPoolAllocator<>> _stack;
-    bool* _inUse = nullptr;
 };
 
 // The entry's integer "type", BOX when it has none; false when it is not an integer.
 bool readType(const rapidjson::Value& entry, int* type)
 {
-    const auto member = entry.FindMember("type");
-    if (member == entry.MemberEnd()) {
+    const rapidjson::Value* value = StageJson::findMember(entry, "type");
+    if (value == nullptr) {
         *type = object::BOX;
         return true;
     }
-    if (!member->value.IsInt()) {
+    if (!value->IsInt()) {
         return false;
     }
-    *type = member->value.GetInt();
+    *type = value->GetInt();
     return true;
 }
 
@@ -179,7 +201,7 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
     }
     ParseBlocks blocks;
     StageDocument document(blocks.values(), ParseBlocks::STACK_CAPACITY, blocks.stack());
-    document.Parse<PARSE_FLAGS>(json.c_str(), json.size());
+    document.ParseInsitu<PARSE_FLAGS>(blocks.copyOf(json));
     if (document.HasParseError() || !document.IsArray()) {
         return level;
     }

@@ -20,15 +20,6 @@ void assign(platform::PhysicsBody** out, platform::PhysicsBody* body)
 
 } // namespace
 
-int PhysicsUtil::enumToBitmask(std::initializer_list<ContactCategories> categories)
-{
-    std::uint32_t mask = 0;
-    for (ContactCategories category : categories) {
-        mask |= 1u << static_cast<unsigned>(category);
-    }
-    return static_cast<int>(mask);
-}
-
 bool PhysicsUtil::bitmaskHasEnum(int mask, ContactCategories category)
 {
     return ((static_cast<std::uint32_t>(mask) >> static_cast<unsigned>(category)) & 1u) != 0;

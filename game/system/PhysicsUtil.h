@@ -2,6 +2,7 @@
 
 #include "game/system/ContactCategories.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace platform {
@@ -14,7 +15,14 @@ public:
     PhysicsUtil() = delete;
 
     // The OR of 1 << value over the list; an empty list gives 0.
-    static int enumToBitmask(std::initializer_list<ContactCategories> categories);
+    static constexpr int enumToBitmask(std::initializer_list<ContactCategories> categories)
+    {
+        std::uint32_t mask = 0;
+        for (ContactCategories category : categories) {
+            mask |= 1u << static_cast<unsigned>(category);
+        }
+        return static_cast<int>(mask);
+    }
     static bool bitmaskHasEnum(int mask, ContactCategories category);
 
     // Whether one body is of category first and the other of category second, in either

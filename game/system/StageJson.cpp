@@ -20,15 +20,6 @@ float clampedNumber(const rapidjson::Value& value, float defaultValue)
     return static_cast<float>(std::clamp(number, -limit, limit));
 }
 
-const rapidjson::Value* findMember(const rapidjson::Value& entry, const char* key)
-{
-    if (!entry.IsObject()) {
-        return nullptr;
-    }
-    const auto member = entry.FindMember(key);
-    return member == entry.MemberEnd() ? nullptr : &member->value;
-}
-
 // The number at an index of an array value, clamped; the default when absent.
 float arrayReal(const rapidjson::Value* array, unsigned int index, float defaultValue)
 {
@@ -38,7 +29,32 @@ float arrayReal(const rapidjson::Value* array, unsigned int index, float default
     return clampedNumber((*array)[index], defaultValue);
 }
 
+// Whether the first length characters agree; names are short, so a plain loop beats a call.
+bool sameCharacters(const char* a, const char* b, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+const rapidjson::Value* StageJson::findMember(const rapidjson::Value& entry, std::string_view key)
+{
+    if (!entry.IsObject()) {
+        return nullptr;
+    }
+    const std::size_t length = key.size();
+    for (const auto& member : entry.GetObject()) {
+        if (member.name.GetStringLength() == length && sameCharacters(member.name.GetString(), key.data(), length)) {
+            return &member.value;
+        }
+    }
+    return nullptr;
+}
 
 float StageJson::ceilTenth(float value)
 {
@@ -110,50 +126,50 @@ void StageJson::writeBoxMembers(Writer& writer, int type, const platform::Vec2& 
     writeRealMember(writer, "rotation", rotation);
 }
 
-int StageJson::readInt(const rapidjson::Value& entry, const char* key, int defaultValue)
+int StageJson::readInt(const rapidjson::Value& entry, std::string_view key, int defaultValue)
 {
     const rapidjson::Value* value = findMember(entry, key);
     return value != nullptr && value->IsInt() ? value->GetInt() : defaultValue;
 }
 
-bool StageJson::readBool(const rapidjson::Value& entry, const char* key, bool defaultValue)
+bool StageJson::readBool(const rapidjson::Value& entry, std::string_view key, bool defaultValue)
 {
     const rapidjson::Value* value = findMember(entry, key);
     return value != nullptr && value->IsBool() ? value->GetBool() : defaultValue;
 }
 
-std::string StageJson::readString(const rapidjson::Value& entry, const char* key)
+std::string StageJson::readString(const rapidjson::Value& entry, std::string_view key)
 {
     const rapidjson::Value* value = findMember(entry, key);
     // Up to a first NUL, like every other string the game reads.
     return value != nullptr && value->IsString() ? std::string(value->GetString()) : std::string();
 }
 
-float StageJson::readReal(const rapidjson::Value& entry, const char* key, float defaultValue)
+float StageJson::readReal(const rapidjson::Value& entry, std::string_view key, float defaultValue)
 {
     const rapidjson::Value* value = findMember(entry, key);
     return value == nullptr ? defaultValue : clampedNumber(*value, defaultValue);
 }
 
-float StageJson::readArrayReal(const rapidjson::Value& entry, const char* key, unsigned int index,
+float StageJson::readArrayReal(const rapidjson::Value& entry, std::string_view key, unsigned int index,
                                float defaultValue)
 {
     return arrayReal(findMember(entry, key), index, defaultValue);
 }
 
-platform::Vec2 StageJson::readPoint(const rapidjson::Value& entry, const char* key)
+platform::Vec2 StageJson::readPoint(const rapidjson::Value& entry, std::string_view key)
 {
     const rapidjson::Value* array = findMember(entry, key);
     return {arrayReal(array, 0, 0.0f), arrayReal(array, 1, 0.0f)};
 }
 
-platform::Size StageJson::readSize(const rapidjson::Value& entry, const char* key)
+platform::Size StageJson::readSize(const rapidjson::Value& entry, std::string_view key)
 {
     const rapidjson::Value* array = findMember(entry, key);
     return {arrayReal(array, 0, 0.0f), arrayReal(array, 1, 0.0f)};
 }
 
-StageJson::ScaleState StageJson::readScale(const rapidjson::Value& entry, const char* key, float* scale)
+StageJson::ScaleState StageJson::readScale(const rapidjson::Value& entry, std::string_view key, float* scale)
 {
     const rapidjson::Value* value = findMember(entry, key);
     if (value == nullptr) {

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <string_view>
 
 // The number forms and limits of the stage JSON, shared by every kind's reader and writer.
 // Reals are written with "%g" from single precision; reads give the default for a missing
@@ -44,20 +45,23 @@ public:
     static void writeBoxMembers(Writer& writer, int type, const platform::Vec2& position, const platform::Size& size,
                                 float rotation);
 
-    static int readInt(const rapidjson::Value& entry, const char* key, int defaultValue);
-    static bool readBool(const rapidjson::Value& entry, const char* key, bool defaultValue);
-    static std::string readString(const rapidjson::Value& entry, const char* key);
+    // The value of the entry's first member of that name; null when the entry is not an
+    // object or has no such member.
+    static const rapidjson::Value* findMember(const rapidjson::Value& entry, std::string_view key);
+    static int readInt(const rapidjson::Value& entry, std::string_view key, int defaultValue);
+    static bool readBool(const rapidjson::Value& entry, std::string_view key, bool defaultValue);
+    static std::string readString(const rapidjson::Value& entry, std::string_view key);
     // A JSON integer or real, clamped to ±MAX_MAGNITUDE.
-    static float readReal(const rapidjson::Value& entry, const char* key, float defaultValue);
+    static float readReal(const rapidjson::Value& entry, std::string_view key, float defaultValue);
     // A two-element array [x, y]; each missing or mistyped element is 0.
-    static platform::Vec2 readPoint(const rapidjson::Value& entry, const char* key);
-    static platform::Size readSize(const rapidjson::Value& entry, const char* key);
+    static platform::Vec2 readPoint(const rapidjson::Value& entry, std::string_view key);
+    static platform::Size readSize(const rapidjson::Value& entry, std::string_view key);
     // The number at an index of an array member, clamped; defaultValue when absent.
-    static float readArrayReal(const rapidjson::Value& entry, const char* key, unsigned int index,
+    static float readArrayReal(const rapidjson::Value& entry, std::string_view key, unsigned int index,
                                float defaultValue);
 
     enum class ScaleState { MISSING, VALID, INVALID };
     // A scale key: MISSING leaves scale untouched; VALID writes a value in (0, MAX_SCALE];
     // a present key that is not a positive finite number is INVALID and its object skipped.
-    static ScaleState readScale(const rapidjson::Value& entry, const char* key, float* scale);
+    static ScaleState readScale(const rapidjson::Value& entry, std::string_view key, float* scale);
 };

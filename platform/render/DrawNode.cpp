@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -31,6 +32,22 @@ const std::array<Vec2, DrawNode::CIRCLE_SEGMENTS + 1>& fullCircleDirections()
         return all;
     }();
     return directions;
+}
+
+// Fan triangles (0, i, i + 1) over a full circle's rim: a fan's indices counted from its centre.
+constexpr std::size_t FAN_INDICES = 3 * DrawNode::CIRCLE_SEGMENTS;
+
+const std::array<std::uint16_t, FAN_INDICES>& fanIndices()
+{
+    static const std::array<std::uint16_t, FAN_INDICES> indices = [] {
+        std::array<std::uint16_t, FAN_INDICES> all{};
+        for (std::size_t i = 1; i <= DrawNode::CIRCLE_SEGMENTS; ++i) {
+            all[3 * (i - 1) + 1] = static_cast<std::uint16_t>(i);
+            all[3 * (i - 1) + 2] = static_cast<std::uint16_t>(i + 1);
+        }
+        return all;
+    }();
+    return indices;
 }
 
 } // namespace
@@ -67,14 +84,10 @@ DrawNode::Span DrawNode::append(std::size_t vertexCount, std::size_t indexCount,
         last = &_moreChunks.emplace_back();
     }
     Chunk& chunk = *last;
-    std::size_t firstVertex = chunk.vertices.size();
-    std::size_t firstIndex = chunk.indices.size();
-    Vertex coloured;
-    coloured.setColor(vertexColor(color, 255));
-    chunk.vertices.resize(firstVertex + vertexCount, coloured);
-    chunk.indices.resize(firstIndex + indexCount);
-    return {chunk.vertices.data() + firstVertex, chunk.indices.data() + firstIndex,
-            static_cast<std::uint16_t>(firstVertex)};
+    const auto base = static_cast<std::uint16_t>(chunk.vertices.size());
+    Span span{chunk.vertices.append(vertexCount), chunk.indices.append(indexCount), base, Vertex()};
+    span.coloured.setColor(vertexColor(color, 255));
+    return span;
 }
 
 void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices,
@@ -85,8 +98,7 @@ void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::ui
     }
     Span span = append(count, indexCount, color);
     for (std::size_t i = 0; i < count; ++i) {
-        span.vertices[i].x = points[i].x;
-        span.vertices[i].y = points[i].y;
+        span.setVertex(i, points[i]);
     }
     for (std::size_t i = 0; i < indexCount; ++i) {
         span.indices[i] = static_cast<std::uint16_t>(span.base + indices[i]);
@@ -103,22 +115,22 @@ void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& 
 void DrawNode::addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count,
                       const Color4F& color)
 {
-    if (count < 2) {
+    if (count < 2 || count > CIRCLE_SEGMENTS + 1) {
         return;
     }
-    Span span = append(count + 1, 3 * (count - 1), color);
-    span.vertices[0].x = centre.x;
-    span.vertices[0].y = centre.y;
+    const std::size_t indexCount = 3 * (count - 1);
+    Span span = append(count + 1, indexCount, color);
+    span.setVertex(0, centre);
     for (std::size_t i = 0; i < count; ++i) {
-        Vec2 rim = centre + directions[i] * radius;
-        span.vertices[i + 1].x = rim.x;
-        span.vertices[i + 1].y = rim.y;
+        span.setVertex(i + 1, centre + directions[i] * radius);
     }
-    std::uint16_t* index = span.indices;
-    for (std::size_t i = 1; i < count; ++i) {
-        *index++ = span.base;
-        *index++ = static_cast<std::uint16_t>(span.base + i);
-        *index++ = static_cast<std::uint16_t>(span.base + i + 1);
+    const std::uint16_t* offsets = fanIndices().data();
+    if (span.base == 0) {
+        std::memcpy(span.indices, offsets, indexCount * sizeof(std::uint16_t));
+        return;
+    }
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        span.indices[i] = static_cast<std::uint16_t>(span.base + offsets[i]);
     }
 }
 
@@ -233,19 +245,19 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::u
         return;
     }
     forEachChunk([this, renderer, &transform, opacity](const Chunk& chunk) {
-        const std::vector<Vertex>* vertices = &chunk.vertices;
+        const Vertex* vertices = chunk.vertices.data();
         if (opacity < 255) {
-            _scratch = chunk.vertices;
+            _scratch.assign(chunk.vertices.begin(), chunk.vertices.end());
             for (Vertex& vertex : _scratch) {
                 vertex.r = static_cast<std::uint8_t>(vertex.r * opacity / 255);
                 vertex.g = static_cast<std::uint8_t>(vertex.g * opacity / 255);
                 vertex.b = static_cast<std::uint8_t>(vertex.b * opacity / 255);
                 vertex.a = static_cast<std::uint8_t>(vertex.a * opacity / 255);
             }
-            vertices = &_scratch;
+            vertices = _scratch.data();
         }
-        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices->data(),
-                               vertices->size(), chunk.indices.data(), chunk.indices.size(), transform);
+        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices,
+                               chunk.vertices.size(), chunk.indices.data(), chunk.indices.size(), transform);
     });
 }
 

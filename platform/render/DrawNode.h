@@ -3,6 +3,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 #include "platform/render/GLProgramHolder.h"
+#include "platform/render/InlineVector.h"
 #include "platform/render/Vertex.h"
 #include "platform/scene/Node.h"
 
@@ -41,18 +42,27 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
 private:
-    // Each chunk stays within one render command's 16-bit indices.
+    // Each chunk stays within one render command's 16-bit indices. A few quads' worth
+    // is held in place, so a node of small shapes takes no heap block for them.
     struct Chunk {
-        std::vector<Vertex> vertices;
-        std::vector<std::uint16_t> indices;
+        InlineVector<Vertex, 24> vertices;
+        InlineVector<std::uint16_t, 36> indices;
     };
 
-    // Where one shape's vertices and indices go: `vertexCount` vertices already
-    // coloured, `indexCount` indices still to fill, counted from `base`.
+    // Where one shape's vertices and indices go, both still to fill; indices count from `base`.
     struct Span {
         Vertex* vertices;
         std::uint16_t* indices;
         std::uint16_t base;
+        Vertex coloured;
+
+        void setVertex(std::size_t index, const Vec2& position)
+        {
+            Vertex& vertex = vertices[index];
+            vertex = coloured;
+            vertex.x = position.x;
+            vertex.y = position.y;
+        }
     };
 
     // Room for one shape in the last chunk, or in a new one when it would overflow.
@@ -60,7 +70,8 @@ private:
     void addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices, std::size_t indexCount,
                       const Color4F& color);
     void addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color);
-    // A fan from the centre over the rim points centre + direction × radius.
+    // A fan from the centre over the rim points centre + direction × radius, at most a
+    // full circle's.
     void addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count, const Color4F& color);
 
     // Calls visit on each chunk with vertices, in drawing order.

@@ -14,6 +14,25 @@ bool insideTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c)
     return cross(a, b, p) >= 0.0f && cross(b, c, p) >= 0.0f && cross(c, a, p) >= 0.0f;
 }
 
+// The loop below on a quad whose first corner is an ear, without its bookkeeping: that
+// corner clipped, then the other half kept unless it is flat. False when it is no ear.
+bool clipFirstCornerOfQuad(const Vec2* points, const std::uint32_t* order, std::vector<std::uint32_t>& triangles)
+{
+    const Vec2& a = points[order[3]];
+    const Vec2& b = points[order[0]];
+    const Vec2& c = points[order[1]];
+    const Vec2& p = points[order[2]];
+    const bool ear = cross(a, b, c) > 0.0f && (p == a || p == b || p == c || !insideTriangle(p, a, b, c));
+    if (!ear) {
+        return false;
+    }
+    triangles.insert(triangles.end(), {order[3], order[0], order[1]});
+    if (cross(c, p, a) != 0.0f) {
+        triangles.insert(triangles.end(), {order[1], order[2], order[3]});
+    }
+    return true;
+}
+
 } // namespace
 
 float PolygonTriangulator::signedArea2(const Vec2* points, std::size_t count)
@@ -40,6 +59,9 @@ const std::vector<std::uint32_t>& PolygonTriangulator::triangulate(const Vec2* p
         remaining[i] = static_cast<std::uint32_t>(clockwise ? count - 1 - i : i);
     }
     triangles.reserve((count - 2) * 3);
+    if (count == 4 && clipFirstCornerOfQuad(points, remaining.data(), triangles)) {
+        return triangles;
+    }
     std::size_t index = 0;
     std::size_t sinceLastEar = 0;
     while (remaining.size() > 3) {

@@ -182,16 +182,12 @@ bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() &
 
 bool FileUtils::hasParentSegment(const std::string& path)
 {
-    std::string::size_type start = 0;
-    while (start <= path.size()) {
-        std::string::size_type end = path.find('/', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        if (path.compare(start, end - start, "..") == 0) {
+    for (std::string::size_type at = path.find(".."); at != std::string::npos; at = path.find("..", at + 1)) {
+        const bool segmentStart = at == 0 || path[at - 1] == '/';
+        const bool segmentEnd = at + 2 == path.size() || path[at + 2] == '/';
+        if (segmentStart && segmentEnd) {
             return true;
         }
-        start = end + 1;
     }
     return false;
 }

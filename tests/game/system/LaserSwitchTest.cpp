@@ -99,13 +99,23 @@ TEST_F(LaserSwitchTest, BarFlipsEveryFifthOfASecondWithOneLoopAfterReentering)
 {
     Laser* laser = Laser::create(100);
     level->addChild(laser);
-    laser->removeFromParentAndCleanup(false);
-    level->addChild(laser);
-    EXPECT_EQ(laser->getBarSprite()->getNumberOfRunningActions(), 1u);
-    frames(13);
-    EXPECT_TRUE(laser->getBarSprite()->isFlippedY());
-    frames(12);
-    EXPECT_FALSE(laser->getBarSprite()->isFlippedY());
+    const auto reenter = [&] {
+        laser->removeFromParentAndCleanup(false);
+        level->addChild(laser);
+        EXPECT_EQ(laser->getBarSprite()->getNumberOfRunningActions(), 1u);
+    };
+    // Each entry starts the loop over, also part-way through a wait.
+    for (int framesBefore : {0, 31}) {
+        SCOPED_TRACE(framesBefore);
+        frames(framesBefore);
+        reenter();
+        frames(11);
+        EXPECT_FALSE(laser->getBarSprite()->isFlippedY());
+        frames(2);
+        EXPECT_TRUE(laser->getBarSprite()->isFlippedY());
+        frames(12);
+        EXPECT_FALSE(laser->getBarSprite()->isFlippedY());
+    }
 }
 
 TEST_F(LaserSwitchTest, TouchedSwitchRemovesItsLasersAndVanishes)

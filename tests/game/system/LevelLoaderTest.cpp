@@ -82,6 +82,24 @@ TEST_F(LevelLoaderTest, EntriesAreReadByTypeAndOddOnesSkipped)
               R"({"type":12,"position":[300,400]},{"type":13,"position":[5,6]}])");
 }
 
+TEST_F(LevelLoaderTest, KeysMatchWholeAfterTheirEscapesAndTheTextEndsAtANul)
+{
+    // A near name of the same length and first letter, a shorter one, an escaped one and a
+    // repeated one: the first member whose whole name matches counts.
+    Level* level = loader()->getLevel(
+        R"([{"\u0074ype":8,"sizz":[9,9],"size":[4,2],"size":[7,7],"positio":[1,1],"posi\u0074ion":[3,5]}])", false);
+    const auto boxes = childrenOf<Box>(level);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->getType(), object::DYNAMIC_BOX);
+    EXPECT_EQ(boxes[0]->getContentSize(), platform::Size(4.0f, 2.0f));
+    EXPECT_EQ(boxes[0]->getPosition(), Vec2(3.0f, 5.0f));
+
+    const std::string cutInside("[{\"type\":0}\0,{\"type\":0}]", 24);
+    EXPECT_TRUE(objectsOf(loader()->getLevel(cutInside, false)).empty());
+    const std::string cutAfter("[{\"type\":0}]\0[{\"type\":0}]", 25);
+    EXPECT_EQ(objectsOf(loader()->getLevel(cutAfter, false)).size(), 1u);
+}
+
 TEST_F(LevelLoaderTest, WritesByTypeThenXInTheExactForm)
 {
     Level* level = Level::create();

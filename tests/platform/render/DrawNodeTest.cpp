@@ -71,7 +71,10 @@ TEST(PolygonTriangulator, CoversConcaveShapesExactlyInEitherWinding)
     std::vector<Case> cases{{"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
                             {"comb", comb(8)},
                             {"arc", arc},
-                            {"collinear points", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}}};
+                            {"collinear points", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}},
+                            {"dart", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}},
+                            {"quad with a point on an edge", {{0, 0}, {5, 0}, {10, 0}, {10, 10}}},
+                            {"quad with a repeated point", {{0, 0}, {10, 0}, {10, 0}, {0, 10}}}};
     for (Case& c : cases) {
         float expected = std::fabs(PolygonTriangulator::signedArea2(c.points.data(), c.points.size())) * 0.5f;
         for (int pass = 0; pass < 2; ++pass) {

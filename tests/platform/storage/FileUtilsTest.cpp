@@ -66,6 +66,21 @@ TEST_F(FileUtilsTest, ResolvesNamesAgainstTheResourceRoot)
     EXPECT_FALSE(files->isFileExist("res/../res/physics/ball.plist"));
 }
 
+TEST(FileUtilsParentSegment, OnlyAWholeDotDotSegmentCounts)
+{
+    const struct {
+        const char* path;
+        bool parent;
+    } cases[] = {
+        {"..", true},           {"../a", true},  {"a/..", true},   {"a/../b", true}, {"a/.../../b", true},
+        {"", false},            {"...", false},  {"a/...", false}, {"..a/b..", false}, {"a/.b/c.", false},
+        {"a..b/..c", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileUtils::hasParentSegment(c.path), c.parent) << c.path;
+    }
+}
+
 TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
 {
     root.write("hd/dup.txt", "hd");
