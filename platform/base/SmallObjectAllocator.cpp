@@ -19,7 +19,6 @@ constexpr std::size_t HEADER = Allocator::GRANULE;
 constexpr std::size_t CLASS_COUNT = Allocator::LARGEST_BLOCK / Allocator::GRANULE;
 // The size class written into a block taken from the heap.
 constexpr std::uint32_t FROM_HEAP = CLASS_COUNT;
-constexpr std::size_t CHUNK_BYTES = 16 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -30,18 +29,17 @@ constexpr std::size_t blockBytes(std::size_t sizeClass)
     return (sizeClass + 1) * Allocator::GRANULE;
 }
 
-// Blocks moved between a thread's lists and the shared ones at a time: about 8 KiB.
+// Blocks moved between a thread's lists and the shared ones at a time, and the blocks of
+// a new chunk: about 2 KiB, so a class little used holds little.
 constexpr std::uint32_t batchBlocks(std::size_t sizeClass)
 {
-    return static_cast<std::uint32_t>(std::max<std::size_t>(8, 8192 / blockBytes(sizeClass)));
+    return static_cast<std::uint32_t>(std::max<std::size_t>(4, 2048 / blockBytes(sizeClass)));
 }
 
-// Free blocks no thread holds, and what is left of the chunk new blocks are cut from.
+// Free blocks no thread holds.
 struct SharedLists {
     std::mutex mutex;
     FreeBlock* free[CLASS_COUNT] = {};
-    char* uncut[CLASS_COUNT] = {};
-    char* chunkEnd[CLASS_COUNT] = {};
 };
 
 SharedLists& sharedLists()
@@ -106,8 +104,8 @@ void hookThreadExit()
     threadLists.state = ThreadState::HOOKED;
 }
 
-// Fills the thread's empty list of the class from the shared one, cutting new blocks when
-// that runs out. False when no memory is left.
+// Fills the thread's empty list of the class from the shared one, or else with a new
+// chunk of blocks. False when no memory is left.
 bool refill(std::size_t sizeClass)
 {
     ThreadLists& lists = threadLists;
@@ -115,33 +113,33 @@ bool refill(std::size_t sizeClass)
         hookThreadExit();
     }
     const std::uint32_t wanted = lists.state == ThreadState::RETIRED ? 1 : batchBlocks(sizeClass);
-    const std::size_t bytes = blockBytes(sizeClass);
-    SharedLists& shared = sharedLists();
-    std::lock_guard<std::mutex> lock(shared.mutex);
     FreeBlock* taken = nullptr;
     std::uint32_t count = 0;
-    for (; count < wanted; ++count) {
-        FreeBlock* block = shared.free[sizeClass];
-        if (block != nullptr) {
+    {
+        SharedLists& shared = sharedLists();
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        for (; count < wanted && shared.free[sizeClass] != nullptr; ++count) {
+            FreeBlock* block = shared.free[sizeClass];
             shared.free[sizeClass] = block->next;
-        } else {
-            if (shared.uncut[sizeClass] == shared.chunkEnd[sizeClass]) {
-                auto* chunk = static_cast<char*>(::operator new(CHUNK_BYTES, std::nothrow));
-                if (chunk == nullptr) {
-                    break;
-                }
-                shared.uncut[sizeClass] = chunk;
-                shared.chunkEnd[sizeClass] = chunk + CHUNK_BYTES / bytes * bytes;
-            }
-            block = reinterpret_cast<FreeBlock*>(shared.uncut[sizeClass]);
-            shared.uncut[sizeClass] += bytes;
+            block->next = taken;
+            taken = block;
         }
-        block->next = taken;
-        taken = block;
+    }
+    if (count == 0) {
+        const std::size_t bytes = blockBytes(sizeClass);
+        auto* chunk = static_cast<char*>(::operator new(wanted * bytes, std::nothrow));
+        if (chunk == nullptr) {
+            return false;
+        }
+        for (; count < wanted; ++count) {
+            auto* block = reinterpret_cast<FreeBlock*>(chunk + count * bytes);
+            block->next = taken;
+            taken = block;
+        }
     }
     lists.free[sizeClass] = taken;
     lists.count[sizeClass] = count;
-    return count > 0;
+    return true;
 }
 
 void* markedBlock(void* block, std::uint32_t sizeClass)
