@@ -24,6 +24,8 @@ public:
 private:
     AutoreleasePool() = default;
     std::vector<Ref*> _objects;
+    // Emptied storage of the last drain, kept for the one after.
+    std::vector<Ref*> _spare;
 };
 
 } // namespace platform
