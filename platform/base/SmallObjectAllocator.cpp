@@ -36,6 +36,13 @@ constexpr std::uint32_t batchBlocks(std::size_t sizeClass)
     return static_cast<std::uint32_t>(std::max<std::size_t>(4, 2048 / blockBytes(sizeClass)));
 }
 
+// Free blocks of a class a thread keeps: more than a level's objects, so the thread that
+// builds them seldom takes the shared lock; the rest goes back for other threads.
+constexpr std::uint32_t keptBlocks(std::size_t sizeClass)
+{
+    return 32 * batchBlocks(sizeClass);
+}
+
 // Free blocks no thread holds.
 struct SharedLists {
     std::mutex mutex;
@@ -69,7 +76,7 @@ struct ThreadLists {
 thread_local ThreadLists threadLists;
 
 // Moves the first count blocks of a thread's list of the class to the shared list.
-void giveBack(std::size_t sizeClass, std::uint32_t count)
+[[gnu::noinline]] void giveBack(std::size_t sizeClass, std::uint32_t count)
 {
     ThreadLists& lists = threadLists;
     FreeBlock* first = lists.free[sizeClass];
@@ -98,7 +105,7 @@ struct ThreadExit {
     }
 };
 
-void hookThreadExit()
+[[gnu::noinline]] void hookThreadExit()
 {
     thread_local ThreadExit hook;
     threadLists.state = ThreadState::HOOKED;
@@ -148,6 +155,28 @@ void* markedBlock(void* block, std::uint32_t sizeClass)
     return static_cast<char*>(block) + HEADER;
 }
 
+// The first block of the thread's list of the class, which holds one.
+void* takeBlock(ThreadLists& lists, std::size_t sizeClass)
+{
+    FreeBlock* block = lists.free[sizeClass];
+    lists.free[sizeClass] = block->next;
+    --lists.count[sizeClass];
+    return markedBlock(block, static_cast<std::uint32_t>(sizeClass));
+}
+
+[[gnu::noinline]] void* takeBlockAfterRefill(std::size_t sizeClass)
+{
+    return refill(sizeClass) ? takeBlock(threadLists, sizeClass) : nullptr;
+}
+
+[[gnu::noinline]] void* heapBlock(std::size_t size)
+{
+    void* block = size <= std::numeric_limits<std::size_t>::max() - HEADER
+                      ? ::operator new(size + HEADER, std::nothrow)
+                      : nullptr;
+    return block != nullptr ? markedBlock(block, FROM_HEAP) : nullptr;
+}
+
 } // namespace
 
 void* SmallObjectAllocator::allocate(std::size_t size) noexcept
@@ -156,20 +185,14 @@ void* SmallObjectAllocator::allocate(std::size_t size) noexcept
         return ::operator new(size, std::nothrow);
     }
     if (size > LARGEST_BLOCK - HEADER) {
-        void* block = size <= std::numeric_limits<std::size_t>::max() - HEADER
-                          ? ::operator new(size + HEADER, std::nothrow)
-                          : nullptr;
-        return block != nullptr ? markedBlock(block, FROM_HEAP) : nullptr;
+        return heapBlock(size);
     }
     const std::size_t sizeClass = (size + GRANULE - 1) / GRANULE;
     ThreadLists& lists = threadLists;
-    if (lists.free[sizeClass] == nullptr && !refill(sizeClass)) {
-        return nullptr;
+    if (lists.free[sizeClass] == nullptr) {
+        return takeBlockAfterRefill(sizeClass);
     }
-    FreeBlock* block = lists.free[sizeClass];
-    lists.free[sizeClass] = block->next;
-    --lists.count[sizeClass];
-    return markedBlock(block, static_cast<std::uint32_t>(sizeClass));
+    return takeBlock(lists, sizeClass);
 }
 
 void SmallObjectAllocator::deallocate(void* memory) noexcept
@@ -198,7 +221,7 @@ void SmallObjectAllocator::deallocate(void* memory) noexcept
     ++lists.count[sizeClass];
     if (lists.state == ThreadState::RETIRED) {
         giveBack(sizeClass, lists.count[sizeClass]);
-    } else if (lists.count[sizeClass] > 4 * batchBlocks(sizeClass)) {
+    } else if (lists.count[sizeClass] > keptBlocks(sizeClass)) {
         giveBack(sizeClass, batchBlocks(sizeClass));
     }
 }
