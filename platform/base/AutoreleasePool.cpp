@@ -6,12 +6,6 @@
 
 namespace platform {
 
-AutoreleasePool& AutoreleasePool::getInstance()
-{
-    static AutoreleasePool pool;
-    return pool;
-}
-
 AutoreleasePool::~AutoreleasePool()
 {
     while (!_objects.empty()) {
