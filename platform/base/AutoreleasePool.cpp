@@ -6,12 +6,6 @@
 
 namespace platform {
 
-AutoreleasePool& AutoreleasePool::getInstance()
-{
-    static AutoreleasePool pool;
-    return pool;
-}
-
 AutoreleasePool::~AutoreleasePool()
 {
     while (!_objects.empty()) {
@@ -31,11 +25,15 @@ bool AutoreleasePool::contains(const Ref* object) const
 
 void AutoreleasePool::drain()
 {
-    std::vector<Ref*> releasing;
+    // What the releases autorelease goes into the spare list's room, so the next frame's
+    // objects fit without the list growing again.
+    std::vector<Ref*> releasing = std::move(_spare);
     releasing.swap(_objects);
     for (Ref* object : releasing) {
         object->release();
     }
+    releasing.clear();
+    _spare = std::move(releasing);
 }
 
 } // namespace platform

@@ -10,7 +10,11 @@ class Ref;
 // calls at the end of every frame.
 class AutoreleasePool {
 public:
-    static AutoreleasePool& getInstance();
+    static AutoreleasePool& getInstance()
+    {
+        static AutoreleasePool pool;
+        return pool;
+    }
     // Releases what it still holds, so nothing autoreleased outlives the process's end.
     ~AutoreleasePool();
 
@@ -24,6 +28,8 @@ public:
 private:
     AutoreleasePool() = default;
     std::vector<Ref*> _objects;
+    // Emptied storage of the last drain, kept for the one after.
+    std::vector<Ref*> _spare;
 };
 
 } // namespace platform

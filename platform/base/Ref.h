@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <new>
 
 namespace platform {
@@ -17,6 +18,14 @@ public:
     // Hands one reference to the autorelease pool, which drops it at the end of the frame.
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
+
+    // Engine objects take their memory from SmallObjectAllocator.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    // Its blocks are aligned to 16 bytes only: a more aligned object would not compile.
+    static void* operator new(std::size_t size, std::align_val_t) = delete;
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
 
 protected:
     Ref() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/PooledAllocator.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
@@ -11,9 +13,12 @@ namespace platform {
 // erase, clear and destruction.
 template <typename T>
 class Vector {
+    // Most hold a few objects: their room comes from the engine objects' allocator.
+    using Storage = std::vector<T, PooledAllocator<T>>;
+
 public:
-    using iterator = typename std::vector<T>::iterator;
-    using const_iterator = typename std::vector<T>::const_iterator;
+    using iterator = typename Storage::iterator;
+    using const_iterator = typename Storage::const_iterator;
 
     Vector() = default;
     Vector(std::initializer_list<T> items)
@@ -87,7 +92,7 @@ public:
     }
     void clear()
     {
-        std::vector<T> releasing;
+        Storage releasing;
         releasing.swap(_items);
         for (T object : releasing) {
             object->release();
@@ -121,7 +126,7 @@ private:
         }
     }
 
-    std::vector<T> _items;
+    Storage _items;
 };
 
 } // namespace platform
