@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 
 std::uint64_t g_sceneGraphRevision = 1;
+std::uint64_t g_transformRevision = 1;
 std::uint64_t g_nextArrival = 0;
 
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
@@ -61,6 +62,11 @@ std::uint64_t Node::getSceneGraphRevision()
     return g_sceneGraphRevision;
 }
 
+std::uint64_t Node::getTransformRevision()
+{
+    return g_transformRevision;
+}
+
 Node::Node()
 {
     Director* director = Director::getInstance();
@@ -71,6 +77,9 @@ Node::Node()
 
 Node::~Node()
 {
+    if (!_children.empty()) {
+        ++g_transformRevision;
+    }
     for (Node* child : _children) {
         child->_parent = nullptr;
     }
@@ -79,10 +88,10 @@ Node::~Node()
         _body->nodeDetached(this);
         _body->release();
     }
-    if (_actionManager != nullptr) {
+    if (_actionManager != nullptr && _mayHoldActions) {
         _actionManager->removeAllActionsFromTarget(this);
     }
-    if (_scheduler != nullptr) {
+    if (_scheduler != nullptr && _mayHoldSchedules) {
         _scheduler->unscheduleAllForTarget(this);
     }
     if (_eventDispatcher != nullptr) {
@@ -110,6 +119,7 @@ void Node::markTransformDirty()
 {
     _transformDirty = true;
     _transformUpdated = true;
+    ++g_transformRevision;
 }
 
 void Node::markPlacementChanged()
@@ -604,6 +614,7 @@ void Node::takeChildOffStage(Node* child, bool cleanup)
 void Node::forgetChild(Node* child)
 {
     child->_parent = nullptr;
+    ++g_transformRevision;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
 }
@@ -744,6 +755,7 @@ const std::function<void()>& Node::getOnEnterTransitionDidFinishCallback() const
 Action* Node::runAction(Action* action)
 {
     if (action != nullptr && _actionManager != nullptr) {
+        _mayHoldActions = true;
         _actionManager->addAction(action, this, !_running);
     }
     return action;
@@ -751,8 +763,9 @@ Action* Node::runAction(Action* action)
 
 void Node::stopAllActions()
 {
-    if (_actionManager != nullptr) {
+    if (_actionManager != nullptr && _mayHoldActions) {
         _actionManager->removeAllActionsFromTarget(this);
+        _mayHoldActions = false;
     }
 }
 
@@ -785,9 +798,10 @@ void Node::setActionManager(ActionManager* actionManager)
     if (actionManager == _actionManager) {
         return;
     }
-    if (_actionManager != nullptr) {
+    if (_actionManager != nullptr && _mayHoldActions) {
         _actionManager->removeAllActionsFromTarget(this);
     }
+    _mayHoldActions = false;
     assignRetained(_actionManager, actionManager);
 }
 
@@ -807,6 +821,7 @@ void Node::scheduleUpdate()
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
+    _mayHoldSchedules = true;
     _scheduler->scheduleUpdate(this, priority, !_running);
 }
 
@@ -827,6 +842,7 @@ void Node::schedule(SEL_SCHEDULE selector, float interval)
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay)
 {
+    _mayHoldSchedules = true;
     _scheduler->schedule(selector, this, interval, repeat, delay, !_running);
 }
 
@@ -857,6 +873,7 @@ void Node::schedule(SchedulerFunc callback, float interval, const std::string& k
 
 void Node::schedule(SchedulerFunc callback, float interval, unsigned int repeat, float delay, const std::string& key)
 {
+    _mayHoldSchedules = true;
     _scheduler->schedule(std::move(callback), this, interval, repeat, delay, !_running, key);
 }
 
@@ -877,7 +894,10 @@ bool Node::isScheduled(const std::string& key) const
 
 void Node::unscheduleAllCallbacks()
 {
-    _scheduler->unscheduleAllForTarget(this);
+    if (_mayHoldSchedules) {
+        _scheduler->unscheduleAllForTarget(this);
+        _mayHoldSchedules = false;
+    }
 }
 
 void Node::setScheduler(Scheduler* scheduler)
@@ -885,7 +905,7 @@ void Node::setScheduler(Scheduler* scheduler)
     if (scheduler == _scheduler || scheduler == nullptr) {
         return;
     }
-    _scheduler->unscheduleAllForTarget(this);
+    unscheduleAllCallbacks();
     assignRetained(_scheduler, scheduler);
 }
 
@@ -896,16 +916,20 @@ Scheduler* Node::getScheduler() const
 
 void Node::pause()
 {
-    _scheduler->pauseTarget(this);
-    if (_actionManager != nullptr) {
+    if (_mayHoldSchedules) {
+        _scheduler->pauseTarget(this);
+    }
+    if (_actionManager != nullptr && _mayHoldActions) {
         _actionManager->pauseTarget(this);
     }
 }
 
 void Node::resume()
 {
-    _scheduler->resumeTarget(this);
-    if (_actionManager != nullptr) {
+    if (_mayHoldSchedules) {
+        _scheduler->resumeTarget(this);
+    }
+    if (_actionManager != nullptr && _mayHoldActions) {
         _actionManager->resumeTarget(this);
     }
 }

@@ -211,6 +211,10 @@ public:
 
     // Increases on every change of any tree's structure or z-orders.
     static std::uint64_t getSceneGraphRevision();
+    // Increases on every change that may move any node in world space: a position,
+    // rotation, scale, anchor, content size or parent. A subclass that reports a scale
+    // or rotation of its own changes one of these with it.
+    static std::uint64_t getTransformRevision();
 
 protected:
     Node();
@@ -264,6 +268,10 @@ private:
 
     bool _running = false;
     bool _transitionFinished = false;
+    // False while the scheduler, or the action manager, certainly holds nothing for this
+    // node: pausing, resuming and stopping then skip their lookups.
+    bool _mayHoldSchedules = false;
+    bool _mayHoldActions = false;
     std::function<void()> _onEnterTransitionDidFinishCallback;
 
     mutable AffineTransform _transform;
