@@ -88,10 +88,10 @@ Node::~Node()
         _body->nodeDetached(this);
         _body->release();
     }
-    if (_actionManager != nullptr && _mayHoldActions) {
+    if (_actionManager != nullptr) {
         _actionManager->removeAllActionsFromTarget(this);
     }
-    if (_scheduler != nullptr && _mayHoldSchedules) {
+    if (_scheduler != nullptr) {
         _scheduler->unscheduleAllForTarget(this);
     }
     if (_eventDispatcher != nullptr) {
@@ -755,7 +755,6 @@ const std::function<void()>& Node::getOnEnterTransitionDidFinishCallback() const
 Action* Node::runAction(Action* action)
 {
     if (action != nullptr && _actionManager != nullptr) {
-        _mayHoldActions = true;
         _actionManager->addAction(action, this, !_running);
     }
     return action;
@@ -763,9 +762,8 @@ Action* Node::runAction(Action* action)
 
 void Node::stopAllActions()
 {
-    if (_actionManager != nullptr && _mayHoldActions) {
+    if (_actionManager != nullptr) {
         _actionManager->removeAllActionsFromTarget(this);
-        _mayHoldActions = false;
     }
 }
 
@@ -798,10 +796,9 @@ void Node::setActionManager(ActionManager* actionManager)
     if (actionManager == _actionManager) {
         return;
     }
-    if (_actionManager != nullptr && _mayHoldActions) {
+    if (_actionManager != nullptr) {
         _actionManager->removeAllActionsFromTarget(this);
     }
-    _mayHoldActions = false;
     assignRetained(_actionManager, actionManager);
 }
 
@@ -821,7 +818,6 @@ void Node::scheduleUpdate()
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    _mayHoldSchedules = true;
     _scheduler->scheduleUpdate(this, priority, !_running);
 }
 
@@ -842,7 +838,6 @@ void Node::schedule(SEL_SCHEDULE selector, float interval)
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay)
 {
-    _mayHoldSchedules = true;
     _scheduler->schedule(selector, this, interval, repeat, delay, !_running);
 }
 
@@ -873,7 +868,6 @@ void Node::schedule(SchedulerFunc callback, float interval, const std::string& k
 
 void Node::schedule(SchedulerFunc callback, float interval, unsigned int repeat, float delay, const std::string& key)
 {
-    _mayHoldSchedules = true;
     _scheduler->schedule(std::move(callback), this, interval, repeat, delay, !_running, key);
 }
 
@@ -894,10 +888,7 @@ bool Node::isScheduled(const std::string& key) const
 
 void Node::unscheduleAllCallbacks()
 {
-    if (_mayHoldSchedules) {
-        _scheduler->unscheduleAllForTarget(this);
-        _mayHoldSchedules = false;
-    }
+    _scheduler->unscheduleAllForTarget(this);
 }
 
 void Node::setScheduler(Scheduler* scheduler)
@@ -905,7 +896,7 @@ void Node::setScheduler(Scheduler* scheduler)
     if (scheduler == _scheduler || scheduler == nullptr) {
         return;
     }
-    unscheduleAllCallbacks();
+    _scheduler->unscheduleAllForTarget(this);
     assignRetained(_scheduler, scheduler);
 }
 
@@ -916,20 +907,16 @@ Scheduler* Node::getScheduler() const
 
 void Node::pause()
 {
-    if (_mayHoldSchedules) {
-        _scheduler->pauseTarget(this);
-    }
-    if (_actionManager != nullptr && _mayHoldActions) {
+    _scheduler->pauseTarget(this);
+    if (_actionManager != nullptr) {
         _actionManager->pauseTarget(this);
     }
 }
 
 void Node::resume()
 {
-    if (_mayHoldSchedules) {
-        _scheduler->resumeTarget(this);
-    }
-    if (_actionManager != nullptr && _mayHoldActions) {
+    _scheduler->resumeTarget(this);
+    if (_actionManager != nullptr) {
         _actionManager->resumeTarget(this);
     }
 }

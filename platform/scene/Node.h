@@ -268,10 +268,6 @@ private:
 
     bool _running = false;
     bool _transitionFinished = false;
-    // False while the scheduler, or the action manager, certainly holds nothing for this
-    // node: pausing, resuming and stopping then skip their lookups.
-    bool _mayHoldSchedules = false;
-    bool _mayHoldActions = false;
     std::function<void()> _onEnterTransitionDidFinishCallback;
 
     mutable AffineTransform _transform;

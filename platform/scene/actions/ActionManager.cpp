@@ -17,6 +17,9 @@ ActionManager::~ActionManager()
 
 ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const
 {
+    if (!_targetFilter.mayHold(target)) {
+        return nullptr;
+    }
     auto found = _entryByTarget.find(target);
     return found == _entryByTarget.end() ? nullptr : found->second;
 }
@@ -46,6 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entry->target = target;
         entry->paused = paused;
         _entryByTarget.emplace(target, entry);
+        _targetFilter.mark(target);
     }
     action->retain();
     entry->actions.push_back({action, _updateSerial});
@@ -111,8 +115,10 @@ void ActionManager::compact()
     }
     // Emptied entries are kept, with their lists' storage, for the next targets.
     std::size_t kept = 0;
+    _targetFilter.clear();
     for (auto& entry : _entries) {
         if (entry->target != nullptr) {
+            _targetFilter.mark(entry->target);
             std::swap(_entries[kept++], entry);
         } else {
             _spareEntries.push_back(std::move(entry));
