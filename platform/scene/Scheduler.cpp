@@ -77,8 +77,11 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
 
 Scheduler::TargetEntries& Scheduler::entriesOf(const void* target)
 {
-    _targetFilter.mark(target);
-    return _targets[target];
+    auto [it, added] = _targets.try_emplace(target);
+    if (added) {
+        _targetFilter.add(target);
+    }
+    return it->second;
 }
 
 const Scheduler::TargetEntries* Scheduler::findTarget(const void* target) const
@@ -322,14 +325,12 @@ void Scheduler::compact()
         _updates.erase(std::remove_if(_updates.begin(), _updates.end(), isRemoved), _updates.end());
         _pendingUpdates.erase(std::remove_if(_pendingUpdates.begin(), _pendingUpdates.end(), isRemoved),
                               _pendingUpdates.end());
-        const std::size_t targets = _targets.size();
         for (auto it = _targets.begin(); it != _targets.end();) {
-            it = it->second.timers.empty() && it->second.update == nullptr ? _targets.erase(it) : std::next(it);
-        }
-        if (_targets.size() != targets) {
-            _targetFilter.clear();
-            for (const auto& [target, entries] : _targets) {
-                _targetFilter.mark(target);
+            if (it->second.timers.empty() && it->second.update == nullptr) {
+                _targetFilter.remove(it->first);
+                it = _targets.erase(it);
+            } else {
+                ++it;
             }
         }
     }

@@ -49,7 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entry->target = target;
         entry->paused = paused;
         _entryByTarget.emplace(target, entry);
-        _targetFilter.mark(target);
+        _targetFilter.add(target);
     }
     action->retain();
     entry->actions.push_back({action, _updateSerial});
@@ -84,6 +84,7 @@ void ActionManager::removeSlot(TargetEntry& entry, std::size_t index)
 void ActionManager::dropEntry(TargetEntry& entry)
 {
     _entryByTarget.erase(entry.target);
+    _targetFilter.remove(entry.target);
     entry.target = nullptr;
     entry.liveCount = 0;
     // The emptied entry leaves the list at the end of the next update, so dropping many
@@ -115,10 +116,8 @@ void ActionManager::compact()
     }
     // Emptied entries are kept, with their lists' storage, for the next targets.
     std::size_t kept = 0;
-    _targetFilter.clear();
     for (auto& entry : _entries) {
         if (entry->target != nullptr) {
-            _targetFilter.mark(entry->target);
             std::swap(_entries[kept++], entry);
         } else {
             _spareEntries.push_back(std::move(entry));
