@@ -324,6 +324,7 @@ void PhysicsBody::setDynamic(bool dynamic)
 
 void PhysicsBody::applyBodyType()
 {
+    _syncedRevision = NEVER_SYNCED;
     // Kinematic, never static: static bodies are not re-indexed when moved and static
     // pairs are never tested.
     cpBodySetType(_cpBody, _dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC);
@@ -427,8 +428,7 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
     world->bodyEntered(this);
     // Pose and scale first, so the shapes are indexed where they are.
     _nodeMovedByCode = true;
-    ParentFrame frame;
-    syncFromNode(frame);
+    syncFromNode(entryFrame());
     cpSpace* space = world->getCPSpace();
     cpSpaceAddBody(space, _cpBody);
     thread_local std::vector<cpShape*> shapes;
@@ -664,6 +664,7 @@ void PhysicsBody::nodeAttached(Node* node)
     ChainTotals totals = chainTotals(node);
     _attachScale = Vec2(usableReferenceScale(totals.scale.x), usableReferenceScale(totals.scale.y));
     _nodeMovedByCode = true;
+    _syncedRevision = NEVER_SYNCED;
     updateWorldMembership();
 }
 
@@ -735,6 +736,17 @@ PhysicsBody::NodePose PhysicsBody::computeNodePose(ParentFrame& frame) const
     return pose;
 }
 
+PhysicsBody::ParentFrame& PhysicsBody::entryFrame()
+{
+    thread_local ParentFrame frame;
+    thread_local std::uint64_t revision = NEVER_SYNCED;
+    if (revision != Node::getTransformRevision()) {
+        revision = Node::getTransformRevision();
+        frame.invalidate();
+    }
+    return frame;
+}
+
 bool PhysicsBody::syncFromNode(ParentFrame& frame)
 {
     if (!_dynamic) {
@@ -743,6 +755,11 @@ bool PhysicsBody::syncFromNode(ParentFrame& frame)
     if (_node == nullptr) {
         return false;
     }
+    const std::uint64_t revision = Node::getTransformRevision();
+    if (!_nodeMovedByCode && _syncedRevision == revision) {
+        return false;
+    }
+    _syncedRevision = revision;
     NodePose pose = computeNodePose(frame);
     if (pose.scale != _relativeScale) {
         setRelativeScale(pose.scale);
@@ -753,11 +770,17 @@ bool PhysicsBody::syncFromNode(ParentFrame& frame)
         return false;
     }
     cpVect position = toCP(pose.position);
-    if (cpveql(position, cpBodyGetPosition(_cpBody)) && cpBodyGetAngle(_cpBody) == pose.angle) {
+    const double angle = pose.angle;
+    const double currentAngle = cpBodyGetAngle(_cpBody);
+    if (cpveql(position, cpBodyGetPosition(_cpBody)) && currentAngle == angle) {
         return false;
     }
     cpBodySetPosition(_cpBody, position);
-    cpBodySetAngle(_cpBody, pose.angle);
+    // Setting the position already rebuilt the transform from the current angle: an
+    // angle of the very same bits would rebuild it alike.
+    if (currentAngle != angle || std::signbit(currentAngle) != std::signbit(angle)) {
+        cpBodySetAngle(_cpBody, angle);
+    }
     return true;
 }
 

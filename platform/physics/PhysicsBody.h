@@ -83,10 +83,18 @@ public:
     void setAngularVelocity(float velocity);
     float getAngularVelocity() const;
     // Radians added to the node's angle.
-    void setRotationOffset(float radians) { _rotationOffset = radians; }
+    void setRotationOffset(float radians)
+    {
+        _rotationOffset = radians;
+        _syncedRevision = NEVER_SYNCED;
+    }
     float getRotationOffset() const { return _rotationOffset; }
     // World-space offset of the body from the node's anchor.
-    void setPositionOffset(const Vec2& offset) { _positionOffset = offset; }
+    void setPositionOffset(const Vec2& offset)
+    {
+        _positionOffset = offset;
+        _syncedRevision = NEVER_SYNCED;
+    }
     const Vec2& getPositionOffset() const { return _positionOffset; }
     // World pose of the body origin; the angle is in radians, counter-clockwise.
     Vec2 getPosition() const;
@@ -185,8 +193,11 @@ private:
         Vec2 scale{1.0f, 1.0f};
     };
     NodePose computeNodePose(ParentFrame& frame) const;
+    // The frame shared by bodies entering one after another, while no node moves.
+    static ParentFrame& entryFrame();
     // Non-dynamic bodies take their node's pose with zero velocity; dynamic ones only
-    // when code moved the node. True when the body moved.
+    // when code moved the node. Skipped while no node moved since the body's last sync.
+    // True when the body moved.
     bool syncFromNode(ParentFrame& frame);
     void writeBackToNode(ParentFrame& frame);
     void setRelativeScale(const Vec2& scale);
@@ -218,6 +229,9 @@ private:
     Vec2 _positionOffset;
     Vec2 _attachScale{1.0f, 1.0f};
     Vec2 _relativeScale{1.0f, 1.0f};
+    // The node transform revision of the last sync, with the body's own settings unchanged since.
+    static constexpr std::uint64_t NEVER_SYNCED = 0;
+    std::uint64_t _syncedRevision = NEVER_SYNCED;
 
     std::uint32_t _categoryBitmask = 0xFFFFFFFFu;
     std::uint32_t _contactTestBitmask = 0u;

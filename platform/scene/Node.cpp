@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 
 std::uint64_t g_sceneGraphRevision = 1;
+std::uint64_t g_transformRevision = 1;
 std::uint64_t g_nextArrival = 0;
 
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
@@ -61,6 +62,11 @@ std::uint64_t Node::getSceneGraphRevision()
     return g_sceneGraphRevision;
 }
 
+std::uint64_t Node::getTransformRevision()
+{
+    return g_transformRevision;
+}
+
 Node::Node()
 {
     Director* director = Director::getInstance();
@@ -71,6 +77,9 @@ Node::Node()
 
 Node::~Node()
 {
+    if (!_children.empty()) {
+        ++g_transformRevision;
+    }
     for (Node* child : _children) {
         child->_parent = nullptr;
     }
@@ -110,6 +119,7 @@ void Node::markTransformDirty()
 {
     _transformDirty = true;
     _transformUpdated = true;
+    ++g_transformRevision;
 }
 
 void Node::markPlacementChanged()
@@ -604,6 +614,7 @@ void Node::takeChildOffStage(Node* child, bool cleanup)
 void Node::forgetChild(Node* child)
 {
     child->_parent = nullptr;
+    ++g_transformRevision;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
 }

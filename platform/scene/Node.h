@@ -211,6 +211,10 @@ public:
 
     // Increases on every change of any tree's structure or z-orders.
     static std::uint64_t getSceneGraphRevision();
+    // Increases on every change that may move any node in world space: a position,
+    // rotation, scale, anchor, content size or parent. A subclass that reports a scale
+    // or rotation of its own changes one of these with it.
+    static std::uint64_t getTransformRevision();
 
 protected:
     Node();

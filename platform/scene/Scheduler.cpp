@@ -75,22 +75,45 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
     schedule(selector, target, interval, REPEAT_FOREVER, 0.0f, paused);
 }
 
+Scheduler::TargetEntries& Scheduler::entriesOf(const void* target)
+{
+    auto [it, added] = _targets.try_emplace(target);
+    if (added) {
+        _targetFilter.add(target);
+    }
+    return it->second;
+}
+
+const Scheduler::TargetEntries* Scheduler::findTarget(const void* target) const
+{
+    if (!_targetFilter.mayHold(target)) {
+        return nullptr;
+    }
+    auto it = _targets.find(target);
+    return it == _targets.end() ? nullptr : &it->second;
+}
+
+Scheduler::TargetEntries* Scheduler::findTarget(const void* target)
+{
+    return const_cast<TargetEntries*>(static_cast<const Scheduler*>(this)->findTarget(target));
+}
+
 void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused)
 {
     timer->paused = paused;
     // Registered during the frame of tick N (before or after it) means first visited in tick N + 1.
     timer->registeredInTick = _frameEnded ? _ticksStarted + 1 : _ticksStarted;
-    _targets[timer->target].timers.push_back(timer.get());
+    entriesOf(timer->target).timers.push_back(timer.get());
     _timers.push_back(std::move(timer));
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const
 {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
+    const TargetEntries* entries = findTarget(target);
+    if (entries == nullptr) {
         return nullptr;
     }
-    for (Timer* timer : it->second.timers) {
+    for (Timer* timer : entries->timers) {
         if (!timer->removed && timer->selector == selector && (selector != nullptr || timer->key == key)) {
             return timer;
         }
@@ -131,7 +154,7 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const
 
 void Scheduler::scheduleUpdateCallback(SchedulerFunc callback, const void* target, int priority, bool paused)
 {
-    TargetEntries& entries = _targets[target];
+    TargetEntries& entries = entriesOf(target);
     if (entries.update != nullptr) {
         if (entries.update->priority == priority) {
             return;
@@ -149,29 +172,29 @@ void Scheduler::scheduleUpdateCallback(SchedulerFunc callback, const void* targe
 
 void Scheduler::unscheduleUpdate(const void* target)
 {
-    auto it = _targets.find(target);
-    if (it == _targets.end() || it->second.update == nullptr) {
+    TargetEntries* entries = findTarget(target);
+    if (entries == nullptr || entries->update == nullptr) {
         return;
     }
-    it->second.update->removed = true;
-    it->second.update->callback = nullptr;
-    it->second.update = nullptr;
+    entries->update->removed = true;
+    entries->update->callback = nullptr;
+    entries->update = nullptr;
     _needsCompaction = true;
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const
 {
-    auto it = _targets.find(target);
-    return it != _targets.end() && it->second.update != nullptr;
+    const TargetEntries* entries = findTarget(target);
+    return entries != nullptr && entries->update != nullptr;
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target)
 {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
+    TargetEntries* entries = findTarget(target);
+    if (entries == nullptr) {
         return;
     }
-    for (Timer* timer : it->second.timers) {
+    for (Timer* timer : entries->timers) {
         removeTimer(timer);
     }
     unscheduleUpdate(target);
@@ -179,29 +202,29 @@ void Scheduler::unscheduleAllForTarget(const void* target)
 
 void Scheduler::pauseTarget(const void* target)
 {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
+    TargetEntries* entries = findTarget(target);
+    if (entries == nullptr) {
         return;
     }
-    for (Timer* timer : it->second.timers) {
+    for (Timer* timer : entries->timers) {
         timer->paused = true;
     }
-    if (it->second.update != nullptr) {
-        it->second.update->paused = true;
+    if (entries->update != nullptr) {
+        entries->update->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(const void* target)
 {
-    auto it = _targets.find(target);
-    if (it == _targets.end()) {
+    TargetEntries* entries = findTarget(target);
+    if (entries == nullptr) {
         return;
     }
-    for (Timer* timer : it->second.timers) {
+    for (Timer* timer : entries->timers) {
         timer->paused = false;
     }
-    if (it->second.update != nullptr) {
-        it->second.update->paused = false;
+    if (entries->update != nullptr) {
+        entries->update->paused = false;
     }
 }
 
@@ -303,7 +326,12 @@ void Scheduler::compact()
         _pendingUpdates.erase(std::remove_if(_pendingUpdates.begin(), _pendingUpdates.end(), isRemoved),
                               _pendingUpdates.end());
         for (auto it = _targets.begin(); it != _targets.end();) {
-            it = it->second.timers.empty() && it->second.update == nullptr ? _targets.erase(it) : std::next(it);
+            if (it->second.timers.empty() && it->second.update == nullptr) {
+                _targetFilter.remove(it->first);
+                it = _targets.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/scene/TargetFilter.h"
 
 #include <cstdint>
 #include <functional>
@@ -86,6 +87,11 @@ private:
         UpdateEntry* update = nullptr;
     };
 
+    // The target's entries, made when it has none.
+    TargetEntries& entriesOf(const void* target);
+    // The target's entries, or null.
+    const TargetEntries* findTarget(const void* target) const;
+    TargetEntries* findTarget(const void* target);
     void addTimer(std::unique_ptr<Timer> timer, bool paused);
     Timer* findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
     void removeTimer(Timer* timer);
@@ -100,6 +106,8 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> _updates;
     std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
     std::unordered_map<const void*, TargetEntries> _targets;
+    // Spares most lookups of targets that hold nothing, such as the nodes entering a scene.
+    TargetFilter _targetFilter;
     std::uint64_t _ticksStarted = 0;
     bool _frameEnded = true;
     bool _needsCompaction = false;

@@ -17,6 +17,9 @@ ActionManager::~ActionManager()
 
 ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const
 {
+    if (!_targetFilter.mayHold(target)) {
+        return nullptr;
+    }
     auto found = _entryByTarget.find(target);
     return found == _entryByTarget.end() ? nullptr : found->second;
 }
@@ -46,6 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entry->target = target;
         entry->paused = paused;
         _entryByTarget.emplace(target, entry);
+        _targetFilter.add(target);
     }
     action->retain();
     entry->actions.push_back({action, _updateSerial});
@@ -80,6 +84,7 @@ void ActionManager::removeSlot(TargetEntry& entry, std::size_t index)
 void ActionManager::dropEntry(TargetEntry& entry)
 {
     _entryByTarget.erase(entry.target);
+    _targetFilter.remove(entry.target);
     entry.target = nullptr;
     entry.liveCount = 0;
     // The emptied entry leaves the list at the end of the next update, so dropping many

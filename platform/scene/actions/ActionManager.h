@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Ref.h"
+#include "platform/scene/TargetFilter.h"
 
 namespace platform {
 
@@ -63,6 +64,8 @@ private:
     std::vector<std::unique_ptr<TargetEntry>> _entries;
     std::vector<std::unique_ptr<TargetEntry>> _spareEntries;
     std::unordered_map<const Node*, TargetEntry*> _entryByTarget;
+    // Spares most lookups of targets without actions, such as the nodes entering a scene.
+    TargetFilter _targetFilter;
     std::uint64_t _updateSerial = 0;
     bool _updating = false;
     bool _needsCompaction = false;

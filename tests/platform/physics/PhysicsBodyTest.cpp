@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -336,6 +338,84 @@ TEST_F(PhysicsBodyTest, MasksSetOnABodyApplyToItsCurrentShapes)
     EXPECT_EQ(later->getCategoryBitmask(), 0xFFFFFFFFu);
     EXPECT_EQ(later->getContactTestBitmask(), 0u);
     EXPECT_EQ(later->getCollisionBitmask(), 0xFFFFFFFFu);
+}
+
+
+// A box body on a node under a placed holder under a placed level, not yet on stage.
+struct BodyRig {
+    Node* level;
+    Node* holder;
+    Node* node;
+    PhysicsBody* body;
+};
+
+BodyRig bodyRig()
+{
+    BodyRig rig{Node::create(), Node::create(), Node::create(), PhysicsBody::createBox(Size(10, 10))};
+    rig.body->setDynamic(false);
+    rig.level->setPosition(Vec2(100, 50));
+    rig.level->setRotation(15);
+    rig.holder->setPosition(Vec2(30, -10));
+    rig.holder->setContentSize(Size(20, 20));
+    rig.holder->setAnchorPoint(Vec2(0.5f, 0.5f));
+    rig.node->setPosition(Vec2(7, 3));
+    rig.node->setPhysicsBody(rig.body);
+    rig.holder->addChild(rig.node);
+    rig.level->addChild(rig.holder);
+    return rig;
+}
+
+TEST_F(PhysicsBodyTest, ABodySyncedOnceFollowsEveryLaterChangeAsIfItEnteredAfterIt)
+{
+    using Change = void (*)(BodyRig&);
+    const std::pair<const char*, Change> changes[] = {
+        {"node moved", [](BodyRig& r) { r.node->setPosition(Vec2(-4, 9)); }},
+        {"holder turned", [](BodyRig& r) { r.holder->setRotation(40); }},
+        {"level scaled", [](BodyRig& r) { r.level->setScale(1.5f, 0.5f); }},
+        {"holder resized about its anchor", [](BodyRig& r) { r.holder->setContentSize(Size(60, 8)); }},
+        {"holder's anchor moved", [](BodyRig& r) { r.holder->setAnchorPoint(Vec2(1, 0)); }},
+        {"body offset", [](BodyRig& r) { r.body->setPositionOffset(Vec2(5, 5)); }},
+        {"body turned", [](BodyRig& r) { r.body->setRotationOffset(0.25f); }},
+        {"velocity given", [](BodyRig& r) { r.body->setVelocity(Vec2(30, 0)); }},
+        {"made dynamic and moved",
+         [](BodyRig& r) {
+             r.body->setDynamic(true);
+             r.node->setPosition(Vec2(1, 1));
+         }},
+        {"node moved to another holder",
+         [](BodyRig& r) {
+             Node* other = Node::create();
+             other->setPosition(Vec2(-50, 20));
+             r.level->addChild(other);
+             r.node->retain();
+             r.node->removeFromParentAndCleanup(false);
+             other->addChild(r.node);
+             r.node->release();
+         }},
+    };
+    // The pose and size a body ends with, taken before anything else moves.
+    const auto outcome = [](const PhysicsBody* body) {
+        const Size size = static_cast<PhysicsShapeBox*>(body->getShapes().front())->getSize();
+        return std::vector<float>{body->getPosition().x, body->getPosition().y, body->getAngle(),
+                                  body->getVelocity().x, size.width, size.height};
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        BodyRig synced = bodyRig();
+        _scene->addChild(synced.level);
+        _world->updateBodies();
+        change(synced);
+        _world->updateBodies();
+        const std::vector<float> followed = outcome(synced.body);
+        synced.level->removeFromParent();
+
+        BodyRig fresh = bodyRig();
+        change(fresh);
+        _scene->addChild(fresh.level);
+        _world->updateBodies();
+        EXPECT_EQ(followed, outcome(fresh.body));
+        fresh.level->removeFromParent();
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::test {
@@ -348,6 +349,77 @@ TEST_F(NodeTest, SchedulesAndActionsRunOnlyWhileTheNodeIsRunning)
     EXPECT_FALSE(child->isScheduled("tick"));
     EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
     child->release();
+}
+
+// Holds one kind of schedule, or an action, and counts its runs.
+class Ticking : public Node {
+public:
+    enum class Kind { UPDATE, SELECTOR, KEYED, ACTION };
+    static Ticking* create() { return autoreleaseIfInitialized(new Ticking(), true); }
+    ~Ticking() override { safeRelease(_action); }
+    void update(float) override { ++_runs; }
+    void tick(float) { ++_runs; }
+    // Counted from zero.
+    void start(Kind kind)
+    {
+        _runs = 0;
+        safeRelease(_action);
+        switch (kind) {
+        case Kind::UPDATE:
+            scheduleUpdate();
+            break;
+        case Kind::SELECTOR:
+            schedule(PLATFORM_SCHEDULE_SELECTOR(Ticking::tick));
+            break;
+        case Kind::KEYED:
+            schedule([this](float) { ++_runs; }, "keyed");
+            break;
+        case Kind::ACTION:
+            assignRetained(_action, CountingAction::create());
+            runAction(_action);
+            break;
+        }
+    }
+    int runs() const { return _action != nullptr ? _action->steps : _runs; }
+
+private:
+    int _runs = 0;
+    CountingAction* _action = nullptr;
+};
+
+TEST_F(NodeTest, EveryKindOfScheduleAndActionPausesAndResumesAfterACleanupToo)
+{
+    Scene* scene = startScene();
+    const std::pair<const char*, Ticking::Kind> kinds[] = {{"update", Ticking::Kind::UPDATE},
+                                                           {"selector", Ticking::Kind::SELECTOR},
+                                                           {"keyed", Ticking::Kind::KEYED},
+                                                           {"action", Ticking::Kind::ACTION}};
+    for (const auto& [name, kind] : kinds) {
+        SCOPED_TRACE(name);
+        // Timers spend their first frame starting their clock.
+        const int firstFrame = kind == Ticking::Kind::SELECTOR || kind == Ticking::Kind::KEYED ? 0 : 1;
+        Ticking* node = Ticking::create();
+        node->retain();
+        for (const char* round : {"first", "after clean-up"}) {
+            SCOPED_TRACE(round);
+            node->start(kind);
+            runFrames(2);
+            EXPECT_EQ(node->runs(), 0) << "off stage: paused";
+            scene->addChild(node);
+            runFrames(2);
+            EXPECT_EQ(node->runs(), 1 + firstFrame);
+            node->removeFromParentAndCleanup(false);
+            runFrames(2);
+            EXPECT_EQ(node->runs(), 1 + firstFrame) << "removed: paused";
+            scene->addChild(node);
+            runFrames(1);
+            EXPECT_EQ(node->runs(), 2 + firstFrame) << "back: resumed";
+            node->removeFromParentAndCleanup(true);
+            runFrames(1);
+            EXPECT_EQ(node->runs(), 2 + firstFrame) << "cleaned up: stopped";
+        }
+        node->release();
+    }
 }
 
 TEST_F(NodeTest, RemovingChildrenTakesThemOffStageAndLeavesThemParentless)

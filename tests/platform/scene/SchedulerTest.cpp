@@ -154,6 +154,29 @@ TEST_F(SchedulerTest, PausedTimersKeepTheirClockUntilResumed)
     EXPECT_EQ(pausedCalls, 2) << "resuming must not restart the clock";
 }
 
+TEST_F(SchedulerTest, TargetsLeftAfterOthersWereDroppedAreStillFoundByEveryCall)
+{
+    int targets[64] = {};
+    int calls = 0;
+    for (int& each : targets) {
+        scheduler->schedule([&calls](float) { ++calls; }, &each, 0.0f, false, "timer");
+    }
+    scheduler->scheduleUpdateCallback([&calls](float) { ++calls; }, &targets[40], 0, false);
+    for (int i = 0; i < 64; ++i) {
+        if (i != 7 && i != 40) {
+            scheduler->unscheduleAllForTarget(&targets[i]);
+        }
+    }
+    firingTicks(calls, 2); // drops the others and starts the timers' clocks
+    scheduler->pauseTarget(&targets[7]);
+    scheduler->unscheduleUpdate(&targets[40]);
+    EXPECT_TRUE(scheduler->isScheduled("timer", &targets[40]));
+    EXPECT_FALSE(scheduler->isScheduled("timer", &targets[8]));
+    calls = 0;
+    scheduler->update(FRAME_DT);
+    EXPECT_EQ(calls, 1) << "only the timer of the target neither paused nor emptied";
+}
+
 struct Ticker : Ref {
     int calls = 0;
     void tick(float) { ++calls; }

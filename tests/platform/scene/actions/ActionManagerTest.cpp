@@ -263,6 +263,33 @@ TEST_F(ActionManagerTest, ATargetFreedWhileItHasActionsIsForgotten)
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ActionManagerTest, TargetsLeftAfterOthersWereDroppedAreStillFoundByEveryCall)
+{
+    std::vector<Node*> nodes;
+    std::vector<Action*> actions;
+    for (int i = 0; i < 64; ++i) {
+        nodes.push_back(makeNode());
+        actions.push_back(MoveBy::create(1.0f, {1, 0}));
+        start(actions.back(), nodes.back());
+    }
+    for (int i = 0; i < 64; ++i) {
+        if (i != 7 && i != 40) {
+            manager->removeAllActionsFromTarget(nodes[i]);
+        }
+    }
+    tick(); // drops the others
+    manager->pauseTarget(nodes[7]);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(nodes[40]), 1u);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(nodes[8]), 0u);
+    const Vec2 paused = nodes[7]->getPosition();
+    const Vec2 running = nodes[40]->getPosition();
+    tick();
+    EXPECT_EQ(nodes[7]->getPosition(), paused);
+    EXPECT_NE(nodes[40]->getPosition(), running);
+    manager->removeAction(actions[40]);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(nodes[40]), 0u);
+}
+
 class NodeActionTest : public ActionFixture {
 protected:
     Scene* runScene()
