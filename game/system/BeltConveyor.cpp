@@ -127,6 +127,7 @@ void BeltConveyor::setScale(float scaleX, float)
     }
     _scaleX = scaleX;
     _scaleY = 1.0f;
+    markPlacementChanged();
     const float length = _length * scaleX;
     _face->setPreferredSize({length, HEIGHT});
     setContentSize(_face->getContentSize());

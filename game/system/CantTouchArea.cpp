@@ -103,6 +103,7 @@ void CantTouchArea::setScale(float scaleX, float scaleY)
     }
     _scaleX = scaleX;
     _scaleY = scaleY;
+    markPlacementChanged();
     updateSize();
 }
 

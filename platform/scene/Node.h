@@ -213,11 +213,14 @@ public:
     static std::uint64_t getSceneGraphRevision();
     // Increases on every change that may move any node in world space: a position,
     // rotation, scale, anchor, content size or parent. A subclass that reports a scale
-    // or rotation of its own changes one of these with it.
+    // or rotation of its own calls markPlacementChanged when it changes.
     static std::uint64_t getTransformRevision();
 
 protected:
     Node();
+
+    // Marks the transform dirty and tells the body, for position, rotation and scale.
+    void markPlacementChanged();
 
     // Called after the displayed opacity or colour changed.
     virtual void updateColor() {}
@@ -231,8 +234,6 @@ private:
     void forgetChild(Node* child);
     void sortChildrenIfNeeded() const;
     void markTransformDirty();
-    // markTransformDirty plus the body's notice, for position, rotation and scale.
-    void markPlacementChanged();
     void markSceneGraphChanged();
     void renewArrival();
     bool isAncestorOrSelf(const Node* node) const;
