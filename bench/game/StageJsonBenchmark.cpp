@@ -20,6 +20,7 @@
 #include "game/system/LevelLoader.h"
 #include "game/system/ObjectType.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/StageDocument.h"
 #include "game/system/StageJson.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
@@ -222,9 +223,8 @@ void BM_StageJsonLoaderParse(benchmark::State& state)
 {
     const std::string& text = stageText();
     for (auto _ : state) {
-        rapidjson::Document document;
-        document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-        benchmark::DoNotOptimize(document.IsArray());
+        const StageDocument document(text);
+        benchmark::DoNotOptimize(document.root().IsArray());
     }
 }
 BENCHMARK(BM_StageJsonLoaderParse)->Unit(benchmark::kMicrosecond);

@@ -17,6 +17,7 @@
 #include "game/system/PEWrappedNode.h"
 #include "game/system/RotateFloor.h"
 #include "game/system/Spline.h"
+#include "game/system/StageDocument.h"
 #include "game/system/Switch.h"
 #include "game/system/Triangle.h"
 #include "game/system/Wall.h"
@@ -24,87 +25,9 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
-
-// rapidjson's iterative parser keeps deep nesting off the call stack.
-constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag;
-
-// A document whose parse stack, like its values, is taken from a pool.
-using StageDocument =
-    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>, rapidjson::MemoryPoolAllocator<>>;
-
-// The parse of a stage's text goes into blocks the thread keeps for its next stage: the
-// text is copied into a buffer and parsed in place, so its strings are not copied again,
-// and the values and parse stack take pooled blocks. A stage then costs no heap block of
-// its own until it outgrows them. A parse that starts while another is using the blocks
-// takes blocks of its own.
-class ParseBlocks {
-public:
-    static constexpr std::size_t VALUES_SIZE = 64 * 1024;
-    static constexpr std::size_t STACK_SIZE = 32 * 1024;
-    // Room for about 500 entries on the stack before it grows.
-    static constexpr std::size_t STACK_CAPACITY = 8 * 1024;
-    // Enough for the text of a stage of StageJson::MAX_OBJECTS plain entries.
-    static constexpr std::size_t KEPT_TEXT_SIZE = 128 * 1024;
-
-    ParseBlocks()
-    {
-        thread_local Blocks kept;
-        if (kept.inUse) {
-            _own = std::make_unique<Blocks>();
-            _blocks = _own.get();
-        } else {
-            _blocks = &kept;
-        }
-        _blocks->inUse = true;
-        if (_blocks->memory == nullptr) {
-            _blocks->memory.reset(new char[VALUES_SIZE + STACK_SIZE]);
-        }
-        _values.emplace(_blocks->memory.get(), VALUES_SIZE);
-        _stack.emplace(_blocks->memory.get() + VALUES_SIZE, STACK_SIZE);
-    }
-    ~ParseBlocks()
-    {
-        _stack.reset();
-        _values.reset();
-        // An outsized text's copy is not kept for the next stage.
-        if (_blocks->text.capacity() > KEPT_TEXT_SIZE) {
-            std::vector<char>().swap(_blocks->text);
-        }
-        _blocks->inUse = false;
-    }
-    ParseBlocks(const ParseBlocks&) = delete;
-    ParseBlocks& operator=(const ParseBlocks&) = delete;
-
-    rapidjson::MemoryPoolAllocator<>* values() { return &*_values; }
-    rapidjson::MemoryPoolAllocator<>* stack() { return &*_stack; }
-
-    // A NUL-terminated copy of the text, for a parse in place.
-    char* copyOf(const std::string& text)
-    {
-        std::vector<char>& copy = _blocks->text;
-        copy.reserve(text.size() + 1);
-        copy.assign(text.begin(), text.end());
-        copy.push_back('\0');
-        return copy.data();
-    }
-
-private:
-    struct Blocks {
-        std::unique_ptr<char[]> memory;
-        std::vector<char> text;
-        bool inUse = false;
-    };
-
-    Blocks* _blocks = nullptr;
-    std::unique_ptr<Blocks> _own;
-    std::optional<rapidjson::MemoryPoolAllocator<>> _values;
-    std::optional<rapidjson::MemoryPoolAllocator<>> _stack;
-};
 
 // The entry's integer "type", BOX when it has none; false when it is not an integer.
 bool readType(const rapidjson::Value& entry, int* type)
@@ -199,17 +122,16 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
     if (level == nullptr) {
         return nullptr;
     }
-    ParseBlocks blocks;
-    StageDocument document(blocks.values(), ParseBlocks::STACK_CAPACITY, blocks.stack());
-    document.ParseInsitu<PARSE_FLAGS>(blocks.copyOf(json));
-    if (document.HasParseError() || !document.IsArray()) {
+    const StageDocument document(json);
+    const rapidjson::Value& entries = document.root();
+    if (!entries.IsArray()) {
         return level;
     }
-    level->reserveChildren(std::min<std::size_t>(document.Size(), StageJson::MAX_OBJECTS));
+    level->reserveChildren(std::min<std::size_t>(entries.Size(), StageJson::MAX_OBJECTS));
     unsigned int objects = 0;
     std::vector<Switch*> switches;
     std::vector<Laser*> lasers;
-    for (const rapidjson::Value& entry : document.GetArray()) {
+    for (const rapidjson::Value& entry : entries.GetArray()) {
         if (!entry.IsObject()) {
             continue;
         }
@@ -297,10 +219,6 @@ platform::Node* LevelLoader::duplication(IObjectInfo* object)
     rapidjson::StringBuffer buffer;
     StageJson::Writer writer(buffer);
     object->toJson(writer);
-    rapidjson::Document document;
-    document.Parse<PARSE_FLAGS>(buffer.GetString(), buffer.GetSize());
-    if (document.HasParseError()) {
-        return nullptr;
-    }
-    return toNode(document);
+    const StageDocument document({buffer.GetString(), buffer.GetSize()});
+    return toNode(document.root());
 }
