@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/PooledAllocator.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -8,8 +10,8 @@
 namespace platform {
 
 // A growable array of trivially copyable elements whose first N elements live inside the
-// object itself, so a short array costs no heap block. Past N it moves to the heap and
-// grows by doubling.
+// object itself, so a short array costs no heap block. Past N it moves to a block of the
+// small-object allocator (the heap, when large) and grows by doubling.
 template <typename T, std::size_t N>
 class InlineVector {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
@@ -57,7 +59,7 @@ private:
             return;
         }
         const std::size_t capacity = std::max(needed, 2 * _capacity);
-        T* grown = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        T* grown = PooledAllocator<T>().allocate(capacity);
         std::memcpy(static_cast<void*>(grown), static_cast<const void*>(_data), _size * sizeof(T));
         const std::size_t size = _size;
         reset();
@@ -70,7 +72,7 @@ private:
     void reset()
     {
         if (!isInline()) {
-            ::operator delete(_data);
+            PooledAllocator<T>().deallocate(_data, _capacity);
         }
         _data = inlineData();
         _size = 0;
