@@ -13,11 +13,6 @@ AutoreleasePool::~AutoreleasePool()
     }
 }
 
-void AutoreleasePool::addObject(Ref* object)
-{
-    _objects.push_back(object);
-}
-
 bool AutoreleasePool::contains(const Ref* object) const
 {
     return std::find(_objects.begin(), _objects.end(), object) != _objects.end();

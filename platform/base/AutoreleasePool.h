@@ -18,7 +18,7 @@ public:
     // Releases what it still holds, so nothing autoreleased outlives the process's end.
     ~AutoreleasePool();
 
-    void addObject(Ref* object);
+    void addObject(Ref* object) { _objects.push_back(object); }
     bool contains(const Ref* object) const;
     // Releases every object added so far. Objects autoreleased during the drain stay
     // for the next one.
