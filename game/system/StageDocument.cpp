@@ -2,6 +2,7 @@
 
 #include <rapidjson/reader.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -18,26 +19,24 @@ constexpr std::size_t KEPT_TEXT_SIZE = 128 * 1024;
 template <typename Document>
 class DepthLimitedHandler {
 public:
-    using Ch = char;
-
     explicit DepthLimitedHandler(Document& document) : _document(document) {}
 
     bool Null() { return _document.Null(); }
     bool Bool(bool value) { return _document.Bool(value); }
     bool Int(int value) { return _document.Int(value); }
     bool Uint(unsigned value) { return _document.Uint(value); }
-    bool Int64(int64_t value) { return _document.Int64(value); }
-    bool Uint64(uint64_t value) { return _document.Uint64(value); }
+    bool Int64(std::int64_t value) { return _document.Int64(value); }
+    bool Uint64(std::uint64_t value) { return _document.Uint64(value); }
     bool Double(double value) { return _document.Double(value); }
-    bool RawNumber(const Ch* text, rapidjson::SizeType length, bool copy)
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
     {
         return _document.RawNumber(text, length, copy);
     }
-    bool String(const Ch* text, rapidjson::SizeType length, bool copy)
+    bool String(const char* text, rapidjson::SizeType length, bool copy)
     {
         return _document.String(text, length, copy);
     }
-    bool Key(const Ch* text, rapidjson::SizeType length, bool copy) { return _document.Key(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return _document.Key(text, length, copy); }
     bool StartObject() { return enter() && _document.StartObject(); }
     bool EndObject(rapidjson::SizeType members)
     {
