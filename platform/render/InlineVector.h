@@ -1,20 +1,24 @@
 #pragma once
 
+#include "platform/base/SmallObjectAllocator.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 namespace platform {
 
 // A growable array of trivially copyable elements whose first N elements live inside the
-// object itself, so a short array costs no heap block. Past N it moves to the heap and
-// grows by doubling.
+// object itself, so a short array costs no heap block. Past N it moves to a block of the
+// small-object allocator (the heap past its largest class) and grows by doubling.
 template <typename T, std::size_t N>
 class InlineVector {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                   "elements are moved by copying their bytes and never destroyed");
     static_assert(N > 0, "an inline vector holds at least one element in place");
+    static_assert(alignof(T) <= SmallObjectAllocator::GRANULE, "outside blocks are aligned to the allocator's granule");
 
 public:
     InlineVector() = default;
@@ -57,7 +61,11 @@ private:
             return;
         }
         const std::size_t capacity = std::max(needed, 2 * _capacity);
-        T* grown = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        void* memory = SmallObjectAllocator::allocate(capacity * sizeof(T));
+        if (memory == nullptr) {
+            throw std::bad_alloc();
+        }
+        T* grown = static_cast<T*>(memory);
         std::memcpy(static_cast<void*>(grown), static_cast<const void*>(_data), _size * sizeof(T));
         const std::size_t size = _size;
         reset();
@@ -66,11 +74,11 @@ private:
         _capacity = capacity;
     }
 
-    // Frees the heap block, if any: empty and inline again.
+    // Frees the outside block, if any: empty and inline again.
     void reset()
     {
         if (!isInline()) {
-            ::operator delete(_data);
+            SmallObjectAllocator::deallocate(_data);
         }
         _data = inlineData();
         _size = 0;

@@ -44,7 +44,10 @@ TextureCache::~TextureCache()
 std::string TextureCache::keyForPath(const std::string& path) const
 {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    return fullPath.empty() ? path : fullPath;
+    if (fullPath.empty()) {
+        return path;
+    }
+    return fullPath;
 }
 
 Texture2D* TextureCache::handOut(Texture2D* texture) const
