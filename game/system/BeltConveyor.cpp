@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsShapeCircle.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventDispatcher.h"
 
 #include <cmath>
@@ -67,8 +68,10 @@ bool BeltConveyor::initWithSetting(const Setting& setting)
     setVelocity(setting.velocity);
 
     _face = platform::NineSliceSprite::createWithSpriteFrameName(FACE_FRAME, FACE_INSETS);
-    _firstGear = platform::Sprite::createWithSpriteFrameName(GEAR_FRAME);
-    _secondGear = platform::Sprite::createWithSpriteFrameName(GEAR_FRAME);
+    // One frame lookup for both gears.
+    platform::SpriteFrame* gear = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(GEAR_FRAME);
+    _firstGear = platform::Sprite::createWithSpriteFrame(gear);
+    _secondGear = platform::Sprite::createWithSpriteFrame(gear);
     if (_face == nullptr || _firstGear == nullptr || _secondGear == nullptr) {
         return false;
     }

@@ -95,8 +95,9 @@ void FadeOutObject::drawObject()
         {{0, 0}, {m, m}, {w - m, m}, {w, 0}},
         {{m, m}, {m, h - m}, {w - m, h - m}, {w - m, m}},
     };
-    for (int part = LEFT_BEVEL; part <= FACE; ++part) {
-        const platform::Color4F white{1.0f, 1.0f, 1.0f, DESIGN_OPACITY.at(static_cast<DesignParts>(part))};
+    // The table runs in part order, from LEFT_BEVEL to FACE.
+    for (const auto& [part, opacity] : DESIGN_OPACITY) {
+        const platform::Color4F white{1.0f, 1.0f, 1.0f, opacity};
         _shapeNode->drawPolygon(parts[part], 4, white, 0.0f, white);
     }
 }

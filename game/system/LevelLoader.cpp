@@ -22,6 +22,8 @@
 #include "game/system/Triangle.h"
 #include "game/system/Wall.h"
 
+#include "platform/render/InlineVector.h"
+
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
@@ -93,8 +95,12 @@ IObjectInfo* objectInfoOf(platform::Node* node)
     return dynamic_cast<IObjectInfo*>(node);
 }
 
+// A level's switches or lasers: a few are held in place, without a heap block.
+template <typename T>
+using FewOf = platform::InlineVector<T*, 16>;
+
 // Every switch of a level controls every laser of it.
-void linkSwitchesToLasers(const std::vector<Switch*>& switches, const std::vector<Laser*>& lasers)
+void linkSwitchesToLasers(const FewOf<Switch>& switches, const FewOf<Laser>& lasers)
 {
     for (Laser* laser : lasers) {
         for (Switch* toggle : switches) {
@@ -129,8 +135,8 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
     }
     level->reserveChildren(std::min<std::size_t>(entries.Size(), StageJson::MAX_OBJECTS));
     unsigned int objects = 0;
-    std::vector<Switch*> switches;
-    std::vector<Laser*> lasers;
+    FewOf<Switch> switches;
+    FewOf<Laser> lasers;
     for (const rapidjson::Value& entry : entries.GetArray()) {
         if (!entry.IsObject()) {
             continue;
@@ -154,9 +160,9 @@ Level* LevelLoader::getLevel(const std::string& json, bool)
         level->addChild(node, node->getLocalZOrder());
         // The kind tells the class of its node.
         if (type == object::SWITCH) {
-            switches.push_back(static_cast<Switch*>(node));
+            *switches.append(1) = static_cast<Switch*>(node);
         } else if (type == object::LASER) {
-            lasers.push_back(static_cast<Laser*>(node));
+            *lasers.append(1) = static_cast<Laser*>(node);
         }
         const bool dynamicSpline = type == object::SPLINE && static_cast<const Spline*>(node)->getDynamicFlag();
         if (object::isDynamicType(static_cast<object::Type>(type)) || dynamicSpline) {

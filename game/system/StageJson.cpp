@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -29,15 +31,27 @@ float arrayReal(const rapidjson::Value* array, unsigned int index, float default
     return clampedNumber((*array)[index], defaultValue);
 }
 
-// Whether the first length characters agree; names are short, so a plain loop beats a call.
+template <typename Word>
+Word wordAt(const char* text)
+{
+    Word word;
+    std::memcpy(&word, text, sizeof word);
+    return word;
+}
+
+// Whether the first length characters agree. Names of 4 to 16 characters, nearly all,
+// are compared as two words that overlap in the middle: their first and their last.
 bool sameCharacters(const char* a, const char* b, std::size_t length)
 {
-    for (std::size_t i = 0; i < length; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
+    if (length >= 4 && length <= 8) {
+        using Word = std::uint32_t;
+        return wordAt<Word>(a) == wordAt<Word>(b) && wordAt<Word>(a + length - 4) == wordAt<Word>(b + length - 4);
     }
-    return true;
+    if (length > 8 && length <= 16) {
+        using Word = std::uint64_t;
+        return wordAt<Word>(a) == wordAt<Word>(b) && wordAt<Word>(a + length - 8) == wordAt<Word>(b + length - 8);
+    }
+    return std::memcmp(a, b, length) == 0;
 }
 
 } // namespace

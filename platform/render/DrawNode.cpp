@@ -153,8 +153,14 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
     }
     auto n = static_cast<std::size_t>(count);
     if (fillColor.a > 0.0f && n >= 3) {
-        const std::vector<std::uint32_t>& triangles = PolygonTriangulator::triangulate(points, n);
-        addTriangles(points, n, triangles.data(), triangles.size(), fillColor);
+        std::uint32_t quad[6];
+        const std::size_t quadIndices = n == 4 ? PolygonTriangulator::triangulateQuad(points, quad) : 0;
+        if (quadIndices > 0) {
+            addTriangles(points, n, quad, quadIndices, fillColor);
+        } else {
+            const std::vector<std::uint32_t>& triangles = PolygonTriangulator::triangulate(points, n);
+            addTriangles(points, n, triangles.data(), triangles.size(), fillColor);
+        }
     }
     if (borderWidth <= 0.0f || borderColor.a <= 0.0f) {
         return;

@@ -5,18 +5,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 namespace platform {
 
 // A growable array of trivially copyable elements whose first N elements live inside the
 // object itself, so a short array costs no heap block. Past N it moves to a block of the
-// small-object allocator (the heap, when large) and grows by doubling.
+// small-object allocator (the heap past its largest class) and grows by doubling.
 template <typename T, std::size_t N>
 class InlineVector {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                   "elements are moved by copying their bytes and never destroyed");
     static_assert(N > 0, "an inline vector holds at least one element in place");
+    static_assert(alignof(T) <= SmallObjectAllocator::GRANULE, "outside blocks are aligned to the allocator's granule");
 
 public:
     InlineVector() = default;
@@ -68,7 +70,7 @@ private:
         _capacity = capacity;
     }
 
-    // Frees the heap block, if any: empty and inline again.
+    // Frees the outside block, if any: empty and inline again.
     void reset()
     {
         if (!isInline()) {

@@ -14,25 +14,6 @@ bool insideTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c)
     return cross(a, b, p) >= 0.0f && cross(b, c, p) >= 0.0f && cross(c, a, p) >= 0.0f;
 }
 
-// The loop below on a quad whose first corner is an ear, without its bookkeeping: that
-// corner clipped, then the other half kept unless it is flat. False when it is no ear.
-bool clipFirstCornerOfQuad(const Vec2* points, const std::uint32_t* order, std::vector<std::uint32_t>& triangles)
-{
-    const Vec2& a = points[order[3]];
-    const Vec2& b = points[order[0]];
-    const Vec2& c = points[order[1]];
-    const Vec2& p = points[order[2]];
-    const bool ear = cross(a, b, c) > 0.0f && (p == a || p == b || p == c || !insideTriangle(p, a, b, c));
-    if (!ear) {
-        return false;
-    }
-    triangles.insert(triangles.end(), {order[3], order[0], order[1]});
-    if (cross(c, p, a) != 0.0f) {
-        triangles.insert(triangles.end(), {order[1], order[2], order[3]});
-    }
-    return true;
-}
-
 } // namespace
 
 float PolygonTriangulator::signedArea2(const Vec2* points, std::size_t count)
@@ -44,6 +25,35 @@ float PolygonTriangulator::signedArea2(const Vec2* points, std::size_t count)
     return area;
 }
 
+// The loop below on a quad whose first corner is an ear, without its bookkeeping: that
+// corner clipped, then the other half kept unless it is flat.
+std::size_t PolygonTriangulator::triangulateQuad(const Vec2* points, std::uint32_t* triangles)
+{
+    const bool clockwise = signedArea2(points, 4) < 0.0f;
+    std::uint32_t order[4];
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        order[i] = clockwise ? 3 - i : i;
+    }
+    const Vec2& a = points[order[3]];
+    const Vec2& b = points[order[0]];
+    const Vec2& c = points[order[1]];
+    const Vec2& p = points[order[2]];
+    const bool ear = cross(a, b, c) > 0.0f && (p == a || p == b || p == c || !insideTriangle(p, a, b, c));
+    if (!ear) {
+        return 0;
+    }
+    triangles[0] = order[3];
+    triangles[1] = order[0];
+    triangles[2] = order[1];
+    if (cross(c, p, a) == 0.0f) {
+        return 3;
+    }
+    triangles[3] = order[1];
+    triangles[4] = order[2];
+    triangles[5] = order[3];
+    return 6;
+}
+
 const std::vector<std::uint32_t>& PolygonTriangulator::triangulate(const Vec2* points, std::size_t count)
 {
     thread_local std::vector<std::uint32_t> triangles;
@@ -52,6 +62,13 @@ const std::vector<std::uint32_t>& PolygonTriangulator::triangulate(const Vec2* p
     if (count < 3) {
         return triangles;
     }
+    if (count == 4) {
+        std::uint32_t quad[6];
+        if (const std::size_t indexCount = triangulateQuad(points, quad); indexCount > 0) {
+            triangles.assign(quad, quad + indexCount);
+            return triangles;
+        }
+    }
     // Work counter-clockwise.
     remaining.resize(count);
     bool clockwise = signedArea2(points, count) < 0.0f;
@@ -59,9 +76,6 @@ const std::vector<std::uint32_t>& PolygonTriangulator::triangulate(const Vec2* p
         remaining[i] = static_cast<std::uint32_t>(clockwise ? count - 1 - i : i);
     }
     triangles.reserve((count - 2) * 3);
-    if (count == 4 && clipFirstCornerOfQuad(points, remaining.data(), triangles)) {
-        return triangles;
-    }
     std::size_t index = 0;
     std::size_t sinceLastEar = 0;
     while (remaining.size() > 3) {

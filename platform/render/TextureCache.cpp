@@ -44,7 +44,10 @@ TextureCache::~TextureCache()
 std::string TextureCache::keyForPath(const std::string& path) const
 {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    return fullPath.empty() ? path : fullPath;
+    if (fullPath.empty()) {
+        return path;
+    }
+    return fullPath;
 }
 
 Texture2D* TextureCache::handOut(Texture2D* texture) const
@@ -61,16 +64,29 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (path.empty()) {
         return nullptr;
     }
+    // Taken before the name is resolved: a resolution that races a change is not kept.
+    const std::uint64_t generation = FileUtils::getInstance()->getResolutionGeneration();
+    if (generation != _askedNamesGeneration) {
+        _byAskedName.clear();
+        _askedNamesGeneration = generation;
+    }
+    if (auto known = _byAskedName.find(path); known != _byAskedName.end()) {
+        return handOut(known->second);
+    }
     std::string key = keyForPath(path);
-    if (Texture2D* cached = _textures.at(key)) {
-        return handOut(cached);
+    Texture2D* cached = _textures.at(key);
+    if (cached == nullptr) {
+        auto* texture = new Texture2D();
+        if (readInto(texture, key)) {
+            _textures.insert(key, texture);
+        }
+        texture->release();
+        cached = _textures.at(key);
     }
-    auto* texture = new Texture2D();
-    if (readInto(texture, key)) {
-        _textures.insert(key, texture);
+    if (cached != nullptr) {
+        _byAskedName.emplace(path, cached);
     }
-    texture->release();
-    return handOut(_textures.at(key));
+    return handOut(cached);
 }
 
 bool TextureCache::readInto(Texture2D* texture, const std::string& fullPath)
@@ -143,17 +159,13 @@ void TextureCache::removeTexture(Texture2D* texture)
         }
     }
     for (const std::string& key : keys) {
-        _textures.erase(key);
+        eraseKey(key);
     }
 }
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
-    if (_textures.contains(key)) {
-        _textures.erase(key);
-    } else {
-        _textures.erase(keyForPath(key));
-    }
+    eraseKey(_textures.contains(key) ? key : keyForPath(key));
 }
 
 void TextureCache::removeUnusedTextures()
@@ -165,7 +177,15 @@ void TextureCache::removeUnusedTextures()
         }
     }
     for (const std::string& key : unused) {
+        eraseKey(key);
+    }
+}
+
+void TextureCache::eraseKey(const std::string& key)
+{
+    if (_textures.contains(key)) {
         _textures.erase(key);
+        _byAskedName.clear();
     }
 }
 

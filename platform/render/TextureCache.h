@@ -2,7 +2,9 @@
 
 #include "platform/base/Map.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -48,8 +50,14 @@ private:
     Texture2D* handOut(Texture2D* texture) const;
     // Reads the file at the full path into the texture, noting the file's version.
     static bool readInto(Texture2D* texture, const std::string& fullPath);
+    // Every removal goes through here, and forgets the names textures were asked by.
+    void eraseKey(const std::string& key);
 
     Map<std::string, Texture2D*> _textures;
+    // Cached textures by the name addImage was given, while FileUtils resolves names as
+    // it did and no texture left the cache: a name asked again skips its resolution.
+    std::unordered_map<std::string, Texture2D*> _byAskedName;
+    std::uint64_t _askedNamesGeneration = 0;
     Texture2D* _whiteTexture = nullptr;
 };
 

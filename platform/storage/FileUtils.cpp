@@ -222,6 +222,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     return fullPath;
 }
 
+std::uint64_t FileUtils::getResolutionGeneration() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _resolutionGeneration;
+}
+
 bool FileUtils::isFileExist(const std::string& filename) const
 {
     std::string path = fullPathForFilename(filename);

@@ -40,6 +40,8 @@ public:
     // file is written through FileUtils; files changed by other means in the
     // meantime are not noticed.
     std::string fullPathForFilename(const std::string& filename) const;
+    // Changes whenever the full paths remembered above are forgotten.
+    std::uint64_t getResolutionGeneration() const;
 
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;

@@ -84,15 +84,17 @@ TEST_F(LevelLoaderTest, EntriesAreReadByTypeAndOddOnesSkipped)
 
 TEST_F(LevelLoaderTest, KeysMatchWholeAfterTheirEscapesAndTheTextEndsAtANul)
 {
-    // A near name of the same length and first letter, a shorter one, an escaped one and a
+    // Near names of the same length and first letter, a shorter one, an escaped one and a
     // repeated one: the first member whose whole name matches counts.
-    Level* level = loader()->getLevel(
-        R"([{"\u0074ype":8,"sizz":[9,9],"size":[4,2],"size":[7,7],"positio":[1,1],"posi\u0074ion":[3,5]}])", false);
+    Level* level = loader()->getLevel(R"([{"\u0074ype":8,"sizz":[9,9],"size":[4,2],"size":[7,7],"positio":[1,1],)"
+                                      R"("posi\u0074ion":[3,5],"rotaXion":9,"rotation":30}])",
+                                      false);
     const auto boxes = childrenOf<Box>(level);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->getType(), object::DYNAMIC_BOX);
     EXPECT_EQ(boxes[0]->getContentSize(), platform::Size(4.0f, 2.0f));
     EXPECT_EQ(boxes[0]->getPosition(), Vec2(3.0f, 5.0f));
+    EXPECT_EQ(boxes[0]->getRotation(), 30.0f);
 
     const std::string cutInside("[{\"type\":0}\0,{\"type\":0}]", 24);
     EXPECT_TRUE(objectsOf(loader()->getLevel(cutInside, false)).empty());

@@ -107,6 +107,9 @@ TEST(DrawNode, DrawsEveryPrimitive)
     // Unfilled square with a border of 4 outside its edges: 200..260 grows to 196..264.
     const Vec2 square[4] = {{200, 100}, {260, 100}, {260, 160}, {200, 160}};
     draw->drawPolygon(square, 4, Color4F(0, 0, 0, 0), 4, Color4F(1, 0, 1, 1));
+    // A filled clockwise trapezoid: from x 100..140 at its foot (y 170) to 100..120 at its top (y 210).
+    const Vec2 trapezoid[4] = {{100, 170}, {100, 210}, {120, 210}, {140, 170}};
+    draw->drawPolygon(trapezoid, 4, Color4F(1, 0.5f, 0, 1), 0, Color4F(0, 0, 0, 0));
     Image* frame = rendertest::renderFrame("draw-primitives", root);
 
     struct Probe {
@@ -134,6 +137,9 @@ TEST(DrawNode, DrawsEveryPrimitive)
         {262, 162, {255, 0, 255, 255}, "border corner"},
         {202, 130, BLACK, "border not inside"},
         {230, 130, BLACK, "unfilled inside"},
+        {105, 205, {255, 128, 0, 255}, "trapezoid top corner"},
+        {135, 174, {255, 128, 0, 255}, "trapezoid foot corner"},
+        {135, 200, BLACK, "beyond the trapezoid's slope"},
     };
     for (const Probe& probe : probes) {
         Color4B actual = pixel(frame, probe.x, probe.y);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 using platform::InlineVector;
@@ -36,6 +37,20 @@ TEST(InlineVector, KeepsItsElementsInPlaceUntilTheyOutgrowIt)
     EXPECT_EQ(values.capacity(), 16u);
     std::vector<int> expected{7, 8, 7, 9, 9};
     expected.resize(15, 1);
+    EXPECT_EQ(contents(values), expected);
+}
+
+TEST(InlineVector, GrowsFromPooledBlocksIntoHeapBlocksKeepingItsElements)
+{
+    Small values;
+    // From 48 bytes up to 16 KiB: past the small-object allocator's largest class.
+    for (std::size_t count : {12u, 200u, 4000u}) {
+        const std::size_t first = values.size();
+        int* added = values.append(count - first);
+        std::iota(added, added + (count - first), static_cast<int>(first));
+    }
+    std::vector<int> expected(4000);
+    std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(contents(values), expected);
 }
 
