@@ -370,9 +370,33 @@ void Node::updateCascadeOpacity()
     updateDisplayedOpacity(inherits ? _parent->getDisplayedOpacity() : 255);
 }
 
+std::uint8_t Node::blendedOpacity(std::uint8_t parentOpacity) const
+{
+    return static_cast<std::uint8_t>(_realOpacity * parentOpacity / 255);
+}
+
+Color3B Node::blendedColor(const Color3B& parentColor) const
+{
+    return Color3B(static_cast<std::uint8_t>(_realColor.r * parentColor.r / 255),
+                   static_cast<std::uint8_t>(_realColor.g * parentColor.g / 255),
+                   static_cast<std::uint8_t>(_realColor.b * parentColor.b / 255));
+}
+
+void Node::inheritDisplayedValues(std::uint8_t parentOpacity, const Color3B& parentColor)
+{
+    // Each node's displayed values already follow its own parent's, so a node whose
+    // values stay the same leaves its whole subtree as it is.
+    if (blendedOpacity(parentOpacity) != _displayedOpacity) {
+        updateDisplayedOpacity(parentOpacity);
+    }
+    if (blendedColor(parentColor) != _displayedColor) {
+        updateDisplayedColor(parentColor);
+    }
+}
+
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity)
 {
-    _displayedOpacity = static_cast<std::uint8_t>(_realOpacity * parentOpacity / 255);
+    _displayedOpacity = blendedOpacity(parentOpacity);
     updateColor();
     if (_cascadeOpacityEnabled) {
         for (Node* child : _children) {
@@ -421,9 +445,7 @@ void Node::updateCascadeColor()
 
 void Node::updateDisplayedColor(const Color3B& parentColor)
 {
-    _displayedColor = Color3B(static_cast<std::uint8_t>(_realColor.r * parentColor.r / 255),
-                              static_cast<std::uint8_t>(_realColor.g * parentColor.g / 255),
-                              static_cast<std::uint8_t>(_realColor.b * parentColor.b / 255));
+    _displayedColor = blendedColor(parentColor);
     updateColor();
     if (_cascadeColorEnabled) {
         for (Node* child : _children) {
@@ -514,8 +536,8 @@ void Node::insertChild(Node* child, int localZOrder)
     child->_parent = this;
     child->markTransformDirty();
     markSceneGraphChanged();
-    child->updateDisplayedOpacity(_cascadeOpacityEnabled ? _displayedOpacity : 255);
-    child->updateDisplayedColor(_cascadeColorEnabled ? _displayedColor : Color3B::WHITE);
+    child->inheritDisplayedValues(_cascadeOpacityEnabled ? _displayedOpacity : 255,
+                                  _cascadeColorEnabled ? _displayedColor : Color3B::WHITE);
     if (_running) {
         child->onEnter();
         if (_transitionFinished) {

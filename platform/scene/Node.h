@@ -239,6 +239,10 @@ private:
     bool isAncestorOrSelf(const Node* node) const;
     void updateCascadeOpacity();
     void updateCascadeColor();
+    std::uint8_t blendedOpacity(std::uint8_t parentOpacity) const;
+    Color3B blendedColor(const Color3B& parentColor) const;
+    // The displayed values under a new parent, updated only where they change.
+    void inheritDisplayedValues(std::uint8_t parentOpacity, const Color3B& parentColor);
 
     Vec2 _position;
     Vec2 _anchorPoint;

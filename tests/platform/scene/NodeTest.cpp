@@ -221,6 +221,48 @@ TEST_F(NodeTest, CascadeMultipliesByTheParentsDisplayedValue)
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
 }
 
+TEST_F(NodeTest, ASubtreeFollowsEachNewParentAllTheWayDown)
+{
+    // The moved child cascades its own opacity of 128 to a grandchild.
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    child->addChild(grandchild);
+    child->setOpacity(128);
+    child->setCascadeOpacityEnabled(true);
+    const auto dimmedParent = [] {
+        Node* parent = Node::create();
+        parent->setOpacity(128);
+        parent->setCascadeOpacityEnabled(true);
+        return parent;
+    };
+    const auto expectOpacities = [&](int childOpacity, int grandchildOpacity) {
+        EXPECT_EQ(child->getDisplayedOpacity(), childOpacity);
+        EXPECT_EQ(grandchild->getDisplayedOpacity(), grandchildOpacity);
+    };
+
+    Node* plain = Node::create();
+    plain->addChild(child);
+    expectOpacities(128, 128);
+    child->removeFromParent();
+    Node* dimmed = dimmedParent();
+    dimmed->addChild(child);
+    expectOpacities(64, 64);
+
+    // A parent destroyed under it leaves the dimmed values behind until the next parent.
+    child->retain();
+    Node* doomed = dimmedParent();
+    doomed->retain();
+    child->removeFromParent();
+    doomed->addChild(child);
+    AutoreleasePool::getInstance().drain();
+    doomed->release();
+    ASSERT_EQ(child->getParent(), nullptr);
+    expectOpacities(64, 64);
+    Node::create()->addChild(child);
+    expectOpacities(128, 128);
+    child->release();
+}
+
 TEST_F(NodeTest, EnteringARunningTreeCallsTheHooksRecursively)
 {
     std::vector<std::string> log;
