@@ -568,13 +568,24 @@ Node* Node::getChildByName(const std::string& name) const
 
 void Node::sortChildrenIfNeeded() const
 {
-    if (!_childrenSorted) {
-        std::sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
-            return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
-                                                      : a->_orderOfArrival < b->_orderOfArrival;
-        });
-        _childrenSorted = true;
+    if (_childrenSorted) {
+        return;
     }
+    const auto before = [](const Node* a, const Node* b) {
+        return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
+                                                  : a->_orderOfArrival < b->_orderOfArrival;
+    };
+    // The order is total, so either sort gives the same list; a short one, mostly in
+    // order already, is sorted faster by insertion.
+    constexpr std::size_t INSERTION_SORT_LIMIT = 16;
+    if (_children.size() <= INSERTION_SORT_LIMIT) {
+        for (auto next = _children.begin(); next != _children.end(); ++next) {
+            std::rotate(std::upper_bound(_children.begin(), next, *next, before), next, next + 1);
+        }
+    } else {
+        std::sort(_children.begin(), _children.end(), before);
+    }
+    _childrenSorted = true;
 }
 
 const Vector<Node*>& Node::getChildren() const

@@ -150,6 +150,24 @@ TEST_F(NodeTest, ArrivalOrderIsRenewedByAddChildAndSetLocalZOrder)
     EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{low, popupB, cover, popupC, popupA}));
 }
 
+TEST_F(NodeTest, ChildrenOfManyOrdersSortByZThenArrival)
+{
+    // Short lists and long ones are sorted different ways.
+    for (int count : {7, 40}) {
+        SCOPED_TRACE(count);
+        Node* parent = Node::create();
+        std::vector<Node*> expected;
+        for (int i = 0; i < count; ++i) {
+            Node* child = Node::create();
+            parent->addChild(child, (i * 7) % 5 - 2);
+            expected.push_back(child);
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        EXPECT_EQ(childrenOf(parent), expected);
+    }
+}
+
 TEST_F(NodeTest, ChildrenAreFoundByTagAndNameAndBadAdditionsAreRefused)
 {
     Node* parent = Node::create();
