@@ -39,12 +39,11 @@ void visitChildrenOfTheMoment(const Vector<Node*>& children, Visit&& visit)
     std::vector<Node*> onHeap;
     Node** moment = onStack;
     if (count > ON_STACK) {
-        onHeap.assign(children.begin(), children.end());
+        onHeap.resize(count);
         moment = onHeap.data();
-    } else {
-        std::copy(children.begin(), children.end(), onStack);
     }
     for (std::size_t i = 0; i < count; ++i) {
+        moment[i] = children[i];
         moment[i]->retain();
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -53,6 +52,20 @@ void visitChildrenOfTheMoment(const Vector<Node*>& children, Visit&& visit)
     for (std::size_t i = 0; i < count; ++i) {
         moment[i]->release();
     }
+}
+
+std::uint8_t blendedOpacity(std::uint8_t own, std::uint8_t parent)
+{
+    return parent == 255 ? own : static_cast<std::uint8_t>(own * parent / 255);
+}
+
+Color3B blendedColor(const Color3B& own, const Color3B& parent)
+{
+    if (parent == Color3B::WHITE) {
+        return own;
+    }
+    return Color3B(static_cast<std::uint8_t>(own.r * parent.r / 255), static_cast<std::uint8_t>(own.g * parent.g / 255),
+                   static_cast<std::uint8_t>(own.b * parent.b / 255));
 }
 
 } // namespace
@@ -370,33 +383,21 @@ void Node::updateCascadeOpacity()
     updateDisplayedOpacity(inherits ? _parent->getDisplayedOpacity() : 255);
 }
 
-std::uint8_t Node::blendedOpacity(std::uint8_t parentOpacity) const
-{
-    return static_cast<std::uint8_t>(_realOpacity * parentOpacity / 255);
-}
-
-Color3B Node::blendedColor(const Color3B& parentColor) const
-{
-    return Color3B(static_cast<std::uint8_t>(_realColor.r * parentColor.r / 255),
-                   static_cast<std::uint8_t>(_realColor.g * parentColor.g / 255),
-                   static_cast<std::uint8_t>(_realColor.b * parentColor.b / 255));
-}
-
 void Node::inheritDisplayedValues(std::uint8_t parentOpacity, const Color3B& parentColor)
 {
     // Each node's displayed values already follow its own parent's, so a node whose
     // values stay the same leaves its whole subtree as it is.
-    if (blendedOpacity(parentOpacity) != _displayedOpacity) {
+    if (blendedOpacity(_realOpacity, parentOpacity) != _displayedOpacity) {
         updateDisplayedOpacity(parentOpacity);
     }
-    if (blendedColor(parentColor) != _displayedColor) {
+    if (blendedColor(_realColor, parentColor) != _displayedColor) {
         updateDisplayedColor(parentColor);
     }
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity)
 {
-    _displayedOpacity = blendedOpacity(parentOpacity);
+    _displayedOpacity = blendedOpacity(_realOpacity, parentOpacity);
     updateColor();
     if (_cascadeOpacityEnabled) {
         for (Node* child : _children) {
@@ -445,7 +446,7 @@ void Node::updateCascadeColor()
 
 void Node::updateDisplayedColor(const Color3B& parentColor)
 {
-    _displayedColor = blendedColor(parentColor);
+    _displayedColor = blendedColor(_realColor, parentColor);
     updateColor();
     if (_cascadeColorEnabled) {
         for (Node* child : _children) {
@@ -714,14 +715,21 @@ void Node::onEnter()
     _transitionFinished = false;
     _running = true;
     resume();
+    if (!_children.empty()) {
+        enterChildren();
+    }
+    if (_body != nullptr) {
+        _body->nodeEntered(this);
+    }
+}
+
+void Node::enterChildren()
+{
     visitChildrenOfTheMoment(getChildren(), [this](Node* child) {
         if (child->_parent == this) {
             child->onEnter();
         }
     });
-    if (_body != nullptr) {
-        _body->nodeEntered(this);
-    }
 }
 
 void Node::onEnterTransitionDidFinish()
