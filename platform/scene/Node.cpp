@@ -23,6 +23,9 @@ std::uint64_t g_nextArrival = 0;
 
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 constexpr std::size_t FIRST_CHILDREN_ROOM = 4;
+// Up to this many children, one added out of order is put in its place at once; a longer
+// list is sorted when next read.
+constexpr std::size_t SORTED_INSERT_LIMIT = 256;
 
 // Calls visit on each child of the moment, each kept alive through the walk, so that
 // children added or taken away by the calls change neither the walk nor its memory.
@@ -61,9 +64,6 @@ std::uint8_t blendedOpacity(std::uint8_t own, std::uint8_t parent)
 
 Color3B blendedColor(const Color3B& own, const Color3B& parent)
 {
-    if (parent == Color3B::WHITE) {
-        return own;
-    }
     return Color3B(static_cast<std::uint8_t>(own.r * parent.r / 255), static_cast<std::uint8_t>(own.g * parent.g / 255),
                    static_cast<std::uint8_t>(own.b * parent.b / 255));
 }
@@ -390,7 +390,9 @@ void Node::inheritDisplayedValues(std::uint8_t parentOpacity, const Color3B& par
     if (blendedOpacity(_realOpacity, parentOpacity) != _displayedOpacity) {
         updateDisplayedOpacity(parentOpacity);
     }
-    if (blendedColor(_realColor, parentColor) != _displayedColor) {
+    const bool colorStays = parentColor == Color3B::WHITE ? _realColor == _displayedColor
+                                                          : blendedColor(_realColor, parentColor) == _displayedColor;
+    if (!colorStays) {
         updateDisplayedColor(parentColor);
     }
 }
@@ -446,7 +448,7 @@ void Node::updateCascadeColor()
 
 void Node::updateDisplayedColor(const Color3B& parentColor)
 {
-    _displayedColor = blendedColor(_realColor, parentColor);
+    _displayedColor = parentColor == Color3B::WHITE ? _realColor : blendedColor(_realColor, parentColor);
     updateColor();
     if (_cascadeColorEnabled) {
         for (Node* child : _children) {
@@ -526,14 +528,21 @@ void Node::insertChild(Node* child, int localZOrder)
     child->_localZOrder = localZOrder;
     child->renewArrival();
     // The newest arrival sorts last among equal orders: a child not below the last one
-    // keeps the list sorted.
+    // keeps the list sorted, and one below it goes after the last child not above it.
     if (_children.empty()) {
         // Most parents hold a few children: room for them at once, not by doubling.
         _children.reserve(FIRST_CHILDREN_ROOM);
-    } else if (localZOrder < _children.back()->_localZOrder) {
+        _children.pushBack(child);
+    } else if (localZOrder >= _children.back()->_localZOrder) {
+        _children.pushBack(child);
+    } else if (_childrenSorted && _children.size() < SORTED_INSERT_LIMIT) {
+        const auto place = std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                                            [](int z, const Node* other) { return z < other->_localZOrder; });
+        _children.insert(static_cast<std::size_t>(place - _children.begin()), child);
+    } else {
+        _children.pushBack(child);
         _childrenSorted = false;
     }
-    _children.pushBack(child);
     child->_parent = this;
     child->markTransformDirty();
     markSceneGraphChanged();

@@ -152,8 +152,12 @@ TEST_F(NodeTest, ArrivalOrderIsRenewedByAddChildAndSetLocalZOrder)
 
 TEST_F(NodeTest, ChildrenOfManyOrdersSortByZThenArrival)
 {
-    // Short lists and long ones are sorted different ways.
-    for (int count : {7, 40}) {
+    const auto byZ = [](std::vector<Node*>& nodes) {
+        std::stable_sort(nodes.begin(), nodes.end(),
+                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    };
+    // Short lists and long ones are kept in order different ways.
+    for (int count : {7, 40, 300}) {
         SCOPED_TRACE(count);
         Node* parent = Node::create();
         std::vector<Node*> expected;
@@ -162,8 +166,29 @@ TEST_F(NodeTest, ChildrenOfManyOrdersSortByZThenArrival)
             parent->addChild(child, (i * 7) % 5 - 2);
             expected.push_back(child);
         }
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        byZ(expected);
+        EXPECT_EQ(childrenOf(parent), expected);
+
+        // A reordered child arrives anew: it goes after the others at its new z.
+        std::vector<Node*> reordered;
+        for (std::size_t i = 0; i < expected.size(); i += 3) {
+            reordered.push_back(expected[i]);
+        }
+        for (std::size_t i = 0; i < reordered.size(); ++i) {
+            reordered[i]->setLocalZOrder(static_cast<int>(i % 3) - 1);
+        }
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](Node* child) {
+                                          return std::find(reordered.begin(), reordered.end(), child) != reordered.end();
+                                      }),
+                       expected.end());
+        expected.insert(expected.end(), reordered.begin(), reordered.end());
+        byZ(expected);
+        Node* late = Node::create();
+        parent->addChild(late, -1);
+        expected.insert(std::upper_bound(expected.begin(), expected.end(), -1,
+                                         [](int z, const Node* child) { return z < child->getLocalZOrder(); }),
+                        late);
         EXPECT_EQ(childrenOf(parent), expected);
     }
 }
