@@ -83,6 +83,7 @@ public:
 
     void sceneEntered(Scene* scene) override;
     void sceneExited(Scene* scene) override;
+    PhysicsWorld* asPhysicsWorld() override { return this; }
 
 private:
     friend class PhysicsBody;

@@ -27,9 +27,4 @@ bool Scene::initWithPhysics()
     return true;
 }
 
-PhysicsWorld* Scene::getPhysicsWorld() const
-{
-    return dynamic_cast<PhysicsWorld*>(getSceneWorld());
-}
-
 } // namespace platform

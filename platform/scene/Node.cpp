@@ -23,6 +23,9 @@ std::uint64_t g_nextArrival = 0;
 
 constexpr double DEGREES_TO_RADIANS = 3.14159265358979323846 / 180.0;
 constexpr std::size_t FIRST_CHILDREN_ROOM = 4;
+// Up to this many children, one added out of order is put in its place at once; a longer
+// list is sorted when next read.
+constexpr std::size_t SORTED_INSERT_LIMIT = 256;
 
 // Calls visit on each child of the moment, each kept alive through the walk, so that
 // children added or taken away by the calls change neither the walk nor its memory.
@@ -39,12 +42,11 @@ void visitChildrenOfTheMoment(const Vector<Node*>& children, Visit&& visit)
     std::vector<Node*> onHeap;
     Node** moment = onStack;
     if (count > ON_STACK) {
-        onHeap.assign(children.begin(), children.end());
+        onHeap.resize(count);
         moment = onHeap.data();
-    } else {
-        std::copy(children.begin(), children.end(), onStack);
     }
     for (std::size_t i = 0; i < count; ++i) {
+        moment[i] = children[i];
         moment[i]->retain();
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -53,6 +55,17 @@ void visitChildrenOfTheMoment(const Vector<Node*>& children, Visit&& visit)
     for (std::size_t i = 0; i < count; ++i) {
         moment[i]->release();
     }
+}
+
+std::uint8_t blendedOpacity(std::uint8_t own, std::uint8_t parent)
+{
+    return parent == 255 ? own : static_cast<std::uint8_t>(own * parent / 255);
+}
+
+Color3B blendedColor(const Color3B& own, const Color3B& parent)
+{
+    return Color3B(static_cast<std::uint8_t>(own.r * parent.r / 255), static_cast<std::uint8_t>(own.g * parent.g / 255),
+                   static_cast<std::uint8_t>(own.b * parent.b / 255));
 }
 
 } // namespace
@@ -370,9 +383,23 @@ void Node::updateCascadeOpacity()
     updateDisplayedOpacity(inherits ? _parent->getDisplayedOpacity() : 255);
 }
 
+void Node::inheritDisplayedValues(std::uint8_t parentOpacity, const Color3B& parentColor)
+{
+    // Each node's displayed values already follow its own parent's, so a node whose
+    // values stay the same leaves its whole subtree as it is.
+    if (blendedOpacity(_realOpacity, parentOpacity) != _displayedOpacity) {
+        updateDisplayedOpacity(parentOpacity);
+    }
+    const bool colorStays = parentColor == Color3B::WHITE ? _realColor == _displayedColor
+                                                          : blendedColor(_realColor, parentColor) == _displayedColor;
+    if (!colorStays) {
+        updateDisplayedColor(parentColor);
+    }
+}
+
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity)
 {
-    _displayedOpacity = static_cast<std::uint8_t>(_realOpacity * parentOpacity / 255);
+    _displayedOpacity = blendedOpacity(_realOpacity, parentOpacity);
     updateColor();
     if (_cascadeOpacityEnabled) {
         for (Node* child : _children) {
@@ -421,9 +448,7 @@ void Node::updateCascadeColor()
 
 void Node::updateDisplayedColor(const Color3B& parentColor)
 {
-    _displayedColor = Color3B(static_cast<std::uint8_t>(_realColor.r * parentColor.r / 255),
-                              static_cast<std::uint8_t>(_realColor.g * parentColor.g / 255),
-                              static_cast<std::uint8_t>(_realColor.b * parentColor.b / 255));
+    _displayedColor = parentColor == Color3B::WHITE ? _realColor : blendedColor(_realColor, parentColor);
     updateColor();
     if (_cascadeColorEnabled) {
         for (Node* child : _children) {
@@ -503,19 +528,26 @@ void Node::insertChild(Node* child, int localZOrder)
     child->_localZOrder = localZOrder;
     child->renewArrival();
     // The newest arrival sorts last among equal orders: a child not below the last one
-    // keeps the list sorted.
+    // keeps the list sorted, and one below it goes after the last child not above it.
     if (_children.empty()) {
         // Most parents hold a few children: room for them at once, not by doubling.
         _children.reserve(FIRST_CHILDREN_ROOM);
-    } else if (localZOrder < _children.back()->_localZOrder) {
+        _children.pushBack(child);
+    } else if (localZOrder >= _children.back()->_localZOrder) {
+        _children.pushBack(child);
+    } else if (_childrenSorted && _children.size() < SORTED_INSERT_LIMIT) {
+        const auto place = std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                                            [](int z, const Node* other) { return z < other->_localZOrder; });
+        _children.insert(static_cast<std::size_t>(place - _children.begin()), child);
+    } else {
+        _children.pushBack(child);
         _childrenSorted = false;
     }
-    _children.pushBack(child);
     child->_parent = this;
     child->markTransformDirty();
     markSceneGraphChanged();
-    child->updateDisplayedOpacity(_cascadeOpacityEnabled ? _displayedOpacity : 255);
-    child->updateDisplayedColor(_cascadeColorEnabled ? _displayedColor : Color3B::WHITE);
+    child->inheritDisplayedValues(_cascadeOpacityEnabled ? _displayedOpacity : 255,
+                                  _cascadeColorEnabled ? _displayedColor : Color3B::WHITE);
     if (_running) {
         child->onEnter();
         if (_transitionFinished) {
@@ -546,13 +578,24 @@ Node* Node::getChildByName(const std::string& name) const
 
 void Node::sortChildrenIfNeeded() const
 {
-    if (!_childrenSorted) {
-        std::sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
-            return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
-                                                      : a->_orderOfArrival < b->_orderOfArrival;
-        });
-        _childrenSorted = true;
+    if (_childrenSorted) {
+        return;
     }
+    const auto before = [](const Node* a, const Node* b) {
+        return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
+                                                  : a->_orderOfArrival < b->_orderOfArrival;
+    };
+    // The order is total, so either sort gives the same list; a short one, mostly in
+    // order already, is sorted faster by insertion.
+    constexpr std::size_t INSERTION_SORT_LIMIT = 16;
+    if (_children.size() <= INSERTION_SORT_LIMIT) {
+        for (auto next = _children.begin(); next != _children.end(); ++next) {
+            std::rotate(std::upper_bound(_children.begin(), next, *next, before), next, next + 1);
+        }
+    } else {
+        std::sort(_children.begin(), _children.end(), before);
+    }
+    _childrenSorted = true;
 }
 
 const Vector<Node*>& Node::getChildren() const
@@ -681,14 +724,21 @@ void Node::onEnter()
     _transitionFinished = false;
     _running = true;
     resume();
+    if (!_children.empty()) {
+        enterChildren();
+    }
+    if (_body != nullptr) {
+        _body->nodeEntered(this);
+    }
+}
+
+void Node::enterChildren()
+{
     visitChildrenOfTheMoment(getChildren(), [this](Node* child) {
         if (child->_parent == this) {
             child->onEnter();
         }
     });
-    if (_body != nullptr) {
-        _body->nodeEntered(this);
-    }
 }
 
 void Node::onEnterTransitionDidFinish()

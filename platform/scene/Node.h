@@ -231,6 +231,8 @@ private:
     void insertChild(Node* child, int localZOrder);
     // Takes the child through onExit and, when asked, cleanup, while it is still attached.
     void takeChildOffStage(Node* child, bool cleanup);
+    // Out of line, so that entering a node without children stays a short call.
+    void enterChildren();
     void forgetChild(Node* child);
     void sortChildrenIfNeeded() const;
     void markTransformDirty();
@@ -239,6 +241,8 @@ private:
     bool isAncestorOrSelf(const Node* node) const;
     void updateCascadeOpacity();
     void updateCascadeColor();
+    // The displayed values under a new parent, updated only where they change.
+    void inheritDisplayedValues(std::uint8_t parentOpacity, const Color3B& parentColor);
 
     Vec2 _position;
     Vec2 _anchorPoint;

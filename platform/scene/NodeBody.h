@@ -5,6 +5,7 @@
 namespace platform {
 
 class Node;
+class PhysicsWorld;
 class Scene;
 
 // A body attached to a node. The node reports its life and its transform changes;
@@ -23,6 +24,8 @@ class SceneWorld : public Ref {
 public:
     virtual void sceneEntered(Scene* scene) = 0;
     virtual void sceneExited(Scene* scene) = 0;
+    // The same world when it is a physics world, else null.
+    virtual PhysicsWorld* asPhysicsWorld() { return nullptr; }
 };
 
 } // namespace platform

@@ -31,6 +31,7 @@ bool Scene::init()
 void Scene::setSceneWorld(SceneWorld* world)
 {
     assignRetained(_sceneWorld, world);
+    _physicsWorld = world != nullptr ? world->asPhysicsWorld() : nullptr;
 }
 
 void Scene::onEnter()

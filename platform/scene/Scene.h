@@ -18,7 +18,8 @@ public:
     // Defined by the physics module.
     static Scene* createWithPhysics();
     bool initWithPhysics();
-    PhysicsWorld* getPhysicsWorld() const;
+
+    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld; }
 
     // The scene keeps the world retained and tells it when the scene enters and exits.
     void setSceneWorld(SceneWorld* world);
@@ -37,6 +38,8 @@ protected:
 
 private:
     SceneWorld* _sceneWorld = nullptr;
+    // The same world when it is a physics world, found once when it is set.
+    PhysicsWorld* _physicsWorld = nullptr;
 };
 
 } // namespace platform

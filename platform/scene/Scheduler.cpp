@@ -200,31 +200,17 @@ void Scheduler::unscheduleAllForTarget(const void* target)
     unscheduleUpdate(target);
 }
 
-void Scheduler::pauseTarget(const void* target)
+void Scheduler::setHeldTargetPaused(const void* target, bool paused)
 {
     TargetEntries* entries = findTarget(target);
     if (entries == nullptr) {
         return;
     }
     for (Timer* timer : entries->timers) {
-        timer->paused = true;
+        timer->paused = paused;
     }
     if (entries->update != nullptr) {
-        entries->update->paused = true;
-    }
-}
-
-void Scheduler::resumeTarget(const void* target)
-{
-    TargetEntries* entries = findTarget(target);
-    if (entries == nullptr) {
-        return;
-    }
-    for (Timer* timer : entries->timers) {
-        timer->paused = false;
-    }
-    if (entries->update != nullptr) {
-        entries->update->paused = false;
+        entries->update->paused = paused;
     }
 }
 

@@ -66,8 +66,8 @@ public:
     // Removes the target's update and all its timers.
     void unscheduleAllForTarget(const void* target);
     // Pausing keeps the target's update and timers, clocks included, until resumed.
-    void pauseTarget(const void* target);
-    void resumeTarget(const void* target);
+    void pauseTarget(const void* target) { setTargetPaused(target, true); }
+    void resumeTarget(const void* target) { setTargetPaused(target, false); }
 
     // Callable from any thread: runs the function on the engine thread at the end of
     // the next tick, in call order. Functions queued during the drain run a tick later.
@@ -80,6 +80,14 @@ public:
     void endFrame();
 
 private:
+    // Inline, so that most targets, holding nothing, cost a look at the filter alone.
+    void setTargetPaused(const void* target, bool paused)
+    {
+        if (_targetFilter.mayHold(target)) {
+            setHeldTargetPaused(target, paused);
+        }
+    }
+    void setHeldTargetPaused(const void* target, bool paused);
     struct Timer;
     struct UpdateEntry;
     struct TargetEntries {

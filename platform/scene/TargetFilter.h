@@ -11,13 +11,28 @@ namespace platform {
 // removes each target exactly when the table gains and loses it.
 class TargetFilter {
 public:
-    void add(const void* target) { ++_counts[slot(target)]; }
-    void remove(const void* target) { --_counts[slot(target)]; }
+    void add(const void* target)
+    {
+        std::uint8_t& count = _counts[slot(target)];
+        if (count != STUCK) {
+            ++count;
+        }
+    }
+    void remove(const void* target)
+    {
+        std::uint8_t& count = _counts[slot(target)];
+        if (count != STUCK) {
+            --count;
+        }
+    }
     // False when the table certainly does not hold the target.
     bool mayHold(const void* target) const { return _counts[slot(target)] != 0; }
 
 private:
     static constexpr std::size_t SLOT_BITS = 10;
+    // Byte counts keep the table within a few cache lines; a slot that fills up stays
+    // full, and answers "may hold" from then on.
+    static constexpr std::uint8_t STUCK = 255;
 
     static std::size_t slot(const void* target)
     {
@@ -26,7 +41,7 @@ private:
         return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - SLOT_BITS));
     }
 
-    std::array<std::uint32_t, std::size_t{1} << SLOT_BITS> _counts{};
+    std::array<std::uint8_t, std::size_t{1} << SLOT_BITS> _counts{};
 };
 
 } // namespace platform

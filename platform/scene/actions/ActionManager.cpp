@@ -183,17 +183,10 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return entry == nullptr ? 0 : entry->liveCount;
 }
 
-void ActionManager::pauseTarget(Node* target)
+void ActionManager::setHeldTargetPaused(const Node* target, bool paused)
 {
     if (TargetEntry* entry = findEntry(target)) {
-        entry->paused = true;
-    }
-}
-
-void ActionManager::resumeTarget(Node* target)
-{
-    if (TargetEntry* entry = findEntry(target)) {
-        entry->paused = false;
+        entry->paused = paused;
     }
 }
 

@@ -35,8 +35,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     // Pausing applies to the target's running actions; a target without any is ignored.
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) { setTargetPaused(target, true); }
+    void resumeTarget(Node* target) { setTargetPaused(target, false); }
     void removeAllActions();
 
     // Steps every running action of every unpaused target by dt.
@@ -54,6 +54,14 @@ private:
         std::vector<RunningAction> actions;
     };
 
+    // Inline, so that most targets, holding nothing, cost a look at the filter alone.
+    void setTargetPaused(const Node* target, bool paused)
+    {
+        if (_targetFilter.mayHold(target)) {
+            setHeldTargetPaused(target, paused);
+        }
+    }
+    void setHeldTargetPaused(const Node* target, bool paused);
     TargetEntry* findEntry(const Node* target) const;
     void removeSlot(TargetEntry& entry, std::size_t index);
     void dropEntry(TargetEntry& entry);

@@ -150,6 +150,49 @@ TEST_F(NodeTest, ArrivalOrderIsRenewedByAddChildAndSetLocalZOrder)
     EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{low, popupB, cover, popupC, popupA}));
 }
 
+TEST_F(NodeTest, ChildrenOfManyOrdersSortByZThenArrival)
+{
+    const auto byZ = [](std::vector<Node*>& nodes) {
+        std::stable_sort(nodes.begin(), nodes.end(),
+                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    };
+    // Short lists and long ones are kept in order different ways.
+    for (int count : {7, 40, 300}) {
+        SCOPED_TRACE(count);
+        Node* parent = Node::create();
+        std::vector<Node*> expected;
+        for (int i = 0; i < count; ++i) {
+            Node* child = Node::create();
+            parent->addChild(child, (i * 7) % 5 - 2);
+            expected.push_back(child);
+        }
+        byZ(expected);
+        EXPECT_EQ(childrenOf(parent), expected);
+
+        // A reordered child arrives anew: it goes after the others at its new z.
+        std::vector<Node*> reordered;
+        for (std::size_t i = 0; i < expected.size(); i += 3) {
+            reordered.push_back(expected[i]);
+        }
+        for (std::size_t i = 0; i < reordered.size(); ++i) {
+            reordered[i]->setLocalZOrder(static_cast<int>(i % 3) - 1);
+        }
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](Node* child) {
+                                          return std::find(reordered.begin(), reordered.end(), child) != reordered.end();
+                                      }),
+                       expected.end());
+        expected.insert(expected.end(), reordered.begin(), reordered.end());
+        byZ(expected);
+        Node* late = Node::create();
+        parent->addChild(late, -1);
+        expected.insert(std::upper_bound(expected.begin(), expected.end(), -1,
+                                         [](int z, const Node* child) { return z < child->getLocalZOrder(); }),
+                        late);
+        EXPECT_EQ(childrenOf(parent), expected);
+    }
+}
+
 TEST_F(NodeTest, ChildrenAreFoundByTagAndNameAndBadAdditionsAreRefused)
 {
     Node* parent = Node::create();
@@ -219,6 +262,48 @@ TEST_F(NodeTest, CascadeMultipliesByTheParentsDisplayedValue)
 
     parent->setCascadeOpacityEnabled(false);
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+TEST_F(NodeTest, ASubtreeFollowsEachNewParentAllTheWayDown)
+{
+    // The moved child cascades its own opacity of 128 to a grandchild.
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    child->addChild(grandchild);
+    child->setOpacity(128);
+    child->setCascadeOpacityEnabled(true);
+    const auto dimmedParent = [] {
+        Node* parent = Node::create();
+        parent->setOpacity(128);
+        parent->setCascadeOpacityEnabled(true);
+        return parent;
+    };
+    const auto expectOpacities = [&](int childOpacity, int grandchildOpacity) {
+        EXPECT_EQ(child->getDisplayedOpacity(), childOpacity);
+        EXPECT_EQ(grandchild->getDisplayedOpacity(), grandchildOpacity);
+    };
+
+    Node* plain = Node::create();
+    plain->addChild(child);
+    expectOpacities(128, 128);
+    child->removeFromParent();
+    Node* dimmed = dimmedParent();
+    dimmed->addChild(child);
+    expectOpacities(64, 64);
+
+    // A parent destroyed under it leaves the dimmed values behind until the next parent.
+    child->retain();
+    Node* doomed = dimmedParent();
+    doomed->retain();
+    child->removeFromParent();
+    doomed->addChild(child);
+    AutoreleasePool::getInstance().drain();
+    doomed->release();
+    ASSERT_EQ(child->getParent(), nullptr);
+    expectOpacities(64, 64);
+    Node::create()->addChild(child);
+    expectOpacities(128, 128);
+    child->release();
 }
 
 TEST_F(NodeTest, EnteringARunningTreeCallsTheHooksRecursively)
