@@ -64,13 +64,12 @@ cpBody prototypeCPBody(bool dynamic)
     return copy;
 }
 
-// The prototype's copy: each of Chipmunk's setters checks the whole body.
-cpBody* newCPBody(bool dynamic)
+// The prototype's copy, made in the given room: each of Chipmunk's setters checks the whole body.
+cpBody* newCPBody(void* room, bool dynamic)
 {
     static const cpBody dynamicBody = prototypeCPBody(true);
     static const cpBody kinematicBody = prototypeCPBody(false);
-    cpBody* body = cpBodyAlloc();
-    std::memcpy(body, dynamic ? &dynamicBody : &kinematicBody, sizeof(cpBody));
+    auto* body = new (room) cpBody(dynamic ? dynamicBody : kinematicBody);
     return body;
 }
 
@@ -108,6 +107,19 @@ void addInBalancedOrder(cpSpace* space, const std::vector<cpShape*>& shapes)
     }
 }
 
+// Sets a non-dynamic body's finite pose as cpBodySetPosition and cpBodySetAngle together
+// would, without their checks of the whole body: waking a body that is not dynamic does nothing.
+void setKinematicPose(cpBody* body, const cpVect& position, double angle)
+{
+    body->p = cpvadd(cpTransformVect(body->transform, body->cog), position);
+    body->a = angle;
+    const cpVect rotation = cpvforangle(angle);
+    const cpVect& cog = body->cog;
+    body->transform = cpTransformNewTranspose(rotation.x, -rotation.y,
+                                              body->p.x - (cog.x * rotation.x - cog.y * rotation.y), rotation.y,
+                                              rotation.x, body->p.y - (cog.x * rotation.y + cog.y * rotation.x));
+}
+
 ChainTotals chainTotals(const Node* node)
 {
     ChainTotals totals;
@@ -121,9 +133,11 @@ ChainTotals chainTotals(const Node* node)
 
 } // namespace
 
-PhysicsBody::PhysicsBody(bool dynamic) : _cpBody(newCPBody(dynamic)), _dynamic(dynamic)
+PhysicsBody::PhysicsBody(bool dynamic) : _cpBody(newCPBody(_cpBodyRoom, dynamic)), _dynamic(dynamic)
 {
-    cpBodySetUserData(_cpBody, this);
+    static_assert(sizeof(cpBody) == CP_BODY_BYTES && alignof(cpBody) <= 8,
+                  "the room held for the Chipmunk body fits it");
+    _cpBody->userData = this;
 }
 
 PhysicsBody::~PhysicsBody()
@@ -132,7 +146,7 @@ PhysicsBody::~PhysicsBody()
     for (PhysicsShape* shape : _shapes) {
         shape->detachFromBody();
     }
-    cpBodyFree(_cpBody);
+    cpBodyDestroy(_cpBody);
 }
 
 PhysicsBody* PhysicsBody::create()
@@ -341,10 +355,10 @@ void PhysicsBody::stopKinematicMotion()
 {
     // Setting a kinematic body's motion wakes nothing, so a body at rest is left alone:
     // each Chipmunk setter checks the whole body.
-    if (!cpveql(cpBodyGetVelocity(_cpBody), cpvzero)) {
+    if (!cpveql(_cpBody->v, cpvzero)) {
         cpBodySetVelocity(_cpBody, cpvzero);
     }
-    if (cpBodyGetAngularVelocity(_cpBody) != 0.0) {
+    if (_cpBody->w != 0.0) {
         cpBodySetAngularVelocity(_cpBody, 0.0);
     }
 }
@@ -771,9 +785,13 @@ bool PhysicsBody::syncFromNode(ParentFrame& frame)
     }
     cpVect position = toCP(pose.position);
     const double angle = pose.angle;
-    const double currentAngle = cpBodyGetAngle(_cpBody);
-    if (cpveql(position, cpBodyGetPosition(_cpBody)) && currentAngle == angle) {
+    const double currentAngle = _cpBody->a;
+    if (cpveql(position, _cpBody->p) && currentAngle == angle) {
         return false;
+    }
+    if (!_dynamic) {
+        setKinematicPose(_cpBody, position, angle);
+        return true;
     }
     cpBodySetPosition(_cpBody, position);
     // Setting the position already rebuilt the transform from the current angle: an

@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/scene/NodeBody.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -202,7 +203,11 @@ private:
     void writeBackToNode(ParentFrame& frame);
     void setRelativeScale(const Vec2& scale);
 
+    // The Chipmunk body lives in _cpBodyRoom, without a heap block of its own; the room's
+    // size is checked against Chipmunk's struct where that is known.
+    static constexpr std::size_t CP_BODY_BYTES = 272;
     cpBody* _cpBody = nullptr;
+    alignas(8) unsigned char _cpBodyRoom[CP_BODY_BYTES];
     Node* _node = nullptr;
     // The world whose space holds the body.
     PhysicsWorld* _world = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsBody.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <cmath>
 
@@ -28,6 +29,12 @@ void PhysicsShape::ChipmunkShapes::push_back(cpShape* shape)
     _many.push_back(shape);
 }
 
+void PhysicsShape::ChipmunkShapes::clear()
+{
+    _one = nullptr;
+    _many.clear();
+}
+
 PhysicsShape::PhysicsShape(Type type, const PhysicsMaterial& material) : _type(type), _material(material) {}
 
 PhysicsShape::~PhysicsShape()
@@ -39,9 +46,27 @@ PhysicsShape::~PhysicsShape()
 
 void PhysicsShape::adoptCPShape(cpShape* shape)
 {
-    cpShapeSetUserData(shape, this);
-    applyMaterial(shape);
+    // Body-less, so the setters would only store the values.
+    shape->userData = this;
+    shape->e = positiveOrZero(_material.restitution);
+    shape->u = positiveOrZero(_material.friction);
     _cpShapes.push_back(shape);
+}
+
+void PhysicsShape::holdCPShape(cpShape* shape)
+{
+    adoptCPShape(shape);
+    _heldShape = shape;
+}
+
+void PhysicsShape::destroyHeldCPShape()
+{
+    if (_heldShape == nullptr) {
+        return;
+    }
+    cpShapeDestroy(_heldShape);
+    _heldShape = nullptr;
+    _cpShapes.clear();
 }
 
 void PhysicsShape::setArea(float area)

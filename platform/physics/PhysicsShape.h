@@ -69,6 +69,7 @@ public:
         cpShape* front() const { return *begin(); }
         cpShape* operator[](std::size_t index) const { return begin()[index]; }
         void push_back(cpShape* shape);
+        void clear();
 
     private:
         cpShape* _one = nullptr;
@@ -82,6 +83,10 @@ protected:
 
     // Takes ownership of a body-less Chipmunk shape.
     void adoptCPShape(cpShape* shape);
+    // Takes a body-less Chipmunk shape made in the subclass's own room, without a heap
+    // block; the subclass's destructor ends it with destroyHeldCPShape().
+    void holdCPShape(cpShape* shape);
+    void destroyHeldCPShape();
     // A new shape made to stand alone: its bounding box set in world coordinates, so a raw
     // Chipmunk query with it sees the right area. A body's own factories, which attach the
     // shape at once, skip this.
@@ -115,6 +120,7 @@ private:
     PhysicsBody* _body = nullptr;
     bool _contributesMass = false;
     ChipmunkShapes _cpShapes;
+    cpShape* _heldShape = nullptr;
     float _area = 0.0f;
     mutable float _momentPerMass = 0.0f;
     mutable bool _momentKnown = true;

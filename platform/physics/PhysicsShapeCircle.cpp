@@ -3,6 +3,7 @@
 #include "platform/physics/ChipmunkConversions.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
 #include <cmath>
@@ -29,8 +30,17 @@ PhysicsShapeCircle::PhysicsShapeCircle(float radius, const PhysicsMaterial& mate
       _radius(_baseRadius),
       _offset(_baseOffset)
 {
-    adoptCPShape(cpCircleShapeNew(nullptr, _radius, toCP(_offset)));
+    static_assert(sizeof(cpCircleShape) == CP_CIRCLE_SHAPE_BYTES && alignof(cpCircleShape) <= 8,
+                  "the room held for the Chipmunk shape fits it");
+    // Zeroed first, as a shape Chipmunk allocates itself.
+    auto* shape = new (_cpShapeRoom) cpCircleShape();
+    holdCPShape(&cpCircleShapeInit(shape, nullptr, _radius, toCP(_offset))->shape);
     updateMassProperties();
+}
+
+PhysicsShapeCircle::~PhysicsShapeCircle()
+{
+    destroyHeldCPShape();
 }
 
 void PhysicsShapeCircle::applyScale(const Vec2& scale)

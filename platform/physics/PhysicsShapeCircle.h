@@ -2,11 +2,15 @@
 
 #include "platform/physics/PhysicsShape.h"
 
+#include <cstddef>
+
 namespace platform {
 
 // A circle. Under unequal scale the radius follows |scale x|.
 class PhysicsShapeCircle : public PhysicsShape {
 public:
+    ~PhysicsShapeCircle() override;
+
     static PhysicsShapeCircle* create(float radius, const PhysicsMaterial& material = PHYSICSSHAPE_MATERIAL_DEFAULT,
                                       const Vec2& offset = Vec2::ZERO);
 
@@ -29,6 +33,10 @@ private:
     Vec2 _baseOffset;
     float _radius;
     Vec2 _offset;
+    // The Chipmunk shape lives in _cpShapeRoom; the room's size is checked against
+    // Chipmunk's struct where that is known.
+    static constexpr std::size_t CP_CIRCLE_SHAPE_BYTES = 232;
+    alignas(8) unsigned char _cpShapeRoom[CP_CIRCLE_SHAPE_BYTES];
 };
 
 } // namespace platform

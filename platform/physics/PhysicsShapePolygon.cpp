@@ -73,11 +73,6 @@ std::vector<cpVect>& boxHull(const Vec2* corners, std::size_t count, const Vec2&
     return hull;
 }
 
-double hullArea(const std::vector<cpVect>& hull)
-{
-    return hull.size() >= 3 ? cpAreaForPoly(static_cast<int>(hull.size()), hull.data(), 0.0) : 0.0;
-}
-
 } // namespace
 
 void PhysicsShapePolygon::BasePoints::assign(const Vec2* points, std::size_t count, const Vec2& offset)
@@ -117,12 +112,26 @@ PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int coun
     if (finite) {
         _basePoints.assign(points, static_cast<std::size_t>(count), _baseOffset);
     }
+    static_assert(sizeof(cpPolyShape) == CP_POLY_SHAPE_BYTES && alignof(cpPolyShape) <= 8,
+                  "the room held for the Chipmunk shape fits it");
     std::vector<cpVect>& hull = hullOfBasePoints();
-    const double area = hullArea(hull);
-    if (area > MIN_POLYGON_AREA) {
-        adoptCPShape(cpPolyShapeNewRaw(nullptr, static_cast<int>(hull.size()), hull.data(), 0.0));
-        updateMassProperties(area);
+    if (hull.size() < 3) {
+        return;
     }
+    // Zeroed first, as a shape Chipmunk allocates itself.
+    auto* shape = new (_cpShapeRoom) cpPolyShape();
+    cpPolyShapeInitRaw(shape, nullptr, static_cast<int>(hull.size()), hull.data(), 0.0);
+    if (shape->shape.massInfo.area > MIN_POLYGON_AREA) {
+        holdCPShape(&shape->shape);
+        updateMassProperties();
+    } else {
+        cpShapeDestroy(&shape->shape);
+    }
+}
+
+PhysicsShapePolygon::~PhysicsShapePolygon()
+{
+    destroyHeldCPShape();
 }
 
 const std::vector<Vec2>& PhysicsShapePolygon::getPoints() const
@@ -157,7 +166,7 @@ void PhysicsShapePolygon::applyScale(const Vec2& scale)
     // Scaled flat, the shape keeps its last geometry.
     if (hull.size() >= 3) {
         cpPolyShapeSetVertsRaw(getCPShapes().front(), static_cast<int>(hull.size()), hull.data());
-        updateMassProperties(hullArea(hull));
+        updateMassProperties();
     }
 }
 
@@ -168,11 +177,12 @@ std::vector<cpVect>& PhysicsShapePolygon::hullOfBasePoints() const
                                   : convexHull(points, _basePoints.size(), _scale);
 }
 
-void PhysicsShapePolygon::updateMassProperties(double area)
+void PhysicsShapePolygon::updateMassProperties()
 {
     _pointsRead = false;
-    _hullArea = area;
-    setArea(static_cast<float>(area));
+    // Chipmunk's own cpAreaForPoly of the vertices it was given, without a radius.
+    _hullArea = getCPShapes().front()->massInfo.area;
+    setArea(static_cast<float>(_hullArea));
 }
 
 double PhysicsShapePolygon::momentOfUnitMass() const

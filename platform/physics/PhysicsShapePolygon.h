@@ -14,6 +14,8 @@ namespace platform {
 // area (repeated or collinear) give a shape with no Chipmunk geometry and no mass.
 class PhysicsShapePolygon : public PhysicsShape {
 public:
+    ~PhysicsShapePolygon() override;
+
     static PhysicsShapePolygon* create(const Vec2* points, int count,
                                        const PhysicsMaterial& material = PHYSICSSHAPE_MATERIAL_DEFAULT,
                                        const Vec2& offset = Vec2::ZERO);
@@ -37,8 +39,8 @@ private:
                                               const Vec2& offset);
     // The hull of the base points at the current scale, in a buffer the next hull reuses.
     std::vector<cpVect>& hullOfBasePoints() const;
-    // The area of the hull the Chipmunk shape was given.
-    void updateMassProperties(double area);
+    // The area of the hull the Chipmunk shape was last given, as Chipmunk worked it out.
+    void updateMassProperties();
 
     // The points as given, offset included; the few of a box, a triangle or a quad held
     // without a heap block of their own.
@@ -61,6 +63,10 @@ private:
     // The Chipmunk shape's vertices, read when first asked for after a change.
     mutable std::vector<Vec2> _points;
     mutable bool _pointsRead = false;
+    // The Chipmunk shape lives in _cpShapeRoom; the room's size is checked against
+    // Chipmunk's struct where that is known.
+    static constexpr std::size_t CP_POLY_SHAPE_BYTES = 600;
+    alignas(8) unsigned char _cpShapeRoom[CP_POLY_SHAPE_BYTES];
 };
 
 } // namespace platform

@@ -201,6 +201,41 @@ TEST_F(PhysicsBodyTest, BodyFollowsItsNodeThroughAScaledRotatedOffsetChain)
     EXPECT_EQ(box->getSize(), Size(30, 15));
 }
 
+// A non-dynamic body's pose is written without Chipmunk's setters: the body must be the very
+// one those setters leave, on entry and on every later move.
+TEST_F(PhysicsBodyTest, ANonDynamicBodyTakesThePoseChipmunksSettersGive)
+{
+    struct PoseCase {
+        const char* name;
+        Vec2 position;
+        float rotation;
+        float rotationOffset;
+    };
+    const PoseCase cases[] = {
+        {"unturned", Vec2(12.5f, -7.25f), 0.0f, 0.0f},
+        {"negative zero", Vec2(-0.0f, 3.0f), -0.0f, -0.0f},
+        {"turned", Vec2(100.1f, 0.3f), 30.0f, 0.0f},
+        {"turned back by its offset", Vec2(-41.0f, 77.7f), -45.0f, -0.7853982f},
+        {"half turn", Vec2(5.0f, 5.0f), 180.0f, 0.1f},
+    };
+    PhysicsBody* body = PhysicsBody::createBox(Size(10, 10), PHYSICSBODY_MATERIAL_DEFAULT, Vec2::ZERO, false);
+    Node* node = addBodyNode(body, Vec2(1, 2));
+    for (const PoseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cpBody twin;
+        std::memcpy(&twin, body->getCPBody(), sizeof(cpBody));
+        node->setPosition(c.position);
+        node->setRotation(c.rotation);
+        body->setRotationOffset(c.rotationOffset);
+        _world->updateBodies();
+        const cpBody* synced = body->getCPBody();
+        cpBodySetPosition(&twin, synced->p);
+        cpBodySetAngle(&twin, synced->a);
+        EXPECT_EQ(std::memcmp(&twin, synced, sizeof(cpBody)), 0);
+        EXPECT_TRUE(body->getPosition().fuzzyEquals(c.position, 1e-4f));
+    }
+}
+
 TEST_F(PhysicsBodyTest, ScaleIsRelativeToTheScaleAtAttachTime)
 {
     PhysicsBody* floor = PhysicsBody::createBox(Size(400, 20));
