@@ -53,7 +53,7 @@ bool BasicFolderLockedPopup::initWithCount(int requiredClears, const ButtonCallb
                                                         PointUtils::Margin(0.0f, PICTURE_MARGIN)));
         card->addChild(picture);
     }
-    row->addChild(_bottomButton);
+    row->add(_bottomButton);
     row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
                                                PointUtils::Margin(0.0f, CraftPopupParts::ROW_BOTTOM_MARGIN)));
     card->addChild(row);

@@ -52,8 +52,8 @@ bool CraftConfirmPopup::init(const std::string& stageJson, const ChoiceCallback&
     if (row == nullptr || denyButton == nullptr || allowButton == nullptr) {
         return false;
     }
-    row->addChild(denyButton);
-    row->addChild(allowButton);
+    row->add(denyButton);
+    row->add(allowButton);
     row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
                                                PointUtils::Margin(0.0f, CraftPopupParts::ROW_BOTTOM_MARGIN)));
     card->addChild(row);

@@ -51,14 +51,14 @@ bool CraftFailToStartStagePopup::initWithResult(result::Type outcome, const Choi
     if (_message == nullptr || row == nullptr || _closeChoiceButton == nullptr) {
         return false;
     }
-    row->addChild(_closeChoiceButton);
+    row->add(_closeChoiceButton);
     if (outcome == result::NETWORK_ERROR) {
         _retryButton = CraftPopupParts::createButton(texts->localize(prefix + "RETRY"), allowColor,
                                                      [this](platform::Ref*) { report(RETRY); });
         if (_retryButton == nullptr) {
             return false;
         }
-        row->addChild(_retryButton);
+        row->add(_retryButton);
     }
     platform::Node* above = titleLabel;
     float margin = 0.0f;

@@ -44,8 +44,8 @@ bool CraftStageBanReportPopup::initWithCallback(const ChoiceCallback& callback)
     if (row == nullptr || _denyButton == nullptr || _allowButton == nullptr) {
         return false;
     }
-    row->addChild(_denyButton);
-    row->addChild(_allowButton);
+    row->add(_denyButton);
+    row->add(_allowButton);
     platform::Node* above = titleLabel;
     if (platform::Sprite* icon = platform::Sprite::createWithSpriteFrameName("report.png")) {
         icon->setPosition(PointUtils::pointToSibling(icon, titleLabel, PointUtils::HPos::CENTER,

@@ -298,7 +298,7 @@ bool CraftStageDetailPopup::addButtonRow(const std::vector<std::pair<Choice, pla
             return false;
         }
         (choice == PLAY ? _playButton : _shareButton) = button;
-        row->addChild(button);
+        row->add(button);
     }
     row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
                                                PointUtils::Margin(0.0f, CraftPopupParts::ROW_BOTTOM_MARGIN)));

@@ -50,7 +50,7 @@ bool CraftStageNotExistPopup::initWithCallback(const Callback& closeCallback)
                                                         PointUtils::VPos::OUTSIDE_BOTTOM,
                                                         PointUtils::Margin(0.0f, DESCRIPTION_MARGIN)));
     card->addChild(description);
-    row->addChild(_backButton);
+    row->add(_backButton);
     row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
                                                PointUtils::Margin(0.0f, CraftPopupParts::ROW_BOTTOM_MARGIN)));
     card->addChild(row);

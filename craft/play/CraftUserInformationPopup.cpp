@@ -66,7 +66,7 @@ bool CraftUserInformationPopup::initWithBuilder(const player::Information& build
     if (row == nullptr || _showButton == nullptr) {
         return false;
     }
-    row->addChild(_showButton);
+    row->add(_showButton);
     row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
                                                PointUtils::Margin(0.0f, ROW_BOTTOM_MARGIN)));
     card->addChild(row);

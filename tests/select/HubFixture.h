@@ -2,8 +2,12 @@
 
 #include "tests/select/CardFixture.h"
 
+#include "app/Popup.h"
 #include "app/PopupManager.h"
+#include "platform/render/LayerColor.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/EventTouch.h"
+#include "tests/support/DrawnBox.h"
 
 #include <filesystem>
 #include <string>
@@ -45,6 +49,21 @@ protected:
             }
         }
         return false;
+    }
+
+    // Checks that a popup's button lies wholly on its card, then touches it at the middle
+    // of where it is drawn, as a finger would.
+    void touchOnCard(const Popup* popup, const platform::Node* button)
+    {
+        ASSERT_NE(button, nullptr);
+        const platform::Rect box = test_support::drawnBox(button);
+        const platform::Rect card = test_support::drawnBox(popup->getCard());
+        EXPECT_TRUE(test_support::liesInside(box, card))
+            << "button at (" << box.getMinX() << ", " << box.getMinY() << ") size " << box.size.width << " x "
+            << box.size.height << ", card at (" << card.getMinX() << ", " << card.getMinY() << ") size "
+            << card.size.width << " x " << card.size.height;
+        view->handleTouch(platform::TouchPhase::BEGAN, 0, test_support::drawnCentre(button));
+        view->handleTouch(platform::TouchPhase::ENDED, 0, test_support::drawnCentre(button));
     }
 
 private:

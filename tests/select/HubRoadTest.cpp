@@ -28,6 +28,7 @@
 #include "select/StageTable.h"
 #include "select/StageTableCell.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/DrawnBox.h"
 #include "tests/support/RoadScript.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"
@@ -259,12 +260,6 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(writableDir + name + ".png")) << name;
     }
 
-    static platform::Vec2 centreOnScreen(const platform::Node* node)
-    {
-        return node->convertToWorldSpace(platform::Vec2(node->getContentSize().width / 2,
-                                                        node->getContentSize().height / 2));
-    }
-
     LevelSelectScene* hub() const { return dynamic_cast<LevelSelectScene*>(director->getRunningScene()); }
 
 private:
@@ -313,7 +308,7 @@ TEST_F(HubRoadInGameTest, AreasAreCentredThenOpenedAndTheClearedPlayReturnsOntoI
     ASSERT_NE(first, nullptr);
     shoot("3-stages-of-the-area");
 
-    tap(centreOnScreen(first));
+    tap(test_support::drawnCentre(first));
     runFor(0.6f);
     auto* play = dynamic_cast<GameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);

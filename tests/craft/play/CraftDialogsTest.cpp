@@ -1,3 +1,4 @@
+#include "app/CardPopupAction.h"
 #include "app/ErrorPopup.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
@@ -109,6 +110,103 @@ TEST_F(CraftDialogsTest, ConfirmPopupsReportDenyAllowAndBackWithoutClosingThemse
     remove->onAndroidBackKeyTouched();
     EXPECT_EQ(deleteAnswers, 0);
     EXPECT_EQ(remove->getScreenType(), analytics::screen::POPUP_CRAFT_REMOVE_CONFIRM);
+}
+
+// One button of a popup's row and the answer a touch on it gives.
+struct RowButton {
+    std::function<platform::Node*(Popup*)> button;
+    std::string answer;
+};
+
+// A popup that writes every answer it gives into `answers`, and the buttons of its row.
+struct RowCase {
+    std::string name;
+    std::function<Popup*(std::vector<std::string>& answers)> make;
+    std::vector<RowButton> buttons;
+};
+
+template <typename T>
+std::function<platform::Node*(Popup*)> buttonOf(RoundButton* (T::*getter)() const)
+{
+    return [getter](Popup* popup) -> platform::Node* { return (dynamic_cast<T*>(popup)->*getter)(); };
+}
+
+CraftConfirmPopup::ChoiceCallback confirmAnswers(std::vector<std::string>& answers)
+{
+    return [&answers](CraftConfirmPopup*, CraftConfirmPopup::Choice choice) {
+        answers.push_back(choice == CraftConfirmPopup::ALLOW ? "allow" : "deny");
+    };
+}
+
+TEST_F(CraftDialogsTest, EveryButtonOfAPopupRowLiesOnTheCardAndAnswersATouchAtItsMiddle)
+{
+    const std::vector<RowButton> denyAllow = {{buttonOf(&CraftConfirmPopup::getDenyButton), "deny"},
+                                              {buttonOf(&CraftConfirmPopup::getAllowButton), "allow"}};
+    using Answers = std::vector<std::string>;
+    const std::vector<RowCase> cases = {
+        {"save-confirm", [](Answers& a) { return CraftSaveConfirmPopup::create(STAGE_JSON, confirmAnswers(a)); },
+         denyAllow},
+        {"save-retry", [](Answers& a) { return CraftSaveRetryPopup::create(STAGE_JSON, confirmAnswers(a)); },
+         denyAllow},
+        {"publish-confirm",
+         [](Answers& a) { return CraftPublishConfirmPopup::create(STAGE_JSON, false, confirmAnswers(a)); }, denyAllow},
+        {"tutorial-publish-confirm",
+         [](Answers& a) { return CraftPublishConfirmPopup::create(STAGE_JSON, true, confirmAnswers(a)); }, denyAllow},
+        {"publish-retry", [](Answers& a) { return CraftPublishRetryPopup::create(STAGE_JSON, confirmAnswers(a)); },
+         denyAllow},
+        {"delete",
+         [](Answers& a) {
+             return DeleteStageConfirmPopup::create(recordWithStatus(stage::remote::PRIVATE), confirmAnswers(a));
+         },
+         denyAllow},
+        {"cancel-favourite",
+         [](Answers& a) {
+             return CancelFavoriteConfirmPopup::create(recordWithStatus(stage::remote::PUBLISHED), confirmAnswers(a));
+         },
+         denyAllow},
+        {"folder-locked",
+         [](Answers& a) {
+             return BasicFolderLockedPopup::create(12, [&a](BasicFolderLockedPopup*) { a.push_back("close"); });
+         },
+         {{buttonOf(&BasicFolderLockedPopup::getBottomButton), "close"}}},
+        {"stage-gone",
+         [](Answers& a) { return CraftStageNotExistPopup::create([&a](platform::Ref*) { a.push_back("back"); }); },
+         {{buttonOf(&CraftStageNotExistPopup::getBackButton), "back"}}},
+        {"report",
+         [](Answers& a) {
+             return CraftStageBanReportPopup::create([&a](CraftStageBanReportPopup*, CraftStageBanReportPopup::Choice c) {
+                 a.push_back(c == CraftStageBanReportPopup::ALLOW ? "allow" : "deny");
+             });
+         },
+         {{buttonOf(&CraftStageBanReportPopup::getDenyButton), "deny"},
+          {buttonOf(&CraftStageBanReportPopup::getAllowButton), "allow"}}},
+        {"start-failure",
+         [](Answers& a) {
+             return CraftFailToStartStagePopup::create(
+                 craft::deep_link::result::NETWORK_ERROR, [&a](CraftFailToStartStagePopup*, CraftFailToStartStagePopup::Choice c) {
+                     a.push_back(c == CraftFailToStartStagePopup::RETRY ? "retry" : "close");
+                 });
+         },
+         {{buttonOf(&CraftFailToStartStagePopup::getCloseChoiceButton), "close"},
+          {buttonOf(&CraftFailToStartStagePopup::getRetryButton), "retry"}}},
+    };
+    for (const RowCase& c : cases) {
+        for (const RowButton& b : c.buttons) {
+            SCOPED_TRACE(c.name + ", " + b.answer);
+            std::vector<std::string> answers;
+            Popup* popup = c.make(answers);
+            ASSERT_NE(popup, nullptr);
+            popups()->open(popup, nullptr);
+            runFor(CardPopupAction::OPEN_SECONDS);
+            if (&b == &c.buttons.front()) {
+                saveScreen(c.name);
+            }
+            touchOnCard(popup, b.button(popup));
+            EXPECT_EQ(answers, std::vector<std::string>{b.answer});
+            popups()->closeAll();
+            runFrames(1);
+        }
+    }
 }
 
 TEST_F(CraftDialogsTest, LimitPopupPlacesItsButtonsByModeAndReportsAfterClosing)

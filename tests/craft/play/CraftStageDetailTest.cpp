@@ -6,6 +6,7 @@
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "craft/play/CraftUserInformationPopup.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
+#include "app/CardPopupAction.h"
 #include "app/SpriteFrameManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileUtils.h"
@@ -193,6 +194,41 @@ TEST_F(CraftStageDetailTest, AReportIsOfferedToOthersSignedInAndSentOnce)
     EXPECT_EQ(publishedReports(),
               std::vector<std::string>{R"({"stage_id":"s7","type":"undefined","unique_user_id":"me"})"});
     EXPECT_EQ(heard, std::vector<CraftStageDetailPopup::Choice>(3, CraftStageDetailPopup::REPORT));
+}
+
+TEST_F(CraftStageDetailTest, RowButtonsLieOnTheCardAndAnswerATouchAtTheirMiddle)
+{
+    struct Case {
+        CraftStageDetailPopup::Type type;
+        RoundButton* (CraftStageDetailPopup::*button)() const;
+        CraftStageDetailPopup::Choice answer;
+    };
+    for (const Case& c : {Case{CraftStageDetailPopup::BEGIN, &CraftStageDetailPopup::getShareButton, CraftStageDetailPopup::SHARE},
+                          Case{CraftStageDetailPopup::BEGIN, &CraftStageDetailPopup::getPlayButton, CraftStageDetailPopup::PLAY},
+                          Case{CraftStageDetailPopup::END, &CraftStageDetailPopup::getShareButton, CraftStageDetailPopup::SHARE}}) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.answer));
+        std::vector<CraftStageDetailPopup::Choice> answers;
+        CraftStageDetailPopup* popup = CraftStageDetailPopup::create(
+            c.type, record(), [&](CraftStageDetailPopup*, const stage::remote::Information&,
+                                  CraftStageDetailPopup::Choice choice, toggle::state) { answers.push_back(choice); });
+        ASSERT_NE(popup, nullptr);
+        popups()->open(popup, nullptr);
+        runFor(CardPopupAction::OPEN_SECONDS);
+        saveScreen("detail-" + std::to_string(c.type) + "-" + std::to_string(c.answer));
+        touchOnCard(popup, (popup->*c.button)());
+        EXPECT_EQ(answers, std::vector<CraftStageDetailPopup::Choice>{c.answer});
+        popups()->closeAll();
+        runFrames(1);
+    }
+
+    int shown = 0;
+    auto* builder = CraftUserInformationPopup::create(record().user, [&](CraftUserInformationPopup*, CraftUserInformationPopup::Choice) { ++shown; });
+    ASSERT_NE(builder, nullptr);
+    popups()->open(builder, nullptr);
+    runFor(CardPopupAction::OPEN_SECONDS);
+    saveScreen("builder");
+    touchOnCard(builder, builder->getShowButton());
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(CraftStageDetailTest, TheBuilderPopupShowsSixOfEightStagesInTwoRowsAndANameAsText)

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/support/WhiteFrameSheet.h"
+#include "tests/support/DrawnBox.h"
 
 #include <cstdint>
 #include <string>
@@ -121,13 +122,7 @@ protected:
     }
 
     // The design-space rectangle a node covers.
-    static platform::Rect worldRect(platform::Node* node)
-    {
-        const platform::Vec2 origin = node->convertToWorldSpace({0, 0});
-        const platform::Vec2 corner = node->convertToWorldSpace(
-            platform::Vec2(node->getContentSize().width, node->getContentSize().height));
-        return {origin.x, origin.y, corner.x - origin.x, corner.y - origin.y};
-    }
+    static platform::Rect worldRect(platform::Node* node) { return test_support::drawnBox(node); }
 
 private:
     std::string sheetPlist() const { return (writableDir / "result_sheet.plist").string(); }
