@@ -59,17 +59,6 @@ constexpr float BOARD_BELOW_BOX = 100.0f;
 
 int shownCount(int count) { return std::max(count, 0); }
 
-// The rate without a trailing zero in its decimals: "12.50%" reads "12.5%".
-std::string clearRate(int success, int challenge)
-{
-    std::string rate = PercentUtil::calculatePercentage(success, challenge);
-    const std::size_t point = rate.find('.');
-    if (point != std::string::npos && rate.size() >= 2 && rate[rate.size() - 2] == '0') {
-        rate.erase(rate.size() - 2, 1);
-    }
-    return rate;
-}
-
 // The length of the UTF-8 sequence that starts with the byte; a byte that starts none
 // is a character of its own.
 std::size_t sequenceLength(const std::string& text, std::size_t at)
@@ -156,7 +145,7 @@ bool CraftStageDetailPopup::addStats()
 {
     const int success = shownCount(_stage.successCount);
     const int challenge = shownCount(_stage.challengeCount);
-    _rateLabel = createText(clearRate(success, challenge), RATE_FONT_SIZE);
+    _rateLabel = createText(PercentUtil::calculatePercentage(success, challenge), RATE_FONT_SIZE);
     _countsLabel = createText("( " + StringUtil::addComma(success) + " / " + StringUtil::addComma(challenge) + " )",
                               COUNTS_FONT_SIZE);
     platform::NineSliceSprite* badge = platform::NineSliceSprite::createWithSpriteFrameName("card_count_back.png");

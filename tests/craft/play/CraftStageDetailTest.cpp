@@ -89,7 +89,8 @@ TEST_F(CraftStageDetailTest, FiguresAreGroupedRatedAndNeverNegative)
         std::string counts;
         std::string rate;
     };
-    for (const Case& c : {Case{1234, 56789, "( 1,234 / 56,789 )", "2.17%"}, Case{1, 8, "( 1 / 8 )", "12.5%"},
+    for (const Case& c : {Case{1234, 56789, "( 1,234 / 56,789 )", "2.17%"}, Case{1, 8, "( 1 / 8 )", "12.50%"},
+                          Case{4, 21, "( 4 / 21 )", "19.0%"},
                           Case{0, 0, "( 0 / 0 )", "0%"}, Case{-3, -9, "( 0 / 0 )", "0%"}}) {
         SCOPED_TRACE(c.counts);
         stage::remote::Information stage = record();
