@@ -773,8 +773,8 @@ void LevelSelectScene::shareStageProgress()
                 platform::Sprite* picture = texture->getSprite();
                 preview->setContentSize(picture->getContentSize() * SHARE_PREVIEW_SCALE);
                 texture->setScale(SHARE_PREVIEW_SCALE);
-                texture->setPosition(platform::Vec2(preview->getContentSize().width / 2,
-                                                    preview->getContentSize().height / 2));
+                texture->setPosition(
+                    PointUtils::pointToParent(texture, preview, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
                 preview->addChild(texture);
             }
             if (stages.size() > SHARE_SMALL_PREVIEW_STAGES) {

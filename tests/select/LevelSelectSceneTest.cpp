@@ -1,11 +1,13 @@
 #include "select/LevelSelectScene.h"
 #include "ui/RoundButton.h"
 
+#include "app/CardPopupAction.h"
 #include "app/ErrorPopup.h"
 #include "app/UserDefaultUtil.h"
 #include "craft/service/StageCraftManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/StageData.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
@@ -44,6 +46,7 @@
 #include "service/StatusManager.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/DrawnBox.h"
 #include "tests/support/StageServiceFixture.h"
 #include "ui/Button.h"
 #include "ui/LevelCard.h"
@@ -631,6 +634,27 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     share->onTouchButton(nullptr);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+}
+
+TEST_F(LevelSelectSceneTest, TheAreaPreviewIsDrawnOverItsOwnFrameOnTheCard)
+{
+    clearStoryStages(12);
+    LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::STAGE_SELECT);
+    hub->onShareButtonTouched();
+    runFrames(3);
+    SharePopup* share = topPopup<SharePopup>();
+    ASSERT_NE(share, nullptr);
+    runFor(CardPopupAction::OPEN_SECONDS);
+    platform::Node* preview = share->getPreview();
+    auto* picture = childOf<platform::RenderTexture>(preview);
+    ASSERT_NE(picture, nullptr);
+    const platform::Rect frame = test_support::drawnBox(preview);
+    const platform::Rect drawn = test_support::drawnBox(picture);
+    EXPECT_NEAR(drawn.getMinX(), frame.getMinX(), 0.5f);
+    EXPECT_NEAR(drawn.getMinY(), frame.getMinY(), 0.5f);
+    EXPECT_NEAR(drawn.getMaxX(), frame.getMaxX(), 0.5f);
+    EXPECT_NEAR(drawn.getMaxY(), frame.getMaxY(), 0.5f);
+    EXPECT_TRUE(test_support::liesInside(drawn, test_support::drawnBox(share->getCard())));
 }
 
 // The browsed festival pack: `count` stages with the ids f0, f1, ...
