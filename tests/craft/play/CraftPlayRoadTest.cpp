@@ -21,6 +21,9 @@
 #include "platform/scene/EventKeyboard.h"
 #include "craft/play/CraftPlayMenuLayer.h"
 #include "craft/play/CraftStageDetailPopup.h"
+#include "game/scene/ResultCard.h"
+#include "platform/render/Sprite.h"
+#include "ui/HorizontalMenu.h"
 #include "game/scene/ResultMenuLayer.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
@@ -30,6 +33,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "select/LevelSelectScene.h"
 #include "tests/game/scene/PlayFixture.h"
+#include "tests/support/DrawnBox.h"
 #include "tests/support/StageServiceFixture.h"
 #include "platform/storage/FileUtils.h"
 
@@ -282,6 +286,42 @@ TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersThePenFromTwoCategoriesUn
     EXPECT_FALSE(second->getMenuLayer()->hasButton(GameMenuLayer::CRAFT));
     EXPECT_TRUE(second->getMenuLayer()->hasButton(GameMenuLayer::KEEP_COLOR));
     view->handleTouch(platform::TouchPhase::ENDED, 0, platform::Vec2(300.0f, 450.0f));
+}
+
+TEST_F(CraftPlayRoadTest, TheResultShowsItsLogoCardsAndButtonsWithinTheScreen)
+{
+    // A reward video ready: the column's fourth card, the coins.
+    javaSide->network().setStatus(1);
+    javaSide->ads().setVideoReady(true);
+    // The game's own result pictures and logo, at the sizes the player sees.
+    for (const char* sheet : {"game_result_scene", "logo_en"}) {
+        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
+    }
+    for (bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "cleared" : "failed");
+        CraftGameResultScene* result = finishUntilResult(openPlay(craft::source::STAGE_SELECT), cleared);
+        ASSERT_NE(result, nullptr);
+        runFrames(240);
+        ResultMenuLayer* menu = result->getResultMenu();
+        ASSERT_NE(menu, nullptr);
+        const platform::Rect screen(0, 0, 1136, 640);
+        const platform::Rect buttons = test_support::drawnBox(menu->getButtonRow());
+        EXPECT_TRUE(test_support::liesInside(buttons, screen));
+        ASSERT_NE(menu->getTitleLogo(), nullptr);
+        const platform::Rect logo = test_support::drawnBox(menu->getTitleLogo());
+        EXPECT_TRUE(test_support::liesInside(logo, screen)) << "logo top " << logo.getMaxY();
+        ASSERT_EQ(menu->getCards().size(), 4u) << "builder, like, favourite and coins";
+        // The column stands between the button row and the logo, all of it on the screen.
+        for (ResultCard* card : menu->getCards()) {
+            SCOPED_TRACE(card->getType());
+            const platform::Rect box = test_support::drawnBox(card);
+            EXPECT_GT(box.getMinY(), buttons.getMaxY()) << "card from " << box.getMinY() << " to " << box.getMaxY();
+            EXPECT_LT(box.getMaxY(), logo.getMinY()) << "card from " << box.getMinY() << " to " << box.getMaxY();
+        }
+    }
+    for (const char* sheet : {"game_result_scene", "logo_en"}) {
+        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
+    }
 }
 
 TEST_F(CraftPlayRoadTest, ResultLikesOnlyOnTheServicesYesAndTellsTheCatalogueOnLeaving)
