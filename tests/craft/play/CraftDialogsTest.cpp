@@ -1,5 +1,7 @@
 #include "app/CardPopupAction.h"
 #include "app/ErrorPopup.h"
+#include "app/SpriteFrameManager.h"
+#include "craft/editor/CraftTutorial.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
 #include "craft/play/CraftFailToStartStagePopupProcedure.h"
@@ -174,18 +176,18 @@ TEST_F(CraftDialogsTest, EveryButtonOfAPopupRowLiesOnTheCardAndAnswersATouchAtIt
          {{buttonOf(&CraftStageNotExistPopup::getBackButton), "back"}}},
         {"report",
          [](Answers& a) {
-             return CraftStageBanReportPopup::create([&a](CraftStageBanReportPopup*, CraftStageBanReportPopup::Choice c) {
-                 a.push_back(c == CraftStageBanReportPopup::ALLOW ? "allow" : "deny");
-             });
+             using Report = CraftStageBanReportPopup;
+             return Report::create(
+                 [&a](Report*, Report::Choice c) { a.push_back(c == Report::ALLOW ? "allow" : "deny"); });
          },
          {{buttonOf(&CraftStageBanReportPopup::getDenyButton), "deny"},
           {buttonOf(&CraftStageBanReportPopup::getAllowButton), "allow"}}},
         {"start-failure",
          [](Answers& a) {
-             return CraftFailToStartStagePopup::create(
-                 craft::deep_link::result::NETWORK_ERROR, [&a](CraftFailToStartStagePopup*, CraftFailToStartStagePopup::Choice c) {
-                     a.push_back(c == CraftFailToStartStagePopup::RETRY ? "retry" : "close");
-                 });
+             using Failure = CraftFailToStartStagePopup;
+             return Failure::create(craft::deep_link::result::NETWORK_ERROR, [&a](Failure*, Failure::Choice c) {
+                 a.push_back(c == Failure::RETRY ? "retry" : "close");
+             });
          },
          {{buttonOf(&CraftFailToStartStagePopup::getCloseChoiceButton), "close"},
           {buttonOf(&CraftFailToStartStagePopup::getRetryButton), "retry"}}},
@@ -207,6 +209,22 @@ TEST_F(CraftDialogsTest, EveryButtonOfAPopupRowLiesOnTheCardAndAnswersATouchAtIt
             runFrames(1);
         }
     }
+}
+
+TEST_F(CraftDialogsTest, ThePublishTutorialPointsAtTheDenyButton)
+{
+    // The hint's pictures come with the play scene's sheet.
+    SpriteFrameManager::getInstance()->addSpriteFrames(sprite::BUILDER_PLAY);
+    auto* popup = CraftPublishConfirmPopup::create(STAGE_JSON, true, nullptr);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getTutorialCursor(), nullptr);
+    popups()->open(popup, nullptr);
+    runFor(CardPopupAction::OPEN_SECONDS);
+    // The hint's origin is where its pointer's tip sits.
+    const platform::Vec2 tip = popup->getTutorialCursor()->convertToWorldSpace({0, 0});
+    EXPECT_TRUE(test_support::drawnBox(popup->getDenyButton()).containsPoint(tip)) << tip.x << ", " << tip.y;
+    popups()->closeAll();
+    SpriteFrameManager::getInstance()->removeSpriteFrames(sprite::BUILDER_PLAY);
 }
 
 TEST_F(CraftDialogsTest, LimitPopupPlacesItsButtonsByModeAndReportsAfterClosing)

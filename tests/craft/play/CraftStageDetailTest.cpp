@@ -204,9 +204,10 @@ TEST_F(CraftStageDetailTest, RowButtonsLieOnTheCardAndAnswerATouchAtTheirMiddle)
         RoundButton* (CraftStageDetailPopup::*button)() const;
         CraftStageDetailPopup::Choice answer;
     };
-    for (const Case& c : {Case{CraftStageDetailPopup::BEGIN, &CraftStageDetailPopup::getShareButton, CraftStageDetailPopup::SHARE},
-                          Case{CraftStageDetailPopup::BEGIN, &CraftStageDetailPopup::getPlayButton, CraftStageDetailPopup::PLAY},
-                          Case{CraftStageDetailPopup::END, &CraftStageDetailPopup::getShareButton, CraftStageDetailPopup::SHARE}}) {
+    using Detail = CraftStageDetailPopup;
+    for (const Case& c : {Case{Detail::BEGIN, &Detail::getShareButton, Detail::SHARE},
+                          Case{Detail::BEGIN, &Detail::getPlayButton, Detail::PLAY},
+                          Case{Detail::END, &Detail::getShareButton, Detail::SHARE}}) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.answer));
         std::vector<CraftStageDetailPopup::Choice> answers;
         CraftStageDetailPopup* popup = CraftStageDetailPopup::create(
@@ -223,7 +224,8 @@ TEST_F(CraftStageDetailTest, RowButtonsLieOnTheCardAndAnswerATouchAtTheirMiddle)
     }
 
     int shown = 0;
-    auto* builder = CraftUserInformationPopup::create(record().user, [&](CraftUserInformationPopup*, CraftUserInformationPopup::Choice) { ++shown; });
+    auto* builder = CraftUserInformationPopup::create(
+        record().user, [&](CraftUserInformationPopup*, CraftUserInformationPopup::Choice) { ++shown; });
     ASSERT_NE(builder, nullptr);
     popups()->open(builder, nullptr);
     runFor(CardPopupAction::OPEN_SECONDS);
