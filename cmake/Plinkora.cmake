@@ -51,19 +51,44 @@ function(plinkora_benchmark name)
   endif()
 endfunction()
 
-# plinkora_fuzz_target(NAME SOURCES a.cpp DEPS lib ... CORPUS dir [REGRESSIONS dir]): a
-# libFuzzer entry point (LLVMFuzzerTestOneInput) built twice: NAME_replay, a CTest test that
-# runs the seed corpus and the inputs that once failed on every build; and with clang NAME
-# itself, a fuzzer listed in fuzzers.txt of the build for tests/support/fuzz/run-fuzzers.sh.
+# Texts nested far deeper than a recursive reader's call stack can follow, one folder per
+# form (json, plist), written into the build tree: too big to keep in the sources and
+# beyond the fuzzers' input length. Replayed by every fuzz target that names its form.
+set(PLINKORA_DEEP_NESTING 200000)
+set(PLINKORA_DEEP_INPUTS ${PROJECT_BINARY_DIR}/deep-inputs)
+string(REPEAT "[" ${PLINKORA_DEEP_NESTING} deep_open_lists)
+string(REPEAT "]" ${PLINKORA_DEEP_NESTING} deep_close_lists)
+string(REPEAT "{\"a\":" ${PLINKORA_DEEP_NESTING} deep_open_objects)
+string(REPEAT "}" ${PLINKORA_DEEP_NESTING} deep_close_objects)
+file(GENERATE OUTPUT ${PLINKORA_DEEP_INPUTS}/json/lists.json CONTENT "${deep_open_lists}${deep_close_lists}")
+file(GENERATE OUTPUT ${PLINKORA_DEEP_INPUTS}/json/objects.json CONTENT "${deep_open_objects}0${deep_close_objects}")
+file(GENERATE OUTPUT ${PLINKORA_DEEP_INPUTS}/json/unclosed.json CONTENT "{\"a\":${deep_open_lists}")
+string(REPEAT "<array>" ${PLINKORA_DEEP_NESTING} deep_open_arrays)
+string(REPEAT "</array>" ${PLINKORA_DEEP_NESTING} deep_close_arrays)
+string(REPEAT "<key>a</key><dict>" ${PLINKORA_DEEP_NESTING} deep_open_dicts)
+string(REPEAT "</dict>" ${PLINKORA_DEEP_NESTING} deep_close_dicts)
+file(GENERATE OUTPUT ${PLINKORA_DEEP_INPUTS}/plist/arrays.plist
+  CONTENT "<plist version=\"1.0\">${deep_open_arrays}${deep_close_arrays}</plist>")
+file(GENERATE OUTPUT ${PLINKORA_DEEP_INPUTS}/plist/dicts.plist
+  CONTENT "<plist version=\"1.0\"><dict>${deep_open_dicts}${deep_close_dicts}</dict></plist>")
+
+# plinkora_fuzz_target(NAME SOURCES a.cpp DEPS lib ... CORPUS dir [REGRESSIONS dir] [DEEP form]):
+# a libFuzzer entry point (LLVMFuzzerTestOneInput) built twice: NAME_replay, a CTest test that
+# runs the seed corpus, the inputs that once failed and the deep texts of the form (json or
+# plist) on every build; and with clang NAME itself, a fuzzer listed in fuzzers.txt of the
+# build for tests/support/fuzz/run-fuzzers.sh.
 function(plinkora_fuzz_target name)
-  cmake_parse_arguments(ARG "" "CORPUS;REGRESSIONS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;REGRESSIONS;DEEP" "SOURCES;DEPS" ${ARGN})
+  if(ARG_DEEP)
+    set(ARG_DEEP ${PLINKORA_DEEP_INPUTS}/${ARG_DEEP})
+  endif()
   set(definitions PLINKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
   add_executable(${name}_replay ${PROJECT_SOURCE_DIR}/tests/support/fuzz/CorpusReplay.cpp ${ARG_SOURCES})
   target_compile_options(${name}_replay PRIVATE ${PLINKORA_WARNINGS})
   target_compile_definitions(${name}_replay PRIVATE ${definitions})
   target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
-  add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS} ${ARG_REGRESSIONS})
+  add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS} ${ARG_REGRESSIONS} ${ARG_DEEP})
   set_tests_properties(${name}_replay PROPERTIES TIMEOUT 120)
   if(TARGET plinkora_data_files)
     add_dependencies(${name}_replay plinkora_data_files)

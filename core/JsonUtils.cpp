@@ -1,5 +1,7 @@
 #include "core/JsonUtils.h"
 
+#include "platform/bridge/AndroidLog.h"
+
 #include <type_traits>
 
 namespace zf {
@@ -115,6 +117,27 @@ const rapidjson::Value& JsonUtils::getObject(const rapidjson::Value& value, cons
 const rapidjson::Value& JsonUtils::getObject(const rapidjson::Value& value, unsigned int index)
 {
     return isObject(value, index) ? element(value, index) : sharedNull();
+}
+
+std::vector<const rapidjson::Value*> JsonUtils::getObjectElements(const rapidjson::Value& array,
+                                                                  const std::string& listName)
+{
+    std::vector<const rapidjson::Value*> objects;
+    if (!array.IsArray()) {
+        return objects;
+    }
+    for (const rapidjson::Value& element : array.GetArray()) {
+        if (element.IsObject()) {
+            objects.push_back(&element);
+        }
+    }
+    if (objects.size() < array.Size()) {
+        platform::AndroidLog::getInstance().write(
+            platform::AndroidLog::PRIORITY_WARN, "JsonUtils",
+            "\"" + listName + "\": " + std::to_string(array.Size() - objects.size()) + " of " +
+                std::to_string(array.Size()) + " entries are not objects and were skipped");
+    }
+    return objects;
 }
 
 bool JsonUtils::isInt(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsInt); }

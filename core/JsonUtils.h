@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zf {
 namespace core {
@@ -27,6 +28,10 @@ public:
     static bool isObject(const rapidjson::Value& value, unsigned int index);
     static const rapidjson::Value& getObject(const rapidjson::Value& value, const std::string& name);
     static const rapidjson::Value& getObject(const rapidjson::Value& value, unsigned int index);
+    // The elements of an array that are objects, in order; none for a value that is no array.
+    // The other elements are skipped, with one line in the log naming the list.
+    static std::vector<const rapidjson::Value*> getObjectElements(const rapidjson::Value& array,
+                                                                  const std::string& listName);
 
     static bool isInt(const rapidjson::Value& value, const std::string& name);
     static bool isInt(const rapidjson::Value& value, unsigned int index);

@@ -24,9 +24,8 @@ FestivalCondition* FestivalCondition::create(const rapidjson::Value& json)
 platform::Vector<FestivalCondition*> FestivalCondition::createList(const rapidjson::Value& array)
 {
     platform::Vector<FestivalCondition*> conditions;
-    const rapidjson::SizeType count = JsonUtils::isArray(array) ? array.Size() : 0;
-    for (rapidjson::SizeType i = 0; i < count; ++i) {
-        if (FestivalCondition* condition = create(JsonUtils::getObject(array, i))) {
+    for (const rapidjson::Value* element : JsonUtils::getObjectElements(array, "conditions")) {
+        if (FestivalCondition* condition = create(*element)) {
             conditions.pushBack(condition);
         }
     }

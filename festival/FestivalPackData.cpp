@@ -48,13 +48,14 @@ bool FestivalPackData::init(const rapidjson::Value& json)
 
 void FestivalPackData::readStages(const rapidjson::Value& array)
 {
-    for (rapidjson::SizeType i = 0; i < lengthOf(array); ++i) {
-        const rapidjson::Value& stage = JsonUtils::getObject(array, i);
+    for (const rapidjson::Value* stage : JsonUtils::getObjectElements(array, "festivals.stages")) {
         stage::remote::Information record;
-        record.stageId = JsonUtils::getStringValue(stage, "stage_id", "");
-        record.structure = JsonUtils::getStringValue(stage, "structure", "");
-        if (FestivalStageData* data = FestivalStageData::create(record, static_cast<int>(i), _festivalId,
-                                                                JsonUtils::getIntValue(stage, "release_time", 0))) {
+        record.stageId = JsonUtils::getStringValue(*stage, "stage_id", "");
+        record.structure = JsonUtils::getStringValue(*stage, "structure", "");
+        // A skipped element keeps its place: the position counts every element.
+        const auto position = static_cast<int>(stage - array.Begin());
+        if (FestivalStageData* data = FestivalStageData::create(record, position, _festivalId,
+                                                                JsonUtils::getIntValue(*stage, "release_time", 0))) {
             _stages.pushBack(data);
         }
     }
@@ -73,8 +74,8 @@ void FestivalPackData::readUnlockedStages(const rapidjson::Value& array)
 
 void FestivalPackData::readPresents(const rapidjson::Value& array)
 {
-    for (rapidjson::SizeType i = 0; i < lengthOf(array); ++i) {
-        if (FestivalPresentData* present = FestivalPresentData::create(JsonUtils::getObject(array, i))) {
+    for (const rapidjson::Value* element : JsonUtils::getObjectElements(array, "festivals.presents")) {
+        if (FestivalPresentData* present = FestivalPresentData::create(*element)) {
             _presents.pushBack(present);
         }
     }

@@ -16,10 +16,9 @@ ServiceFestivalInfoResponse* ServiceFestivalInfoResponse::create(const std::vect
 bool ServiceFestivalInfoResponse::initWithJson(const rapidjson::Value& json)
 {
     PlinkoraResponse::initWithJson(json);
-    const rapidjson::Value& festivals = JsonUtils::getArray(json, "festivals");
-    const rapidjson::SizeType count = JsonUtils::isArray(festivals) ? festivals.Size() : 0;
-    for (rapidjson::SizeType i = 0; i < count; ++i) {
-        if (FestivalPackData* pack = FestivalPackData::create(JsonUtils::getObject(festivals, i))) {
+    for (const rapidjson::Value* festival :
+         JsonUtils::getObjectElements(JsonUtils::getArray(json, "festivals"), "festivals")) {
+        if (FestivalPackData* pack = FestivalPackData::create(*festival)) {
             _packs.pushBack(pack);
         }
     }

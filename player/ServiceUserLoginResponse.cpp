@@ -26,12 +26,10 @@ bool ServiceUserLoginResponse::initWithJson(const rapidjson::Value& json)
     _publishingStageCount = JsonUtils::getIntValue(user, "stage_count", _publishingStageCount);
     _banned = JsonUtils::getBoolValue(user, "banned", false);
 
-    const rapidjson::Value& presents = JsonUtils::getArray(json, "presents");
-    if (JsonUtils::isArray(presents)) {
-        for (rapidjson::SizeType i = 0; i < presents.Size(); ++i) {
-            if (PresentData* present = PresentData::create(JsonUtils::getObject(presents, i))) {
-                _presents.pushBack(present);
-            }
+    for (const rapidjson::Value* element :
+         JsonUtils::getObjectElements(JsonUtils::getArray(json, "presents"), "presents")) {
+        if (PresentData* present = PresentData::create(*element)) {
+            _presents.pushBack(present);
         }
     }
     return true;

@@ -11,16 +11,13 @@ void ServiceCraftStagePickupsResponse::read(const rapidjson::Value& json)
 {
     _groupNames.clear();
     _pickups.clear();
-    const rapidjson::Value& groups = JsonUtils::getArray(json, "pickup_stages");
-    if (!groups.IsArray()) {
-        return;
-    }
-    const unsigned int count
-        = std::min<unsigned int>(groups.Size(), static_cast<unsigned int>(StageObjectReader::MAX_RECORDS));
-    for (unsigned int index = 0; index < count; ++index) {
-        const rapidjson::Value& group = JsonUtils::getObject(groups, index);
+    const std::vector<const rapidjson::Value*> groups
+        = JsonUtils::getObjectElements(JsonUtils::getArray(json, "pickup_stages"), "pickup_stages");
+    const std::size_t count = std::min(groups.size(), StageObjectReader::MAX_RECORDS);
+    for (std::size_t index = 0; index < count; ++index) {
+        const rapidjson::Value& group = *groups[index];
         const std::string name = JsonUtils::getStringValue(group, "localize_key", "");
         _groupNames.push_back(name);
-        _pickups[name] = StageObjectReader::readStages(JsonUtils::getArray(group, "stages"));
+        _pickups[name] = StageObjectReader::readStages(JsonUtils::getArray(group, "stages"), "pickup_stages.stages");
     }
 }

@@ -4,5 +4,5 @@
 
 void StageListResponse::read(const rapidjson::Value& json)
 {
-    _stages = StageObjectReader::readStages(zf::core::JsonUtils::getArray(json, _key), _readEntry);
+    _stages = StageObjectReader::readStages(zf::core::JsonUtils::getArray(json, _key), _key, _readEntry);
 }

@@ -31,16 +31,15 @@ player::Information StageObjectReader::readBuilder(const rapidjson::Value& user)
 }
 
 std::vector<stage::remote::Information> StageObjectReader::readStages(const rapidjson::Value& stages,
+                                                                      const std::string& listName,
                                                                       EntryReader readEntry)
 {
+    const std::vector<const rapidjson::Value*> entries = JsonUtils::getObjectElements(stages, listName);
+    const std::size_t count = std::min(entries.size(), MAX_RECORDS);
     std::vector<stage::remote::Information> records;
-    if (!stages.IsArray()) {
-        return records;
-    }
-    const unsigned int count = std::min<unsigned int>(stages.Size(), static_cast<unsigned int>(MAX_RECORDS));
     records.reserve(count);
-    for (unsigned int index = 0; index < count; ++index) {
-        records.push_back(readEntry(JsonUtils::getObject(stages, index)));
+    for (std::size_t index = 0; index < count; ++index) {
+        records.push_back(readEntry(*entries[index]));
     }
     return records;
 }

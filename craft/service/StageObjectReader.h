@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // Reads the stage and builder objects of the user-stage web API. A member counts only
@@ -24,7 +25,9 @@ public:
     static stage::remote::Information readStageWithBuilder(const rapidjson::Value& stage, const rapidjson::Value& user);
     static player::Information readBuilder(const rapidjson::Value& user);
     // A record from each element of an array in order, at most MAX_RECORDS; an element
-    // that is no object is read as an empty one, a value that is no array gives none.
+    // that is no object is skipped (and logged under the list's name), a value that is no
+    // array gives none.
     static std::vector<stage::remote::Information> readStages(const rapidjson::Value& stages,
+                                                              const std::string& listName,
                                                               EntryReader readEntry = &readStage);
 };

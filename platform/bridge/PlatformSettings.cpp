@@ -185,29 +185,60 @@ std::string printableKey(const Json& name)
 }
 
 // Every object of the file, at any depth, holds each key once and no key holds a NUL
-// character: the readers look keys up by name and would miss either silently.
-void checkKeys(const Json& value, const std::string& path)
+// character: the readers look keys up by name and would miss either silently. Walks the
+// tree without recursion; a value's path is spelt out only for the message.
+void checkKeys(const Json& document)
 {
-    if (value.IsArray()) {
-        for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
-            checkKeys(value[i], path + "[" + std::to_string(i) + "]");
+    // A container met on the way: where it sits in its parent (a key or an index).
+    struct Place {
+        const Json* value;
+        std::size_t parent;
+        const Json* key;
+        rapidjson::SizeType index;
+    };
+    constexpr std::size_t NO_PARENT = static_cast<std::size_t>(-1);
+    std::vector<Place> places{{&document, NO_PARENT, nullptr, 0}};
+    // The path of a key of the object at places[at].
+    const auto pathOf = [&places](std::size_t at, const Json& key) {
+        std::vector<const Place*> chain;
+        for (; places[at].parent != NO_PARENT; at = places[at].parent) {
+            chain.push_back(&places[at]);
         }
-        return;
-    }
-    if (!value.IsObject()) {
-        return;
-    }
-    std::set<std::string> keys;
-    for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
-        const std::string key(it->name.GetString(), it->name.GetStringLength());
-        const std::string keyPath = (path.empty() ? "" : path + ".") + printableKey(it->name);
-        if (key.find('\0') != std::string::npos) {
-            Section::fail("key " + keyPath + " holds a NUL character");
+        std::string path;
+        for (auto place = chain.rbegin(); place != chain.rend(); ++place) {
+            path += (*place)->key != nullptr ? (path.empty() ? "" : ".") + printableKey(*(*place)->key)
+                                             : "[" + std::to_string((*place)->index) + "]";
         }
-        if (!keys.insert(key).second) {
-            Section::fail("duplicate key " + keyPath);
+        return (path.empty() ? "" : path + ".") + printableKey(key);
+    };
+    std::vector<std::size_t> pending{0};
+    while (!pending.empty()) {
+        const std::size_t at = pending.back();
+        pending.pop_back();
+        const Json& value = *places[at].value;
+        const auto visit = [&](const Json& child, const Json* key, rapidjson::SizeType index) {
+            if (child.IsObject() || child.IsArray()) {
+                places.push_back({&child, at, key, index});
+                pending.push_back(places.size() - 1);
+            }
+        };
+        if (value.IsArray()) {
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+                visit(value[i], nullptr, i);
+            }
+            continue;
         }
-        checkKeys(it->value, keyPath);
+        std::set<std::string> keys;
+        for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+            const std::string key(it->name.GetString(), it->name.GetStringLength());
+            if (key.find('\0') != std::string::npos) {
+                Section::fail("key " + pathOf(at, it->name) + " holds a NUL character");
+            }
+            if (!keys.insert(key).second) {
+                Section::fail("duplicate key " + pathOf(at, it->name));
+            }
+            visit(it->value, &it->name, 0);
+        }
     }
 }
 
@@ -219,7 +250,7 @@ public:
     void read(const Json& document)
     {
         Section root(document, "");
-        checkKeys(document, "");
+        checkKeys(document);
         readRoot(root);
         root.checkAllRead();
     }

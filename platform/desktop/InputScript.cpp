@@ -18,11 +18,18 @@ constexpr int MAX_COORDINATE = 100000;
 
 const char* const kTouchForm = "<frame> down|move|up|cancel <id> <x> <y>";
 
+// A word of the script in quotes for a message: only its start when it is long.
+std::string quoted(const std::string& word)
+{
+    constexpr std::size_t SHOWN = 40;
+    return "\"" + (word.size() > SHOWN ? word.substr(0, SHOWN) + "..." : word) + "\"";
+}
+
 bool parseLine(const std::vector<std::string>& words, InputScript::Event* event, std::string* reason)
 {
     using Kind = InputScript::Event::Kind;
     if (!TextNumbers::parseFrame(words[0], &event->frame)) {
-        *reason = "\"" + words[0] + "\" is not a frame number (1 or more)";
+        *reason = quoted(words[0]) + " is not a frame number (1 or more)";
         return false;
     }
     if (words.size() < 2) {
@@ -44,15 +51,15 @@ bool parseLine(const std::vector<std::string>& words, InputScript::Event* event,
         event->kind = Kind::TOUCH;
         event->phase = phase;
         if (!TextNumbers::parseInt(words[2], 0, GLView::MAX_TOUCHES - 1, &event->touchId)) {
-            *reason = "touch id \"" + words[2] + "\" is not from 0 to " + std::to_string(GLView::MAX_TOUCHES - 1);
+            *reason = "touch id " + quoted(words[2]) + " is not from 0 to " + std::to_string(GLView::MAX_TOUCHES - 1);
             return false;
         }
         if (!TextNumbers::parseFloat(words[3], &event->point.x) || !TextNumbers::parseFloat(words[4], &event->point.y)) {
-            *reason = "\"" + words[3] + " " + words[4] + "\" is not a point of two numbers";
+            *reason = quoted(words[3] + " " + words[4]) + " is not a point of two numbers";
             return false;
         }
         if (std::fabs(event->point.x) > MAX_COORDINATE || std::fabs(event->point.y) > MAX_COORDINATE) {
-            *reason = "\"" + words[3] + " " + words[4] + "\" lies further than " + std::to_string(MAX_COORDINATE)
+            *reason = quoted(words[3] + " " + words[4]) + " lies further than " + std::to_string(MAX_COORDINATE)
                       + " design units from the origin";
             return false;
         }
@@ -68,13 +75,13 @@ bool parseLine(const std::vector<std::string>& words, InputScript::Event* event,
     }
     if (name == "background" || name == "foreground") {
         if (words.size() != 2) {
-            *reason = "nothing may follow \"" + name + "\"";
+            *reason = "nothing may follow " + quoted(name);
             return false;
         }
         event->kind = name == "background" ? Kind::BACKGROUND : Kind::FOREGROUND;
         return true;
     }
-    *reason = "unknown event \"" + name + "\"; expected down, move, up, cancel, key, background or foreground";
+    *reason = "unknown event " + quoted(name) + "; expected down, move, up, cancel, key, background or foreground";
     return false;
 }
 

@@ -56,10 +56,10 @@ TEST_F(FestivalPackDataTest, MistypedValuesReadAsTheirDefaults)
     EXPECT_EQ(display(R"({"remain":{"begin_sec":-5,"end_sec":12.0}})")->getRemainData()->getBeginSec(), 0u);
     EXPECT_EQ(display(R"({"remain":{"begin_sec":-5,"end_sec":12.0}})")->getRemainData()->getEndSec(), 0u);
     FestivalPackData* pack = packOf(R"({"festival_id":4,"stages":[{"stage_id":7},3,{"stage_id":"2"}],
-        "presents":[{"item_pack":{"type":1,"amount":100}},{"item_pack":{"type":9},"condition":{"clear_count":2}}],
+        "presents":[{"item_pack":{"type":1,"amount":100}},null,{"item_pack":{"type":9},"condition":{"clear_count":2}}],
         "conditions":[{"type":0},{"type":5},{"value":1},{"type":1,"value":0}]})");
-    EXPECT_EQ(idsOf(pack->getStages()), (std::vector<std::string>{"", "", "2"}));
-    EXPECT_EQ(pack->getStages().at(2)->getIndex(), stage::Index(0, 2)) << "positions count every element";
+    EXPECT_EQ(idsOf(pack->getStages()), (std::vector<std::string>{"", "2"})) << "an element that is no object is skipped";
+    EXPECT_EQ(pack->getStages().at(1)->getIndex(), stage::Index(0, 2)) << "positions count every element";
     FestivalManager::getInstance()->setCurrentPackData(pack);
     EXPECT_EQ(FestivalManager::getInstance()->getState(""), festival::stage::LOCKED);
     ASSERT_EQ(pack->getPresents().size(), 2u);

@@ -72,7 +72,7 @@ TEST_F(FestivalServiceTest, AnswersGiveTheFirstPackOrNoneAndFailuresTheirCodes)
         const char* festivals;
         bool hasPack;
         int festivalId;
-    } answers[] = {{"[]", false, 0}, {"{}", false, 0}, {"[5, {\"festival_id\":4}]", true, 0},
+    } answers[] = {{"[]", false, 0}, {"{}", false, 0}, {"[5, {\"festival_id\":4}]", true, 4},
                    {"[{\"festival_id\":4}, {\"festival_id\":5}]", true, 4}};
     for (const auto& a : answers) {
         routes.serveFestivals(a.festivals);

@@ -39,8 +39,12 @@ int main(int argc, char** argv)
     }
     try {
         test_support::StageServiceStore store(file);
+        if (!store.notice().empty()) {
+            std::cerr << store.notice() << "\n";
+        }
         store.seedSamples();
         test_support::TestWebService service(test_support::TestWebService::pinnedCertificate(), port);
+        service.setRecording(false);
         store.install(service);
         std::cout << "user-stage service on " << service.domain() << std::endl;
         service.wait();

@@ -2,6 +2,7 @@
 
 #include "core/JsonUtils.h"
 #include "craft/service/StageObjectReader.h"
+#include "platform/storage/FileUtils.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -10,9 +11,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 
 namespace test_support {
 
@@ -111,9 +114,11 @@ int StageServiceStore::termWindowSeconds(int termType)
     }
 }
 
-StageServiceStore::StageServiceStore(std::string file) : _file(std::move(file))
+StageServiceStore::StageServiceStore(const std::string& file)
 {
-    if (!_file.empty()) {
+    if (!file.empty()) {
+        // The file writer refuses ".." segments; an absolute, normal path holds none.
+        _file = std::filesystem::absolute(file).lexically_normal().string();
         load();
     }
 }
@@ -665,18 +670,28 @@ void StageServiceStore::seedSamples()
 
 void StageServiceStore::load()
 {
-    std::ifstream in(_file);
+    if (!std::filesystem::exists(_file)) {
+        return;
+    }
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read the store " + _file);
+    }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     rapidjson::Document json;
-    json.Parse(text.c_str());
-    if (json.HasParseError() || !json.IsObject()) {
+    json.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    const rapidjson::Value& stages = JsonUtils::getArray(json, "stages");
+    const bool holdsStages = !json.HasParseError() && json.IsObject() && stages.IsArray() &&
+                             std::all_of(stages.Begin(), stages.End(), [](const rapidjson::Value& entry) {
+                                 return entry.IsObject();
+                             });
+    if (!holdsStages) {
+        setAside();
         return;
     }
     _nextId = std::max(1, JsonUtils::getIntValue(json, "next_id", 1));
     _stageCreationLimit = JsonUtils::getIntValue(json, "stage_creation_limit", _stageCreationLimit);
-    const rapidjson::Value& stages = JsonUtils::getArray(json, "stages");
-    for (rapidjson::SizeType index = 0; stages.IsArray() && index < stages.Size(); ++index) {
-        const rapidjson::Value& entry = JsonUtils::getObject(stages, index);
+    for (const rapidjson::Value& entry : stages.GetArray()) {
         _stages.push_back({StageObjectReader::readStage(entry), JsonUtils::getIntValue(entry, "difficulty", 0)});
     }
     auto readIds = [](const rapidjson::Value& array) {
@@ -703,6 +718,20 @@ void StageServiceStore::load()
         const std::vector<std::string> ids = readIds(member->value);
         _likes[member->name.GetString()] = std::set<std::string>(ids.begin(), ids.end());
     }
+}
+
+void StageServiceStore::setAside()
+{
+    std::string sideName = _file + ".damaged";
+    for (int number = 2; std::filesystem::exists(sideName); ++number) {
+        sideName = _file + ".damaged-" + std::to_string(number);
+    }
+    std::error_code error;
+    std::filesystem::rename(_file, sideName, error);
+    if (error) {
+        throw std::runtime_error("the store " + _file + " is damaged and cannot be set aside: " + error.message());
+    }
+    _notice = "the store " + _file + " was damaged: kept as " + sideName + ", starting from an empty store";
 }
 
 void StageServiceStore::store() const
@@ -756,7 +785,9 @@ void StageServiceStore::store() const
         }
         writer.EndObject();
     });
-    std::ofstream(_file) << text;
+    if (!platform::FileUtils::getInstance()->writeStringToFile(text, _file)) {
+        throw std::runtime_error("cannot write the store " + _file);
+    }
 }
 
 } // namespace test_support

@@ -17,7 +17,8 @@ namespace test_support {
 // An in-memory user-stage service behind the paths of "v1/craft/": stages with their
 // owners, each player's likes and favourites, pickup groups, and the builders the stages
 // name. It answers as the game reads answers and refuses a save over or a delete of
-// another player's stage (HTTP 403). With a file, it starts from it and writes every change to it.
+// another player's stage (HTTP 403). With a file, it starts from it and writes every change
+// to it, replacing the file whole; a file that is no store is renamed aside, never overwritten.
 class StageServiceStore {
 public:
     // A stage as the store keeps it: the record (its builder is the owner) and, for the
@@ -30,7 +31,10 @@ public:
     // The window of each hot area's term type, in seconds since publication.
     static int termWindowSeconds(int termType);
 
-    explicit StageServiceStore(std::string file = std::string());
+    explicit StageServiceStore(const std::string& file = std::string());
+
+    // What was wrong with the file when it had to be set aside; empty when it read well.
+    const std::string& notice() const { return _notice; }
 
     // Routes every user-stage path of the service to this store, which must outlive it.
     void install(TestWebService& service);
@@ -96,9 +100,12 @@ private:
     player::Information builder(const std::string& userId) const;
     std::string addStageLocked(Stage stage);
     void load();
+    // Renames the damaged file to a free side name, so the next write starts a new one.
+    void setAside();
     void store() const;
 
     std::string _file;
+    std::string _notice;
     mutable std::mutex _mutex;
     std::vector<Stage> _stages;
     std::vector<std::pair<std::string, std::vector<std::string>>> _pickups;

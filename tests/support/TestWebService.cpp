@@ -68,6 +68,7 @@ TestWebService::TestWebService(const std::string& certificate, int port)
         _cipher->release();
         throw std::runtime_error("cannot load the certificate " + certificate);
     }
+    _server->set_payload_max_length(MAX_BODY_BYTES);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
     _server->Get(".*", handler);
     _server->Post(".*", handler);
@@ -122,6 +123,15 @@ void TestWebService::clearFault(const std::string& path)
         _faults.erase(withoutLeadingSlash(path));
     }
     _faultCleared.notify_all();
+}
+
+void TestWebService::setRecording(bool recording)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _recording = recording;
+    if (!recording) {
+        _received.clear();
+    }
 }
 
 std::vector<TestWebService::Received> TestWebService::received() const
@@ -194,7 +204,9 @@ void TestWebService::serve(const httplib::Request& request, httplib::Response& r
 {
     std::unique_lock<std::mutex> lock(_mutex);
     const Received received = record(request);
-    _received.push_back(received);
+    if (_recording) {
+        _received.push_back(received);
+    }
     const auto fault = _faults.find(received.path);
     if (fault != _faults.end()) {
         answerFault(fault->second, received.path, response, lock);

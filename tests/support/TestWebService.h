@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,9 @@ public:
         Parameters parameters;
     };
 
+    // The largest request body served; a longer one is answered 413.
+    static constexpr std::size_t MAX_BODY_BYTES = 4 * 1024 * 1024;
+
     using PostHandler = std::function<Answer(const Parameters&)>;
     using GetHandler = std::function<Reply(const Received&)>;
 
@@ -95,6 +99,9 @@ public:
     // Ends a fault; held requests of the path then get their answer.
     void clearFault(const std::string& path);
 
+    // Whether requests are kept for received(); on until turned off (a service that only
+    // serves keeps none).
+    void setRecording(bool recording);
     std::vector<Received> received() const;
     std::vector<Received> received(const std::string& path) const;
     void clearReceived();
@@ -127,6 +134,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _faultCleared;
     bool _stopping = false;
+    bool _recording = true;
     std::map<std::string, PostHandler> _postRoutes;
     std::map<std::string, GetHandler> _getRoutes;
     std::map<std::string, ScriptedFault> _faults;

@@ -100,6 +100,24 @@ TEST(TestWebServiceTest, ScriptedFaultsReplaceTheAnswerUntilCleared)
     EXPECT_EQ(service.received("v1/path").size(), 6u);
 }
 
+TEST(TestWebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKeepsNone)
+{
+    TestWebService service;
+    service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer{"{}"}; });
+    const std::string longest(TestWebService::MAX_BODY_BYTES, 'a');
+
+    const auto refused = pinnedClient(service)->Post("/v1/path", longest + "a", "application/octet-stream");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 413);
+    EXPECT_EQ(pinnedClient(service)->Post("/v1/path", longest, "application/octet-stream")->status, 200);
+    EXPECT_EQ(service.received("v1/path").size(), 1u);
+
+    service.setRecording(false);
+    EXPECT_TRUE(service.received().empty());
+    EXPECT_EQ(post(service, "v1/path", "a=1")->status, 200);
+    EXPECT_TRUE(service.received().empty());
+}
+
 TEST(TestWebServiceTest, GetRoutesAnswerRawBytes)
 {
     TestWebService service;

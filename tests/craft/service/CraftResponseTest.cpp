@@ -10,6 +10,7 @@
 #include "craft/service/ServiceCraftTrendAreasResponse.h"
 #include "craft/service/ServiceCraftUserPopularLikeResponse.h"
 #include "craft/service/StageObjectReader.h"
+#include "platform/bridge/AndroidLog.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +83,40 @@ TEST(CraftResponseTest, EveryAnswerKeepsItsDefaultsForMissingOrMistypedKeys)
     EXPECT_EQ(ServiceCraftStageSaveResponse::create(body(R"({"stage_id":"42"})"))->getStageId(), "42");
     EXPECT_FALSE(ServiceCraftStageDeleteResponse::create(body(R"({"result":1})"))->getResult());
     EXPECT_TRUE(ServiceCraftStageDeleteResponse::create(body(R"({"result":true})"))->getResult());
+}
 
-    const auto stages = ServiceCraftStageStagesResponse::create(body(R"({"stages":[{},5,{"stage_id":"x"}]})"))
+// An entry that is no object would give a stage made of nothing: a card of the default stage.
+TEST(CraftResponseTest, ListEntriesThatAreNoObjectsAreSkippedAndLogged)
+{
+    platform::AndroidLog& log = platform::AndroidLog::getInstance();
+    log.setStderrEnabled(false);
+    log.clear();
+
+    const auto stages = ServiceCraftStageStagesResponse::create(body(R"({"stages":[{},5,{"stage_id":"x"},"y"]})"))
                             ->getRemoteInformations();
-    ASSERT_EQ(stages.size(), 3u);
-    EXPECT_EQ(stages[0].stageId + stages[1].stageId + stages[2].stageId, "x");
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages[0].stageId + "|" + stages[1].stageId, "|x");
+    auto* pickups = ServiceCraftStagePickupsResponse::create(
+        body(R"({"pickup_stages":[7,{"localize_key":"A","stages":[null,{"stage_id":"1"}]}]})"));
+    EXPECT_EQ(pickups->getPickupGroups(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(pickups->getPickups().at("A").size(), 1u);
+    const auto builders =
+        ServiceCraftUserPopularLikeResponse::create(body(R"({"users":[[],{"stage":{"stage_id":"a"}}]})"))
+            ->getRemoteInformations();
+    ASSERT_EQ(builders.size(), 1u);
+    EXPECT_EQ(builders[0].stageId, "a");
+
+    std::vector<std::string> skips;
+    for (const platform::AndroidLog::Line& line : log.getLines()) {
+        skips.push_back(line.text);
+    }
+    EXPECT_EQ(skips, (std::vector<std::string>{
+                         "\"stages\": 2 of 4 entries are not objects and were skipped",
+                         "\"pickup_stages\": 1 of 2 entries are not objects and were skipped",
+                         "\"pickup_stages.stages\": 1 of 2 entries are not objects and were skipped",
+                         "\"users\": 1 of 2 entries are not objects and were skipped",
+                     }));
+    log.setStderrEnabled(true);
 }
 
 TEST(CraftResponseTest, AreaAnswersHoldARecordUnderEveryKey)

@@ -106,6 +106,23 @@ TEST_F(PlatformSettingsTest, BadFilesAreRefusedWithTheKeyAndChangeNothing)
     for (const auto& [json, message] : cases) {
         EXPECT_THAT(PlatformSettings::applyText(json, standIns), HasSubstr(message)) << json.substr(0, 80);
     }
+    // Nesting far deeper than the call stack could follow.
+    constexpr std::size_t DEPTH = 200000;
+    const std::string deepLists = std::string(DEPTH, '[') + std::string(DEPTH, ']');
+    EXPECT_EQ(PlatformSettings::applyText(R"({"device": )" + deepLists + "}", standIns), "device must be an object");
+    std::string deepObjects;
+    for (std::size_t i = 0; i < DEPTH; ++i) {
+        deepObjects += R"({"a": )";
+    }
+    deepObjects += "0" + std::string(DEPTH, '}');
+    EXPECT_EQ(PlatformSettings::applyText(R"({"ads": )" + deepObjects + "}", standIns), "unknown key ads.a");
+    const std::string deepDuplicate =
+        R"({"ads": )" + std::string(DEPTH, '[') + R"({"id": 1, "id": 2})" + std::string(DEPTH, ']') + "}";
+    std::string duplicatePath = "ads";
+    for (std::size_t i = 0; i < DEPTH; ++i) {
+        duplicatePath += "[0]";
+    }
+    EXPECT_EQ(PlatformSettings::applyText(deepDuplicate, standIns), "duplicate key " + duplicatePath + ".id");
     EXPECT_EQ(call("util/DeviceUtils", "getModel"), "Desktop");
     EXPECT_THAT(PlatformSettings::applyFile("/nonexistent/platform.json", standIns), HasSubstr("cannot be read"));
 }

@@ -85,6 +85,26 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
     }
 }
 
+TEST(InputScript, ALongBadWordIsQuotedByItsStartOnly)
+{
+    const std::string huge(10000000, '7');
+    const std::string shown = std::string(40, '7') + "...\"";
+    const std::string lines[] = {
+        huge + "x down 0 1 2",
+        "5 " + huge + " 0 1 2",
+        "5 down " + huge + " 1 2",
+        "5 move 0 " + huge + "x 1",
+        "5 move 0 " + huge + " 1",
+    };
+    for (const std::string& line : lines) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(line, &error));
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+        EXPECT_NE(error.find(shown), std::string::npos) << error.substr(0, 200);
+    }
+}
+
 TEST(InputScript, MissingFileOrFolderIsAnError)
 {
     const std::pair<std::string, std::string> cases[] = {
