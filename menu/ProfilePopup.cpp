@@ -278,6 +278,7 @@ void ProfilePopup::showProfileHeader()
     }
     _nameEditBox->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     _nameEditBox->setPosition(flagButton->getPosition() - platform::Vec2(0.0f, flagButton->getContentSize().height));
+    _nameEditBox->setFontSize(NAME_FONT_SIZE);
     _nameEditBox->setFontColor(TEXT_COLOR);
     _nameEditBox->setText(name);
     _nameEditBox->setPlaceHolder(name);

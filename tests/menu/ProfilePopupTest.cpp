@@ -10,6 +10,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/text/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Menu.h"
 #include "player/PlinkoraRequest.h"
@@ -143,6 +144,15 @@ TEST_F(ProfilePopupTest, TheTilesShowTheRecordAndALongNameIsCut)
     ProfilePopup* profile = openProfile();
     ASSERT_NE(profile->getNameEditBox(), nullptr);
     EXPECT_EQ(profile->getNameEditBox()->getText(), "abcdefghijklm...");
+    const platform::Label* drawnName = nullptr;
+    for (platform::Node* child : profile->getNameEditBox()->getChildren()) {
+        auto* label = dynamic_cast<platform::Label*>(child);
+        if (label != nullptr && label->isVisible() && label->getString() == "abcdefghijklm...") {
+            drawnName = label;
+        }
+    }
+    ASSERT_NE(drawnName, nullptr);
+    EXPECT_EQ(drawnName->getFontSize(), 28.0f);
     EXPECT_TRUE(showsFlag(profile->getCountryFlag(), "JP"));
 }
 
