@@ -122,6 +122,23 @@ TEST_F(ProfilePopupTest, SignedOutItInvitesToConnectAndASignInShowsTheProfile)
     }
 }
 
+TEST_F(ProfilePopupTest, ConnectPressedTwiceBeforeTheAnswerShowsTheProfileAndFreesThePopupOnClose)
+{
+    javaSide->gameServices().setConnected(false);
+    ProfilePopup* profile = openProfile();
+    profile->retain();
+    runFor(0.5f);
+    ASSERT_NE(profile->getConnectButton(), nullptr);
+    const platform::Vec2 connect = onScreen(profile->getConnectButton());
+    tap(connect);
+    tap(connect);
+    EXPECT_TRUE(runFramesUntil([profile] { return profile->getNameEditBox() != nullptr; }));
+    popups()->closeAll();
+    runFor(0.5f);
+    EXPECT_EQ(profile->getReferenceCount(), 1u) << "only the test holds the closed popup";
+    profile->release();
+}
+
 TEST_F(ProfilePopupTest, TheTilesShowTheRecordAndALongNameIsCut)
 {
     for (int i = 0; i < 12; ++i) {
