@@ -5,8 +5,10 @@
 #include "craft/play/CraftUtil.h"
 #include "craft/editor/EditorScene.h"
 
+#include "app/AlertManager.h"
 #include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"
+#include "app/SaveFailedAlertLayer.h"
 #include "app/SoundManager.h"
 #include "app/SplashScene.h"
 #include "app/SplashSceneData.h"
@@ -251,6 +253,8 @@ void GameApplication::applicationWillEnterForeground()
     zf::core::SceneManager::getInstance()->onEnterForeground();
     takeStageLink();
 }
+
+void GameApplication::applicationDidFailToSave() { AlertManager::getInstance()->alert(SaveFailedAlertLayer::create()); }
 
 void GameApplication::takeStageLink()
 {

@@ -31,6 +31,7 @@ private:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationDidFailToSave() override;
     // A stored stage link, once a scene past the splash and the unready title runs.
     static void takeStageLink();
 };

@@ -13,6 +13,7 @@
 #include "service/GamePlatformUtil.h"
 #include "ui/RoundButton.h"
 
+#include <memory>
 #include <new>
 
 using zf::core::PointUtils;
@@ -86,24 +87,22 @@ void GameCenterLoginPopup::showConnectMessages()
 
 void GameCenterLoginPopup::onConnectTouched()
 {
-    // Held until the answers, which may come after the popup closed.
-    retain();
-    GamePlatformUtil::connect([this](bool connected) {
+    // Held by the callbacks until the answers, which may come after the popup closed.
+    const std::shared_ptr<GameCenterLoginPopup> self = platform::retainedHandle(this);
+    GamePlatformUtil::connect([self](bool connected) {
         if (!connected) {
-            release();
             return;
         }
         // Signed in: the button goes whatever the sync answers.
-        if (_connectButton != nullptr) {
-            _connectButton->removeFromParent();
-            _connectButton = nullptr;
+        if (self->_connectButton != nullptr) {
+            self->_connectButton->removeFromParent();
+            self->_connectButton = nullptr;
         }
-        UserDataManager::getInstance()->syncUserData([this](bool synced) {
+        UserDataManager::getInstance()->syncUserData([self](bool synced) {
             if (!synced) {
                 AchievementUtil::checkAchievementAreaAllClear();
                 AchievementUtil::reportStageClear();
             }
-            release();
         });
     });
 }

@@ -206,22 +206,21 @@ void ProfilePopup::showConnectMessages()
 
 void ProfilePopup::onConnectTouched()
 {
-    retain();
-    GamePlatformUtil::connect([this](bool connected) {
+    // Held by the callbacks until the answers, which may come after the popup closed.
+    const std::shared_ptr<ProfilePopup> self = platform::retainedHandle(this);
+    GamePlatformUtil::connect([self](bool connected) {
         if (!connected) {
-            release();
             return;
         }
-        UserDataManager::getInstance()->syncUserData([this](bool synced) {
+        UserDataManager::getInstance()->syncUserData([self](bool synced) {
             if (!synced) {
                 AchievementUtil::checkAchievementAreaAllClear();
                 AchievementUtil::reportStageClear();
             }
             // Signed in: the profile shows whatever the sync answered.
-            if (isOpen()) {
-                showProfile();
+            if (self->isOpen()) {
+                self->showProfile();
             }
-            release();
         });
     });
 }
@@ -278,6 +277,7 @@ void ProfilePopup::showProfileHeader()
     }
     _nameEditBox->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     _nameEditBox->setPosition(flagButton->getPosition() - platform::Vec2(0.0f, flagButton->getContentSize().height));
+    _nameEditBox->setFontSize(NAME_FONT_SIZE);
     _nameEditBox->setFontColor(TEXT_COLOR);
     _nameEditBox->setText(name);
     _nameEditBox->setPlaceHolder(name);

@@ -1,8 +1,11 @@
 #include "menu/VideoPopupProcedure.h"
 
+#include "app/AnalyticsUtil.h"
 #include "app/LocalizeManager.h"
 #include "app/PopupManager.h"
 #include "service/EveryplayManager.h"
+
+#include <memory>
 
 void VideoPopupProcedure::process(InvokerType, const VideoPopup::ChoiceCallback& callback)
 {
@@ -24,33 +27,35 @@ void VideoPopupProcedure::process(InvokerType, const VideoPopup::ChoiceCallback&
 void VideoPopupProcedure::onRecordTouched(VideoPopup* popup)
 {
     EveryplayManager* recorder = EveryplayManager::getInstance();
-    // The answers may come after the popup closed: it is held until then, and a closed
-    // popup's buttons are refreshed harmlessly.
-    popup->retain();
+    // The answers may come after the popup closed: the callbacks hold it until then, and a
+    // closed popup's buttons are refreshed harmlessly.
+    const std::shared_ptr<VideoPopup> held = platform::retainedHandle(popup);
     if (recorder->isManualRecording()) {
         recorder->setVideoTitle(LocalizeManager::getInstance()->localize("SHARE_VIDEO_MANUAL"));
-        recorder->stopRecording([popup](bool stopped) {
+        recorder->stopRecording([held](bool stopped) {
             if (stopped) {
                 EveryplayManager* manager = EveryplayManager::getInstance();
-                manager->showRecordedVideo(nullptr);
+                manager->showRecordedVideo([](bool uploaded) {
+                    if (uploaded) {
+                        AnalyticsUtil::sendEvent(analytics::event::share::video::EVERYPLAY);
+                    }
+                });
                 manager->setManualRecordingEnabled(false);
-                popup->refreshVideoButton(false);
+                held->refreshVideoButton(false);
             }
-            popup->release();
         });
         return;
     }
     // Shown as recording at once, before the platform confirms the start.
     recorder->setManualRecordingEnabled(true);
     popup->refreshVideoButton(true);
-    recorder->stopRecording([popup](bool) {
-        EveryplayManager::getInstance()->startManualRecording([popup](bool started) {
+    recorder->stopRecording([held](bool) {
+        EveryplayManager::getInstance()->startManualRecording([held](bool started) {
             // A start the platform refuses leaves nothing recording: back to idle.
             if (!started) {
                 EveryplayManager::getInstance()->setManualRecordingEnabled(false);
-                popup->refreshVideoButton(false);
+                held->refreshVideoButton(false);
             }
-            popup->release();
         });
     });
 }

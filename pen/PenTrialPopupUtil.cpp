@@ -39,3 +39,9 @@ bool PenTrialPopupUtil::showPenTrialPopup(const std::vector<Category>& categorie
     PopupManager::getInstance()->open(popup, nullptr);
     return true;
 }
+
+bool PenTrialPopupUtil::showPenTrialPopupIfNeeded(const std::vector<Category>& categories, int penIndex,
+                                                  const Callback& callback)
+{
+    return canShowPenTrialPopup() && showPenTrialPopup(categories, penIndex, callback);
+}

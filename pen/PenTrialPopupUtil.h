@@ -23,4 +23,7 @@ public:
     static bool canShowPenTrialPopup();
     // Opens the offer on the running scene; false when it could not be made.
     static bool showPenTrialPopup(const std::vector<Category>& categories, int penIndex, const Callback& callback);
+    // Opens the offer only when the rule allows it; false when it was not opened.
+    static bool showPenTrialPopupIfNeeded(const std::vector<Category>& categories, int penIndex,
+                                          const Callback& callback);
 };

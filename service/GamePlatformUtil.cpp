@@ -40,9 +40,8 @@ void onConnected(bool signedIn)
 
 void GamePlatformUtil::connect(const std::function<void(bool)>& callback)
 {
-    const bool pending = !waitingCallbacks().empty();
+    // Every call signs in anew, so a sign-in that never answers does not block later ones;
+    // the first answer reaches every caller still waiting.
     waitingCallbacks().push_back(callback);
-    if (!pending) {
-        zf::core::GamePlatformManager::getInstance()->connect(onConnected);
-    }
+    zf::core::GamePlatformManager::getInstance()->connect(onConnected);
 }

@@ -150,7 +150,11 @@ void CraftGameResultScene::shareImage()
     content.setTags({ShareUtil::SHARE_HASHTAG, ShareUtil::SHARE_BUILDER_HASHTAG});
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
-    ShareUtil::share(content, createSharePreview(), nullptr, false);
+    ShareUtil::share(content, createSharePreview(), [](SharePopup::ShareResult result) {
+        if (result == SharePopup::HANDED_OVER) {
+            AnalyticsUtil::sendEvent(analytics::event::share::CRAFT_PLAY_RESULT);
+        }
+    }, false);
 }
 
 void CraftGameResultScene::showReplay() { EveryplayManager::getInstance()->showRecordedVideo(nullptr); }

@@ -565,6 +565,10 @@ void CraftGameScene::onStagePublished(craft::ValidationResult result, ServiceCra
 
 void CraftGameScene::onPublishedStageShared(SharePopup::ShareResult result, const std::string& publishedId)
 {
+    if (result == SharePopup::HANDED_OVER) {
+        AnalyticsUtil::sendEvent(analytics::event::share::CRAFT_STAGE);
+        return;
+    }
     if (result != SharePopup::CLOSED) {
         return;
     }

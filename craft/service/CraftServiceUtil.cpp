@@ -1,6 +1,7 @@
 #include "craft/service/CraftServiceUtil.h"
 
 #include "app/AlertManager.h"
+#include "app/AnalyticsUtil.h"
 #include "app/NetworkErrorAlertLayer.h"
 #include "app/PopupManager.h"
 #include "craft/service/CraftService.h"
@@ -39,6 +40,7 @@ void CraftServiceUtil::requestLikeAPI(toggle::state state, const std::string& st
     if (state != toggle::FIRST) {
         return;
     }
+    AnalyticsUtil::sendEvent(analytics::event::craft::play::LIKED, stageId);
     CraftService::postStageLike(
         ServiceCraftStageLikeRequest::create(stageId, ServiceCraftStageLikeRequest::ADD),
         [callback](ServiceCraftStageLikeResponse* response) {
@@ -54,8 +56,11 @@ void CraftServiceUtil::requestFavAPI(toggle::state state, const std::string& sta
         ServiceCraftStageFavoriteRequest::create(stageId, state == toggle::FIRST
                                                               ? ServiceCraftStageFavoriteRequest::ADD
                                                               : ServiceCraftStageFavoriteRequest::REMOVE),
-        [callback](ServiceCraftStageFavoriteResponse* response) {
+        [callback, stageId, state](ServiceCraftStageFavoriteResponse* response) {
             LoadingManager::getInstance()->stopLoading();
+            AnalyticsUtil::sendEvent(state == toggle::FIRST ? analytics::event::craft::play::FAVORITED
+                                                            : analytics::event::craft::play::UNFAVORITED,
+                                     stageId);
             const int status = response->getStatus();
             if (status == craft::response::NOT_EXIST) {
                 PopupManager::getInstance()->open(CraftStageNotExistPopup::create(nullptr), nullptr);

@@ -29,6 +29,7 @@
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "menu/UnlockAreaPopup.h"
+#include "service/AchievementUtil.h"
 #include "service/EveryplayManager.h"
 #include "service/EveryplayService.h"
 #include "service/EveryplayServiceRequest.h"
@@ -181,6 +182,8 @@ void GameResultScene::onResultMenuLayerAnimationDidFinished(ResultMenuLayer* men
         }
     }
     openUnlockPopups();
+    AchievementUtil::reportStageClear();
+    AchievementUtil::reportAreaAllClear();
 }
 
 void GameResultScene::openUnlockPopups()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace platform {
@@ -82,6 +83,15 @@ void assignRetained(T*& slot, T* value)
         slot->release();
     }
     slot = value;
+}
+
+// Holds one reference for as long as any copy of the handle lives. A callback that
+// captures it releases the object also when it is dropped without being called.
+template <typename T>
+std::shared_ptr<T> retainedHandle(T* object)
+{
+    object->retain();
+    return std::shared_ptr<T>(object, [](T* held) { held->release(); });
 }
 
 } // namespace platform

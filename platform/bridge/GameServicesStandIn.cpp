@@ -125,9 +125,18 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
         const std::string& name = std::get<std::string>(arguments[0]);
         std::lock_guard<std::mutex> lock(_mutex);
         _savedData.erase(name);
+        _unwrittenGames.erase(name);
         deleteStoredGame(name);
         return JavaValue{};
     });
+}
+
+GameServicesStandIn::~GameServicesStandIn()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (!writeUnwrittenGames()) {
+        warn("saved games still unwritten at exit are lost");
+    }
 }
 
 void GameServicesStandIn::setStorageFolder(const std::string& folder)
@@ -198,21 +207,41 @@ std::string GameServicesStandIn::storedPathOf(const std::string& name) const
     return _storageFolder.empty() || name.empty() ? "" : _storageFolder + fileNameOf(name);
 }
 
-void GameServicesStandIn::storeGame(const std::string& name, const std::string& bytes) const
+bool GameServicesStandIn::storeGame(const std::string& name, const std::string& bytes) const
 {
     if (_storageFolder.empty()) {
-        return;
+        return true;
     }
     const std::string path = storedPathOf(name);
     if (path.empty()) {
         warn("a saved game without a name is kept in memory only");
-        return;
+        return true;
     }
     std::error_code ignored;
     std::filesystem::create_directories(_storageFolder, ignored);
-    if (!FileUtils::getInstance()->writeStringToFile(bytes, path)) {
-        warn("cannot write the saved game " + path);
+    return FileUtils::getInstance()->writeStringToFile(bytes, path);
+}
+
+bool GameServicesStandIn::writeUnwrittenGames()
+{
+    for (auto it = _unwrittenGames.begin(); it != _unwrittenGames.end();) {
+        it = storeGame(*it, _savedData[*it]) ? _unwrittenGames.erase(it) : std::next(it);
     }
+    return _unwrittenGames.empty();
+}
+
+void GameServicesStandIn::scheduleRetryIfUnwritten()
+{
+    if (_unwrittenGames.empty() || _retryScheduled) {
+        return;
+    }
+    _retryScheduled = true;
+    schedule(WRITE_RETRY_SECONDS, [this] {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _retryScheduled = false;
+        writeUnwrittenGames();
+        scheduleRetryIfUnwritten();
+    });
 }
 
 void GameServicesStandIn::deleteStoredGame(const std::string& name) const
@@ -268,9 +297,22 @@ void GameServicesStandIn::setSyncAnswer(const ScriptedAnswer<bool>& answer)
 
 void GameServicesStandIn::setSavedData(const std::string& name, const std::string& bytes)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _savedData[name] = bytes;
-    storeGame(name, bytes);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _savedData[name] = bytes;
+        _unwrittenGames.insert(name);
+        if (writeUnwrittenGames()) {
+            return;
+        }
+        warn("cannot write the saved game " + storedPathOf(*_unwrittenGames.begin())
+             + "; kept in memory and written again later");
+        scheduleRetryIfUnwritten();
+    }
+    if (hooks().savingFailed) {
+        hooks().savingFailed();
+    } else {
+        logMissingHook("savingFailed");
+    }
 }
 
 std::optional<std::string> GameServicesStandIn::getSavedData(const std::string& name) const

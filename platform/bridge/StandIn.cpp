@@ -24,6 +24,11 @@ void StandIn::fire(const std::string& native, NativeArguments arguments)
     _context.registry.fireNative(_classPath, native, std::move(arguments));
 }
 
+void StandIn::schedule(float delaySeconds, std::function<void()> work)
+{
+    _context.answers.schedule(delaySeconds, std::move(work));
+}
+
 void StandIn::runOnEngineThread(std::function<void()> work) const
 {
     if (_context.hooks.runOnEngineThread) {

@@ -49,7 +49,7 @@ protected:
         const T value = *scripted.value;
         const NativeArguments arguments = makeArguments(value);
         for (int i = 0; i < scripted.count; ++i) {
-            _context.answers.schedule(scripted.delaySeconds, [this, native, arguments, value, beforeFire] {
+            schedule(scripted.delaySeconds, [this, native, arguments, value, beforeFire] {
                 if (beforeFire) {
                     beforeFire(value);
                 }
@@ -77,6 +77,8 @@ protected:
         std::lock_guard<std::mutex> lock(mutex);
         return value;
     }
+    // Runs the work on the Java thread after the delay of stand-in time.
+    void schedule(float delaySeconds, std::function<void()> work);
     void runOnEngineThread(std::function<void()> work) const;
     // Logs that a hook the stand-in needs is not set.
     void logMissingHook(const char* hook) const;

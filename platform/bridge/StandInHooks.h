@@ -14,6 +14,9 @@ struct StandInHooks {
     std::function<void()> backgroundCycle;
     // Ends the program.
     std::function<void()> exitApplication;
+    // Tells the program that a change to the saved games could not be written; it is kept
+    // and written again later. Runs on the thread that saved.
+    std::function<void()> savingFailed;
     // Draws the current frame into the GL texture of that name and size; runs on the engine thread.
     std::function<void(int texture, int width, int height)> fillThumbnailTexture;
 };

@@ -176,6 +176,7 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     // Leaving for another app and coming back happens after the call that left.
     hooks.backgroundCycle = [this] { ++_pendingBackgroundCycles; };
     hooks.exitApplication = [] { Director::getInstance()->end(); };
+    hooks.savingFailed = &Application::reportFailedSave;
     // The frame is copied once it is drawn, before it is presented.
     hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
         _thumbnailRequests.push_back({texture, width, height});

@@ -1,5 +1,7 @@
 #include "platform/scene/Application.h"
 
+#include "platform/scene/Director.h"
+
 namespace platform {
 
 namespace {
@@ -21,6 +23,15 @@ Application::~Application()
 Application* Application::getInstance()
 {
     return g_application;
+}
+
+void Application::reportFailedSave()
+{
+    Director::runInEngineThread([] {
+        if (Application* application = getInstance()) {
+            application->applicationDidFailToSave();
+        }
+    });
 }
 
 } // namespace platform

@@ -15,11 +15,16 @@ public:
 
     // The running application, or null.
     static Application* getInstance();
+    // Hands a failed save to the running application on the engine thread.
+    static void reportFailedSave();
 
     virtual void initGLContextAttrs() {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    // A change to the saved data could not be written yet; the platform keeps it and
+    // writes it later. Called on the engine thread.
+    virtual void applicationDidFailToSave() {}
 };
 
 } // namespace platform

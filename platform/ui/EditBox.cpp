@@ -102,12 +102,15 @@ void EditBox::setFont(const std::string& fontName, float fontSize)
     _fontName = fontName;
     _fontSize = fontSize;
     // A new font needs new labels; the placeholder keeps its own size.
-    for (Label** label : {&_textLabel, &_placeholderLabel}) {
-        if (*label != nullptr) {
-            removeChild(*label, true);
-            *label = nullptr;
-        }
-    }
+    dropLabel(_textLabel);
+    dropLabel(_placeholderLabel);
+    refreshLabels();
+}
+
+void EditBox::setFontSize(float fontSize)
+{
+    _fontSize = fontSize;
+    dropLabel(_textLabel);
     refreshLabels();
 }
 
@@ -132,11 +135,16 @@ void EditBox::setPlaceholderFontColor(const Color3B& color)
 void EditBox::setPlaceholderFontSize(float fontSize)
 {
     _placeholderFontSize = fontSize;
-    if (_placeholderLabel != nullptr) {
-        removeChild(_placeholderLabel, true);
-        _placeholderLabel = nullptr;
-    }
+    dropLabel(_placeholderLabel);
     refreshLabels();
+}
+
+void EditBox::dropLabel(Label*& label)
+{
+    if (label != nullptr) {
+        removeChild(label, true);
+        label = nullptr;
+    }
 }
 
 void EditBox::updateLabel(Label*& label, const std::string& text, float fontSize, const Color3B& color)

@@ -41,6 +41,7 @@ public:
     virtual void setText(const std::string& text);
     const std::string& getText() const { return _text; }
     virtual void setFont(const std::string& fontName, float fontSize);
+    virtual void setFontSize(float fontSize);
     virtual void setFontColor(const Color3B& color);
     virtual void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return _placeholder; }
@@ -88,6 +89,8 @@ private:
     void endEditing(bool returnPressed);
     void textChanged();
     void refreshLabels();
+    // Removes a label so that the next refresh makes it anew.
+    void dropLabel(Label*& label);
     // Makes or restyles one of the two labels from the current font.
     void updateLabel(Label*& label, const std::string& text, float fontSize, const Color3B& color);
 

@@ -1,6 +1,7 @@
 // The start-up callbacks and the background and foreground handlers of the application,
 // in the process with the desktop Java side, on the game's own scenes.
 #include "app/GameApplication.h"
+#include "app/SaveFailedAlertLayer.h"
 #include "app/SoundManager.h"
 #include "app/SplashScene.h"
 #include "app/SplashSceneData.h"
@@ -17,10 +18,14 @@
 #include "player/UserDataManager.h"
 #include "tests/app/GameSceneFixture.h"
 #include "tests/app/PopupSceneFixture.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,6 +149,34 @@ TEST_F(GameApplicationTest, APlatformConnectionResendsAndSyncsOnlyWhenConnected)
     EXPECT_THAT(callsTo(GAME_SERVICES), ElementsAre("getId()", "syncData(\"user_data_key\")"));
     standIns.gameServices().setPlayerId("player-2");
     EXPECT_TRUE(cache->load().empty()) << "resent";
+}
+
+TEST_F(GameApplicationTest, ASaveThatCannotBeWrittenShowsTheNoticeAndReachesTheDiskLater)
+{
+    // The write failure is injected: a file stands where the folder's parent should be.
+    const std::filesystem::path scratch = scratchPathForTest("save_failed_notice");
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    const std::filesystem::path blocked = scratch / "blocked";
+    std::ofstream(blocked) << "file";
+    standIns.hooks().savingFailed = &platform::Application::reportFailedSave;
+    standIns.gameServices().setStorageFolder((blocked / "saved_games").string());
+    PopupTestScene* hub = runScene(PopupTestScene::create());
+    UserDataManager::getInstance()->addCoin(5);
+    UserDataManager::getInstance()->saveUserData();
+    step(2);
+    const SaveFailedAlertLayer* notice = nullptr;
+    for (platform::Node* child : hub->getChildren()) {
+        notice = notice != nullptr ? notice : dynamic_cast<SaveFailedAlertLayer*>(child);
+    }
+    ASSERT_NE(notice, nullptr) << "the player is told";
+
+    std::filesystem::remove(blocked);
+    standIns.advanceTime(platform::GameServicesStandIn::WRITE_RETRY_SECONDS);
+    standIns.waitForJavaThread();
+    std::ifstream file(blocked / "saved_games" / UserDataManager::saveKey, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, standIns.gameServices().getSavedData(UserDataManager::saveKey).value_or("none"));
 }
 
 TEST_F(GameApplicationTest, AFailedSyncLogsInOnce)

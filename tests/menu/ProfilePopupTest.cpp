@@ -10,6 +10,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/text/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Menu.h"
 #include "player/PlinkoraRequest.h"
@@ -121,6 +122,23 @@ TEST_F(ProfilePopupTest, SignedOutItInvitesToConnectAndASignInShowsTheProfile)
     }
 }
 
+TEST_F(ProfilePopupTest, ConnectPressedTwiceBeforeTheAnswerShowsTheProfileAndFreesThePopupOnClose)
+{
+    javaSide->gameServices().setConnected(false);
+    ProfilePopup* profile = openProfile();
+    profile->retain();
+    runFor(0.5f);
+    ASSERT_NE(profile->getConnectButton(), nullptr);
+    const platform::Vec2 connect = onScreen(profile->getConnectButton());
+    tap(connect);
+    tap(connect);
+    EXPECT_TRUE(runFramesUntil([profile] { return profile->getNameEditBox() != nullptr; }));
+    popups()->closeAll();
+    runFor(0.5f);
+    EXPECT_EQ(profile->getReferenceCount(), 1u) << "only the test holds the closed popup";
+    profile->release();
+}
+
 TEST_F(ProfilePopupTest, TheTilesShowTheRecordAndALongNameIsCut)
 {
     for (int i = 0; i < 12; ++i) {
@@ -143,6 +161,15 @@ TEST_F(ProfilePopupTest, TheTilesShowTheRecordAndALongNameIsCut)
     ProfilePopup* profile = openProfile();
     ASSERT_NE(profile->getNameEditBox(), nullptr);
     EXPECT_EQ(profile->getNameEditBox()->getText(), "abcdefghijklm...");
+    const platform::Label* drawnName = nullptr;
+    for (platform::Node* child : profile->getNameEditBox()->getChildren()) {
+        auto* label = dynamic_cast<platform::Label*>(child);
+        if (label != nullptr && label->isVisible() && label->getString() == "abcdefghijklm...") {
+            drawnName = label;
+        }
+    }
+    ASSERT_NE(drawnName, nullptr);
+    EXPECT_EQ(drawnName->getFontSize(), 28.0f);
     EXPECT_TRUE(showsFlag(profile->getCountryFlag(), "JP"));
 }
 

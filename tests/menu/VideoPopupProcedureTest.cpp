@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
+
+constexpr const char* CLOUD_ANALYTICS = "jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager";
 
 class VideoPopupProcedureTest : public menu_test::MenuFixture {
 protected:
@@ -24,7 +29,46 @@ protected:
         runFor(0.5f);
         return topPopup<VideoPopup>();
     }
+
+    // Lets the platform's answers arrive until the condition holds.
+    bool answerUntil(const std::function<bool()>& done)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            javaSide->waitForJavaThread();
+            runFrames(1);
+        }
+        return done();
+    }
+
+    void setRecordingSupported()
+    {
+        platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+        script.supported = true;
+        javaSide->video().setScript(script);
+    }
 };
+
+TEST_F(VideoPopupProcedureTest, StopPressedTwiceUploadsOnceReportsTheShareAndFreesThePopupOnClose)
+{
+    setRecordingSupported();
+    VideoPopup* popup = openVideo();
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    tap(onScreen(popup->getRecordButton()));
+    ASSERT_TRUE(answerUntil([] { return EveryplayManager::getInstance()->isManualRecording(); }));
+
+    tap(onScreen(popup->getRecordButton()));
+    tap(onScreen(popup->getRecordButton()));
+    ASSERT_TRUE(answerUntil([popup] { return !popup->isShowingRecording(); }));
+    answerUntil([this] { return !callsTo("recordEvent", CLOUD_ANALYTICS).empty(); });
+    EXPECT_EQ(callsTo("recordEvent", CLOUD_ANALYTICS), std::vector<std::string>{"Share Video"});
+
+    popups()->closeAll();
+    runFor(0.5f);
+    EXPECT_EQ(popup->getReferenceCount(), 1u) << "only the test holds the closed popup";
+    popup->release();
+}
 
 TEST_F(VideoPopupProcedureTest, AStartThePlatformRefusesReturnsThePopupToIdle)
 {

@@ -101,6 +101,19 @@ TEST_F(PenTrialTest, TheOfferNeedsProgressACategoryToTryANetworkAndAVideo)
     }
 }
 
+TEST_F(PenTrialTest, TheOfferIfNeededOpensOnlyWhenTheRuleAllowsIt)
+{
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        if (allowed) {
+            user->setLevelCleared({0, 2});
+        }
+        EXPECT_EQ(PenTrialPopupUtil::showPenTrialPopupIfNeeded(categories({5}), user->getPenIndex(), nullptr), allowed);
+        runFrames(1);
+        EXPECT_EQ(topPopup<PenTrialPopup>() != nullptr, allowed);
+    }
+}
+
 TEST_F(PenTrialTest, UpToThreeCategoriesShowInOrderAndMoreAreDrawnAtRandom)
 {
     struct Case {

@@ -17,6 +17,8 @@
 #include "player/UserDataManager.h"
 #include "menu/GameCenterLoginPopup.h"
 #include "service/SharePopup.h"
+#include "core/SceneManager.h"
+#include "core/bridge/Social.h"
 #include "ui/RoundButton.h"
 #include "platform/scene/EventKeyboard.h"
 #include "craft/play/CraftPlayMenuLayer.h"
@@ -39,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <typeinfo>
 #include <string>
@@ -164,6 +167,38 @@ protected:
         return logs;
     }
 
+    // Shares through the installed target from the open share popup and comes back to the game.
+    void shareFromTopPopup()
+    {
+        javaSide->social().setInstalledTargets({zf::core::Social::TWITTER});
+        auto* popup = topPopup<SharePopup>();
+        ASSERT_NE(popup, nullptr);
+        runFrames(30);
+        const auto& buttons = popup->getShareButtons();
+        const auto twitter = std::find_if(buttons.begin(), buttons.end(), [](platform::MenuItem* button) {
+            return button->getTag() == zf::core::Social::TWITTER;
+        });
+        ASSERT_NE(twitter, buttons.end());
+        tap((*twitter)->getParent()->convertToWorldSpace((*twitter)->getPosition()));
+        javaSide->waitForJavaThread();
+        zf::core::SceneManager::getInstance()->onEnterBackground();
+        zf::core::SceneManager::getInstance()->onEnterForeground();
+        runFrames(10);
+        javaSide->waitForJavaThread();
+    }
+
+    // The actions of the image-share events recorded so far.
+    std::vector<std::string> imageShareEvents() const
+    {
+        std::vector<std::string> actions;
+        for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager")) {
+            if (call.method == "recordEvent" && call.stringAt(0) == "Share Image") {
+                actions.push_back(call.stringAt(1));
+            }
+        }
+        return actions;
+    }
+
     std::vector<test_support::TestWebService::Received> saves() const { return service.received("v1/craft/stage/save"); }
 
     platform::Vector<platform::Scene*> kept;
@@ -221,6 +256,23 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
     settle();
     runFrames(40);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
+}
+
+TEST_F(CraftPlayRoadTest, SharingThePublishedStageOrAPlayResultRecordsItsShare)
+{
+    javaSide->gameServices().setConnected(true);
+    clearTestPlay()->getAllowButton()->activate();
+    ASSERT_TRUE(runFramesUntil([] { return topPopup<SharePopup>() != nullptr; }));
+    shareFromTopPopup();
+    EXPECT_EQ(imageShareEvents(), std::vector<std::string>{"Share Craft Stage,"});
+    PopupManager::getInstance()->closeAll();
+
+    CraftGameResultScene* result = finishUntilResult(openPlay(craft::source::STAGE_SELECT), true);
+    ASSERT_NE(result, nullptr);
+    javaSide->registry().clearLog();
+    result->shareImage();
+    shareFromTopPopup();
+    EXPECT_EQ(imageShareEvents(), std::vector<std::string>{"Share Craft Play Result,"});
 }
 
 TEST_F(CraftPlayRoadTest, PublishingAtTheLimitOrOnAFailureOpensItsPopup)

@@ -20,6 +20,7 @@
 #include "service/SharePopup.h"
 #include "service/ShareUtil.h"
 #include "core/SceneManager.h"
+#include "service/AchievementUtil.h"
 #include "game/area/LevelManager.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
@@ -262,6 +263,27 @@ TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAn
         // The box counts up to the balance the play and the ad left.
         if (scene->getCoinBox() != nullptr) {
             EXPECT_TRUE(countsTo(scene, coins()));
+        }
+    }
+}
+
+TEST_F(GameResultSceneTest, TheResultReportsTheMilestonesReachedOnceItsMenuHasArrived)
+{
+    struct Case {
+        int clearedBefore;
+        std::size_t unlocked;
+    };
+    for (const Case& c : {Case{8, 0}, Case{9, 1}}) {
+        SCOPED_TRACE(c.clearedBefore);
+        javaSide->registry().clearLog();
+        clearStages(0, c.clearedBefore);
+        openResult({0, c.clearedBefore}, true);
+        wait(MENU_SECONDS);
+        javaSide->waitForJavaThread();
+        const std::vector<std::string> ids = javaSide->gameServices().getUnlockedAchievements();
+        EXPECT_EQ(ids.size(), c.unlocked);
+        for (const std::string& id : ids) {
+            EXPECT_EQ(AchievementUtil::stageClearAchievements().at(id), 10) << id;
         }
     }
 }

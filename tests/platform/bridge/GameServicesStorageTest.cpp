@@ -168,6 +168,53 @@ TEST_F(GameServicesStorageTest, AFailedWriteKeepsTheGameInMemory)
     EXPECT_EQ(standIns.gameServices().getSavedData("slot"), std::nullopt);
 }
 
+// The write failure is injected: a file stands where the folder's parent should be, and
+// removing it is the space coming back.
+TEST_F(GameServicesStorageTest, AFailedWriteIsReportedAndItsNewestBytesWrittenOnceTheFolderTakesThem)
+{
+    int failures = 0;
+    standIns.hooks().savingFailed = [&failures] { ++failures; };
+    const std::filesystem::path blocked = scratch / "blocked";
+    const std::filesystem::path unwritable = blocked / "saved_games";
+    std::ofstream(blocked) << "file";
+    standIns.gameServices().setStorageFolder(unwritable.string());
+    saveData("slot", "first");
+    saveData("slot", "newest");
+    EXPECT_EQ(failures, 2) << "every change that fails is reported";
+    standIns.advanceTime(GameServicesStandIn::WRITE_RETRY_SECONDS);
+    standIns.waitForJavaThread();
+    EXPECT_FALSE(std::filesystem::exists(unwritable / "slot"));
+
+    std::filesystem::remove(blocked);
+    standIns.advanceTime(GameServicesStandIn::WRITE_RETRY_SECONDS);
+    standIns.waitForJavaThread();
+    EXPECT_EQ(readFile(unwritable / "slot"), "newest");
+    EXPECT_EQ(reloaded(unwritable, "slot"), "newest");
+    EXPECT_EQ(failures, 2) << "retries report nothing";
+}
+
+TEST_F(GameServicesStorageTest, AnUnwrittenGameIsWrittenByTheNextSaveOrAtTheEnd)
+{
+    const std::filesystem::path blocked = scratch / "blocked";
+    const std::filesystem::path unwritable = blocked / "saved_games";
+    std::ofstream(blocked) << "file";
+    standIns.gameServices().setStorageFolder(unwritable.string());
+    saveData("slot", "bytes");
+    std::filesystem::remove(blocked);
+    saveData("other", "x");
+    EXPECT_EQ(readFile(unwritable / "slot"), "bytes");
+
+    std::filesystem::remove_all(blocked);
+    std::ofstream(blocked) << "file";
+    {
+        JavaStandIns ending;
+        ending.gameServices().setStorageFolder(unwritable.string());
+        ending.gameServices().setSavedData("slot", "last");
+        std::filesystem::remove(blocked);
+    }
+    EXPECT_EQ(readFile(unwritable / "slot"), "last");
+}
+
 TEST_F(GameServicesStorageTest, AGameWithoutANameStaysInMemory)
 {
     standIns.gameServices().setStorageFolder(folder.string());
