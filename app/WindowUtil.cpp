@@ -8,6 +8,7 @@
 
 const platform::Size WindowUtil::BASE_RESOLUTION(1136.0f, 640.0f);
 int WindowUtil::dar = 0;
+unsigned int WindowUtil::darDirector = 0;
 
 namespace {
 
@@ -39,14 +40,17 @@ platform::Size WindowUtil::getDiffSize()
 
 int WindowUtil::getDAR()
 {
-    if (dar != 0) {
+    // A new director comes with a view of its own: what an earlier one measured is forgotten.
+    const platform::Director* director = platform::Director::getInstance();
+    if (dar != 0 && darDirector == director->getSerial()) {
         return dar;
     }
-    const platform::GLView* view = platform::Director::getInstance()->getOpenGLView();
+    const platform::GLView* view = director->getOpenGLView();
     if (view == nullptr) {
         return 1;
     }
     dar = aspectClassOf(view->getFrameSize());
+    darDirector = director->getSerial();
     return dar;
 }
 

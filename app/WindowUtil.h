@@ -12,11 +12,13 @@ public:
     static platform::Size getLevelSize();
     // The window size minus the level size, in each direction.
     static platform::Size getDiffSize();
-    // 3 near 4:3, 2 near 3:2, 1 near 16:9 and wider; decided once from the frame size.
+    // 3 near 4:3, 2 near 3:2, 1 near 16:9 and wider; decided once per director from the frame size.
     static int getDAR();
     // The aspect class of a frame size in pixels; 1 for an empty frame.
     static int aspectClassOf(const platform::Size& frame);
 
 private:
     static int dar;
+    // The serial of the director whose view gave dar.
+    static unsigned int darDirector;
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 namespace zf {
 namespace core {
@@ -23,10 +25,32 @@ void onReceiveNetworkStatus(platform::JNIEnv*, platform::jobject, std::int32_t s
 
 } // namespace
 
+namespace {
+
+std::mutex instanceMutex;
+
+std::unique_ptr<NetworkManager>& instanceSlot()
+{
+    static std::unique_ptr<NetworkManager> instance;
+    return instance;
+}
+
+} // namespace
+
 NetworkManager* NetworkManager::getInstance()
 {
-    static NetworkManager instance;
-    return &instance;
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    std::unique_ptr<NetworkManager>& instance = instanceSlot();
+    if (!instance) {
+        instance.reset(new NetworkManager());
+    }
+    return instance.get();
+}
+
+void NetworkManager::destroyInstance()
+{
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    instanceSlot().reset();
 }
 
 NetworkManager::NetworkManager()

@@ -3,6 +3,7 @@
 #include "core/NetworkStatus.h"
 #include "core/Uncopyable.h"
 
+#include <memory>
 #include <vector>
 
 namespace zf {
@@ -17,6 +18,9 @@ class NetworkManager : private Uncopyable {
 public:
     // Made on first use, which binds the Java side's change notice to this manager.
     static NetworkManager* getInstance();
+    // For a new application: the next getInstance makes a manager bound to the Java side
+    // present then. Engine thread only.
+    static void destroyInstance();
 
     // Asks the Java side each time; 0 when it does not answer.
     Network::Status getCurrentStatus() const;
@@ -28,6 +32,8 @@ public:
 
 private:
     NetworkManager();
+    friend struct std::default_delete<NetworkManager>;
+    ~NetworkManager() = default;
 
     std::vector<NetworkStatusObserver*> _observers;
 };

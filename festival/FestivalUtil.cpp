@@ -2,11 +2,12 @@
 
 #include "app/CipherKeys.h"
 #include "festival/FestivalPackData.h"
-#include "festival/FestivalStageNumber.h"
 #include "platform/storage/FileUtils.h"
 
 #include <array>
+#include <charconv>
 #include <map>
+#include <system_error>
 
 namespace {
 constexpr int STAGES_PER_GRAVITY = 6;
@@ -54,9 +55,14 @@ platform::Vec2 FestivalUtil::getGravityVector(const std::string& stageId)
         platform::Vec2(0.0f, 500.0f),   platform::Vec2(500.0f, 0.0f),    platform::Vec2(500.0f, 0.0f),
         platform::Vec2(-500.0f, 500.0f), platform::Vec2(0.0f, 500.0f),   platform::Vec2(500.0f, 500.0f),
         platform::Vec2(-500.0f, -500.0f), platform::Vec2(500.0f, 500.0f)};
-    const std::optional<int> number = festival::FestivalStageNumber::read(stageId);
-    const int entry = number ? (*number - 1) / STAGES_PER_GRAVITY : -1;
-    if (entry < 0 || entry >= static_cast<int>(gravities.size())) {
+    int number = 0;
+    const char* end = stageId.data() + stageId.size();
+    const auto [last, error] = std::from_chars(stageId.data(), end, number);
+    if (error != std::errc() || last != end) {
+        return DEFAULT_GRAVITY;
+    }
+    const long long entry = (static_cast<long long>(number) - 1) / STAGES_PER_GRAVITY;
+    if (entry < 0 || entry >= static_cast<long long>(gravities.size())) {
         return DEFAULT_GRAVITY;
     }
     return gravities[static_cast<std::size_t>(entry)];

@@ -22,6 +22,7 @@ public:
     static platform::Color3B getFestivalBackgroundColor(int festivalId);
     // STANDARD for a theme outside the table.
     static GraphPaper::Type getGraphPaperType(festival::folder::Type theme);
-    // One vector per six stage numbers from 1 to 48; (0, -500) for any other id.
+    // One vector per six stage numbers, (n - 1) / 6 truncating, so -4 to 48 fall in the table;
+    // (0, -500) for any other number or an id that is no number.
     static platform::Vec2 getGravityVector(const std::string& stageId);
 };

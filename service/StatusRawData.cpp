@@ -59,7 +59,8 @@ StatusRawData::~StatusRawData() = default;
 
 bool StatusRawData::init(const rapidjson::Document& document)
 {
-    if (!zf::core::StatusData::init(document) || !document.IsObject()) {
+    // A parsed body that is no object has no sections: every record keeps its default.
+    if (!zf::core::StatusData::init(document)) {
         return false;
     }
     if (JsonUtils::hasMember(document, "house_ad")) {

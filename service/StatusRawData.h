@@ -51,7 +51,7 @@ public:
         DisplaySpot resultSpot;
     };
 
-    // Null when the document did not parse or is not an object.
+    // Null when the document did not parse; a document that is no object gives the defaults.
     static StatusRawData* create(const rapidjson::Document& document);
     ~StatusRawData() override;
 

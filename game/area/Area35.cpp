@@ -14,6 +14,7 @@ constexpr int AREA_ID = 34;
 
 // The closed room about (568, 2H/3), its floor open from x 508 to 638, its inside a no-draw
 // area: the right floor piece, the right side, the roof, the left side, the left floor piece.
+// The floor pieces lie at the lower end of the sides, the roof at their upper end.
 void room(StageBuilder& stage)
 {
     const float x = stage.center().x;
@@ -22,7 +23,7 @@ void room(StageBuilder& stage)
     const float floorY = y - inner / 2.0f;
     stage.box(Size(140.0f, 40.0f), Vec2(708.0f, floorY));
     stage.box(Size(40.0f, inner), Vec2(x + 190.0f, y));
-    stage.box(Size(420.0f, 40.0f), Vec2(x, y + inner / 2.0f + 20.0f));
+    stage.box(Size(420.0f, 40.0f), Vec2(x, y + inner / 2.0f));
     stage.box(Size(40.0f, inner), Vec2(x - 190.0f, y));
     stage.box(Size(150.0f, 40.0f), Vec2(433.0f, floorY));
     stage.noDrawArea(Size(400.0f, inner), Vec2(x, y));

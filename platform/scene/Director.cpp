@@ -20,6 +20,7 @@ std::atomic<Director*> g_director{nullptr};
 std::mutex g_instanceMutex;
 bool g_destroying = false;
 std::vector<std::function<void()>> g_workDuringDestruction;
+std::atomic<unsigned int> g_directorsMade{0};
 constexpr Size DEFAULT_WIN_SIZE{1136.0f, 640.0f};
 } // namespace
 
@@ -74,7 +75,10 @@ void Director::runInEngineThread(std::function<void()> work)
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher())
+    : _serial(++g_directorsMade),
+      _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher())
 {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
 }

@@ -33,6 +33,9 @@ public:
     // thread once it has gone, never queued into the dying scheduler.
     static void runInEngineThread(std::function<void()> work);
 
+    // Differs from that of every other director made in the process.
+    unsigned int getSerial() const { return _serial; }
+
     GLView* getOpenGLView() const { return _openGLView; }
     void setOpenGLView(GLView* view);
     // Not owned.
@@ -89,6 +92,7 @@ private:
     void switchToNextScene();
     void render();
 
+    const unsigned int _serial;
     GLView* _openGLView = nullptr;
     RenderHost* _renderHost = nullptr;
     TextureCache* _textureCache = nullptr;

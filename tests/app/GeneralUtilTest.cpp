@@ -2,6 +2,8 @@
 #include "app/StringUtil.h"
 #include "app/VersionUtil.h"
 #include "app/WindowUtil.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "tests/app/AppFixture.h"
 
 #include <limits>
@@ -73,6 +75,25 @@ TEST(WindowUtilTest, AspectClassesOfCommonScreens)
     }
     EXPECT_EQ(WindowUtil::getLevelSize().width, 1136.0f);
     EXPECT_EQ(WindowUtil::getLevelSize().height, 640.0f);
+}
+
+class PlainView : public platform::GLView {};
+
+// The class is kept while one director runs and measured again for the view of the next.
+TEST(WindowUtilTest, EachNewDirectorMeasuresItsOwnView)
+{
+    const std::pair<platform::Size, int> screens[] = {{{1136, 640}, 1}, {{1024, 768}, 3}, {{960, 640}, 2}};
+    for (const auto& [frame, expected] : screens) {
+        platform::Director::destroyInstance();
+        auto* view = new PlainView();
+        view->setFrameSize(frame.width, frame.height);
+        platform::Director::getInstance()->setOpenGLView(view);
+        view->release();
+        EXPECT_EQ(WindowUtil::getDAR(), expected) << frame.width << "x" << frame.height;
+        view->setFrameSize(1920, 1080);
+        EXPECT_EQ(WindowUtil::getDAR(), expected) << "kept while the director runs";
+    }
+    platform::Director::destroyInstance();
 }
 
 } // namespace

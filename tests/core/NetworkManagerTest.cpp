@@ -33,34 +33,27 @@ private:
     const std::thread::id engineThread = std::this_thread::get_id();
 };
 
-// The manager binds its change notice once, in the Java side present when it is made,
-// so the suite keeps one Java side for all its tests and makes the manager first.
+// Each test is an application of its own: a Java side, and a manager made anew that
+// binds its change notice to it.
 class NetworkManagerTest : public platform::test::DirectorFixture {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
+        DirectorFixture::SetUp();
         platform::AndroidLog::getInstance().setStderrEnabled(false);
         audio = std::make_unique<platform::AudioEngine>();
         javaSide = std::make_unique<platform::JavaStandIns>(audio.get());
         javaSide->install();
-        NetworkManager::getInstance();
-    }
-    static void TearDownTestSuite()
-    {
-        javaSide.reset();
-        audio.reset();
-        platform::AndroidLog::getInstance().setStderrEnabled(true);
-    }
-    void SetUp() override
-    {
-        DirectorFixture::SetUp();
-        javaSide->install();
+        NetworkManager::destroyInstance();
     }
     void TearDown() override
     {
         for (RecordingObserver* observer : {&first, &second}) {
             NetworkManager::getInstance()->removeObserver(observer);
         }
+        javaSide.reset();
+        audio.reset();
+        platform::AndroidLog::getInstance().setStderrEnabled(true);
         DirectorFixture::TearDown();
     }
 
@@ -71,20 +64,17 @@ protected:
         runFrames(frames);
     }
 
-    static std::unique_ptr<platform::AudioEngine> audio;
-    static std::unique_ptr<platform::JavaStandIns> javaSide;
+    std::unique_ptr<platform::AudioEngine> audio;
+    std::unique_ptr<platform::JavaStandIns> javaSide;
     RecordingObserver first;
     RecordingObserver second;
 };
 
-std::unique_ptr<platform::AudioEngine> NetworkManagerTest::audio;
-std::unique_ptr<platform::JavaStandIns> NetworkManagerTest::javaSide;
-
 TEST_F(NetworkManagerTest, ChangesFromTheJavaThreadReachObserversInOrderOnTheEngineThread)
 {
+    NetworkManager* manager = NetworkManager::getInstance();
     EXPECT_TRUE(javaSide->registry().isNativeRegistered(platform::NetworkStandIn::RECEIVER_CLASS,
                                                           "onReceiveNetworkStatus"));
-    NetworkManager* manager = NetworkManager::getInstance();
     manager->addObserver(&first);
     manager->addObserver(&second);
     manager->addObserver(&first);
@@ -118,6 +108,20 @@ TEST_F(NetworkManagerTest, RemovedObserversAreNoLongerTold)
     javaSide->network().notifyStatus(1);
     deliver(3);
     EXPECT_THAT(second.statuses, ElementsAre(1));
+}
+
+TEST_F(NetworkManagerTest, AManagerMadeForANewApplicationHearsThatApplicationsJavaSide)
+{
+    NetworkManager::getInstance();
+    platform::JavaStandIns next(audio.get());
+    next.install();
+    NetworkManager::destroyInstance();
+    NetworkManager::getInstance()->addObserver(&first);
+
+    next.network().notifyStatus(2);
+    next.waitForJavaThread();
+    runFrames(3);
+    EXPECT_THAT(first.statuses, ElementsAre(2));
 }
 
 TEST_F(NetworkManagerTest, CurrentStatusIsAskedOfTheJavaSideEachTime)

@@ -123,8 +123,8 @@ TEST_F(FestivalPackDataTest, UtilitiesFallBackOutsideTheirTables)
     const struct {
         const char* stage;
         platform::Vec2 gravity;
-    } gravities[] = {{"6", {0, 500}}, {"7", {500, 0}}, {"48", {500, 500}}, {"49", {0, -500}}, {"0", {0, -500}},
-                     {"x", {0, -500}}};
+    } gravities[] = {{"6", {0, 500}}, {"7", {500, 0}}, {"48", {500, 500}}, {"49", {0, -500}}, {"0", {0, 500}},
+                     {"-4", {0, 500}}, {"-5", {0, -500}}, {"-2147483648", {0, -500}}, {"x", {0, -500}}, {"6x", {0, -500}}};
     for (const auto& g : gravities) {
         EXPECT_EQ(FestivalUtil::getGravityVector(g.stage), g.gravity) << g.stage;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/FrameLoop.h"
+#include "core/NetworkManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
 #include "service/AWSUtil.h"
@@ -19,8 +20,9 @@
 
 namespace service_test {
 
-// The player fixture on a stopped clock in a fixed time zone, with no status file kept
-// and the storage host on a loopback HTTPS server the game trusts.
+// The player fixture on a stopped clock in a fixed time zone, with no status file kept, a
+// network manager bound to this test's Java side and the storage host on a loopback HTTPS
+// server the game trusts.
 class ServiceFixture : public player_test::PlayerFixture {
 protected:
     static constexpr std::time_t START_TIME = 1700000000; // 2023-11-14 22:13:20 UTC
@@ -31,6 +33,8 @@ protected:
         platform::Clock::setTime(START_TIME);
         PlayerFixture::SetUp();
         StatusManager::destroyInstance();
+        // Every test is an application of its own: its network notices come from its Java side.
+        zf::core::NetworkManager::destroyInstance();
         pointStorageAtServer();
     }
 

@@ -61,22 +61,24 @@ TEST_F(StatusManagerTest, AFileResolvesToThisPlatformsValuesAndEachDefault)
     }
 }
 
-TEST_F(StatusManagerTest, AnEmptyFileResetsKeptDataWhileABodyThatIsNoObjectOrNoJsonChangesNothing)
+TEST_F(StatusManagerTest, AFileThatIsNoObjectResetsKeptDataWhileABodyThatIsNoJsonChangesNothing)
 {
     StatusManager* status = StatusManager::getInstance();
     EXPECT_EQ(status->getInformation().id, 0) << "defaults before any download";
     EXPECT_EQ(status->getReview().clearStageThreshold, 24);
     const std::string kept = R"({"information":{"android":{"id":7}},"interstitial_ad":{"display_enable":true}})";
-    for (const char* body : {"[1, 2]", "5", "not json", ""}) {
-        SCOPED_TRACE(body);
+    const struct {
+        const char* body;
+        bool resets;
+    } cases[] = {{"{}", true}, {"[1, 2]", true}, {"5", true}, {"not json", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
         download(200, kept);
-        download(200, body);
-        EXPECT_EQ(status->getInformation().id, 7);
-        EXPECT_TRUE(status->getInterstitialAd().displayEnable);
+        download(200, c.body);
+        EXPECT_EQ(status->getInformation().id, c.resets ? 0 : 7);
+        EXPECT_EQ(status->getInterstitialAd().displayEnable, !c.resets);
+        EXPECT_EQ(status->getReview().clearStageThreshold, 24);
     }
-    download(200, "{}");
-    EXPECT_EQ(status->getInformation().id, 0);
-    EXPECT_FALSE(status->getInterstitialAd().displayEnable);
 }
 
 TEST_F(StatusManagerTest, AFailedStartDownloadsAgainOnceTheNetworkReturnsAndNotAfterASuccess)

@@ -17,12 +17,12 @@ const platform::Color3B MOVABLE_BYTES(200, 200, 200);
 
 const float INNER = H - 50 - H * 2 / 3;
 
+// The floor pieces at the sides' lower end, the roof at their upper end.
 std::vector<Thing> room()
 {
     const float y = H * 2 / 3;
-    return {box(708, y - INNER / 2, 140, 40),           box(758, y, 40, INNER), box(568, y + INNER / 2 + 20, 420, 40),
-            box(378, y, 40, INNER),                    box(433, y - INNER / 2, 150, 40),
-            noDraw(568, y, 400, INNER)};
+    return {box(708, 345, 140, 40), box(758, y, 40, INNER), box(568, 508.33f, 420, 40),
+            box(378, y, 40, INNER), box(433, 345, 150, 40), noDraw(568, y, 400, INNER)};
 }
 
 const Thing LOWER_HALF = noDraw(568, 160, W, 320);
