@@ -29,6 +29,8 @@ void CircleClippingShader::updateUniformValues(GLProgramState* state, const Vec2
     const GLView* view = Director::getInstance()->getOpenGLView();
     const float scaleX = view != nullptr ? view->getScaleX() : 1.0f;
     const float scaleY = view != nullptr ? view->getScaleY() : 1.0f;
-    state->setUniformVec2(UNIFORM_CENTRE, Vec2(centre.x * scaleX, centre.y * scaleY));
+    // Fragment positions count from the frame's corner, before the bands beside the design area.
+    const Vec2 shownFrom = view != nullptr ? view->getViewport().origin : Vec2::ZERO;
+    state->setUniformVec2(UNIFORM_CENTRE, Vec2(shownFrom.x + centre.x * scaleX, shownFrom.y + centre.y * scaleY));
     state->setUniformFloat(UNIFORM_RADIUS, radius * scaleX);
 }

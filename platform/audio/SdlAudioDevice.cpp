@@ -1,10 +1,12 @@
 #include "platform/audio/SdlAudioDevice.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/base/ScopedOutputMute.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
@@ -16,9 +18,24 @@ SdlAudioDevice::~SdlAudioDevice()
 bool SdlAudioDevice::open(AudioMixer& mixer)
 {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no SDL audio: %s\n", SDL_GetError());
+    std::string failure;
+    {
+        // The sound libraries report every driver they try on stderr.
+        ScopedOutputMute mute(stderr);
+        failure = openDevice(mixer);
+    }
+    if (!failure.empty()) {
+        std::fprintf(stderr, "plinkora: no sound device (%s); the game plays silent\n", failure.c_str());
         return false;
+    }
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
+}
+
+std::string SdlAudioDevice::openDevice(AudioMixer& mixer)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return SDL_GetError();
     }
     SDL_AudioSpec wanted{};
     wanted.freq = mixer.getOutputSampleRate();
@@ -30,12 +47,11 @@ bool SdlAudioDevice::open(AudioMixer& mixer)
     SDL_AudioSpec obtained{};
     _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (_device == 0) {
-        std::fprintf(stderr, "audio: cannot open an output: %s\n", SDL_GetError());
+        std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return reason;
     }
-    SDL_PauseAudioDevice(_device, 0);
-    return true;
+    return {};
 }
 
 void SdlAudioDevice::close()

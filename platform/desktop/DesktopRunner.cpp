@@ -9,6 +9,7 @@
 #include "platform/desktop/HeadlessView.h"
 #include "platform/desktop/RunnerRenderHost.h"
 #include "platform/desktop/TreeDumper.h"
+#include "platform/desktop/WindowSizeStore.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/render/FramebufferReader.h"
 #include "platform/render/GLProgramCache.h"
@@ -122,11 +123,16 @@ bool DesktopRunner::setUp(std::string* error)
         _view = view;
         _surface = view != nullptr ? view->getSurface() : nullptr;
     } else {
-        auto* view = WindowView::create(_options.width, _options.height, &_lifecycle, error);
+        WindowSizeStore::WindowSize size{_options.width, _options.height};
+        if (!_options.sizeGiven) {
+            size = WindowSizeStore(writablePath).load(size);
+        }
+        auto* view = WindowView::create(size.width, size.height, &_lifecycle, error);
         if (view == nullptr) {
             *error += " (--headless runs without a display)";
         }
         _view = view;
+        _window = view;
         _surface = view;
     }
     if (_view == nullptr) {
@@ -198,11 +204,14 @@ void DesktopRunner::fillThumbnails()
     if (_thumbnailRequests.empty()) {
         return;
     }
+    // The design area, without the bands beside it.
+    const Rect& shown = _view->getViewport();
     for (const ThumbnailRequest& request : _thumbnailRequests) {
         _surface->bindDefaultFramebuffer();
         if (!FramebufferReader::copyIntoTexture(static_cast<GLuint>(request.texture), request.width, request.height,
-                                                0, 0, _surface->getFramebufferWidth(),
-                                                _surface->getFramebufferHeight())) {
+                                                static_cast<int>(shown.origin.x), static_cast<int>(shown.origin.y),
+                                                static_cast<int>(shown.size.width),
+                                                static_cast<int>(shown.size.height))) {
             std::fprintf(stderr, "plinkora: cannot fill the thumbnail texture %d\n", request.texture);
         }
     }
@@ -342,6 +351,14 @@ void DesktopRunner::tearDown()
     _silentAudio = nullptr;
     if (_view == nullptr) {
         return;
+    }
+    if (_window != nullptr) {
+        WindowSizeStore::WindowSize size{0, 0};
+        _window->getWindowSize(&size.width, &size.height);
+        if (!WindowSizeStore(FileUtils::getInstance()->getWritablePath()).save(size)) {
+            std::fprintf(stderr, "plinkora: cannot keep the window size\n");
+        }
+        _window = nullptr;
     }
     // Files still being written are finished before anything goes.
     ImageFileWriter::getInstance()->waitForAll();

@@ -20,9 +20,11 @@ class JavaStandIns;
 class RunnerRenderHost;
 class Scene;
 class SilentAudioDevice;
+class WindowView;
 
 // Runs the application object that exists when run() is called, in a window or
-// headless, frame by frame through the director:
+// headless, frame by frame through the director. A window opens at the size it had
+// when the last run ended, unless the options give one.
 //   input (window events, then the script's events of the frame), runFrame(dt),
 //   then the frame's screenshots and tree dumps.
 // Window frames are paced to the director's animation interval when the swap does not
@@ -66,6 +68,8 @@ private:
     FramePacer _pacer;
     GLView* _view = nullptr;
     GLSurface* _surface = nullptr;
+    // The same view as _view when it is a window; its size is kept when the run ends.
+    WindowView* _window = nullptr;
     std::unique_ptr<GLRenderHost> _glHost;
     std::unique_ptr<RunnerRenderHost> _renderHost;
     std::unique_ptr<JavaStandIns> _standIns;

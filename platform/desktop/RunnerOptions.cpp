@@ -6,19 +6,6 @@ namespace platform {
 
 namespace {
 
-// The largest frame side a window or headless framebuffer may have.
-constexpr int kMaxFrameSide = 8192;
-
-bool parseSize(const std::string& text, int* width, int* height)
-{
-    std::size_t cross = text.find('x');
-    if (cross == std::string::npos) {
-        return false;
-    }
-    return TextNumbers::parseInt(text.substr(0, cross), 1, kMaxFrameSide, width)
-        && TextNumbers::parseInt(text.substr(cross + 1), 1, kMaxFrameSide, height);
-}
-
 bool parseFrameOutput(const std::string& text, RunnerOptions::FrameOutput* output)
 {
     std::size_t colon = text.find(':');
@@ -35,7 +22,7 @@ const char* RunnerOptions::usage()
 {
     return "usage: plinkora [options]\n"
            "  --headless           no window: render offscreen (EGL surfaceless)\n"
-           "  --size WxH           frame size in pixels (default 1136x640)\n"
+           "  --size WxH           frame size in pixels (default 1136x640; a window: its last size)\n"
            "  --frames N           quit after N frames\n"
            "  --input FILE         scripted input, one event a line\n"
            "  --screenshot N:FILE  write frame N as PNG (repeatable)\n"
@@ -76,8 +63,9 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
         bool valid = true;
         std::string expected;
         if (option == "--size") {
-            valid = parseSize(value, &options->width, &options->height);
-            expected = "WxH with sides from 1 to " + std::to_string(kMaxFrameSide);
+            valid = TextNumbers::parseSize(value, MAX_FRAME_SIDE, &options->width, &options->height);
+            options->sizeGiven = true;
+            expected = "WxH with sides from 1 to " + std::to_string(MAX_FRAME_SIDE);
         } else if (option == "--frames") {
             valid = TextNumbers::parseFrame(value, &options->frames);
             expected = "a frame count of at least 1";

@@ -7,6 +7,9 @@ namespace platform {
 
 // The game program's command line.
 struct RunnerOptions {
+    // The largest frame side a window or headless framebuffer may have.
+    static constexpr int MAX_FRAME_SIDE = 8192;
+
     // Something to write at the end of a given frame (1 is the first frame).
     struct FrameOutput {
         unsigned int frame;
@@ -16,6 +19,8 @@ struct RunnerOptions {
     bool headless = false;
     int width = 1136;
     int height = 640;
+    // False: a window opens at its last size when one was kept.
+    bool sizeGiven = false;
     // 0 runs until the window closes or the game ends.
     unsigned int frames = 0;
     std::string inputFile;

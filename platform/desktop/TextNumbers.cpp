@@ -31,6 +31,16 @@ bool TextNumbers::parseInt(const std::string& text, int minimum, int maximum, in
     return true;
 }
 
+bool TextNumbers::parseSize(const std::string& text, int maximumSide, int* width, int* height)
+{
+    std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return false;
+    }
+    return parseInt(text.substr(0, cross), 1, maximumSide, width)
+        && parseInt(text.substr(cross + 1), 1, maximumSide, height);
+}
+
 bool TextNumbers::parseFrame(const std::string& text, unsigned int* frame)
 {
     int parsed = 0;

@@ -8,6 +8,8 @@ namespace platform {
 class TextNumbers {
 public:
     static bool parseInt(const std::string& text, int minimum, int maximum, int* value);
+    // "WxH" with both sides from 1 to maximumSide.
+    static bool parseSize(const std::string& text, int maximumSide, int* width, int* height);
     // A frame number: 1 or more.
     static bool parseFrame(const std::string& text, unsigned int* frame);
     // A finite decimal number.

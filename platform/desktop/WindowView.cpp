@@ -2,9 +2,12 @@
 
 #include "platform/desktop/AppLifecycle.h"
 #include "platform/desktop/TextInput.h"
+#include "platform/desktop/WindowSizeStore.h"
 #include "platform/render/GL.h"
 #include "platform/render/GLExtensions.h"
+#include "platform/render/Image.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/storage/FileUtils.h"
 
 #include <SDL.h>
 
@@ -66,7 +69,9 @@ WindowView* WindowView::create(int width, int height, AppLifecycle* lifecycle, s
     SDL_GL_SetSwapInterval(1);
     GLExtensions::load(SDL_GL_GetProcAddress);
     SDL_StopTextInput();
+    SDL_SetWindowMinimumSize(window, WindowSizeStore::MIN_WIDTH, WindowSizeStore::MIN_HEIGHT);
     auto* view = new WindowView(window, context, lifecycle);
+    view->setIcon();
     view->setFrameSize(static_cast<float>(view->getFramebufferWidth()),
                        static_cast<float>(view->getFramebufferHeight()));
     view->autorelease();
@@ -83,6 +88,27 @@ WindowView::~WindowView()
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowView::setIcon()
+{
+    std::string path = FileUtils::getInstance()->fullPathForFilename(ICON_FILE);
+    auto* icon = new Image();
+    if (!path.empty() && icon->initWithImageFile(path)) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(icon->getData()), icon->getWidth(), icon->getHeight(), 32,
+            icon->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface != nullptr) {
+            SDL_SetWindowIcon(_window, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    icon->release();
+}
+
+void WindowView::getWindowSize(int* width, int* height) const
+{
+    SDL_GetWindowSize(_window, width, height);
 }
 
 void WindowView::swapBuffers()
@@ -111,12 +137,13 @@ int WindowView::getFramebufferHeight() const
 
 Vec2 WindowView::toDesignPoint(float windowX, float windowY) const
 {
+    // Window points to drawable pixels, which differ on high-density screens.
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(_window, &width, &height);
-    const Size& design = getDesignResolutionSize();
-    return Vec2(windowX * design.width / static_cast<float>(std::max(width, 1)),
-                (static_cast<float>(height) - windowY) * design.height / static_cast<float>(std::max(height, 1)));
+    const Size& frame = getFrameSize();
+    return frameToDesign(Vec2(windowX * frame.width / static_cast<float>(std::max(width, 1)),
+                              windowY * frame.height / static_cast<float>(std::max(height, 1))));
 }
 
 void WindowView::pollEvents()

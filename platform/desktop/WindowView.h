@@ -22,8 +22,11 @@ class AppLifecycle;
 class WindowView : public GLView, public GLSurface {
 public:
     static constexpr const char* TITLE = "Plinkora";
+    // The window's icon, a generated picture among the resources.
+    static constexpr const char* ICON_FILE = "res/icon/window_icon.png";
 
-    // Null with the reason in error when no window or context can be made.
+    // Null with the reason in error when no window or context can be made. The window
+    // cannot be made smaller than WindowSizeStore's minimum.
     static WindowView* create(int width, int height, AppLifecycle* lifecycle, std::string* error);
     ~WindowView() override;
 
@@ -37,10 +40,13 @@ public:
 
     // A window point in pixels from the top-left, in design units from the bottom-left.
     Vec2 toDesignPoint(float windowX, float windowY) const;
+    // In window points, which differ from frame pixels on high-density screens.
+    void getWindowSize(int* width, int* height) const;
 
 private:
     WindowView(SDL_Window* window, void* context, AppLifecycle* lifecycle);
 
+    void setIcon();
     void handleEvent(const SDL_Event& event);
     void handleMouse(TouchPhase phase, int windowX, int windowY, bool mirrored);
     void handleFinger(TouchPhase phase, std::int64_t finger, float normalizedX, float normalizedY);

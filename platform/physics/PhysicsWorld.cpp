@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/base/ScopedOutputMute.h"
 #include "platform/physics/ChipmunkConversions.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsContact.h"
@@ -19,6 +20,18 @@
 
 namespace platform {
 namespace {
+
+// A debug build of the physics library announces itself on stdout with its first space.
+cpSpace* newSpace()
+{
+    static bool announced = false;
+    if (announced) {
+        return cpSpaceNew();
+    }
+    announced = true;
+    ScopedOutputMute mute(stdout);
+    return cpSpaceNew();
+}
 
 // Marks, in an arbiter's user data, a pair that was reported at begin.
 char reportedPairMark;
@@ -52,7 +65,7 @@ PhysicsWorld::PhysicsWorld() = default;
 
 bool PhysicsWorld::init()
 {
-    _space = cpSpaceNew();
+    _space = newSpace();
     if (_space == nullptr) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 
 namespace platform {
 
@@ -27,26 +28,41 @@ Renderer* GLRenderHost::beginFrame()
 {
     Director::getInstance()->setTextureCache(TextureCache::getInstance());
     _surface->bindDefaultFramebuffer();
-    int width = _surface->getFramebufferWidth();
-    int height = _surface->getFramebufferHeight();
-    glViewport(0, 0, width, height);
+    Rect viewport(0.0f, 0.0f, static_cast<float>(_surface->getFramebufferWidth()),
+                  static_cast<float>(_surface->getFramebufferHeight()));
+    Size design = _designSize;
+    if (design.width <= 0.0f || design.height <= 0.0f) {
+        Director* director = Director::getInstance();
+        design = director->getWinSize();
+        if (const GLView* view = director->getOpenGLView()) {
+            viewport = view->getViewport();
+        }
+    }
+    glViewport(static_cast<GLint>(viewport.origin.x), static_cast<GLint>(viewport.origin.y),
+               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xFF);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearDepthf(1.0f);
     glClearStencil(0);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
-    Size design = _designSize;
-    if (design.width <= 0.0f || design.height <= 0.0f) {
-        design = Director::getInstance()->getWinSize();
+    const Color4F black(0.0f, 0.0f, 0.0f, 1.0f);
+    const bool banded = viewport.origin.x > 0.0f || viewport.origin.y > 0.0f;
+    if (banded) {
+        // A quad covering the design area leaves the bands: they are cleared now.
+        glClearColor(black.r, black.g, black.b, black.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+
     Renderer* renderer = Renderer::getInstance();
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    // Left out when the frame's first command covers it.
-    renderer->clearFrameBeforeDrawing(static_cast<GLuint>(framebuffer), Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    if (!banded) {
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        // Left out when the frame's first command covers it.
+        renderer->clearFrameBeforeDrawing(static_cast<GLuint>(framebuffer), black);
+    }
     renderer->setDefaultProjection(Mat4::orthographic(0.0f, design.width, 0.0f, design.height));
     return renderer;
 }

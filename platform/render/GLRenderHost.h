@@ -9,7 +9,8 @@ class GLSurface;
 class Image;
 
 // Renders the director's frames into a surface: binds and clears its framebuffer,
-// sets the viewport to the whole frame and the projection to the design window,
+// sets the viewport to the view's design area (the whole frame with an explicit design
+// size) and the projection to the design window,
 // executes the renderer's queue, and swaps.
 class GLRenderHost : public RenderHost {
 public:

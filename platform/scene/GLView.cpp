@@ -5,13 +5,22 @@
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/Touch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
+
 GLContextAttrs g_contextAttrs;
-}
+
+// The widest aspect screens are laid out for.
+constexpr double WIDEST_ASPECT_WIDTH = 16.0;
+constexpr double WIDEST_ASPECT_HEIGHT = 9.0;
+// Bands thinner than this in all are left out: the design area stretches over them.
+constexpr float NARROWEST_BANDS_PIXELS = 2.0f;
+
+} // namespace
 
 GLView::~GLView()
 {
@@ -33,7 +42,11 @@ const GLContextAttrs& GLView::getGLContextAttrs()
 void GLView::setFrameSize(float width, float height)
 {
     _frameSize = Size(width, height);
-    updateDesignResolution();
+    if (holdsRunningLayout()) {
+        updateViewport();
+    } else {
+        layOutForFrame();
+    }
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
@@ -41,22 +54,58 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     _requestedDesignSize = Size(width, height);
     _policy = policy;
     _hasDesignResolution = true;
-    updateDesignResolution();
+    layOutForFrame();
 }
 
-void GLView::updateDesignResolution()
+bool GLView::holdsRunningLayout() const
+{
+    Director* director = Director::getInstance();
+    return director->getOpenGLView() == this && director->getRunningScene() != nullptr;
+}
+
+void GLView::layOutForFrame()
 {
     bool hasFrame = _frameSize.width > 0.0f && _frameSize.height > 0.0f;
     if (!_hasDesignResolution || !hasFrame || _requestedDesignSize.width <= 0.0f) {
         _designSize = _hasDesignResolution ? _requestedDesignSize : _frameSize;
+    } else {
+        // FIXED_WIDTH: the design width spans the frame, the height follows its aspect.
+        double designWidth = _requestedDesignSize.width;
+        double followingHeight = std::ceil(static_cast<double>(_frameSize.height) * designWidth / _frameSize.width);
+        double widestHeight = std::ceil(designWidth * WIDEST_ASPECT_HEIGHT / WIDEST_ASPECT_WIDTH);
+        _designSize = Size(static_cast<float>(designWidth), static_cast<float>(std::max(followingHeight, widestHeight)));
+    }
+    updateViewport();
+}
+
+void GLView::updateViewport()
+{
+    bool hasFrame = _frameSize.width > 0.0f && _frameSize.height > 0.0f;
+    if (!_hasDesignResolution || !hasFrame || _designSize.width <= 0.0f || _designSize.height <= 0.0f) {
+        _viewport = Rect(Vec2::ZERO, _frameSize);
         _scaleX = _scaleY = 1.0f;
         return;
     }
-    // FIXED_WIDTH: the design width spans the frame, the height follows its aspect.
-    double designWidth = _requestedDesignSize.width;
-    double designHeight = std::ceil(static_cast<double>(_frameSize.height) * designWidth / _frameSize.width);
-    _designSize = Size(static_cast<float>(designWidth), static_cast<float>(designHeight));
-    _scaleX = _scaleY = static_cast<float>(_frameSize.width / designWidth);
+    // The whole design area at the largest scale that fits, centred.
+    float scale = std::min(_frameSize.width / _designSize.width, _frameSize.height / _designSize.height);
+    float width = _frameSize.width;
+    float height = _frameSize.height;
+    if (width - _designSize.width * scale >= NARROWEST_BANDS_PIXELS) {
+        width = std::round(_designSize.width * scale);
+    }
+    if (height - _designSize.height * scale >= NARROWEST_BANDS_PIXELS) {
+        height = std::round(_designSize.height * scale);
+    }
+    _viewport = Rect(std::floor((_frameSize.width - width) / 2.0f), std::floor((_frameSize.height - height) / 2.0f),
+                     width, height);
+    _scaleX = width / _designSize.width;
+    _scaleY = height / _designSize.height;
+}
+
+Vec2 GLView::frameToDesign(const Vec2& framePoint) const
+{
+    return Vec2((framePoint.x - _viewport.origin.x) / _scaleX,
+                (_frameSize.height - framePoint.y - _viewport.origin.y) / _scaleY);
 }
 
 void GLView::handleTouch(TouchPhase phase, int id, const Vec2& designPoint)

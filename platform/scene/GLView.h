@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rect.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
@@ -13,7 +14,9 @@ namespace platform {
 class Touch;
 
 enum class ResolutionPolicy {
-    // The design width fills the frame; the design height follows the frame's aspect.
+    // The design width fills the frame and the design height follows the frame's aspect,
+    // down to the height of the widest aspect, 16:9. A wider frame shows that design
+    // area whole, centred between black bands at the sides.
     FIXED_WIDTH,
 };
 
@@ -45,10 +48,16 @@ public:
     virtual void end() { _ended = true; }
     bool isEnded() const { return _ended; }
 
+    // While the director runs a scene on this view, the scene keeps the design size it
+    // was laid out for, shown whole and centred in the new frame; the next scene built
+    // is laid out for the new frame (layOutForFrame).
     virtual void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return _frameSize; }
-    // Under FIXED_WIDTH the design size becomes width × ceil(frameH × width / frameW).
+    // Under FIXED_WIDTH the design size becomes
+    // width × max(ceil(frameH × width / frameW), ceil(width × 9 / 16)).
     virtual void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // Called when a scene is built: the design size follows the current frame.
+    void layOutForFrame();
     const Size& getDesignResolutionSize() const { return _designSize; }
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
     const Size& getVisibleSize() const { return _designSize; }
@@ -56,6 +65,11 @@ public:
     // Design units to frame-buffer pixels.
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
+    // Where the design area is drawn, in frame pixels from the bottom-left; the rest of
+    // the frame is bands.
+    const Rect& getViewport() const { return _viewport; }
+    // A frame pixel position, from the top-left, in design units from the bottom-left.
+    Vec2 frameToDesign(const Vec2& framePoint) const;
 
     // A touch phase at a design point (origin bottom-left). Up to MAX_TOUCHES at once;
     // phases of unknown touches and a began of an active one are ignored.
@@ -68,7 +82,8 @@ protected:
     GLView() = default;
 
 private:
-    void updateDesignResolution();
+    bool holdsRunningLayout() const;
+    void updateViewport();
 
     Size _frameSize;
     Size _requestedDesignSize;
@@ -77,6 +92,7 @@ private:
     bool _hasDesignResolution = false;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
+    Rect _viewport;
     bool _ended = false;
     std::map<int, Touch*> _activeTouches;
 };

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "platform/scene/NodeBody.h"
 
 namespace platform {
@@ -24,7 +25,11 @@ Scene* Scene::create()
 
 bool Scene::init()
 {
-    setContentSize(Director::getInstance()->getWinSize());
+    Director* director = Director::getInstance();
+    if (GLView* view = director->getOpenGLView()) {
+        view->layOutForFrame();
+    }
+    setContentSize(director->getWinSize());
     return Node::init();
 }
 

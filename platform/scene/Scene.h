@@ -7,8 +7,9 @@ namespace platform {
 class PhysicsWorld;
 class SceneWorld;
 
-// The root of a tree the director runs. Its content size is the window size and its
-// position places its bottom-left corner.
+// The root of a tree the director runs. Building one lays the view out for its current
+// frame; its content size is then the window size, and its position places its
+// bottom-left corner.
 class Scene : public Node {
 public:
     static Scene* create();

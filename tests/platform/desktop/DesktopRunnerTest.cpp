@@ -102,6 +102,41 @@ TEST_F(DesktopRunnerTest, ScriptedInputReachesListenersInItsFrameInDesignUnits)
     EXPECT_EQ(app.keyReleases[0], std::make_pair(5u, 6));
 }
 
+TEST_F(DesktopRunnerTest, AFrameWiderThanSixteenByNineShowsTheDesignAreaWholeBetweenBlackBands)
+{
+    RecordingApplication app;
+    Size window;
+    app.onTick = [&window](unsigned int) {
+        if (window.width == 0.0f) {
+            window = Director::getInstance()->getWinSize();
+            Director::getInstance()->getRunningScene()->addChild(LayerColor::create(Color4B(10, 20, 30, 255)), -1);
+        }
+    };
+    options.frames = 3;
+    options.width = 1600;
+    options.height = 600;
+    options.screenshots = {{3, file("wide.png")}};
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+
+    EXPECT_EQ(window, Size(1136, 639));
+    auto* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(file("wide.png")));
+    // 1136 x 639 design units at 600 / 639: 1067 pixels wide, from x = 266.
+    const std::uint32_t black = 0x000000FFu;
+    const std::uint32_t layer = 0x0A141EFFu;
+    for (int y : {0, 300, 599}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(shot->getPixel(0, y), black);
+        EXPECT_EQ(shot->getPixel(265, y), black);
+        EXPECT_EQ(shot->getPixel(266, y), layer);
+        EXPECT_EQ(shot->getPixel(1332, y), layer);
+        EXPECT_EQ(shot->getPixel(1333, y), black);
+        EXPECT_EQ(shot->getPixel(1599, y), black);
+    }
+    shot->release();
+}
+
 TEST_F(DesktopRunnerTest, HeadlessFramesAreOneSixtiethApartOnTheGameClock)
 {
     RecordingApplication app;

@@ -1,3 +1,6 @@
+#include "platform/desktop/WindowView.h"
+#include "platform/render/Image.h"
+
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -44,4 +47,14 @@ TEST(PlinkoraProgram, RunsHeadlessWithOutputsAndReportsBadArguments)
     EXPECT_EQ(runProgram("--headless --frames 2 --input '" + folder.string() + "'"), 1);
     // Progress that cannot be kept: the data folder is a file.
     EXPECT_EQ(runProgram("--headless --frames 2 --data '" + shot + "'"), 1);
+}
+
+TEST(PlinkoraProgram, FindsTheWindowIconAmongItsResources)
+{
+    const std::filesystem::path buildFolder = std::filesystem::path(PLINKORA_PROGRAM).parent_path();
+    auto* icon = new platform::Image();
+    EXPECT_TRUE(icon->initWithImageFile((buildFolder / platform::WindowView::ICON_FILE).string()));
+    EXPECT_EQ(icon->getWidth(), 64);
+    EXPECT_EQ(icon->getHeight(), 64);
+    icon->release();
 }

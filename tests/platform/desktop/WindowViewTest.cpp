@@ -7,6 +7,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/scene/GLView.h"
 #include "platform/storage/FileUtils.h"
 
 #include "RecordingApplication.h"
@@ -96,6 +97,7 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
     RecordingApplication app;
     std::vector<std::string> typed;
+    Size runningWindow;
     Size resizedWindow;
     app.onTick = [&](unsigned int frame) {
         switch (frame) {
@@ -145,8 +147,9 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
         default:
             // The X server reports the new size when it has applied it.
             if (frame >= 14 && resizedWindow.height == 0.0f
-                && (Director::getInstance()->getWinSize().height != 639.0f || frame == 250)) {
-                resizedWindow = Director::getInstance()->getWinSize();
+                && (Director::getInstance()->getOpenGLView()->getFrameSize().height != 540.0f || frame == 250)) {
+                runningWindow = Director::getInstance()->getWinSize();
+                resizedWindow = Scene::create()->getContentSize();
                 pushQuit();
             }
             break;
@@ -155,6 +158,7 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     RunnerOptions options;
     options.width = 960;
     options.height = 540;
+    options.sizeGiven = true;
     options.frames = 300;
     options.dataDir = (folder / "data").string();
     options.screenshots = {{4, (folder / "window.png").string()}};
@@ -193,8 +197,8 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     ASSERT_FALSE(app.ticks.empty());
     EXPECT_LT(app.ticks.back().frame, 300u) << "closing the window ends the run";
     EXPECT_EQ(typed, std::vector<std::string>{"h\xC3\xA9"}) << "text reaches the edit box only while it takes input";
-    EXPECT_EQ(resizedWindow.width, 1136.0f);
-    EXPECT_EQ(resizedWindow.height, 852.0f) << "a resized window resizes the design window";
+    EXPECT_EQ(runningWindow, Size(1136, 639)) << "the running scene keeps its layout";
+    EXPECT_EQ(resizedWindow, Size(1136, 852)) << "the next scene is laid out for the resized window";
 
     auto* shot = new Image();
     ASSERT_TRUE(shot->initWithImageFile((folder / "window.png").string()));
@@ -203,4 +207,44 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     EXPECT_EQ(shot->getPixel(0, 0), 0x0A141EFFu);
     EXPECT_EQ(shot->getPixel(959, 539), 0x0A141EFFu) << "the layer fills the resized design window";
     shot->release();
+}
+
+TEST(WindowView, OpensAtTheSizeItLastHadAndNoSmallerThanTheMinimum)
+{
+    std::filesystem::path folder = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "last_size";
+    std::filesystem::remove_all(folder);
+    FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
+    RunnerOptions options;
+    options.dataDir = (folder / "data").string();
+    options.frames = 2;
+    options.width = 700;
+    options.height = 500;
+    options.sizeGiven = true;
+    {
+        RecordingApplication first;
+        DesktopRunner runner(options);
+        ASSERT_EQ(runner.run(), 0);
+    }
+
+    options.width = 1136;
+    options.height = 640;
+    options.sizeGiven = false;
+    options.frames = 5;
+    RecordingApplication app;
+    Size opened;
+    int shrunkWidth = 0;
+    int shrunkHeight = 0;
+    app.onTick = [&](unsigned int) {
+        if (opened.width == 0.0f) {
+            opened = Director::getInstance()->getOpenGLView()->getFrameSize();
+            SDL_Window* window = SDL_GL_GetCurrentWindow();
+            SDL_SetWindowSize(window, 100, 100);
+            SDL_GetWindowSize(window, &shrunkWidth, &shrunkHeight);
+        }
+    };
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+    EXPECT_EQ(opened, Size(700, 500));
+    EXPECT_EQ(shrunkWidth, 568);
+    EXPECT_EQ(shrunkHeight, 320);
 }

@@ -10,6 +10,9 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -26,6 +29,21 @@ public:
     }
     bool init() override { return initWithPhysics(); }
 };
+
+// In a fresh process, so that its world holds the physics library's first space.
+TEST(PhysicsWorldConsoleTest, TheFirstWorldPrintsNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStdout();
+            bool made = PhysicsWorld::create() != nullptr;
+            std::string printed = testing::internal::GetCapturedStdout();
+            std::fputs(printed.c_str(), stderr);
+            std::exit(made && printed.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 TEST(ScenePhysicsTest, SubclassInitMayBuildOnInitWithPhysics)
 {
