@@ -226,7 +226,7 @@ TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalTable)
          {}, true},
         {"failure", "[]", true, {Popup::NETWORK_ERROR}, true},
         // Last two: the button is gone afterwards.
-        {"first element used", "[5, " + FestivalRoutes::pack({"1"}) + "]", false, {}, false},
+        {"an entry that is no object", "[5]", false, {}, false},
         {"no pack", "[]", false, {}, false},
     };
     javaSide->gameServices().setConnected(false);

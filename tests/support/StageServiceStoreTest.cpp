@@ -46,7 +46,9 @@ protected:
         fs::create_directories(folder);
     }
 
-    const fs::path folder = fs::path(PLINKORA_TEST_OUTPUT_DIR) / "stage-store";
+    // One folder a test: CTest runs them side by side.
+    const fs::path folder =
+        fs::path(PLINKORA_TEST_OUTPUT_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path file = folder / "stages.json";
 };
 
@@ -55,11 +57,10 @@ TEST_F(StageServiceStoreTest, EveryChangeReplacesTheFileWholeAndTheNextStartRead
     std::string liked;
     {
         StageServiceStore store(file.string());
-        store.addStage(publishedStage("a"));
-        const ino_t before = inodeOf(file);
         liked = store.addStage(publishedStage("b"));
+        const ino_t before = inodeOf(file);
+        // One write: a new file renamed over the old one, so a write cut short leaves the old file whole.
         store.setLike("p", liked);
-        // A new file renamed over the old one: a write cut short leaves the old file whole.
         EXPECT_NE(inodeOf(file), before);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
