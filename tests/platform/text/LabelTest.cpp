@@ -285,13 +285,13 @@ TEST_F(LabelRenderTest, ChangesAfterAFrameShowInTheNext)
     EXPECT_GT(expectGlyphPixels(frame, label, 10, 60, Color4B(255, 0, 0, 255)), 300);
 }
 
-// A view whose frame is twice the design window.
+// A view whose frame is twice the design window (square: no bands at the sides).
 class DoubleScaleView : public GLView {
 public:
     DoubleScaleView()
     {
-        setFrameSize(kFrameWidth, kFrameHeight);
-        setDesignResolutionSize(kFrameWidth / 2.0f, kFrameHeight / 2.0f, ResolutionPolicy::FIXED_WIDTH);
+        setFrameSize(kFrameWidth, kFrameWidth);
+        setDesignResolutionSize(kFrameWidth / 2.0f, kFrameWidth / 2.0f, ResolutionPolicy::FIXED_WIDTH);
     }
 };
 
