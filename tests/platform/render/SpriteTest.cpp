@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
@@ -184,6 +185,9 @@ TEST(Sprite, FailsCleanlyOnMissingPicturesAndFrames)
     EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
     Sprite sprite;
     EXPECT_FALSE(sprite.initWithSpriteFrameName("no_such_frame.png"));
+    // Each frame asked for and not loaded is reported.
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>(2, "no_such_frame.png"));
+    MissingResources::clear();
 }
 
 TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
