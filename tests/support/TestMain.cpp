@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <string>
+
 // The tests' main: gtest's, with missing pictures and shaders turned into failures. The
 // listener runs before the result printer, so a test it fails is printed as failed.
 int main(int argc, char** argv)
@@ -9,7 +12,8 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-    listeners.Append(new MissingResourceListener());
+    const char* mode = std::getenv("PLINKORA_MISSING_RESOURCES");
+    listeners.Append(new MissingResourceListener(mode != nullptr && std::string(mode) == "warn"));
     if (printer != nullptr) {
         listeners.Append(printer);
     }

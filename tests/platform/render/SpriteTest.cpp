@@ -229,6 +229,8 @@ TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
     // Unloaded, the sheet's texture leaves the cache; the sprites that show it keep it.
     cache->removeSpriteFramesFromFile(plist);
     EXPECT_EQ(cache->getSpriteFrameByName("red.png"), nullptr);
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>{"red.png"});
+    MissingResources::clear();
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist));
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(picture), nullptr);
     frame = rendertest::renderFrame("frames-after-unload", root);
