@@ -26,15 +26,22 @@ function(plinkora_game_sources)
   target_sources(plinkora_game PRIVATE ${ARGN})
 endfunction()
 
-# plinkora_test(NAME SOURCES a_test.cpp DEPS lib ...): one GoogleTest executable registered with CTest.
+# plinkora_test(NAME [WARN_MISSING_RESOURCES] SOURCES a_test.cpp DEPS lib ...): one GoogleTest
+# executable registered with CTest. A missing sprite frame or shader file fails the test that
+# asked for it; with WARN_MISSING_RESOURCES (fixtures that do not load every sheet yet) it is printed.
 function(plinkora_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WARN_MISSING_RESOURCES" "" "SOURCES;DEPS" ${ARGN})
+  set(missing_resources fail)
+  if(ARG_WARN_MISSING_RESOURCES)
+    set(missing_resources warn)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} plinkora_test_main)
   target_compile_definitions(${name} PRIVATE PLINKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+      ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
   if(TARGET plinkora_data_files)
     add_dependencies(${name} plinkora_data_files)
   endif()

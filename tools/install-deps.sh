@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev libjpeg-dev libvorbis-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
   rapidjson-dev picojson-dev libpugixml-dev
-  fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   iso-codes
   xvfb xauth
 )

@@ -1,6 +1,7 @@
 #include "platform/render/GLProgram.h"
 
 #include "platform/render/GLStateCache.h"
+#include "platform/render/MissingResources.h"
 #include "platform/storage/FileUtils.h"
 
 #include <vector>
@@ -65,7 +66,9 @@ bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::stri
     std::string vertexSource = files->getStringFromFile(vertexFile);
     std::string fragmentSource = files->getStringFromFile(fragmentFile);
     if (vertexSource.empty() || fragmentSource.empty()) {
-        _log = "shader file missing: " + (vertexSource.empty() ? vertexFile : fragmentFile);
+        const std::string& missing = vertexSource.empty() ? vertexFile : fragmentFile;
+        MissingResources::reportShader(missing);
+        _log = "shader file missing: " + missing;
         return false;
     }
     return initWithByteArrays(vertexSource, fragmentSource);

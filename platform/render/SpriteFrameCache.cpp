@@ -1,5 +1,6 @@
 #include "platform/render/SpriteFrameCache.h"
 
+#include "platform/render/MissingResources.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteSheetFile.h"
 #include "platform/render/SpriteSheetPreloader.h"
@@ -166,7 +167,11 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
 {
-    return _frames.at(name);
+    SpriteFrame* frame = _frames.at(name);
+    if (frame == nullptr) {
+        MissingResources::reportFrame(name);
+    }
+    return frame;
 }
 
 } // namespace platform

@@ -1,11 +1,14 @@
 #include "festival/FestivalFolder.h"
 #include "festival/FestivalRemainData.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "tests/festival/FestivalFixture.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 using festival_test::FestivalFixture;
 
@@ -44,8 +47,16 @@ TEST_F(FestivalFolderTest, TheFolderFollowsOnlyItsOwnFestivalAndShowsItsTheme)
     folder->onRemainDataChanged(4, remain(3));
     EXPECT_EQ(folder->getTimeLabel()->getString(), "00:00:03");
 
+    for (const auto& [theme, icon] : {std::pair{festival::folder::CHRISTMAS, "festival_folder_icon_christmas.png"},
+                                      std::pair{festival::folder::JAPAN, "festival_folder_icon_japan.png"},
+                                      std::pair{festival::folder::LOVE, "festival_folder_icon_love.png"}}) {
+        EXPECT_EQ(FestivalFolder::iconFrameName(theme), icon);
+    }
     EXPECT_EQ(FestivalFolder::iconFrameName(festival::folder::NONE), FestivalFolder::DEFAULT_ICON);
     EXPECT_EQ(FestivalFolder::iconFrameName(static_cast<festival::folder::Type>(3)), FestivalFolder::DEFAULT_ICON);
+    // Theme 3 looked for the frame of its empty theme name, which no sheet holds.
+    EXPECT_EQ(platform::MissingResources::frames(), std::vector<std::string>{"festival_folder_icon_.png"});
+    platform::MissingResources::clear();
 }
 
 TEST_F(FestivalFolderTest, TouchingDownGrowsTheFolderAndLettingGoShrinksItBack)

@@ -24,6 +24,7 @@
 #include "tests/pen/PenShopFixture.h"
 #include "ui/Button.h"
 #include "ui/CoinButton.h"
+#include "ui/GrayScaleShader.h"
 #include "ui/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -114,12 +115,13 @@ TEST_F(PenSelectorTest, TheFrontCellsCategoryDecidesTheButtonsAndTheThumbnailsLo
         bool coin;
         bool hint;
         std::uint8_t opacity;
+        bool grey;
         bool lock;
     };
-    for (const Case& c : {Case{BALLPOINT, true, true, false, false, 255, false},
-                          Case{PENCIL, true, false, false, false, 255, false},
-                          Case{COLORED_PENCIL, false, false, true, false, 100, false},
-                          Case{CRAYON, false, false, false, true, 100, true}}) {
+    for (const Case& c : {Case{BALLPOINT, true, true, false, false, 255, false, false},
+                          Case{PENCIL, true, false, false, false, 255, false, false},
+                          Case{COLORED_PENCIL, false, false, true, false, 100, true, false},
+                          Case{CRAYON, false, false, false, true, 100, true, true}}) {
         SCOPED_TRACE(c.category);
         focus(c.category);
         EXPECT_EQ(selector->getFocusedCategory(), c.category);
@@ -128,6 +130,8 @@ TEST_F(PenSelectorTest, TheFrontCellsCategoryDecidesTheButtonsAndTheThumbnailsLo
         EXPECT_EQ(coinShown(), c.coin);
         EXPECT_EQ(shows(selector->getHintButton()), c.hint);
         EXPECT_EQ(frontThumbnail()->getOpacity(), c.opacity);
+        const platform::GLProgram* program = static_cast<platform::Sprite*>(frontThumbnail())->getGLProgram();
+        EXPECT_EQ(program != nullptr && program == GrayScaleShader::getShaderProgram(), c.grey);
         EXPECT_EQ(frontThumbnail()->getChildByName("thumbnail_rock") != nullptr, c.lock);
     }
     focus(BALLPOINT);

@@ -18,10 +18,11 @@ protected:
     void SetUp() override
     {
         WidgetFixture::SetUp();
-        platform::FileUtils* files = platform::FileUtils::getInstance();
-        files->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        // Data files are found under "res/", sheets by their "res/texture/" names.
-        files->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
+        // Generated data files are found under the build's "res/", its sheets by their
+        // "res/texture/" names, and the shaders in the sources, the widgets' resource root.
+        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
+                                                            std::string(PLINKORA_RESOURCE_ROOT) + "/",
+                                                            std::string(PLINKORA_SOURCE_DIR) + "/"});
         platform::UserDefault::destroyInstance();
         platform::AndroidLog::getInstance().setStderrEnabled(false);
         javaSide.install();

@@ -663,7 +663,7 @@ void StageServiceStore::seedSamples()
     own.record = stage::remote::Information("", stage::remote::PRIVATE, 0, false, false, 0, 0, 0, structure,
                                             player::Information("local-player", "local-player", "JP", 0, 0, 0));
     addStageLocked(own);
-    _pickups.emplace_back("PICKUP_SAMPLE", std::vector<std::string>(ids.begin(), ids.begin() + 6));
+    _pickups.emplace_back("STAGE_SELECT_FOLDER_NAME_PICKUP", std::vector<std::string>(ids.begin(), ids.begin() + 6));
     _favorites["local-player"] = {ids[1], ids[4]};
     store();
 }

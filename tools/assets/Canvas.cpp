@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace assets {
 
@@ -110,6 +111,49 @@ void Canvas::drawCoverage(const platform::TextImage& coverage, int x, int y, con
             blend(targetX, targetY,
                   paint.at(static_cast<float>(targetX) + 0.5f, static_cast<float>(targetY) + 0.5f, bounds),
                   static_cast<float>(value) / 255.0f);
+        }
+    }
+}
+
+void Canvas::drawImage(const ColorImage& image, const Bounds& box)
+{
+    if (image.width <= 0 || image.height <= 0) {
+        return;
+    }
+    const float scale = std::min(box.width / static_cast<float>(image.width), box.height / static_cast<float>(image.height));
+    const float left = box.x + (box.width - static_cast<float>(image.width) * scale) / 2.0f;
+    const float top = box.y + (box.height - static_cast<float>(image.height) * scale) / 2.0f;
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int x1 = std::min(_width, static_cast<int>(std::ceil(left + static_cast<float>(image.width) * scale)));
+    const int y1 = std::min(_height, static_cast<int>(std::ceil(top + static_cast<float>(image.height) * scale)));
+    // Each target pixel takes the mean of the source texels its square covers.
+    auto sourceRange = [scale](float from, float origin, int limit) {
+        const int first = std::clamp(static_cast<int>(std::floor((from - origin) / scale)), 0, limit - 1);
+        const int last = std::clamp(static_cast<int>(std::ceil((from + 1.0f - origin) / scale)), first + 1, limit);
+        return std::make_pair(first, last);
+    };
+    for (int y = y0; y < y1; ++y) {
+        const auto [rowFirst, rowLast] = sourceRange(static_cast<float>(y), top, image.height);
+        for (int x = x0; x < x1; ++x) {
+            const auto [columnFirst, columnLast] = sourceRange(static_cast<float>(x), left, image.width);
+            Color sum;
+            for (int row = rowFirst; row < rowLast; ++row) {
+                for (int column = columnFirst; column < columnLast; ++column) {
+                    const Color& texel = image.pixels[static_cast<std::size_t>(row * image.width + column)];
+                    sum.r += texel.r;
+                    sum.g += texel.g;
+                    sum.b += texel.b;
+                    sum.a += texel.a;
+                }
+            }
+            const float count = static_cast<float>((rowLast - rowFirst) * (columnLast - columnFirst));
+            Color& target = _pixels[static_cast<std::size_t>(y * _width + x)];
+            const float keep = 1.0f - sum.a / count;
+            target.r = sum.r / count + target.r * keep;
+            target.g = sum.g / count + target.g * keep;
+            target.b = sum.b / count + target.b * keep;
+            target.a = sum.a / count + target.a * keep;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/assets/ColorImage.h"
 #include "tools/assets/Paint.h"
 #include "tools/assets/Shape.h"
 
@@ -28,6 +29,9 @@ public:
     void strokeInside(const Shape& shape, const Paint& paint, float width);
     // Coverage of a rendered text, placed with its top-left corner at (x, y).
     void drawCoverage(const platform::TextImage& coverage, int x, int y, const Paint& paint);
+
+    // The picture scaled to fit the box, keeping its proportions, centred in it.
+    void drawImage(const ColorImage& image, const Bounds& box);
 
     // Straight-alpha RGBA8888, top row first.
     std::vector<std::uint8_t> toRgba8() const;

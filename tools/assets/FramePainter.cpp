@@ -2,10 +2,12 @@
 
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextImage.h"
+#include "tools/assets/EmojiPicture.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 namespace assets {
 
@@ -148,6 +150,33 @@ void drawText(Canvas& canvas, const DrawStep& step)
                         static_cast<int>(std::lround(box[1])), paint);
 }
 
+// "flag <region>" or "emoji <hex code point> ...", fitted to the frame.
+void drawEmoji(Canvas& canvas, const DrawStep& step)
+{
+    const Bounds frame{0.0f, 0.0f, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight())};
+    try {
+        if (step.name == "flag") {
+            expectArguments(step, 1);
+            canvas.drawImage(EmojiPicture::flag(step.arguments[0]), frame);
+            return;
+        }
+        std::u32string codePoints;
+        for (const std::string& hex : step.arguments) {
+            char* end = nullptr;
+            const unsigned long codePoint = std::strtoul(hex.c_str(), &end, 16);
+            if (hex.empty() || end != hex.c_str() + hex.size() || codePoint > 0x10FFFF) {
+                throw ManifestError(step.line, "emoji: bad code point '" + hex + "'");
+            }
+            codePoints.push_back(static_cast<char32_t>(codePoint));
+        }
+        canvas.drawImage(EmojiPicture::render(codePoints), frame);
+    } catch (const ManifestError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw ManifestError(step.line, step.name + ": " + error.what());
+    }
+}
+
 } // namespace
 
 Canvas FramePainter::paint(const PictureEntry& picture)
@@ -156,6 +185,8 @@ Canvas FramePainter::paint(const PictureEntry& picture)
     for (const DrawStep& step : picture.steps) {
         if (step.name == "text") {
             drawText(canvas, step);
+        } else if (step.name == "flag" || step.name == "emoji") {
+            drawEmoji(canvas, step);
         } else {
             drawShape(canvas, step);
         }

@@ -11,6 +11,7 @@ namespace assets {
 //   line <x1> <y1> <x2> <y2> <width>       poly <x>,<y> <x>,<y> <x>,<y> ...
 //     options: fill=<paint> stroke=<paint>:<width> soft=<pixels>
 //   text "<words>" <size> [fill=<paint>] [box=<x>,<y>,<w>,<h>] [align=left|center|right]
+//   flag <region>   emoji <hex code point> ...   a picture of the colour emoji font, fitted to the frame
 // Throws ManifestError for an unknown step or a bad argument.
 class FramePainter {
 public:

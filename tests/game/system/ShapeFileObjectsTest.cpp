@@ -8,11 +8,13 @@
 #include "game/system/PhysicsUtil.h"
 
 #include "platform/physics/PhysicsBody.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/Sprite.h"
 
 #include <rapidjson/document.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,8 @@ TEST_F(ShapeFileObjectsTest, WrappedNodesSitOnTheirLowerLeftCornerWithTheBodyOnT
 
     EXPECT_EQ(PEWrappedNode::create("no_such_frame.png", "title_mouth", false), nullptr);
     EXPECT_EQ(PEWrappedNode::create("pe_test.png", "no_such_body", false), nullptr);
+    EXPECT_EQ(platform::MissingResources::frames(), std::vector<std::string>{"no_such_frame.png"});
+    platform::MissingResources::clear();
 }
 
 TEST_F(ShapeFileObjectsTest, SquareNodesScaleByTheLargerFactorAndPlainOnesKeepBoth)

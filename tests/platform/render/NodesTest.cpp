@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include "platform/render/MissingResources.h"
 #include "platform/render/Image.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/render/ParticleSystem.h"
@@ -90,6 +91,8 @@ TEST(NineSliceSprite, CornersKeepTheirSizeAtEverySize)
     EXPECT_EQ(tinted->getCapInsets(), Rect(3, 3, 3, 3));
     EXPECT_EQ(tinted->getContentSize(), Size(9, 9));
     EXPECT_EQ(NineSliceSprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>{"no_such_frame.png"});
+    MissingResources::clear();
     rendertest::drainPool();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/GLProgramState.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Image.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -74,6 +75,8 @@ TEST(GLProgram, EveryShaderFileBuildsWithTheStandardAttributeSlots)
     }
     EXPECT_EQ(GLProgram::createWithByteArrays("void main() { gl_Position = vec4(0.0); }", "this is not GLSL"), nullptr);
     EXPECT_EQ(GLProgram::createWithFilenames("res/shader/missing.vsh", "res/shader/sprite.fsh"), nullptr);
+    EXPECT_EQ(MissingResources::shaders(), std::vector<std::string>{"res/shader/missing.vsh"});
+    MissingResources::clear();
     rendertest::drainPool();
 }
 

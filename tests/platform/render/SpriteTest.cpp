@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
@@ -184,6 +185,9 @@ TEST(Sprite, FailsCleanlyOnMissingPicturesAndFrames)
     EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
     Sprite sprite;
     EXPECT_FALSE(sprite.initWithSpriteFrameName("no_such_frame.png"));
+    // Each frame asked for and not loaded is reported.
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>(2, "no_such_frame.png"));
+    MissingResources::clear();
 }
 
 TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
@@ -225,6 +229,8 @@ TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
     // Unloaded, the sheet's texture leaves the cache; the sprites that show it keep it.
     cache->removeSpriteFramesFromFile(plist);
     EXPECT_EQ(cache->getSpriteFrameByName("red.png"), nullptr);
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>{"red.png"});
+    MissingResources::clear();
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist));
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(picture), nullptr);
     frame = rendertest::renderFrame("frames-after-unload", root);

@@ -28,6 +28,9 @@ namespace {
 
 // Source folders that hold no game text.
 const std::set<std::string> NON_GAME_FOLDERS = {"bench", "cmake", "data", "platform", "res", "tests", "tools"};
+// The stand-alone user-stage service: the names of the pickup groups it seeds are shown
+// to a player as the game's own texts.
+const char* const STAND_ALONE_STAGE_SERVICE = "tests/support/StageServiceStore.cpp";
 // The files that declare and name the popup types.
 const std::set<std::string> POPUP_TYPE_FILES = {"app/Popup.h", "app/Popup.cpp"};
 
@@ -175,6 +178,9 @@ const CodeKeys& codeKeys()
         const auto types = popupTypesByName();
         SourceKeyScan scan(namesOf(types), POPUP_TYPE_FILES);
         scan.scanTree(PLINKORA_SOURCE_DIR, NON_GAME_FOLDERS);
+        std::ifstream service(std::string(PLINKORA_SOURCE_DIR) + "/" + STAND_ALONE_STAGE_SERVICE, std::ios::binary);
+        scan.scan(std::string((std::istreambuf_iterator<char>(service)), std::istreambuf_iterator<char>()),
+                  STAND_ALONE_STAGE_SERVICE);
         CodeKeys result;
         for (const auto& entry : scan.keys()) {
             result.keys.insert(entry.first);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace assets {
@@ -83,6 +84,38 @@ TEST(FramePainterTest, TextInkLandsInItsBox)
     EXPECT_GT(rightInk, 200);
 }
 
+TEST(FramePainterTest, FlagsAreTheEmojiFontsFlagsFittedToTheFrame)
+{
+    const Rgba white{255, 255, 255, 255};
+    const Rgba red{188, 0, 45, 255};
+    // Japan: a red disc in the middle of white; the flag fills the frame's width.
+    const PictureEntry japan = Manifest::parse("countries JP_m.png 96x64 flag JP").pictures.at(0);
+    const Canvas canvas = FramePainter::paint(japan);
+    const std::vector<std::uint8_t> rgba = canvas.toRgba8();
+    expectNear(pixelAt(rgba, 96, 48, 32), red, 40, "disc");
+    expectNear(pixelAt(rgba, 96, 12, 32), white, 40, "left field");
+    expectNear(pixelAt(rgba, 96, 84, 32), white, 40, "right field");
+    int left = 96;
+    int right = -1;
+    for (int x = 0; x < 96; ++x) {
+        if (pixelAt(rgba, 96, x, 32)[3] > 128) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_LE(left, 8) << "the flag spans the frame";
+    EXPECT_GE(right, 87) << "the flag spans the frame";
+
+    // Code points of one emoji draw it; the white flag is mostly light.
+    const PictureEntry whiteFlag = Manifest::parse("countries Z0_s.png 48x32 emoji 1F3F3").pictures.at(0);
+    const std::vector<std::uint8_t> flagPixels = FramePainter::paint(whiteFlag).toRgba8();
+    int opaque = 0;
+    for (std::size_t i = 3; i < flagPixels.size(); i += 4) {
+        opaque += flagPixels[i] > 128 ? 1 : 0;
+    }
+    EXPECT_GT(opaque, 48 * 32 / 4);
+}
+
 TEST(FramePainterTest, RejectsBadSteps)
 {
     const char* lines[] = {
@@ -97,6 +130,11 @@ TEST(FramePainterTest, RejectsBadSteps)
         "s f.png 10x10 poly 0,0 4,4 4 fill=#ffffff",
         "s f.png 10x10 text \"a\" 0",
         "s f.png 10x10 text \"a\" 10 align=middle",
+        "s f.png 10x10 flag jp",
+        "s f.png 10x10 flag JPN",
+        "s f.png 10x10 flag",
+        "s f.png 10x10 emoji 41 42",
+        "s f.png 10x10 emoji 1F3FZ",
     };
     for (const char* line : lines) {
         const PictureEntry picture = Manifest::parse(line).pictures.at(0);

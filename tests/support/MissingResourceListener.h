@@ -1,0 +1,17 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+// Fails a test during which a sprite frame was asked for but not loaded, or a shader file
+// was not found. The record starts empty with every test.
+class MissingResourceListener : public testing::EmptyTestEventListener {
+public:
+    // warnOnly: print what was missing instead of failing.
+    explicit MissingResourceListener(bool warnOnly = false) : _warnOnly(warnOnly) {}
+
+    void OnTestStart(const testing::TestInfo& test) override;
+    void OnTestEnd(const testing::TestInfo& test) override;
+
+private:
+    bool _warnOnly;
+};
