@@ -28,6 +28,7 @@
 #include "game/system/RotateFloor.h"
 #include "game/system/Spline.h"
 #include "game/system/SplineAnchor.h"
+#include "game/system/StageDocument.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchAllAtOnce.h"
 #include "platform/scene/Touch.h"
@@ -467,29 +468,45 @@ void EditorScene::onRemoveObject(platform::Node* node)
     if (_editHandle->checkOutOfFrame() || isTutorialRunning()) {
         node->removeFromParent();
     } else {
-        CraftMenuLayer* menu = getCraftMenuLayer();
-        DustBox* dustBox = menu->getDustBox();
-        const Vec2 target = dustBox->getPosition()
-                            + Vec2(dustBox->getContentSize().width / 2.0f, dustBox->getContentSize().height / 2.0f);
-        platform::Node* parent = node->getParent();
-        const Vec2 here = menu->convertToNodeSpace(parent != nullptr ? parent->convertToWorldSpace(node->getPosition())
-                                                                      : node->getPosition());
-        node->stopAllActions();
-        node->runAction(platform::Sequence::create(
-            platform::Spawn::create(platform::MoveBy::create(DUST_SECONDS, target - here),
-                                    platform::ScaleTo::create(DUST_SECONDS, 0.0f)),
-            platform::RemoveSelf::create()));
+        flyIntoDustBox(node);
     }
     _remainObjectNode->update(_mediator->getManagedObjectsCount());
 }
 
+void EditorScene::flyIntoDustBox(platform::Node* node)
+{
+    // The flight runs beside the level, at its depth, so the stage no longer holds the object.
+    DustBox* dustBox = getCraftMenuLayer()->getDustBox();
+    const Vec2 target = convertToNodeSpace(dustBox->getParent()->convertToWorldSpace(
+        dustBox->getPosition() + Vec2(dustBox->getContentSize().width / 2.0f, dustBox->getContentSize().height / 2.0f)));
+    platform::Node* parent = node->getParent();
+    const Vec2 here = parent != nullptr ? convertToNodeSpace(parent->convertToWorldSpace(node->getPosition()))
+                                        : node->getPosition();
+    Level* level = getLevel();
+    node->retain();
+    node->removeFromParentAndCleanup(true);
+    node->setPosition(here);
+    node->setScale(node->getScaleX() * level->getScaleX(), node->getScaleY() * level->getScaleY());
+    addChild(node, level->getLocalZOrder());
+    node->release();
+    node->runAction(platform::Sequence::create(
+        platform::Spawn::create(platform::MoveBy::create(DUST_SECONDS, target - here),
+                                platform::ScaleTo::create(DUST_SECONDS, 0.0f)),
+        platform::RemoveSelf::create()));
+}
+
 bool EditorScene::isEdited()
 {
-    return getData()->isEdited() || LevelLoader::getInstance()->getJson(getLevel()) != record().structure;
+    return getData()->isEdited()
+           || !StageDocument::sameContent(LevelLoader::getInstance()->getJson(getLevel()), record().structure);
 }
 
 void EditorScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::ButtonType button)
 {
+    // The back key passes the loading overlay: a save in flight decides where the editor goes.
+    if (_saving) {
+        return;
+    }
     if (button == GameMenuLayer::BACK) {
         if (isTutorialRunning()) {
             return;
@@ -563,6 +580,8 @@ void EditorScene::displaySavePopup(bool retry)
 
 void EditorScene::saveStage(stage::remote::Status status, const std::function<void(const std::string&)>& saved)
 {
+    _saving = true;
+    LoadingManager::getInstance()->startLoading();
     const std::weak_ptr<int> alive = _lifetime;
     StageCraftManager::getInstance()->saveRemoteData(
         getData()->getStageJson(), status, record().stageId,
@@ -577,12 +596,17 @@ void EditorScene::saveStage(stage::remote::Status status, const std::function<vo
 void EditorScene::onSaveAnswered(bool success, const std::string& stageId,
                                  const std::function<void(const std::string&)>& saved)
 {
+    LoadingManager* loading = LoadingManager::getInstance();
     if (!success) {
+        _saving = false;
+        loading->stopLoading();
         displaySavePopup(true);
         return;
     }
     if (stageId.empty()) {
         // Nothing was stored: the editor stays open on the stage, and leaving asks again.
+        _saving = false;
+        loading->stopLoading();
         const std::weak_ptr<int> alive = _lifetime;
         PopupManager::getInstance()->open(
             LimitCreateStagePopup::create(LIMIT_POPUP_MODE,
@@ -596,14 +620,23 @@ void EditorScene::onSaveAnswered(bool success, const std::string& stageId,
     }
     // The stage is stored: the record takes its id at once, so no later save makes a copy.
     getData()->setStoredStage(stageId, getData()->getStageJson());
-    LoadingManager::getInstance()->startLoading();
     const std::weak_ptr<int> alive = _lifetime;
-    StageCraftManager::getInstance()->getRemoteStages(Folder::MYSTAGE, [this, alive, saved, stageId](craft::ValidationResult) {
-        LoadingManager::getInstance()->stopLoading();
-        if (!alive.expired() && saved) {
-            saved(stageId);
-        }
-    });
+    StageCraftManager::getInstance()->getRemoteStages(
+        Folder::MYSTAGE, [this, alive, saved, stageId](craft::ValidationResult result) {
+            LoadingManager::getInstance()->stopLoading();
+            if (alive.expired()) {
+                return;
+            }
+            _saving = false;
+            if (!StageCraftManager::isRequestSuccess(result)) {
+                // The hub would show a stale folder: the player stays here, the stage is stored.
+                PopupManager::getInstance()->open(ErrorPopup::create(ErrorPopup::NETWORK, nullptr), this);
+                return;
+            }
+            if (saved) {
+                saved(stageId);
+            }
+        });
 }
 
 void EditorScene::replaceLevelSelectScene(const std::string& stageId)

@@ -92,6 +92,8 @@ private:
     bool onObjectReleased(platform::Node* node, const platform::Vec2& point);
     void onRemoveObject(platform::Node* node);
     void replaceWalls(int index);
+    // A deleted object shrinks into the dust box, out of the stage.
+    void flyIntoDustBox(platform::Node* node);
     // The refusal at the object limit: the error popup, the palette closed and its button hidden.
     void refuseForLimit();
     void startTestPlay();
@@ -108,6 +110,8 @@ private:
     bool _duplicationMode = false;
     CraftRemainObjectNode* _remainObjectNode = nullptr;
     std::function<void()> _pendingReleaseAction;
+    // A save request or the reload after it runs.
+    bool _saving = false;
     // Answers arriving after the scene is gone find this expired.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

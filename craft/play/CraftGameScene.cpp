@@ -1,6 +1,7 @@
 #include "craft/play/CraftGameScene.h"
 
 #include "app/AnalyticsUtil.h"
+#include "app/ErrorPopup.h"
 #include "app/LocalizeManager.h"
 #include "app/LocalizedTemplate.h"
 #include "app/PopupManager.h"
@@ -271,7 +272,8 @@ void CraftGameScene::onBackButtonTouched()
 {
     // A finished play ignores back, a test play too: its clear is waiting for the publish answer.
     // The tutorial's test play is left only through the publish question.
-    if (isFinished() || CraftTutorialManager::getInstance()->isMoveTutorialFinished()) {
+    // The back key passes the loading overlay: a save in flight decides where the play goes.
+    if (isFinished() || _saving || CraftTutorialManager::getInstance()->isMoveTutorialFinished()) {
         return;
     }
     stopStepping();
@@ -423,6 +425,7 @@ void CraftGameScene::onSaveAnswered(CraftConfirmPopup* popup, CraftConfirmPopup:
 
 void CraftGameScene::saveStage(stage::remote::Status status, const std::function<void(const std::string&)>& completion)
 {
+    _saving = true;
     LoadingManager::getInstance()->startLoading();
     retain();
     const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
@@ -438,27 +441,34 @@ void CraftGameScene::onTestStageSaved(craft::ValidationResult result, ServiceCra
 {
     LoadingManager* loading = LoadingManager::getInstance();
     if (!StageCraftManager::isRequestSuccess(result) || response == nullptr) {
+        _saving = false;
         loading->stopLoading();
         displaySavePopup(true);
         return;
     }
     const std::string savedId = response->getStageId();
     if (savedId.empty()) {
+        // Nothing was stored: the player stays on the stopped play, whose edits back asks to save again.
+        _saving = false;
         loading->stopLoading();
-        PopupManager::getInstance()->open(
-            LimitCreateStagePopup::create(EDITOR_MODE, [completion](LimitCreateStagePopup::ActionType) { completion(""); }),
-            nullptr);
+        PopupManager::getInstance()->open(LimitCreateStagePopup::create(EDITOR_MODE, nullptr), nullptr);
         return;
     }
     // The stored stage keeps its id at once, so a second save cannot make another stage.
     getData()->setSavedStageId(savedId);
     retain();
     const std::shared_ptr<CraftGameScene> self(this, [](CraftGameScene* scene) { scene->release(); });
-    StageCraftManager::getInstance()->getRemoteStages(getData()->getFolderType(),
-                                                      [self, savedId, completion](craft::ValidationResult) {
-                                                          LoadingManager::getInstance()->stopLoading();
-                                                          completion(savedId);
-                                                      });
+    StageCraftManager::getInstance()->getRemoteStages(
+        getData()->getFolderType(), [self, savedId, completion](craft::ValidationResult reloaded) {
+            LoadingManager::getInstance()->stopLoading();
+            self->_saving = false;
+            if (!StageCraftManager::isRequestSuccess(reloaded)) {
+                // The hub would show a stale folder: the player stays here, the stage is stored.
+                PopupManager::getInstance()->open(ErrorPopup::create(ErrorPopup::NETWORK, nullptr), nullptr);
+                return;
+            }
+            completion(savedId);
+        });
 }
 
 void CraftGameScene::displayCraftPublishPopup(bool retry)

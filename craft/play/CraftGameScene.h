@@ -82,4 +82,6 @@ private:
     void runAfterDelay(const std::function<void()>& action);
 
     PlayState _playState = CREATED;
+    // A save request or the reload after it runs.
+    bool _saving = false;
 };

@@ -103,3 +103,13 @@ StageDocument::StageDocument(std::string_view text)
     };
     _document.Populate(parse);
 }
+
+bool StageDocument::sameContent(std::string_view first, std::string_view second)
+{
+    const StageDocument a(first);
+    const StageDocument b(second);
+    if (a.root().IsNull() || b.root().IsNull()) {
+        return first == second;
+    }
+    return a.root() == b.root();
+}

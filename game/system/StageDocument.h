@@ -23,6 +23,10 @@ public:
     // The text's root value; null when the text is malformed or nested too deep.
     const rapidjson::Value& root() const { return _document; }
 
+    // Whether two stage texts hold the same values, whatever the order of each entry's keys
+    // and the form of each number; a text that does not parse equals only the same text.
+    static bool sameContent(std::string_view first, std::string_view second);
+
 private:
     using Pool = rapidjson::MemoryPoolAllocator<>;
     using Document = rapidjson::GenericDocument<rapidjson::UTF8<>, Pool, Pool>;

@@ -67,6 +67,17 @@ protected:
 
     void touch(platform::TouchPhase phase, int id, const platform::Vec2& point) { view->handleTouch(phase, id, point); }
 
+    // A finger tap at the middle of the node as drawn.
+    void tapOn(platform::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 centre = node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+        touch(platform::TouchPhase::BEGAN, 0, centre);
+        touch(platform::TouchPhase::ENDED, 0, centre);
+        runFrames(1);
+    }
+
     // One finger from a point to another in steps, lifted at the end.
     void drag(const platform::Vec2& from, const platform::Vec2& to, int steps = 5, int id = 0)
     {

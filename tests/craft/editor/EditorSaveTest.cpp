@@ -1,5 +1,6 @@
 #include "tests/craft/editor/EditorFixture.h"
 
+#include "app/ErrorPopup.h"
 #include "craft/editor/CraftTemplateStructures.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
@@ -60,9 +61,21 @@ protected:
         if (question == nullptr) {
             return nullptr;
         }
-        question->getAllowButton()->activate();
-        runFrames(1);
+        tapOn(question->getAllowButton());
         return editor;
+    }
+
+    void tapBackButton(EditorScene* editor)
+    {
+        tapOn(editor->getCraftMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::BACK));
+    }
+
+    // Taps ALLOW when the save question is open.
+    void allowIfAsked()
+    {
+        if (auto* question = topPopup<CraftSaveConfirmPopup>()) {
+            tapOn(question->getAllowButton());
+        }
     }
 
     LevelSelectScene* hubAfter(float seconds)
@@ -172,6 +185,66 @@ TEST_F(EditorSaveTest, PastTheCreationLimitTheEditorStaysOnTheStageAndAsksAgain)
     EXPECT_TRUE(editor->isEdited());
     pressBack();
     EXPECT_NE(topPopup<CraftSaveConfirmPopup>(), nullptr);
+}
+
+TEST_F(EditorSaveTest, BackAgainWhileTheSaveRunsStoresTheNewStageOnce)
+{
+    // The held save answers only when let go.
+    PlinkoraRequest::TIMEOUT_SECONDS = 30;
+    service.fault("v1/craft/stage/save", test_support::TestWebService::Fault::HOLD);
+    EditorScene* editor = openEditor(craftTemplateStructures()[0]);
+    ASSERT_NE(editor, nullptr);
+    nudgeBall(editor, Vec2(5.0f, 0.0f));
+    tapBackButton(editor);
+    ASSERT_NE(topPopup<CraftSaveConfirmPopup>(), nullptr);
+    allowIfAsked();
+    ASSERT_TRUE(runFramesUntil([this] { return saves().size() == 1u; }));
+    EXPECT_TRUE(LoadingManager::getInstance()->isShown());
+    tapBackButton(editor);
+    allowIfAsked();
+    pressBack();
+    allowIfAsked();
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+    service.clearFault("v1/craft/stage/save");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(saves().size(), 1u);
+    EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 1);
+    EXPECT_NE(hubAfter(0.6f), nullptr);
+}
+
+TEST_F(EditorSaveTest, AFailedReloadAfterTheSaveKeepsTheEditorOnTheStoredStage)
+{
+    service.fault("v1/craft/stage/self/stages", test_support::TestWebService::Fault::STATUS_CODE);
+    EditorScene* editor = saveAChangedTemplate();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(settle());
+    runFor(0.7f);
+    EXPECT_EQ(running<EditorScene>(), editor);
+    auto* error = topPopup<ErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(LoadingManager::getInstance()->isShown());
+    ASSERT_EQ(saves().size(), 1u);
+    tapOn(error->getAllowButton());
+    // The popup and its cover slide away before the editor takes touches again.
+    runFor(1.0f);
+    // The stage is stored as it stands: back leaves at once.
+    service.clearFault("v1/craft/stage/self/stages");
+    tapBackButton(editor);
+    EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
+    EXPECT_NE(hubAfter(0.6f), nullptr);
+    EXPECT_EQ(saves().size(), 1u);
+}
+
+TEST_F(EditorSaveTest, AnUntouchedTemplateIsNotEdited)
+{
+    for (std::size_t i = 0; i < craftTemplateStructures().size(); ++i) {
+        SCOPED_TRACE(i);
+        EditorScene* editor = openEditor(craftTemplateStructures()[i]);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->isEdited());
+    }
 }
 
 TEST_F(EditorSaveTest, TheTestPlayCarriesTheStageAndTheEditedFlagThereAndBack)

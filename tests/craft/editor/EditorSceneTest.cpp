@@ -224,8 +224,15 @@ TEST_F(EditorSceneTest, TheDustBoxTakesABoxButNeverABall)
     touch(TouchPhase::ENDED, 0, nearBox);
     runFrames(1);
     EXPECT_FALSE(dust->isOpen());
-    EXPECT_EQ(box->getParent(), editor->getLevel()) << "it flies in first";
+    EXPECT_NE(box->getParent(), nullptr) << "it flies in first";
+    EXPECT_EQ(LevelLoader::getInstance()->getJson(editor->getLevel()).find(R"("type":0,)"), std::string::npos)
+        << "the stage no longer holds it while it flies";
     EXPECT_EQ(editor->getMediator()->getManagedObjectsCount(), 0);
+    // Halfway through the flight it is halfway into the dust box, as drawn.
+    runFrames(6);
+    const Vec2 into = menu->convertToWorldSpace(Vec2(dustBox.getMidX(), dustBox.getMidY()));
+    EXPECT_NEAR(worldOf(box).x, (nearBox.x + into.x) / 2.0f, 2.0f);
+    EXPECT_NEAR(worldOf(box).y, (nearBox.y + into.y) / 2.0f, 2.0f);
     runFor(0.25f);
     EXPECT_EQ(box->getParent(), nullptr);
     EXPECT_NEAR(box->getScaleX(), 0.0f, 1e-3f);

@@ -1,6 +1,7 @@
 // User-stage plays from start to result through the engine's frames: the logs they
 // publish, the clear image, the result scene's cards, its likes and favourites, and
 // where leaving goes.
+#include "app/ErrorPopup.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
@@ -19,6 +20,7 @@
 #include "service/SharePopup.h"
 #include "core/SceneManager.h"
 #include "core/bridge/Social.h"
+#include "ui/LoadingManager.h"
 #include "ui/RoundButton.h"
 #include "platform/scene/EventKeyboard.h"
 #include "craft/play/CraftPlayMenuLayer.h"
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <typeinfo>
 #include <string>
 #include <vector>
@@ -106,6 +109,36 @@ protected:
         auto* popup = topPopup<CraftPublishConfirmPopup>();
         EXPECT_NE(popup, nullptr);
         return popup;
+    }
+
+    void pressBack()
+    {
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
+        view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
+        runFrames(2);
+    }
+
+    // Taps ALLOW when the save question is open.
+    void allowIfAsked()
+    {
+        if (auto* confirm = topPopup<CraftSaveConfirmPopup>()) {
+            tap(centreOf(confirm->getAllowButton()));
+        }
+    }
+
+    // An edited test play of a stage never stored, left with back and ALLOW.
+    CraftGameScene* saveEditedTestPlay()
+    {
+        UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
+        stage::remote::Information own = record();
+        own.stageId = "";
+        own.status = stage::remote::PRIVATE;
+        CraftGameScene* play = openPlay(craft::source::TEST_PLAY, Folder::MYSTAGE, own);
+        play->getData()->setEdited(true);
+        pressBack();
+        EXPECT_NE(topPopup<CraftSaveConfirmPopup>(), nullptr);
+        allowIfAsked();
+        return play;
     }
 
     template <typename T>
@@ -311,6 +344,70 @@ TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAM
     runFrames(40);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
     EXPECT_TRUE(saves().empty());
+}
+
+TEST_F(CraftPlayRoadTest, SavingAtTheLimitOrWithAFailedReloadKeepsThePlayerOnTheTestPlay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::function<platform::Node*()> answer;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"creation limit", [this] { store.setStageCreationLimit(0); },
+         [] {
+             auto* limit = topPopup<LimitCreateStagePopup>();
+             return limit != nullptr ? limit->getYesButton() : nullptr;
+         },
+         false},
+        {"reload fails", [this] { service.fault("v1/craft/stage/self/stages", test_support::TestWebService::Fault::STATUS_CODE); },
+         [] {
+             auto* error = topPopup<ErrorPopup>();
+             return error != nullptr ? error->getAllowButton() : nullptr;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearReceived();
+        c.fault();
+        CraftGameScene* play = saveEditedTestPlay();
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(settle());
+        platform::Node* answer = c.answer();
+        ASSERT_NE(answer, nullptr);
+        EXPECT_FALSE(LoadingManager::getInstance()->isShown());
+        tap(centreOf(answer));
+        runFrames(60);
+        EXPECT_EQ(director->getRunningScene(), play);
+        EXPECT_EQ(saves().size(), 1u);
+        EXPECT_EQ(!play->getData()->getStageData()->getRemoteInformation().stageId.empty(), c.stored);
+        // Back asks again only while the edits are not stored.
+        pressBack();
+        EXPECT_EQ(topPopup<CraftSaveConfirmPopup>() != nullptr, !c.stored);
+        PopupManager::getInstance()->closeAll();
+        service.clearFault("v1/craft/stage/self/stages");
+        store.setStageCreationLimit(24);
+    }
+}
+
+TEST_F(CraftPlayRoadTest, BackAgainWhileTheSaveRunsStoresTheNewStageOnce)
+{
+    // The held save answers only when let go.
+    PlinkoraRequest::TIMEOUT_SECONDS = 30;
+    service.fault("v1/craft/stage/save", test_support::TestWebService::Fault::HOLD);
+    saveEditedTestPlay();
+    ASSERT_TRUE(runFramesUntil([this] { return saves().size() == 1u; }));
+    pressBack();
+    allowIfAsked();
+    EXPECT_EQ(PopupManager::getInstance()->getOpenedPopupCount(), 0u);
+    service.clearFault("v1/craft/stage/save");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(saves().size(), 1u);
+    runFrames(60);
+    EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);
 }
 
 TEST_F(CraftPlayRoadTest, ATestPlayLogsNothingAndOffersThePenFromTwoCategoriesUntilTheFirstTouch)

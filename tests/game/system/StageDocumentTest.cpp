@@ -109,3 +109,28 @@ TEST(StageDocumentTest, ADocumentMadeWhileAnotherLivesKeepsItsOwnValues)
 }
 
 } // namespace
+
+TEST(StageDocumentTest, SameContentIgnoresKeyOrderAndNumberFormButNothingElse)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        bool same;
+    };
+    const Case cases[] = {
+        {R"([{"type":15,"position":[785,422],"size":[943,43]}])", R"([{"size":[943,43],"type":15,"position":[785,422]}])",
+         true},
+        {R"([{"rotation":-725}])", R"([{"rotation":-725.0}])", true},
+        {R"([{"type":0},{"type":12}])", R"([{"type":12},{"type":0}])", false},
+        {R"([{"type":0,"position":[1,2]}])", R"([{"type":0,"position":[1,3]}])", false},
+        {R"([{"type":0}])", R"([{"type":0,"rotation":0}])", false},
+        {"[{", "[{", true},
+        {"[{", "[{ ", false},
+        {"[]", "[{", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " | " + c.second);
+        EXPECT_EQ(StageDocument::sameContent(c.first, c.second), c.same);
+        EXPECT_EQ(StageDocument::sameContent(c.second, c.first), c.same);
+    }
+}
