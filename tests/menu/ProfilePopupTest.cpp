@@ -134,7 +134,8 @@ TEST_F(ProfilePopupTest, ConnectPressedTwiceBeforeTheAnswerShowsTheProfileAndFre
     tap(connect);
     EXPECT_TRUE(runFramesUntil([profile] { return profile->getNameEditBox() != nullptr; }));
     popups()->closeAll();
-    runFor(0.5f);
+    EXPECT_TRUE(runFramesUntil([profile] { return profile->getParent() == nullptr; }));
+    runFrames(1);
     EXPECT_EQ(profile->getReferenceCount(), 1u) << "only the test holds the closed popup";
     profile->release();
 }

@@ -40,32 +40,32 @@ protected:
         }
         return done();
     }
-
-    void setRecordingSupported()
-    {
-        platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
-        script.supported = true;
-        javaSide->video().setScript(script);
-    }
 };
 
 TEST_F(VideoPopupProcedureTest, StopPressedTwiceUploadsOnceReportsTheShareAndFreesThePopupOnClose)
 {
-    setRecordingSupported();
+    platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
+    script.supported = true;
+    // Both presses come before the platform answers.
+    script.stopAnswer = platform::ScriptedAnswer<int>{1, 1.0f, 1};
+    javaSide->video().setScript(script);
     VideoPopup* popup = openVideo();
     ASSERT_NE(popup, nullptr);
     popup->retain();
     tap(onScreen(popup->getRecordButton()));
+    javaSide->advanceTime(1.0f);
     ASSERT_TRUE(answerUntil([] { return EveryplayManager::getInstance()->isManualRecording(); }));
 
     tap(onScreen(popup->getRecordButton()));
     tap(onScreen(popup->getRecordButton()));
+    javaSide->advanceTime(1.0f);
     ASSERT_TRUE(answerUntil([popup] { return !popup->isShowingRecording(); }));
     answerUntil([this] { return !callsTo("recordEvent", CLOUD_ANALYTICS).empty(); });
     EXPECT_EQ(callsTo("recordEvent", CLOUD_ANALYTICS), std::vector<std::string>{"Share Video"});
 
     popups()->closeAll();
-    runFor(0.5f);
+    answerUntil([popup] { return popup->getParent() == nullptr; });
+    runFrames(1);
     EXPECT_EQ(popup->getReferenceCount(), 1u) << "only the test holds the closed popup";
     popup->release();
 }
