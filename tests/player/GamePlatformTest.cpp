@@ -58,19 +58,4 @@ TEST_F(GamePlatformTest, AKeptNameAndCountryOrARefusedSignInStayAsTheyAre)
     EXPECT_EQ(manager->getName(), "");
 }
 
-TEST_F(GamePlatformTest, AConnectAfterASignInThatNeverAnsweredSignsInAgain)
-{
-    std::vector<std::string> answers;
-    javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::never());
-    GamePlatformUtil::connect([&](bool signedIn) { answers.push_back(std::string("start-up ") + (signedIn ? "yes" : "no")); });
-    deliverAnswers();
-    EXPECT_TRUE(answers.empty());
-
-    javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::atOnce(true));
-    GamePlatformUtil::connect([&](bool signedIn) { answers.push_back(std::string("button ") + (signedIn ? "yes" : "no")); });
-    deliverAnswers();
-    EXPECT_EQ(callsOf("signIn").size(), 2u);
-    EXPECT_EQ(answers, (std::vector<std::string>{"start-up yes", "button yes"})) << "one answer for both, once each";
-}
-
 } // namespace

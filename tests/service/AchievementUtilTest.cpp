@@ -1,4 +1,3 @@
-#include "core/bridge/GamePlatformManager.h"
 #include "service/AchievementUtil.h"
 #include "service/GamePlatformUtil.h"
 #include "tests/service/ServiceFixture.h"
@@ -49,23 +48,24 @@ TEST_F(AchievementUtilTest, EveryReachedMilestoneIsUnlockedAgainAtEachReport)
     EXPECT_TRUE(unlockedIds().empty()) << "no area has an achievement";
 }
 
-TEST_F(AchievementUtilTest, AConnectWhileOneIsUnderWayJoinsItAndEveryCallerHearsTheAnswerInOrder)
+TEST_F(AchievementUtilTest, EveryConnectSignsInAnewAndTheFirstAnswerReachesEveryCallerInOrder)
 {
+    // A sign-in that never answers does not keep a later connect from signing in.
     javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::never());
     std::vector<std::string> heard;
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("first " + std::to_string(signedIn)); });
-    GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("second " + std::to_string(signedIn)); });
     deliverAnswers();
-    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 1u);
     EXPECT_TRUE(heard.empty());
 
     javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::atOnce(true));
-    zf::core::GamePlatformManager::getInstance()->onConnect(true);
-    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1"}));
+    GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("second " + std::to_string(signedIn)); });
+    deliverAnswers();
+    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 2u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1"})) << "once each";
 
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("third " + std::to_string(signedIn)); });
     deliverAnswers();
-    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 2u) << "a new connect once the last one was answered";
+    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 3u);
     EXPECT_EQ(heard.back(), "third 1");
 }
 
