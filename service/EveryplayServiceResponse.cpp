@@ -31,11 +31,8 @@ std::vector<int> EveryplayServiceResponse::getVideoIDs() const
         return ids;
     }
     const rapidjson::Value& results = JsonUtils::getArray(document, "results");
-    if (!results.IsArray()) {
-        return ids;
-    }
-    for (rapidjson::SizeType index = 0; index < results.Size(); ++index) {
-        const rapidjson::Value& video = JsonUtils::getObject(results[index], "video");
+    for (const rapidjson::Value* result : JsonUtils::getObjectElements(results, "results")) {
+        const rapidjson::Value& video = JsonUtils::getObject(*result, "video");
         ids.push_back(JsonUtils::getIntValue(video, "id", 0));
     }
     return ids;

@@ -12,8 +12,8 @@ public:
 
     bool init(const std::vector<char>& body) override;
     std::string getHtmlData() const { return htmlData; }
-    // One id per element of "results", 0 for an element without an integer id; empty
-    // when the body is not such a list.
+    // One id per object of "results", 0 for an object without an integer id; other
+    // elements are skipped and logged. Empty when the body is not such a list.
     std::vector<int> getVideoIDs() const;
 
 private:

@@ -30,7 +30,7 @@ void AndroidLog::write(int priority, const std::string& tag, const std::string& 
         _lines.pop_front();
     }
     _lines.push_back({priority, tag, text});
-    if (_stderrEnabled) {
+    if (_stderrEnabled && priority >= PRIORITY_WARN) {
         std::fputs(formatted.c_str(), stderr);
     }
     if (!_filePath.empty()) {

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The device log of the Java platform, on the desktop: every line goes to stderr
-// and to an in-memory test log, and to a file when one is set.
+// The device log of the Java platform, on the desktop: every line goes to an in-memory
+// test log and to a file when one is set; warnings and errors also go to stderr.
 class AndroidLog {
 public:
     enum Priority { PRIORITY_VERBOSE = 2, PRIORITY_DEBUG = 3, PRIORITY_INFO = 4, PRIORITY_WARN = 5, PRIORITY_ERROR = 6 };
@@ -19,7 +19,7 @@ public:
         std::string text;
     };
 
-    // The test log keeps the newest lines only; stderr and the file get every line.
+    // The test log keeps the newest lines only; the file gets every line.
     static constexpr std::size_t LINE_CAPACITY = 100000;
 
     static AndroidLog& getInstance();
@@ -32,7 +32,7 @@ public:
     void clear();
     // Appends every later line to this file as well; "" stops. False when it cannot be opened.
     bool setFile(const std::string& path);
-    // Stops the copy to stderr (tests that expect noisy lines keep their output clean).
+    // Stops the copy of warnings and errors to stderr (tests that expect them keep their output clean).
     void setStderrEnabled(bool enabled);
 
     // The engine's assertion report: "<file> function:<function> line:<line>" at

@@ -149,7 +149,8 @@ TEST_F(GameProgramTest, SplashCrossFadesIntoTheOpening)
     const ProgramRun result = run(BALLS_SHOWN_FRAME, "", {SPLASH_FRAME, CROSS_FADE_FRAME, TITLE_EMPTY_FRAME, BALLS_SHOWN_FRAME},
                            {SPLASH_FRAME, TITLE_EMPTY_FRAME});
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("D/main: platform_application_start"), std::string::npos) << result.output;
+    // Debug lines of the device log stay off the console.
+    EXPECT_EQ(result.output.find("D/main: platform_application_start"), std::string::npos) << result.output;
     EXPECT_EQ(sceneClass(result.tree(SPLASH_FRAME)), "SplashScene");
     EXPECT_EQ(sceneClass(result.tree(TITLE_EMPTY_FRAME)), "TitleScene");
     // The splash drew the grid papers of the screen, the stage and its half and quarter.

@@ -1,5 +1,6 @@
 #include "core/ServiceFailureResponse.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/bridge/AndroidLog.h"
 #include "service/EveryplayManager.h"
 #include "service/EveryplayService.h"
 #include "service/EveryplayServiceRequest.h"
@@ -157,9 +158,11 @@ TEST_F(EveryplayManagerTest, AReplayListGivesOneIdPerVideoAndNoneWhenItCannotBeR
         int status;
         std::vector<int> ids;
     };
+    platform::AndroidLog::getInstance().clear();
     const std::string deeplyNested(300000, '[');
     const Case cases[] = {
         {R"({"results":[{"video":{"id":5}},{"video":{"id":"x"}},{}]})", 200, {5, 0, 0}},
+        {R"({"results":[3,{"video":{"id":7}},"x",null,[]]})", 200, {7}},
         {deeplyNested.c_str(), 200, {}},
         {R"({"results":[]})", 200, {}},
         {R"({"other":1})", 200, {}},
@@ -174,6 +177,13 @@ TEST_F(EveryplayManagerTest, AReplayListGivesOneIdPerVideoAndNoneWhenItCannotBeR
         EXPECT_EQ(failure.has_value(), c.status != 200);
     }
     EXPECT_EQ(requestsOf(storage.replayListPath(12)), std::size(cases));
+    std::vector<std::string> skips;
+    for (const platform::AndroidLog::Line& line : platform::AndroidLog::getInstance().getLines()) {
+        if (line.tag == "JsonUtils") {
+            skips.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(skips, (std::vector<std::string>{"\"results\": 4 of 5 entries are not objects and were skipped"}));
 }
 
 TEST_F(EveryplayManagerTest, AnOtherReplayIsDrawnFromTheListAndNoneIsZero)

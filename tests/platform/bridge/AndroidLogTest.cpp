@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace platform;
 
@@ -42,6 +43,28 @@ TEST(AndroidLogTest, AssertionIsReportedAndExecutionGoesOn)
     std::string first;
     std::getline(written, first);
     EXPECT_EQ(first, "D/main: platform_application_start");
+}
+
+TEST(AndroidLogTest, ConsoleShowsOnlyWarningsAndErrors)
+{
+    AndroidLog& log = AndroidLog::getInstance();
+    const std::string file = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/android-console.log";
+    std::filesystem::create_directories(PLINKORA_TEST_OUTPUT_DIR);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(log.setFile(file));
+    ::testing::internal::CaptureStderr();
+    log.write(AndroidLog::PRIORITY_VERBOSE, "t", "verbose");
+    log.write(AndroidLog::PRIORITY_DEBUG, "t", "debug");
+    log.write(AndroidLog::PRIORITY_INFO, "t", "info");
+    log.write(AndroidLog::PRIORITY_WARN, "t", "warn");
+    log.write(AndroidLog::PRIORITY_ERROR, "t", "error");
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    log.setFile("");
+
+    EXPECT_EQ(console, "W/t: warn\nE/t: error\n");
+    std::ifstream written(file);
+    const std::string all((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "V/t: verbose\nD/t: debug\nI/t: info\nW/t: warn\nE/t: error\n");
 }
 
 } // namespace
