@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Popup.h"
+#include "app/SpriteFrameManager.h"
+#include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"
@@ -109,13 +111,13 @@ inline const std::vector<KnownFault>& knownFaults()
         {"EditorScene", OFF_SCREEN},
         {"EditorScene", OVERLAP},
         {"EditorScene", TOUCH},
-        // Not yet fixed anywhere: the pen popups' colour swatches are items of no size, their
-        // left button leaves the card, and some pen thumbnails are not on the sheets loaded.
+        // Not yet fixed anywhere: the pen popups' colour swatches are items of no size, the
+        // change popup's left button leaves the card, and some pen thumbnails are not on the
+        // sheets loaded.
         {"PenChangePopup", TOUCH},
         {"PenChangePopup", OFF_CARD},
         {"PenSelectPopup", TOUCH},
         {"PenTrialPopup", TOUCH},
-        {"PenTrialPopup", OFF_CARD},
         {"PenTrialPopup", MISSING},
         {"PenHintPopup", MISSING},
     };
@@ -139,6 +141,10 @@ protected:
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet)))
                 << sheet;
         }
+        // The game's sheet manager names the scenes' sheets under "res/texture/", as at start-up.
+        SpriteFrameManager::getInstance();
+        PenFactory::loadCategoryData();
+        PenFactory::loadPenData();
         missingFrames(); // the set-up's own lookups are not the gallery's
     }
 

@@ -228,13 +228,6 @@ const std::vector<Exhibit>& penExhibits()
 
 class PopupGalleryTest : public gallery_test::GalleryFixture {
 protected:
-    void SetUp() override
-    {
-        GalleryFixture::SetUp();
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
-    }
-
     // Each popup opened alone on the plain scene, looked at once its opening is over.
     void showEach(const std::vector<Exhibit>& exhibits)
     {
