@@ -2,15 +2,17 @@
 
 #include "app/Popup.h"
 #include "app/SpriteFrameManager.h"
+#include "app/SpriteType.h"
+#include "core/localize/Language.h"
 #include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/ScrollView.h"
-#include "tests/gallery/FramesNotFound.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 
@@ -50,79 +52,14 @@ struct KnownFault {
 inline const std::vector<KnownFault>& knownFaults()
 {
     static const std::string OFF_SCREEN = "item off the screen";
-    static const std::string OFF_CARD = "item off its popup's card";
     static const std::string OVERLAP = "items overlap";
     static const std::string TOUCH = "a touch at its centre does not press it alone";
-    static const std::string MISSING = "missing sprite frame";
     static const std::vector<KnownFault> faults = {
-        // The craft popups' button rows are not laid out: every button sits at the row's origin.
-        {"BasicFolderLockedPopup", OFF_SCREEN},
-        {"BasicFolderLockedPopup", OFF_CARD},
-        {"CancelFavoriteConfirmPopup", OFF_SCREEN},
-        {"CancelFavoriteConfirmPopup", OFF_CARD},
-        {"CancelFavoriteConfirmPopup", OVERLAP},
-        {"CancelFavoriteConfirmPopup", TOUCH},
-        {"CraftFailToStartStagePopup", OFF_SCREEN},
-        {"CraftFailToStartStagePopup", OFF_CARD},
-        {"CraftPublishConfirmPopup", OFF_SCREEN},
-        {"CraftPublishConfirmPopup", OFF_CARD},
-        {"CraftPublishConfirmPopup", OVERLAP},
-        {"CraftPublishConfirmPopup", TOUCH},
-        {"CraftPublishRetryPopup", OFF_SCREEN},
-        {"CraftPublishRetryPopup", OFF_CARD},
-        {"CraftPublishRetryPopup", OVERLAP},
-        {"CraftPublishRetryPopup", TOUCH},
-        {"CraftSaveConfirmPopup", OFF_SCREEN},
-        {"CraftSaveConfirmPopup", OFF_CARD},
-        {"CraftSaveConfirmPopup", OVERLAP},
-        {"CraftSaveConfirmPopup", TOUCH},
-        {"CraftSaveRetryPopup", OFF_SCREEN},
-        {"CraftSaveRetryPopup", OFF_CARD},
-        {"CraftSaveRetryPopup", OVERLAP},
-        {"CraftSaveRetryPopup", TOUCH},
-        {"CraftStageBanReportPopup", OFF_SCREEN},
-        {"CraftStageBanReportPopup", OFF_CARD},
-        {"CraftStageBanReportPopup", OVERLAP},
-        {"CraftStageBanReportPopup", TOUCH},
-        {"CraftStageDetailBeginPopup", OFF_SCREEN},
-        {"CraftStageDetailBeginPopup", OFF_CARD},
-        {"CraftStageDetailBeginPopup", OVERLAP},
-        {"CraftStageDetailBeginPopup", TOUCH},
-        {"CraftStageDetailEndPopup", OFF_SCREEN},
-        {"CraftStageDetailEndPopup", OFF_CARD},
-        {"CraftStageNotExistPopup", OFF_SCREEN},
-        {"CraftStageNotExistPopup", OFF_CARD},
-        {"CraftUserInformationPopup", OFF_SCREEN},
-        {"CraftUserInformationPopup", OFF_CARD},
-        {"DeleteStageConfirmPopup", OFF_SCREEN},
-        {"DeleteStageConfirmPopup", OFF_CARD},
-        {"DeleteStageConfirmPopup", OVERLAP},
-        {"DeleteStageConfirmPopup", TOUCH},
-        // The user-stage result's buttons run off the bottom into each other.
-        {"CraftGameResultScene", OVERLAP},
-        // Festival pictures missing from the sheets.
-        {"FestivalProgressPopup", MISSING},
-        {"FestivalTermOverPopup", MISSING},
-        {"LevelSelectScene_festival", MISSING},
-        // Not yet fixed anywhere: the stage detail's info picture lives on the result scene's sheet.
-        {"CraftStageDetailBeginPopup", MISSING},
-        {"CraftStageDetailEndPopup", MISSING},
-        // Not yet fixed anywhere: the editor's genre tabs lie below the screen, its top-right
-        // buttons share one place, and the button at the corner does not answer alone.
+        // Not yet fixed: the editor's genre tabs lie below the screen, its top-right buttons
+        // share one place, and the button at the corner does not answer alone.
         {"EditorScene", OFF_SCREEN},
         {"EditorScene", OVERLAP},
         {"EditorScene", TOUCH},
-        // Not yet fixed anywhere: the pen popups' colour swatches are items of no size, the
-        // change popup's left button leaves the card, and some pen thumbnails are not on the
-        // sheets loaded.
-        {"PenChangePopup", TOUCH},
-        {"PenChangePopup", OFF_CARD},
-        {"PenSelectPopup", TOUCH},
-        {"PenTrialPopup", TOUCH},
-        // Not yet fixed anywhere: in some runs only, the trial popup's left button leaves the card.
-        {"PenTrialPopup", OFF_CARD, false},
-        {"PenTrialPopup", MISSING},
-        {"PenHintPopup", MISSING},
     };
     return faults;
 }
@@ -140,23 +77,42 @@ protected:
     void SetUp() override
     {
         WithStageService::SetUp();
-        for (const char* sheet : EXTRA_SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet)))
-                << sheet;
+        // Only the sheets the game loads at start-up stay loaded; a scene loads its own, and a
+        // popup is shown over the sheets of the scene that opens it.
+        for (const char* sheet : NOT_AT_START_UP) {
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
         }
-        // The game's sheet manager names the scenes' sheets under "res/texture/", as at start-up.
-        SpriteFrameManager::getInstance();
+        SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
+        sheets->addSpriteFrames(sprite::FESTIVAL_COMMON);
+        sheets->addLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
-        missingFrames(); // the set-up's own lookups are not the gallery's
+        EXPECT_EQ(missingFrames(), std::vector<std::string>());
     }
 
     void TearDown() override
     {
-        for (const char* sheet : EXTRA_SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
-        }
+        releaseSheets();
+        SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
+        sheets->removeLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
+        sheets->removeSpriteFrames(sprite::FESTIVAL_COMMON);
         WithStageService::TearDown();
+    }
+
+    // Loads the sheets, as a scene does, until releaseSheets().
+    void holdSheets(const std::vector<std::string>& sheets)
+    {
+        for (const std::string& sheet : sheets) {
+            SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
+            _held.push_back(sheet);
+        }
+    }
+    void releaseSheets()
+    {
+        for (const std::string& sheet : _held) {
+            SpriteFrameManager::getInstance()->removeSpriteFrames(sheet);
+        }
+        _held.clear();
     }
 
     // Looks at the screen now shown and the items under `root`.
@@ -217,15 +173,16 @@ protected:
     }
 
 private:
-    static constexpr const char* EXTRA_SHEETS[] = {"festival_common", "pen_hint", "builder_popup", "builder_select",
-                                                   "stage_info", "tutorial", "logo_en", "objects"};
+    // Sheets the card fixture loads that the game loads only with a scene.
+    static constexpr const char* NOT_AT_START_UP[] = {"home_scene", "countries", "gimmicks"};
+
+    std::vector<std::string> _held;
 
     // Sprite frames asked for and not found since the last call, each once.
-    // TODO(merge): platform::MissingResources::frames() and clear() in place of the stand-in.
     static std::vector<std::string> missingFrames()
     {
-        std::vector<std::string> names;
-        names.swap(framesNotFound());
+        std::vector<std::string> names = platform::MissingResources::frames();
+        platform::MissingResources::clear();
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         return names;

@@ -3,11 +3,14 @@
 #include "app/NetworkErrorPopup.h"
 #include "app/PlainTextPopup.h"
 #include "app/VideoAdErrorPopup.h"
+#include "craft/editor/EditorSceneData.h"
 #include "craft/editor/HandlingCraftPopup.h"
 #include "craft/editor/StartCraftTutorialPopup.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
 #include "craft/play/CraftFailToStartStagePopup.h"
+#include "craft/play/CraftGameResultSceneData.h"
+#include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftObjectLimitErrorPopup.h"
 #include "craft/play/CraftObjectLockedPopup.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
@@ -28,6 +31,9 @@
 #include "festival/FestivalTermOverPopup.h"
 #include "festival/FestivalUnlockAreaPopup.h"
 #include "festival/FestivalVersionUpPopup.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/StageData.h"
+#include "game/system/Level.h"
 #include "menu/CountrySelectPopup.h"
 #include "menu/GameCenterLoginPopup.h"
 #include "menu/HouseAdPopup.h"
@@ -52,6 +58,7 @@
 #include "pen/PenTrialPopup.h"
 #include "player/PresentData.h"
 #include "player/PresentPopup.h"
+#include "select/LevelSelectSceneData.h"
 #include "service/SharePopup.h"
 #include "tests/gallery/DerivedClasses.h"
 #include "tests/gallery/GalleryFixture.h"
@@ -66,11 +73,21 @@
 
 namespace {
 
-// One shown state of a popup class: the class, the state's name and how it is made.
+// The sheets a scene loads while it runs, over which the popups it opens are shown.
+using Sheets = std::function<std::vector<std::string>()>;
+
+std::vector<std::string> hubSheets()
+{
+    return LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, stage::Index())->getSpriteFramesFiles();
+}
+
+// One shown state of a popup class: the class, the state's name, how it is made and the
+// sheets of the scene that opens it in the game.
 struct Exhibit {
     std::string className;
     std::string state;
     std::function<Popup*()> make;
+    Sheets sheets = hubSheets;
 
     std::string name() const { return state.empty() ? className : className + "_" + state; }
 };
@@ -81,6 +98,48 @@ stage::remote::Information remoteStage(stage::remote::Status status)
 {
     const player::Information builder("B", "Builder", "JP", 12, 340, 56);
     return stage::remote::Information("42", status, 120, false, false, 3600, 30, 90, STAGE_JSON, builder);
+}
+
+StageData* ownStage()
+{
+    return StageData::create(remoteStage(stage::remote::PRIVATE), 0);
+}
+
+std::vector<std::string> testPlaySheets()
+{
+    return CraftGameSceneData::create(ownStage(), Folder::MYSTAGE, craft::source::TEST_PLAY, false)
+        ->getSpriteFramesFiles();
+}
+
+std::vector<std::string> editorSheets() { return EditorSceneData::create(ownStage())->getSpriteFramesFiles(); }
+
+std::vector<std::string> userStageResultSheets()
+{
+    // The played level is made while the play's sheets are loaded, as in the game.
+    SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
+    sheets->addSpriteFrames(sprite::OBJECTS);
+    const std::vector<std::string> files =
+        CraftGameResultSceneData::create(Level::create(), GraphPaper::STANDARD, true,
+                                         StageData::create(remoteStage(stage::remote::PUBLISHED), 0), Folder::PICKUP,
+                                         craft::source::STAGE_SELECT)
+            ->getSpriteFramesFiles();
+    sheets->removeSpriteFrames(sprite::OBJECTS);
+    return files;
+}
+
+std::vector<std::string> storyPlaySheets()
+{
+    return GameSceneData::create(StageData::create({0, 4}), 0)->getSpriteFramesFiles();
+}
+
+// The hub's, with the pen shop's thumbnail sheets, over which the pen hints are opened.
+std::vector<std::string> penShopSheets()
+{
+    std::vector<std::string> sheets = hubSheets();
+    for (const Category& category : PenFactory::getShowCaseCategories()) {
+        sheets.push_back(SpriteFrameManager::getInstance()->getThumbPlistName(category.getIndex()));
+    }
+    return sheets;
 }
 
 FestivalPackData* festivalPack()
@@ -144,8 +203,8 @@ const std::vector<Exhibit>& appExhibits()
 const std::vector<Exhibit>& craftExhibits()
 {
     static const std::vector<Exhibit> exhibits = {
-        {"HandlingCraftPopup", "", [] { return HandlingCraftPopup::create(nullptr); }},
-        {"StartCraftTutorialPopup", "", [] { return StartCraftTutorialPopup::create(nullptr); }},
+        {"HandlingCraftPopup", "", [] { return HandlingCraftPopup::create(nullptr); }, editorSheets},
+        {"StartCraftTutorialPopup", "", [] { return StartCraftTutorialPopup::create(nullptr); }, editorSheets},
         {"BasicFolderLockedPopup", "", [] { return BasicFolderLockedPopup::create(12, nullptr); }},
         {"CancelFavoriteConfirmPopup", "",
          [] { return CancelFavoriteConfirmPopup::create(remoteStage(stage::remote::PUBLISHED), nullptr); }},
@@ -153,16 +212,18 @@ const std::vector<Exhibit>& craftExhibits()
          [] { return CraftFailToStartStagePopup::create(craft::deep_link::result::BAD_STAGE_ID, nullptr); }},
         {"CraftObjectLimitErrorPopup", "",
          [] { return CraftObjectLimitErrorPopup::create(ErrorPopup::OBJECT_LIMIT, nullptr); }},
-        {"CraftObjectLockedPopup", "", [] { return CraftObjectLockedPopup::create(4); }},
-        {"CraftPublishConfirmPopup", "", [] { return CraftPublishConfirmPopup::create(STAGE_JSON, false, nullptr); }},
-        {"CraftPublishRetryPopup", "", [] { return CraftPublishRetryPopup::create(STAGE_JSON, nullptr); }},
-        {"CraftSaveConfirmPopup", "", [] { return CraftSaveConfirmPopup::create(STAGE_JSON, nullptr); }},
-        {"CraftSaveRetryPopup", "", [] { return CraftSaveRetryPopup::create(STAGE_JSON, nullptr); }},
+        {"CraftObjectLockedPopup", "", [] { return CraftObjectLockedPopup::create(4); }, editorSheets},
+        {"CraftPublishConfirmPopup", "", [] { return CraftPublishConfirmPopup::create(STAGE_JSON, false, nullptr); },
+         testPlaySheets},
+        {"CraftPublishRetryPopup", "", [] { return CraftPublishRetryPopup::create(STAGE_JSON, nullptr); }, testPlaySheets},
+        {"CraftSaveConfirmPopup", "", [] { return CraftSaveConfirmPopup::create(STAGE_JSON, nullptr); }, editorSheets},
+        {"CraftSaveRetryPopup", "", [] { return CraftSaveRetryPopup::create(STAGE_JSON, nullptr); }, editorSheets},
         {"CraftStageBanReportPopup", "", [] { return CraftStageBanReportPopup::create(nullptr); }},
         {"CraftStageDetailBeginPopup", "",
          [] { return CraftStageDetailBeginPopup::create(remoteStage(stage::remote::PUBLISHED), nullptr); }},
         {"CraftStageDetailEndPopup", "",
-         [] { return CraftStageDetailEndPopup::create(remoteStage(stage::remote::PUBLISHED), nullptr); }},
+         [] { return CraftStageDetailEndPopup::create(remoteStage(stage::remote::PUBLISHED), nullptr); },
+         userStageResultSheets},
         {"CraftStageNotExistPopup", "", [] { return CraftStageNotExistPopup::create(nullptr); }},
         {"CraftUserInformationPopup", "",
          [] { return CraftUserInformationPopup::create(remoteStage(stage::remote::PUBLISHED).user, nullptr); }},
@@ -199,7 +260,7 @@ const std::vector<Exhibit>& menuExhibits()
         {"ReviewPopup", "", [] { return ReviewPopup::create(nullptr); }},
         {"SettingLanguagePopup", "", [] { return SettingLanguagePopup::create(nullptr); }},
         {"SettingPopup", "", [] { return SettingPopup::create(nullptr); }},
-        {"ShowTutorialPopup", "", [] { return ShowTutorialPopup::create(nullptr); }},
+        {"ShowTutorialPopup", "", [] { return ShowTutorialPopup::create(nullptr); }, storyPlaySheets},
         {"SupportPopup", "", [] { return SupportPopup::create(nullptr); }},
         {"UnlockAreaPopup", "", [] { return UnlockAreaPopup::create(3, nullptr); }},
         {"VersionUpPopup", "", [] { return VersionUpPopup::create(VersionUpPopup::NORMAL, nullptr); }},
@@ -217,11 +278,17 @@ const std::vector<Exhibit>& penExhibits()
          [] { return PenCategoryPopup::create(PenCategoryPopup::ActionType::UNLOCK, 3, nullptr); }},
         {"PenCategoryPopup", "acquire",
          [] { return PenCategoryPopup::create(PenCategoryPopup::ActionType::ACQUIRE, 3, nullptr); }},
-        {"PenChangePopup", "", [] { return PenChangePopup::create(0, PenFactory::getAllCategories(), nullptr); }},
+        {"PenChangePopup", "", [] { return PenChangePopup::create(0, PenFactory::getOwnCategories(), nullptr); },
+         testPlaySheets},
         {"PenCoinShortagePopup", "", [] { return PenCoinShortagePopup::create(nullptr); }},
-        {"PenHintPopup", "", [] { return PenHintPopup::create(3, nullptr); }},
+        {"PenHintPopup", "", [] { return PenHintPopup::create(3, nullptr); }, penShopSheets},
         {"PenSelectPopup", "", [] { return PenSelectPopup::create(nullptr); }},
-        {"PenTrialPopup", "", [] { return PenTrialPopup::create(PenFactory::getAllCategories(), 0, nullptr); }},
+        {"PenTrialPopup", "",
+         [] {
+             return PenTrialPopup::create(GameSceneData::create(StageData::create({0, 4}), 0)->getTrialPenCategories(), 0,
+                                          nullptr);
+         },
+         storyPlaySheets},
     };
     return exhibits;
 }
@@ -233,6 +300,7 @@ protected:
     {
         for (const Exhibit& exhibit : exhibits) {
             SCOPED_TRACE(exhibit.name());
+            holdSheets(exhibit.sheets());
             Popup* popup = exhibit.make();
             ASSERT_NE(popup, nullptr);
             popups()->open(popup, nullptr);
@@ -240,6 +308,7 @@ protected:
             inspect(exhibit.name(), popup);
             popups()->closeAll();
             runFor(0.8f);
+            releaseSheets();
         }
     }
 };
