@@ -64,6 +64,8 @@ bool ColorBoard::initWithCallback(const Callback& callback, int count)
         }
         swatch->setCascadeColorEnabled(true);
         swatch->setCascadeOpacityEnabled(true);
+        // Hidden swatches are of no size; they leave the menu's reach until shown.
+        swatch->setVisible(false);
         swatch->setOpacity(0);
         swatch->setScale(0.0f);
         swatch->setTag(i);
@@ -123,6 +125,7 @@ void ColorBoard::show(const std::vector<Pen>& pens)
         const float step = swatch->getContentSize().width + SWATCH_GAP;
         swatch->setPositionX(getContentSize().width / 2.0f + (static_cast<float>(i) - middle) * step);
         swatch->setColor(swatchColor(category, static_cast<int>(i), pens[i]));
+        swatch->setVisible(true);
         swatch->stopAllActions();
         swatch->runAction(platform::Sequence::create(
             platform::DelayTime::create(static_cast<float>(i) * POP_IN_STEP),
@@ -135,6 +138,7 @@ void ColorBoard::hide()
     _shown = false;
     for (platform::MenuItemSprite* swatch : _swatches) {
         swatch->stopAllActions();
+        swatch->setVisible(false);
         swatch->setOpacity(0);
         swatch->setScale(0.0f);
     }

@@ -128,8 +128,9 @@ void PenCarousel::showButtons(platform::MenuItem* main, platform::MenuItem* pale
     main->setOpacity(255);
     main->setEnabled(true);
     main->setPosition(platform::Vec2(VIEW_WIDTH / 2.0f, main->getContentSize().height));
+    // Hidden too, the palette keeps its place beside the main button, on the card.
+    placeLeftOf(palette, main);
     if (PenFactory::getPendata(category).size() > 1) {
-        placeLeftOf(palette, main);
         palette->setOpacity(255);
         palette->setEnabled(true);
     }
