@@ -52,14 +52,9 @@ struct KnownFault {
 inline const std::vector<KnownFault>& knownFaults()
 {
     static const std::string OFF_SCREEN = "item off the screen";
-    static const std::string OVERLAP = "items overlap";
-    static const std::string TOUCH = "a touch at its centre does not press it alone";
     static const std::vector<KnownFault> faults = {
-        // Not yet fixed: the editor's genre tabs lie below the screen, its top-right buttons
-        // share one place, and the button at the corner does not answer alone.
+        // The editor's closed palette parks its genre tabs below the screen.
         {"EditorScene", OFF_SCREEN},
-        {"EditorScene", OVERLAP},
-        {"EditorScene", TOUCH},
     };
     return faults;
 }
@@ -206,7 +201,8 @@ private:
     }
 
     // The shown labels and menu items under the node; items scrolled out of their list's view
-    // are left out, as a finger cannot reach them.
+    // are left out, as a finger cannot reach them, and so are the faces inside an item (a
+    // toggle's), which its item answers for.
     static void collect(platform::Node* node, std::vector<platform::Label*>* labels,
                         std::vector<platform::MenuItem*>* items, const platform::Rect* view = nullptr)
     {
@@ -214,6 +210,7 @@ private:
             return;
         }
         platform::Rect clip;
+        std::vector<platform::MenuItem*> faces;
         if (auto* scroll = dynamic_cast<platform::ScrollView*>(node)) {
             clip = spanOf(scroll, platform::Rect(0, 0, scroll->getViewSize().width, scroll->getViewSize().height));
             view = &clip;
@@ -225,6 +222,7 @@ private:
             if (view == nullptr || contains(*view, worldBox(item))) {
                 items->push_back(item);
             }
+            items = &faces;
         }
         for (platform::Node* child : node->getChildren()) {
             collect(child, labels, items, view);
