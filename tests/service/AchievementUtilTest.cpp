@@ -49,14 +49,14 @@ TEST_F(AchievementUtilTest, EveryReachedMilestoneIsUnlockedAgainAtEachReport)
     EXPECT_TRUE(unlockedIds().empty()) << "no area has an achievement";
 }
 
-TEST_F(AchievementUtilTest, AConnectWhileOneIsUnderWayJoinsItAndEveryCallerHearsTheAnswerInOrder)
+TEST_F(AchievementUtilTest, AConnectWhileOneIsUnderWaySignsInAgainAndEveryCallerHearsTheFirstAnswerInOrder)
 {
     javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::never());
     std::vector<std::string> heard;
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("first " + std::to_string(signedIn)); });
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("second " + std::to_string(signedIn)); });
     deliverAnswers();
-    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 1u);
+    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 2u) << "a sign-in that never answers blocks no later one";
     EXPECT_TRUE(heard.empty());
 
     javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::atOnce(true));
@@ -65,7 +65,7 @@ TEST_F(AchievementUtilTest, AConnectWhileOneIsUnderWayJoinsItAndEveryCallerHears
 
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("third " + std::to_string(signedIn)); });
     deliverAnswers();
-    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 2u) << "a new connect once the last one was answered";
+    EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 3u);
     EXPECT_EQ(heard.back(), "third 1");
 }
 
