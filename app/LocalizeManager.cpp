@@ -2,10 +2,24 @@
 
 #include "app/UserDefaultUtil.h"
 
+namespace {
+
+LocalizeManager* instance = nullptr;
+
+} // namespace
+
 LocalizeManager* LocalizeManager::getInstance()
 {
-    static LocalizeManager instance;
-    return &instance;
+    if (instance == nullptr) {
+        instance = new LocalizeManager();
+    }
+    return instance;
+}
+
+void LocalizeManager::destroyInstance()
+{
+    delete instance;
+    instance = nullptr;
 }
 
 LocalizeManager::LocalizeManager()

@@ -10,6 +10,8 @@ public:
     static constexpr int PROJECT_ID = 4;
 
     static LocalizeManager* getInstance();
+    // The next getInstance reads the local file afresh, with no other strings.
+    static void destroyInstance();
     ~LocalizeManager() override = default;
 
     zf::core::Language::Type getLanguageType() const override;

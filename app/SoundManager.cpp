@@ -36,6 +36,16 @@ SoundManager* SoundManager::getInstance()
     return manager;
 }
 
+void SoundManager::destroyInstance()
+{
+    if (zf::core::SoundManager::manager == manager) {
+        zf::core::SoundManager::manager = nullptr;
+    }
+    delete manager;
+    manager = nullptr;
+    playIds().clear();
+}
+
 SoundManager::SoundManager()
 {
     setBGMVolume(UserDefaultUtil::getBoolForKey(user_default::Key::BGM_ENABLED) ? 1.0f : 0.0f);

@@ -11,6 +11,9 @@ public:
 
     // Replaces (and deletes) any core manager made earlier.
     static SoundManager* getInstance();
+    // Deletes the process-wide manager and forgets the latest plays; the next getInstance
+    // starts afresh with the built-in engine and the stored switches.
+    static void destroyInstance();
     ~SoundManager() override = default;
 
     // The Cricket engine with the bank, and the music and transition sound kept loaded.

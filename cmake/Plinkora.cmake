@@ -26,11 +26,14 @@ function(plinkora_game_sources)
   target_sources(plinkora_game PRIVATE ${ARGN})
 endfunction()
 
-# plinkora_test(NAME [WARN_MISSING_RESOURCES] SOURCES a_test.cpp DEPS lib ...): one GoogleTest
-# executable registered with CTest. A missing sprite frame or shader file fails the test that
-# asked for it; with WARN_MISSING_RESOURCES (fixtures that do not load every sheet yet) it is printed.
+# plinkora_test(NAME [WARN_MISSING_RESOURCES] [NO_WHOLE_RUN] SOURCES a_test.cpp DEPS lib ...): one
+# GoogleTest executable registered with CTest. A missing sprite frame or shader file fails the test
+# that asked for it; with WARN_MISSING_RESOURCES (fixtures that do not load every sheet yet) it is
+# printed. Each case is a CTest test of its own, and NAME.whole runs the program once through, so
+# state one case leaves behind fails the next; NO_WHOLE_RUN leaves that out for programs that take
+# minutes.
 function(plinkora_test name)
-  cmake_parse_arguments(ARG "WARN_MISSING_RESOURCES" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WARN_MISSING_RESOURCES;NO_WHOLE_RUN" "" "SOURCES;DEPS" ${ARGN})
   set(missing_resources fail)
   if(ARG_WARN_MISSING_RESOURCES)
     set(missing_resources warn)
@@ -42,6 +45,11 @@ function(plinkora_test name)
       PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
       ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
+  if(NOT ARG_NO_WHOLE_RUN)
+    add_test(NAME ${name}.whole COMMAND ${name})
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 300
+        ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
+  endif()
   if(TARGET plinkora_data_files)
     add_dependencies(${name} plinkora_data_files)
   endif()

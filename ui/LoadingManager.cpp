@@ -1,6 +1,7 @@
 #include "ui/LoadingManager.h"
 
 #include "platform/scene/Director.h"
+#include "platform/scene/actions/ActionManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 #include "ui/LoadingLayer.h"
@@ -10,20 +11,39 @@ using namespace platform;
 LoadingManager* LoadingManager::getInstance()
 {
     static LoadingManager instance;
+    instance.followDirector();
     return &instance;
 }
 
-LoadingManager::LoadingManager() : _overlay(LoadingLayer::create())
+LoadingManager::~LoadingManager() { dropOverlay(); }
+
+void LoadingManager::followDirector()
 {
+    ActionManager* current = Director::getInstance()->getActionManager();
+    if (current == _actionManager) {
+        return;
+    }
+    dropOverlay();
+    _actionManager = current;
+    _actionManager->retain();
+    _overlay = LoadingLayer::create();
     if (_overlay != nullptr) {
         _overlay->retain();
         _overlay->setExitCallback([this] { overlayExited(); });
     }
 }
 
-LoadingManager::~LoadingManager()
+void LoadingManager::dropOverlay()
 {
+    _nestingCount = 0;
+    if (_overlay != nullptr) {
+        _overlay->setExitCallback(nullptr);
+        if (_overlay->getParent() != nullptr) {
+            _overlay->removeFromParentAndCleanup(false);
+        }
+    }
     safeRelease(_overlay);
+    safeRelease(_actionManager);
 }
 
 bool LoadingManager::isShown() const

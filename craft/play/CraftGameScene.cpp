@@ -542,9 +542,9 @@ void CraftGameScene::onStagePublished(craft::ValidationResult result, ServiceCra
     }
     const std::string publishedId = response->getStageId();
     if (publishedId.empty()) {
+        // Nothing was stored: the edits go back to the editor, as the publish question's DENY does.
         PopupManager::getInstance()->open(
-            LimitCreateStagePopup::create(EDITOR_MODE,
-                                          [this](LimitCreateStagePopup::ActionType) { replaceLevelSelectScene(""); }),
+            LimitCreateStagePopup::create(EDITOR_MODE, [this](LimitCreateStagePopup::ActionType) { openEditor(); }),
             nullptr);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LocalizeManager.h"
+#include "app/SoundManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
@@ -12,7 +14,8 @@
 #include <string>
 
 // The desktop Java side, a fresh settings store in a writable folder of the running
-// test alone, and a stopped clock in a fixed time zone.
+// test alone, a stopped clock in a fixed time zone, and the sound manager and string
+// table as a new start of the program makes them.
 class AppFixture : public JavaSideFixture {
 protected:
     static constexpr std::time_t START_TIME = 1700000000; // 2023-11-14 22:13:20 UTC
@@ -23,6 +26,8 @@ protected:
         emptyScratchFolder(writablePath);
         platform::FileUtils::getInstance()->setWritablePath(writablePath.string() + "/");
         platform::UserDefault::destroyInstance();
+        SoundManager::destroyInstance();
+        LocalizeManager::destroyInstance();
         platform::Clock::setTimeZone("UTC");
         platform::Clock::setTime(START_TIME);
     }

@@ -14,8 +14,7 @@ using namespace platform;
 
 namespace {
 
-// The manager is process-wide and bound to the director that runs when it is first
-// used: every test case runs in a process of its own.
+// The manager is process-wide; each test's director gets an overlay of its own.
 using LoadingTest = WidgetFixture;
 
 const Vec2 ITEM_AT(200, 200);

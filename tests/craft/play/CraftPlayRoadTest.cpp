@@ -2,6 +2,8 @@
 // publish, the clear image, the result scene's cards, its likes and favourites, and
 // where leaving goes.
 #include "app/ErrorPopup.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
@@ -88,7 +90,7 @@ protected:
         WithStageService::TearDown();
     }
 
-    static constexpr const char* SHEETS[] = {"builder_play", "popup", "ui"};
+    static constexpr const char* SHEETS[] = {"builder_play", "builder", "popup", "ui"};
     static std::string sheetPath(const char* sheet)
     {
         return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
@@ -308,15 +310,25 @@ TEST_F(CraftPlayRoadTest, SharingThePublishedStageOrAPlayResultRecordsItsShare)
     EXPECT_EQ(imageShareEvents(), std::vector<std::string>{"Share Craft Play Result,"});
 }
 
-TEST_F(CraftPlayRoadTest, PublishingAtTheLimitOrOnAFailureOpensItsPopup)
+TEST_F(CraftPlayRoadTest, PublishingAtTheLimitLeadsBackToTheEditorAndAFailureOffersARetry)
 {
     javaSide->gameServices().setConnected(true);
     store.setStageCreationLimit(0);
     clearTestPlay()->getAllowButton()->activate();
+    auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
+    ASSERT_NE(play, nullptr);
+    const std::string edited = play->getData()->getStageJson();
     ASSERT_TRUE(runFramesUntil([] { return topPopup<LimitCreateStagePopup>() != nullptr; }));
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
     EXPECT_EQ(limit->getDeleteButton(), nullptr) << "YES only";
+    EXPECT_FALSE(LoadingManager::getInstance()->isShown());
+    // Nothing was stored: YES leads back to the editor with the edits, not to the hub.
+    tap(centreOf(limit->getYesButton()));
+    runFrames(60);
+    auto* editor = dynamic_cast<EditorScene*>(director->getRunningScene());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getData()->getStageJson(), edited);
     PopupManager::getInstance()->closeAll();
 
     setServiceUp(false);
