@@ -20,10 +20,21 @@ function(plinkora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# plinkora_game_sources(a.cpp b.cpp ...): the game's folders are source groups of one library,
-# plinkora_game, since they call each other as the game ties them.
-function(plinkora_game_sources)
-  target_sources(plinkora_game PRIVATE ${ARGN})
+# plinkora_folder_sources(TARGET): adds the calling folder's .cpp files to TARGET (the game's
+# folders are source groups of one library, plinkora_game, since they call each other as the game
+# ties them). A folder sets PLINKORA_PRIVATE_INCLUDES or PLINKORA_PRIVATE_DEFINITIONS for the
+# sources of itself and its sub-folders alone, such as the headers generated from its settings.
+function(plinkora_folder_sources target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  target_sources(${target} PRIVATE ${sources})
+  if(PLINKORA_PRIVATE_INCLUDES)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+        PROPERTIES INCLUDE_DIRECTORIES "${PLINKORA_PRIVATE_INCLUDES}")
+  endif()
+  if(PLINKORA_PRIVATE_DEFINITIONS)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_DEFINITIONS "${PLINKORA_PRIVATE_DEFINITIONS}")
+  endif()
 endfunction()
 
 # plinkora_test(NAME [WARN_MISSING_RESOURCES] [NO_WHOLE_RUN] SOURCES a_test.cpp DEPS lib ...): one
@@ -119,4 +130,22 @@ function(plinkora_fuzz_target name)
     endif()
     set_property(GLOBAL APPEND PROPERTY PLINKORA_FUZZERS "${name} $<TARGET_FILE:${name}> ${ARG_CORPUS}")
   endif()
+endfunction()
+
+# plinkora_test_sources(VAR PATTERN ...): the files of the calling test folder and of its
+# sub-folders that match a PATTERN (*Test.cpp), leaving out sub-folders that build a test
+# program of their own (they hold a CMakeLists.txt).
+function(plinkora_test_sources var)
+  set(patterns)
+  foreach(pattern ${ARGN})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  endforeach()
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  file(GLOB_RECURSE own_programs RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(program ${own_programs})
+    get_filename_component(folder ${program} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  list(TRANSFORM found PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set(${var} ${found} PARENT_SCOPE)
 endfunction()

@@ -1,16 +1,16 @@
 #include "festival/FestivalManager.h"
 
-#include "festival/FestivalCondition.h"
-#include "festival/FestivalDisplayData.h"
-#include "festival/FestivalPackData.h"
-#include "festival/FestivalRemainData.h"
-#include "festival/FestivalRemainDataObserver.h"
-#include "festival/FestivalStageData.h"
-#include "festival/FestivalStageNumber.h"
-#include "festival/FestivalUnlockedStagesData.h"
+#include "festival/data/FestivalCondition.h"
+#include "festival/data/FestivalDisplayData.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalRemainData.h"
+#include "festival/data/FestivalRemainDataObserver.h"
+#include "festival/data/FestivalStageData.h"
+#include "festival/data/FestivalStageNumber.h"
+#include "festival/data/FestivalUnlockedStagesData.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include <algorithm>
 #include <limits>

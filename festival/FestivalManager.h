@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Uncopyable.h"
-#include "festival/FestivalStageState.h"
+#include "festival/data/FestivalStageState.h"
 #include "platform/base/Vector.h"
 
 #include <string>

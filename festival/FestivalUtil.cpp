@@ -1,7 +1,7 @@
 #include "festival/FestivalUtil.h"
 
-#include "app/CipherKeys.h"
-#include "festival/FestivalPackData.h"
+#include "app/common/CipherKeys.h"
+#include "festival/data/FestivalPackData.h"
 #include "platform/storage/FileUtils.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "festival/FestivalFolderType.h"
+#include "festival/data/FestivalFolderType.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 #include "ui/GraphPaper.h"

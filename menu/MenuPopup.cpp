@@ -1,15 +1,15 @@
 #include "menu/MenuPopup.h"
 
-#include "app/LocalizeManager.h"
-#include "service/EveryplayManager.h"
+#include "app/common/LocalizeManager.h"
+#include "service/video/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/StringUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/Button.h"
-#include "ui/HorizontalMenu.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/HorizontalMenu.h"
 
 #include <map>
 #include <new>

@@ -1,17 +1,17 @@
 #include "menu/MenuPopupProcedure.h"
 
-#include "app/PopupManager.h"
-#include "app/SoundManager.h"
-#include "app/UserDefaultUtil.h"
-#include "service/EveryplayManager.h"
+#include "app/popup/PopupManager.h"
+#include "app/common/SoundManager.h"
+#include "app/common/UserDefaultUtil.h"
+#include "service/video/EveryplayManager.h"
 #include "core/DeviceUtils.h"
-#include "menu/InformationPopupUtil.h"
+#include "menu/notice/InformationPopupUtil.h"
 #include "menu/MenuPopup.h"
 #include "menu/MenuSettings.h"
-#include "menu/ProfilePopup.h"
-#include "menu/SupportMail.h"
+#include "menu/profile/ProfilePopup.h"
+#include "menu/settings/SupportMail.h"
 #include "menu/VideoPopupProcedure.h"
-#include "service/StatusManager.h"
+#include "service/status/StatusManager.h"
 
 void MenuPopupProcedure::process(InvokerType)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/SettingPopup.h"
-#include "menu/SupportPopup.h"
+#include "menu/settings/SettingPopup.h"
+#include "menu/settings/SupportPopup.h"
 
 // Opens the home menu and carries out its choices; the menu stays open under the popups
 // it opens.

@@ -1,9 +1,9 @@
 #include "menu/PopupButton.h"
 
-#include "app/LocalizeManager.h"
+#include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
-#include "ui/HorizontalMenu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/RoundButton.h"
 
 #include <algorithm>
 

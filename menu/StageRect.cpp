@@ -1,6 +1,6 @@
 #include "menu/StageRect.h"
 
-#include "app/SoundManager.h"
+#include "app/common/SoundManager.h"
 #include "core/localize/LabelUtils.h"
 #include "game/area/LevelManager.h"
 #include "platform/render/LayerColor.h"

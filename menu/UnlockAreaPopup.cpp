@@ -1,6 +1,6 @@
 #include "menu/UnlockAreaPopup.h"
 
-#include "app/LocalizedTemplate.h"
+#include "app/common/LocalizedTemplate.h"
 #include "core/PointUtils.h"
 #include "game/area/AreaSelector.h"
 #include "menu/PopupButton.h"
@@ -20,7 +20,7 @@
 #include "platform/scene/actions/Spawn.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

@@ -1,12 +1,12 @@
 #include "menu/VideoPopup.h"
 
-#include "app/LocalizeManager.h"
+#include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "menu/PopupButton.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
-#include "ui/HorizontalMenu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ClosablePopup.h"
+#include "app/popup/ClosablePopup.h"
 
 #include <functional>
 

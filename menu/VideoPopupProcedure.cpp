@@ -1,9 +1,9 @@
 #include "menu/VideoPopupProcedure.h"
 
-#include "app/AnalyticsUtil.h"
-#include "app/LocalizeManager.h"
-#include "app/PopupManager.h"
-#include "service/EveryplayManager.h"
+#include "app/common/AnalyticsUtil.h"
+#include "app/common/LocalizeManager.h"
+#include "app/popup/PopupManager.h"
+#include "service/video/EveryplayManager.h"
 
 #include <memory>
 

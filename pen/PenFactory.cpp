@@ -1,10 +1,10 @@
 #include "pen/PenFactory.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/JsonUtils.h"
 #include "pen/PenType.h"
-#include "service/ShareUtil.h"
-#include "player/UserDataManager.h"
+#include "service/share/ShareUtil.h"
+#include "player/data/UserDataManager.h"
 #include "platform/storage/FileUtils.h"
 
 #include <rapidjson/document.h>

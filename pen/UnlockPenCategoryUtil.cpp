@@ -1,11 +1,11 @@
 #include "pen/UnlockPenCategoryUtil.h"
 
-#include "app/UserDefaultUtil.h"
-#include "app/PopupManager.h"
+#include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
 #include "pen/PenFactory.h"
 #include "pen/PenType.h"
-#include "pen/PenCategoryPopup.h"
-#include "player/UserDataManager.h"
+#include "pen/shop/PenCategoryPopup.h"
+#include "player/data/UserDataManager.h"
 #include "game/area/LevelManager.h"
 
 #include <algorithm>

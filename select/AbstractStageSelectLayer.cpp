@@ -2,8 +2,8 @@
 
 #include "game/scene/StageData.h"
 #include "select/StageDataUtil.h"
-#include "select/StageTable.h"
-#include "select/StageTableCell.h"
+#include "select/table/StageTable.h"
+#include "select/table/StageTableCell.h"
 #include "ui/LevelCard.h"
 
 #include <new>

@@ -4,7 +4,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
 #include "platform/scene/Layer.h"
-#include "select/Folder.h"
+#include "select/table/Folder.h"
 #include "select/LevelSelectMode.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 #include "platform/scene/actions/RotateBy.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <new>
 

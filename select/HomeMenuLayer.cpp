@@ -1,6 +1,6 @@
 #include "select/HomeMenuLayer.h"
 
-#include "app/PopupManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
 #include "game/area/LevelManager.h"
 #include "select/MenuButtonFace.h"
@@ -11,14 +11,14 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
-#include "player/PresentData.h"
-#include "player/PresentManager.h"
-#include "player/PresentPopup.h"
-#include "player/UserDataManager.h"
-#include "player/UserServiceManager.h"
+#include "player/present/PresentData.h"
+#include "player/present/PresentManager.h"
+#include "player/present/PresentPopup.h"
+#include "player/data/UserDataManager.h"
+#include "player/web/UserServiceManager.h"
 #include "menu/MenuPopupProcedure.h"
-#include "pen/PenSelectPopup.h"
-#include "ui/Button.h"
+#include "pen/shop/PenSelectPopup.h"
+#include "ui/menu/Button.h"
 
 #include <new>
 

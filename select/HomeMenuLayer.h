@@ -3,7 +3,7 @@
 #include "core/Uncopyable.h"
 #include "platform/base/Ref.h"
 #include "platform/ui/Menu.h"
-#include "player/UserServiceObserver.h"
+#include "player/web/UserServiceObserver.h"
 #include "select/LevelSelectMode.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PlinkoraScene.h"
-#include "select/Folder.h"
+#include "app/common/PlinkoraScene.h"
+#include "select/table/Folder.h"
 #include "select/HomeMenuLayer.h"
 #include "select/LevelSelectMode.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "select/LevelSelectSceneData.h"
 
-#include "app/SoundType.h"
-#include "app/SpriteType.h"
+#include "app/common/SoundType.h"
+#include "app/common/SpriteType.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PlinkoraSceneData.h"
-#include "select/Folder.h"
+#include "app/common/PlinkoraSceneData.h"
+#include "select/table/Folder.h"
 #include "select/LevelSelectMode.h"
 #include "select/StageIndex.h"
 

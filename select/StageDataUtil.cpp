@@ -2,7 +2,7 @@
 
 #include "craft/service/StageCraftManager.h"
 #include "game/scene/StageData.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 #include "select/StageInformation.h"
 
 #include <cmath>

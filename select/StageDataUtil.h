@@ -1,6 +1,6 @@
 #pragma once
 
-#include "select/Folder.h"
+#include "select/table/Folder.h"
 #include "select/StageIndex.h"
 
 #include <vector>

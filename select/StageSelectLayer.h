@@ -3,8 +3,8 @@
 #include "platform/base/Vec2.h"
 #include "select/AbstractStageSelectLayer.h"
 #include "select/StageIndex.h"
-#include "festival/FestivalFolderType.h"
-#include "festival/FestivalRemainDataObserver.h"
+#include "festival/data/FestivalFolderType.h"
+#include "festival/data/FestivalRemainDataObserver.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "core/DeviceUtils.h"
 #include "core/bridge/GamePlatformManager.h"
 #include "core/localize/Country.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include <utility>
 #include <vector>

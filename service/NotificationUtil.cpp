@@ -1,8 +1,8 @@
 #include "service/NotificationUtil.h"
 
-#include "app/LocalizeManager.h"
-#include "app/TimeUtil.h"
-#include "app/UserDefaultUtil.h"
+#include "app/common/LocalizeManager.h"
+#include "app/common/TimeUtil.h"
+#include "app/common/UserDefaultUtil.h"
 #include "core/DeviceUtils.h"
 #include "core/LocalNotificationUtils.h"
 #include "core/bridge/SNSManager.h"

@@ -1,6 +1,6 @@
 #include "ui/AlignedNode.h"
 
-#include "ui/MenuLayout.h"
+#include "ui/menu/MenuLayout.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ui/Card.h"
 
 #include "platform/base/Ref.h"
-#include "ui/DropShadow.h"
+#include "ui/effect/DropShadow.h"
 
 #include <new>
 

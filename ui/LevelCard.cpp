@@ -1,6 +1,6 @@
 #include "ui/LevelCard.h"
 
-#include "app/WindowUtil.h"
+#include "app/common/WindowUtil.h"
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/LevelThumbnail.h"

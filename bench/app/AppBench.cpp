@@ -1,4 +1,4 @@
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/localize/LocalizeManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/FileUtils.h"

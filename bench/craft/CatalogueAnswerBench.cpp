@@ -1,7 +1,7 @@
 // One full list answer of the user-stage service: 120 stages whose structures hold 100
 // objects each, deciphered, parsed and put into the catalogue. Goal: at most 20 ms.
-#include "app/CipherKeys.h"
-#include "craft/service/ServiceCraftStageStagesResponse.h"
+#include "app/common/CipherKeys.h"
+#include "craft/service/api/ServiceCraftStageStagesResponse.h"
 #include "craft/service/StageCraftManager.h"
 #include "platform/base/AutoreleasePool.h"
 

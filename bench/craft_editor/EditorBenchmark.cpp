@@ -5,17 +5,17 @@
 // Goals: a drag frame at most 1 ms; the edited check at most 1 ms.
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "app/SpriteFrameManager.h"
-#include "app/UserDefaultUtil.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/UserDefaultUtil.h"
 #include "core/localize/LabelUtils.h"
 #include "craft/editor/EditHandle.h"
 #include "craft/editor/EditorScene.h"
 #include "craft/editor/EditorSceneData.h"
 #include "craft/editor/StageMakeMediator.h"
 #include "game/scene/StageData.h"
-#include "game/system/Box.h"
+#include "game/system/object/Box.h"
 #include "platform/scene/Touch.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include <benchmark/benchmark.h>
 

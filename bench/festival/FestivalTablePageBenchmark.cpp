@@ -5,11 +5,11 @@
 // Goal: the page builds in at most 8 ms, so a swipe does not stutter.
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
 #include "festival/FestivalManager.h"
-#include "festival/FestivalPackData.h"
-#include "festival/FestivalTableViewCell.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/hub/FestivalTableViewCell.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <benchmark/benchmark.h>

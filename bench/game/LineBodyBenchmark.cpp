@@ -12,8 +12,8 @@
 // and so changes the solver's results.
 #include "bench/support/RawSpaceCopy.h"
 #include "bench/support/ThreadClock.h"
-#include "game/system/LineData.h"
-#include "game/system/UserLine.h"
+#include "game/system/line/LineData.h"
+#include "game/system/line/UserLine.h"
 #include "pen/Pen.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"

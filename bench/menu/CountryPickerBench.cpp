@@ -2,11 +2,11 @@
 // drawing its first frame.
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "app/PopupManager.h"
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
+#include "app/popup/PopupManager.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
 #include "core/localize/LabelUtils.h"
-#include "menu/CountrySelectPopup.h"
+#include "menu/profile/CountrySelectPopup.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"

@@ -3,13 +3,13 @@
 // carousel (the scale rule on the front cell and its neighbours and a menu rebuild).
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "app/PopupManager.h"
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
+#include "app/popup/PopupManager.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/PenFactory.h"
-#include "pen/PenSelectPopup.h"
-#include "pen/PenSelector.h"
+#include "pen/shop/PenSelectPopup.h"
+#include "pen/shop/PenSelector.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/bridge/AndroidLog.h"
@@ -21,7 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/ui/TableView.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

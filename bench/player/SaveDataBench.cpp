@@ -1,7 +1,7 @@
 // Restore, change and save of a well-played record: 43 areas, 71 pen categories and
 // 100 presents. The JSON and cipher work is measured apart from the saved-games bridge.
-#include "app/CipherKeys.h"
-#include "player/UserDataManager.h"
+#include "app/common/CipherKeys.h"
+#include "player/data/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/bridge/AndroidLog.h"

@@ -1,4 +1,4 @@
-#include "SceneBenchSupport.h"
+#include "bench/scene/SceneBenchSupport.h"
 
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/actions/RepeatForever.h"

@@ -1,4 +1,4 @@
-#include "SceneBenchSupport.h"
+#include "bench/scene/SceneBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/transition/TransitionCrossFade.h"
-#include "platform/scene/transition/TransitionFlip.h"
-#include "platform/scene/transition/TransitionMoveIn.h"
+#include "platform/transition/TransitionCrossFade.h"
+#include "platform/transition/TransitionFlip.h"
+#include "platform/transition/TransitionMoveIn.h"
 #include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>

@@ -13,9 +13,9 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/text/Label.h"
 #include "ui/Card.h"
-#include "ui/PKScrollView.h"
-#include "ui/RippleEffect.h"
-#include "ui/StarEffect.h"
+#include "ui/table/PKScrollView.h"
+#include "ui/effect/RippleEffect.h"
+#include "ui/effect/StarEffect.h"
 
 #include <benchmark/benchmark.h>
 

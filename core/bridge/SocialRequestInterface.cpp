@@ -1,6 +1,6 @@
 #include "core/bridge/SocialRequestInterface.h"
 
-#include "core/SceneManager.h"
+#include "core/scene/SceneManager.h"
 
 namespace zf {
 namespace core {

@@ -1,7 +1,7 @@
 #include "core/bridge/SocialWebRequest.h"
 
 #include "core/DeviceUtils.h"
-#include "core/NetworkUtils.h"
+#include "core/web/NetworkUtils.h"
 #include "core/bridge/SocialWebEndpoints.h"
 
 #include <new>

@@ -1,6 +1,6 @@
 #include "core/localize/LocalizeService.h"
 
-#include "core/Service.h"
+#include "core/web/Service.h"
 #include "core/localize/ServiceLocalizeFileResponse.h"
 #include "core/localize/ServiceLocalizeLanguageCodesResponse.h"
 #include "core/localize/ServiceLocalizeRequest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ServiceResponse.h"
+#include "core/web/ServiceResponse.h"
 
 #include <map>
 #include <string>

@@ -4,11 +4,11 @@
 #include "core/localize/LabelUtils.h"
 #include "core/localize/LocalizeManager.h"
 #include "game/system/Ball.h"
-#include "game/system/IObjectInfo.h"
+#include "game/system/object/IObjectInfo.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 #include "ui/DustBox.h"
 
 #include <new>

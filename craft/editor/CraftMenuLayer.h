@@ -3,7 +3,7 @@
 #include "game/scene/GameMenuLayer.h"
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <functional>
 

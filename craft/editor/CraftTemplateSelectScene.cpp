@@ -1,10 +1,10 @@
 #include "craft/editor/CraftTemplateSelectScene.h"
 
-#include "app/PopupManager.h"
-#include "app/TransitionCardExpand.h"
-#include "app/TransitionCardTurnBack.h"
+#include "app/popup/PopupManager.h"
+#include "app/transition/TransitionCardExpand.h"
+#include "app/transition/TransitionCardTurnBack.h"
 #include "core/PointUtils.h"
-#include "core/SceneManager.h"
+#include "core/scene/SceneManager.h"
 #include "core/localize/LabelUtils.h"
 #include "core/localize/LocalizeManager.h"
 #include "craft/editor/CraftTemplateSelectSceneData.h"
@@ -22,7 +22,7 @@
 #include "select/LevelSelectSceneData.h"
 #include "select/StageDataUtil.h"
 #include "craft/service/StageCraftManager.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlinkoraScene.h"
+#include "app/common/PlinkoraScene.h"
 
 class CraftTemplateSelectSceneData;
 class CraftTemplateTable;

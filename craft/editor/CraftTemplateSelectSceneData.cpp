@@ -1,6 +1,6 @@
 #include "craft/editor/CraftTemplateSelectSceneData.h"
 
-#include "app/SpriteType.h"
+#include "app/common/SpriteType.h"
 
 #include <new>
 

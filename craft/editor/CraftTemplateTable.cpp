@@ -1,6 +1,6 @@
 #include "craft/editor/CraftTemplateTable.h"
 
-#include "app/SoundManager.h"
+#include "app/common/SoundManager.h"
 #include "craft/editor/CraftTemplateStructures.h"
 #include "craft/editor/CraftTutorialManager.h"
 #include "game/scene/StageData.h"

@@ -2,7 +2,7 @@
 
 #include "craft/editor/ObjectSelector.h"
 #include "game/scene/AbstractGameScene.h"
-#include "game/system/ObjectType.h"
+#include "game/system/object/ObjectType.h"
 #include "craft/service/RemoteStageInformation.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "craft/editor/EditorSceneData.h"
 
-#include "app/SpriteType.h"
+#include "app/common/SpriteType.h"
 #include "game/scene/StageData.h"
 
 #include <new>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "craft/editor/GenreType.h"
-#include "game/system/ObjectType.h"
+#include "game/system/object/ObjectType.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "craft/editor/GenreSelector.h"
 
 #include "core/PointUtils.h"
-#include "ui/HorizontalMenu.h"
+#include "ui/menu/HorizontalMenu.h"
 
 #include <new>
 

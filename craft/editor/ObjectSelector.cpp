@@ -1,6 +1,6 @@
 #include "craft/editor/ObjectSelector.h"
 
-#include "app/WindowUtil.h"
+#include "app/common/WindowUtil.h"
 #include "core/PointUtils.h"
 #include "craft/editor/GenreSelector.h"
 #include "platform/render/LayerColor.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <algorithm>
 #include <new>

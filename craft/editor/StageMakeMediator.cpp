@@ -2,10 +2,10 @@
 
 #include "game/system/Ball.h"
 #include "game/system/CollisionDetection.h"
-#include "game/system/IObjectInfo.h"
+#include "game/system/object/IObjectInfo.h"
 #include "game/system/Level.h"
-#include "game/system/Spline.h"
-#include "game/system/SplineAnchor.h"
+#include "game/system/line/Spline.h"
+#include "game/system/line/SplineAnchor.h"
 
 #include <algorithm>
 #include <cmath>

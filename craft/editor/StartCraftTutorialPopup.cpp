@@ -5,8 +5,8 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Menu.h"
-#include "ui/HorizontalMenu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

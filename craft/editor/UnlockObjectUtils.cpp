@@ -1,6 +1,6 @@
 #include "craft/editor/UnlockObjectUtils.h"
 
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include <algorithm>
 #include <cstdint>

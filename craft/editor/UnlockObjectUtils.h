@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/system/ObjectType.h"
+#include "game/system/object/ObjectType.h"
 
 #include <vector>
 

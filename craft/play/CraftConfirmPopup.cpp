@@ -1,6 +1,6 @@
 #include "craft/play/CraftConfirmPopup.h"
 
-#include "app/LocalizeManager.h"
+#include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "game/scene/StageImageNode.h"
@@ -8,10 +8,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/DropShadow.h"
+#include "ui/effect/DropShadow.h"
 #include "ui/GraphPaper.h"
-#include "ui/HorizontalMenu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/RoundButton.h"
 
 using zf::core::PointUtils;
 

@@ -1,13 +1,13 @@
 #include "craft/play/CraftFailToStartStagePopup.h"
 
-#include "app/LocalizeManager.h"
+#include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/HorizontalMenu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/RoundButton.h"
 
 #include <map>
 #include <new>

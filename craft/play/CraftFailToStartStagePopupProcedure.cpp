@@ -1,6 +1,6 @@
 #include "craft/play/CraftFailToStartStagePopupProcedure.h"
 
-#include "app/PopupManager.h"
+#include "app/popup/PopupManager.h"
 
 void CraftFailToStartStagePopupProcedure::process(craft::deep_link::result::Type outcome,
                                                   const CraftFailToStartStagePopup::ChoiceCallback& callback)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/scene/AbstractGameResultScene.h"
-#include "game/scene/ResultMenuLayer.h"
+#include "game/scene/result/AbstractGameResultScene.h"
+#include "game/scene/result/ResultMenuLayer.h"
 #include "game/scene/StageData.h"
 #include "craft/service/CraftReviewType.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "craft/play/CraftGameResultSceneData.h"
 
-#include "app/SpriteType.h"
+#include "app/common/SpriteType.h"
 #include "game/scene/StageData.h"
 
 #include <new>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "craft/play/CraftSourceType.h"
-#include "game/scene/AbstractGameResultSceneData.h"
-#include "select/Folder.h"
+#include "game/scene/result/AbstractGameResultSceneData.h"
+#include "select/table/Folder.h"
 
 class StageData;
 

@@ -5,7 +5,7 @@
 #include "game/scene/AbstractGameScene.h"
 #include "game/scene/StageData.h"
 #include "craft/service/CraftValidationResult.h"
-#include "service/SharePopup.h"
+#include "service/share/SharePopup.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "craft/play/CraftGameSceneData.h"
 
-#include "app/SoundType.h"
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
+#include "app/common/SoundType.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
 #include "game/scene/StageData.h"
 #include "pen/PenFactory.h"
 

@@ -2,7 +2,7 @@
 
 #include "craft/play/CraftSourceType.h"
 #include "game/scene/AbstractGameSceneData.h"
-#include "select/Folder.h"
+#include "select/table/Folder.h"
 
 class StageData;
 

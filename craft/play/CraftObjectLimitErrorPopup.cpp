@@ -1,9 +1,9 @@
 #include "craft/play/CraftObjectLimitErrorPopup.h"
 
-#include "app/LocalizeManager.h"
-#include "app/LocalizedTemplate.h"
+#include "app/common/LocalizeManager.h"
+#include "app/common/LocalizedTemplate.h"
 #include "platform/text/Label.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

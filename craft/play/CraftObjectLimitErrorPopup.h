@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ErrorPopup.h"
+#include "app/popup/ErrorPopup.h"
 
 // Tells that a stage holds as many objects as the editor allows.
 class CraftObjectLimitErrorPopup : public ErrorPopup {

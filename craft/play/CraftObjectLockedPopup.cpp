@@ -1,7 +1,7 @@
 #include "craft/play/CraftObjectLockedPopup.h"
 
-#include "app/LocalizeManager.h"
-#include "app/LocalizedTemplate.h"
+#include "app/common/LocalizeManager.h"
+#include "app/common/LocalizedTemplate.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "platform/render/LayerColor.h"
@@ -9,7 +9,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "ui/AlignedNode.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

@@ -1,12 +1,12 @@
 #include "craft/play/CraftPlayMenuLayer.h"
 
-#include "app/LocalizeManager.h"
+#include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <new>
 

@@ -2,7 +2,7 @@
 
 #include "core/localize/LabelUtils.h"
 #include "platform/text/Label.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 namespace {
 constexpr int BUTTON_FONT_SIZE = 30;

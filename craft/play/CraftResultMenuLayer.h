@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/ResultMenuLayer.h"
+#include "game/scene/result/ResultMenuLayer.h"
 
 // The result menu of user-stage plays: builder, like, favourite, coin and replay cards,
 // closer together than the story's.

@@ -1,6 +1,6 @@
 #include "craft/play/CraftReviewBoard.h"
 
-#include "app/SoundManager.h"
+#include "app/common/SoundManager.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftReviewToggleFactory.h"
 #include "platform/ui/Menu.h"

@@ -3,7 +3,7 @@
 #include "craft/service/CraftReviewType.h"
 #include "game/scene/StageData.h"
 #include "platform/scene/Node.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "craft/play/CraftReviewToggleFactory.h"
 
-#include "app/StringUtil.h"
+#include "app/common/StringUtil.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/NineSliceSprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 // Builds the like and favourite toggles of a user-made stage. Face FIRST is "on"
 // (liked, favourited), SECOND "off".

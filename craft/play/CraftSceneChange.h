@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneTransitionData.h"
+#include "core/scene/SceneTransitionData.h"
 
 namespace platform {
 class Scene;

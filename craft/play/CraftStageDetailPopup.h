@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ClosablePopup.h"
+#include "app/popup/ClosablePopup.h"
 #include "game/scene/StageData.h"
 #include "craft/service/CraftReviewType.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 
-#include "app/PopupManager.h"
+#include "app/popup/PopupManager.h"
 #include "craft/play/CraftStageBanReportPopup.h"
-#include "service/AWSUtil.h"
-#include "service/ShareUtil.h"
+#include "service/cloud/AWSUtil.h"
+#include "service/share/ShareUtil.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
 #include "craft/play/CraftUserInformationPopup.h"
 
-#include "app/LocalizeManager.h"
-#include "app/LocalizedTemplate.h"
+#include "app/common/LocalizeManager.h"
+#include "app/common/LocalizedTemplate.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "platform/render/LayerColor.h"
 #include "platform/text/Label.h"
 #include "craft/service/StageCraftManager.h"
-#include "ui/HorizontalMenu.h"
+#include "ui/menu/HorizontalMenu.h"
 #include "ui/LevelCard.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

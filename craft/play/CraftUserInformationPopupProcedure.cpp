@@ -1,14 +1,14 @@
 #include "craft/play/CraftUserInformationPopupProcedure.h"
 
-#include "app/ErrorPopup.h"
-#include "app/PopupManager.h"
-#include "app/TransitionCardTurnOver.h"
-#include "core/SceneManager.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
+#include "app/transition/TransitionCardTurnOver.h"
+#include "core/scene/SceneManager.h"
 #include "craft/play/CraftSceneChange.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "craft/service/StageCraftManager.h"
-#include "ui/LoadingManager.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace {
 

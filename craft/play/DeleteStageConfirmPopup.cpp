@@ -1,6 +1,6 @@
 #include "craft/play/DeleteStageConfirmPopup.h"
 
-#include "app/LocalizeManager.h"
+#include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "game/scene/StageImageNode.h"

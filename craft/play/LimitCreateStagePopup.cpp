@@ -1,14 +1,14 @@
 #include "craft/play/LimitCreateStagePopup.h"
 
-#include "app/LocalizeManager.h"
-#include "app/PopupManager.h"
+#include "app/common/LocalizeManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <new>
 

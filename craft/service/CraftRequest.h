@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/PlinkoraRequest.h"
+#include "player/web/PlinkoraRequest.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>

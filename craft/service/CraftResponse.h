@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/PlinkoraResponse.h"
+#include "player/web/PlinkoraResponse.h"
 
 #include <new>
 #include <vector>

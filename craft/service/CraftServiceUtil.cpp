@@ -1,16 +1,16 @@
 #include "craft/service/CraftServiceUtil.h"
 
-#include "app/AlertManager.h"
-#include "app/AnalyticsUtil.h"
-#include "app/NetworkErrorAlertLayer.h"
-#include "app/PopupManager.h"
+#include "app/popup/AlertManager.h"
+#include "app/common/AnalyticsUtil.h"
+#include "app/popup/NetworkErrorAlertLayer.h"
+#include "app/popup/PopupManager.h"
 #include "craft/service/CraftService.h"
-#include "craft/service/ServiceCraftStageFavoriteRequest.h"
-#include "craft/service/ServiceCraftStageFavoriteResponse.h"
-#include "craft/service/ServiceCraftStageLikeRequest.h"
-#include "craft/service/ServiceCraftStageLikeResponse.h"
+#include "craft/service/api/ServiceCraftStageFavoriteRequest.h"
+#include "craft/service/api/ServiceCraftStageFavoriteResponse.h"
+#include "craft/service/api/ServiceCraftStageLikeRequest.h"
+#include "craft/service/api/ServiceCraftStageLikeResponse.h"
 #include "craft/play/CraftStageNotExistPopup.h"
-#include "ui/LoadingManager.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace {
 

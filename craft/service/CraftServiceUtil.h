@@ -1,7 +1,7 @@
 #pragma once
 
 #include "craft/service/CraftResponseStatus.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "craft/service/CraftReviewType.h"
 #include "craft/service/CraftValidationResult.h"
 #include "craft/service/RemoteStageInformation.h"
-#include "select/Folder.h"
+#include "select/table/Folder.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 // Build step: enciphers one readable JSON data file into the form the game reads.
 // Usage: plinkora_encipher_data <source.json> <output>
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <rapidjson/document.h>

@@ -1,7 +1,7 @@
 #include "game/area/LevelManager.h"
 
 #include "game/area/AreaSelector.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 LevelManager* LevelManager::getInstance()
 {

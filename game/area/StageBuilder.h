@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/system/BeltConveyor.h"
-#include "game/system/GameObjectFactory.h"
-#include "game/system/Gear.h"
-#include "game/system/PrimitiveFactory.h"
+#include "game/system/object/BeltConveyor.h"
+#include "game/system/object/GameObjectFactory.h"
+#include "game/system/object/Gear.h"
+#include "game/system/object/PrimitiveFactory.h"
 #include "platform/base/Color.h"
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/PlinkoraScene.h"
-#include "game/scene/CoinBonus.h"
+#include "app/common/PlinkoraScene.h"
+#include "game/scene/result/CoinBonus.h"
 #include "game/scene/GameMenuLayer.h"
 #include "platform/base/Color.h"
 

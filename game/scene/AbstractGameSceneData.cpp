@@ -1,10 +1,10 @@
 #include "game/scene/AbstractGameSceneData.h"
 
-#include "app/SoundType.h"
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
+#include "app/common/SoundType.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
 #include "pen/PenFactory.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 AbstractGameSceneData::~AbstractGameSceneData() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlinkoraSceneData.h"
+#include "app/common/PlinkoraSceneData.h"
 #include "select/StageInformation.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "platform/scene/actions/FadeOut.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/ui/Menu.h"
-#include "ui/RetryButton.h"
+#include "ui/menu/RetryButton.h"
 
 #include <new>
 

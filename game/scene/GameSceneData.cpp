@@ -1,13 +1,13 @@
 #include "game/scene/GameSceneData.h"
 
-#include "app/SoundType.h"
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
-#include "app/UserDefaultUtil.h"
+#include "app/common/SoundType.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
+#include "app/common/UserDefaultUtil.h"
 #include "game/scene/StageData.h"
 #include "game/area/LevelManager.h"
 #include "pen/PenFactory.h"
-#include "pen/PenTrialData.h"
+#include "pen/trial/PenTrialData.h"
 
 #include <new>
 

@@ -1,18 +1,18 @@
 #include "game/scene/ImageUtil.h"
 
-#include "app/SpriteFrameManager.h"
+#include "app/common/SpriteFrameManager.h"
 #include "game/scene/StageImageNode.h"
 #include "game/system/Level.h"
-#include "game/system/UserLineView.h"
-#include "pen/ActiveFeather.h"
+#include "game/system/line/UserLineView.h"
+#include "pen/shop/ActiveFeather.h"
 #include "pen/PenFactory.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/FileUtils.h"
-#include "player/UserDataManager.h"
-#include "service/LevelCardForShare.h"
+#include "player/data/UserDataManager.h"
+#include "service/share/LevelCardForShare.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "game/scene/LevelThumbnail.h"
 
-#include "app/UserDefaultKey.h"
-#include "app/WindowUtil.h"
+#include "app/common/UserDefaultKey.h"
+#include "app/common/WindowUtil.h"
 #include "game/scene/ImageUtil.h"
 #include "game/system/Level.h"
-#include "game/system/LevelLoader.h"
+#include "game/system/json/LevelLoader.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/UserDefault.h"

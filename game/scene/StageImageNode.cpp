@@ -2,14 +2,14 @@
 
 #include "core/PointUtils.h"
 #include "game/system/Level.h"
-#include "game/system/LevelLoader.h"
-#include "pen/ActiveFeather.h"
+#include "game/system/json/LevelLoader.h"
+#include "pen/shop/ActiveFeather.h"
 #include "pen/PenFactory.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "ui/RippleEffect.h"
+#include "ui/effect/RippleEffect.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "game/system/Ball.h"
 
-#include "app/SoundManager.h"
-#include "ui/AppearEffect.h"
+#include "app/common/SoundManager.h"
+#include "ui/effect/AppearEffect.h"
 #include "game/system/BallDeadEffect.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "platform/physics/PhysicsBody.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Uncopyable.h"
-#include "game/system/IObjectInfo.h"
+#include "game/system/object/IObjectInfo.h"
 #include "platform/base/Color.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/render/Sprite.h"

@@ -1,7 +1,7 @@
 #include "game/system/BallContactEffect.h"
 
-#include "app/SoundManager.h"
-#include "ui/StarEffect.h"
+#include "app/common/SoundManager.h"
+#include "ui/effect/StarEffect.h"
 
 #include <functional>
 #include <map>

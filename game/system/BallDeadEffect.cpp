@@ -1,6 +1,6 @@
 #include "game/system/BallDeadEffect.h"
 
-#include "app/SoundManager.h"
+#include "app/common/SoundManager.h"
 #include "core/PointUtils.h"
 #include "core/RandEngine.h"
 #include "platform/scene/actions/DelayTime.h"

@@ -1,7 +1,7 @@
 #include "game/system/CollisionDetection.h"
 
-#include "game/system/IObjectInfo.h"
-#include "game/system/Spline.h"
+#include "game/system/object/IObjectInfo.h"
+#include "game/system/line/Spline.h"
 
 #include "platform/base/AffineTransform.h"
 #include "platform/scene/Node.h"

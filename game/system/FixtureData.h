@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/system/ShapePolygon.h"
+#include "game/system/object/ShapePolygon.h"
 
 #include "platform/base/Ref.h"
 #include "platform/base/Vec2.h"

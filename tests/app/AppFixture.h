@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LocalizeManager.h"
-#include "app/SoundManager.h"
+#include "app/common/LocalizeManager.h"
+#include "app/common/SoundManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"

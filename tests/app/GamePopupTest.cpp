@@ -1,5 +1,5 @@
-#include "app/ClosablePopup.h"
-#include "app/PopupManager.h"
+#include "app/popup/ClosablePopup.h"
+#include "app/popup/PopupManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"

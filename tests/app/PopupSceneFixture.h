@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PlinkoraScene.h"
-#include "app/PopupManager.h"
+#include "app/common/PlinkoraScene.h"
+#include "app/popup/PopupManager.h"
 #include "platform/render/LayerColor.h"
 #include "tests/app/GameSceneFixture.h"
 

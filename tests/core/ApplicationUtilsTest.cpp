@@ -1,4 +1,4 @@
-#include "JavaSideFixture.h"
+#include "tests/core/JavaSideFixture.h"
 
 #include "core/ApplicationUtils.h"
 

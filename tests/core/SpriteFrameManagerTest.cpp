@@ -1,4 +1,4 @@
-#include "SpriteSheetFiles.h"
+#include "tests/core/SpriteSheetFiles.h"
 
 #include "core/SpriteFrameManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/FrameLoop.h"
-#include "ScriptedHttpServer.h"
+#include "tests/core/ScriptedHttpServer.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/AndroidLog.h"

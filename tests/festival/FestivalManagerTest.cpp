@@ -1,6 +1,6 @@
-#include "festival/FestivalRemainData.h"
-#include "festival/FestivalRemainDataObserver.h"
-#include "player/UserData.h"
+#include "festival/data/FestivalRemainData.h"
+#include "festival/data/FestivalRemainDataObserver.h"
+#include "player/data/UserData.h"
 #include "tests/festival/FestivalFixture.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Popup.h"
-#include "app/SpriteFrameManager.h"
-#include "app/SpriteType.h"
+#include "app/popup/Popup.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/SpriteType.h"
 #include "core/localize/Language.h"
 #include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"

@@ -1,6 +1,6 @@
 #include "menu/UnlockAreaPopup.h"
 
-#include "app/SoundManager.h"
+#include "app/common/SoundManager.h"
 #include "game/area/LevelManager.h"
 #include "menu/StageRect.h"
 #include "platform/render/LayerColor.h"

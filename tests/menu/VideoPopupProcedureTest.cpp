@@ -1,8 +1,8 @@
 #include "menu/VideoPopupProcedure.h"
 
-#include "service/EveryplayManager.h"
+#include "service/video/EveryplayManager.h"
 #include "tests/menu/MenuFixture.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "pen/ColorBoard.h"
-#include "pen/PenChangePopup.h"
-#include "pen/PenChangeSelector.h"
+#include "pen/shop/ColorBoard.h"
+#include "pen/trial/PenChangePopup.h"
+#include "pen/trial/PenChangeSelector.h"
 
 #include "platform/ui/MenuItemSprite.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "tests/pen/PenShopFixture.h"
-#include "ui/Button.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

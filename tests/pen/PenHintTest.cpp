@@ -1,8 +1,8 @@
-#include "pen/PenHintFrame.h"
-#include "pen/PenHintNode.h"
-#include "pen/PenHintPopup.h"
+#include "pen/hint/PenHintFrame.h"
+#include "pen/hint/PenHintNode.h"
+#include "pen/hint/PenHintPopup.h"
 
-#include "app/SpriteFrameManager.h"
+#include "app/common/SpriteFrameManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"

@@ -1,6 +1,6 @@
 #include "pen/PenFactory.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "tests/player/PlayerFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PopupManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/pen/PenSheetFixture.h"

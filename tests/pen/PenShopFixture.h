@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/PopupManager.h"
+#include "app/popup/PopupManager.h"
 #include "pen/PenFactory.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/UserDefault.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 #include "tests/ui/WidgetFixture.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 #include "tests/support/RoadScript.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"

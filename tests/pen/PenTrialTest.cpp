@@ -1,16 +1,16 @@
-#include "pen/ColorBoard.h"
-#include "pen/PenTrialPopup.h"
-#include "pen/PenTrialPopupProcedure.h"
-#include "pen/PenTrialSelector.h"
+#include "pen/shop/ColorBoard.h"
+#include "pen/trial/PenTrialPopup.h"
+#include "pen/trial/PenTrialPopupProcedure.h"
+#include "pen/trial/PenTrialSelector.h"
 
-#include "app/SpriteFrameManager.h"
-#include "app/UserDefaultUtil.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/UserDefaultUtil.h"
 #include "core/RandEngine.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "platform/ui/TableView.h"
 #include "tests/pen/PenShopFixture.h"
-#include "ui/Button.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

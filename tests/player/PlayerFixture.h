@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/JavaStandIns.h"

@@ -1,4 +1,4 @@
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 
 #include "tests/player/PlayerFixture.h"
 

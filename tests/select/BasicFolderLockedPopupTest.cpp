@@ -3,7 +3,7 @@
 #include "craft/play/LimitCreateStagePopup.h"
 #include "tests/select/HubFixture.h"
 #include "platform/text/Label.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

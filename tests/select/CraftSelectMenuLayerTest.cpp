@@ -1,7 +1,7 @@
 #include "select/CraftSelectMenuLayer.h"
 
 #include "tests/select/CardFixture.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <gtest/gtest.h>
 

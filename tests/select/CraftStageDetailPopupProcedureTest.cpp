@@ -5,7 +5,7 @@
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 #include "platform/text/Label.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

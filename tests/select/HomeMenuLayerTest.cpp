@@ -1,10 +1,10 @@
 #include "select/HomeMenuLayer.h"
 
-#include "player/PresentData.h"
-#include "player/UserDataManager.h"
-#include "pen/PenSelectPopup.h"
+#include "player/present/PresentData.h"
+#include "player/data/UserDataManager.h"
+#include "pen/shop/PenSelectPopup.h"
 #include "tests/select/HubFixture.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <gtest/gtest.h>
 

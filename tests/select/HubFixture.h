@@ -2,8 +2,8 @@
 
 #include "tests/select/CardFixture.h"
 
-#include "app/Popup.h"
-#include "app/PopupManager.h"
+#include "app/popup/Popup.h"
+#include "app/popup/PopupManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"

@@ -1,13 +1,13 @@
-#include "select/DifficultyLevelCard.h"
-#include "select/MyStageLevelCard.h"
-#include "select/NewArrivalLevelCard.h"
-#include "select/RemoteLevelCard.h"
-#include "select/TopBuilderLevelCard.h"
+#include "select/card/DifficultyLevelCard.h"
+#include "select/card/MyStageLevelCard.h"
+#include "select/card/NewArrivalLevelCard.h"
+#include "select/card/RemoteLevelCard.h"
+#include "select/card/TopBuilderLevelCard.h"
 #include "tests/select/CardFixture.h"
 
 #include "game/scene/StageData.h"
 #include "platform/render/NineSliceSprite.h"
-#include "menu/ProfilePicture.h"
+#include "menu/profile/ProfilePicture.h"
 #include "ui/CountryFlag.h"
 
 #include <functional>

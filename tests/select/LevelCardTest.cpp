@@ -1,7 +1,7 @@
 #include "ui/LevelCard.h"
 #include "tests/select/CardFixture.h"
 
-#include "app/UserDefaultKey.h"
+#include "app/common/UserDefaultKey.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/StageData.h"
 #include "platform/render/ClippingNode.h"

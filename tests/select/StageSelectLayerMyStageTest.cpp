@@ -1,7 +1,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "tests/select/StageSelectLayerFixture.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "select/AreaTableCell.h"
+#include "select/table/AreaTableCell.h"
 #include "tests/select/StageSelectLayerFixture.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "game/scene/GameSceneData.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
-#include "game/system/UserLineView.h"
+#include "game/system/line/UserLineView.h"
 #include "platform/render/ClippingNode.h"
 #include "tests/select/StageSelectLayerFixture.h"
 #include "ui/LevelCard.h"

@@ -2,7 +2,7 @@
 
 #include "tests/select/CatalogueFixture.h"
 
-#include "app/SoundManager.h"
+#include "app/common/SoundManager.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"

@@ -1,6 +1,6 @@
-#include "app/AnalyticsUtil.h"
-#include "app/UserDefaultUtil.h"
-#include "service/AWSUtil.h"
+#include "app/common/AnalyticsUtil.h"
+#include "app/common/UserDefaultUtil.h"
+#include "service/cloud/AWSUtil.h"
 #include "tests/service/ServiceFixture.h"
 
 #include <gtest/gtest.h>

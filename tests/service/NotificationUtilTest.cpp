@@ -1,6 +1,6 @@
-#include "app/LocalizeManager.h"
-#include "app/TimeUtil.h"
-#include "app/UserDefaultUtil.h"
+#include "app/common/LocalizeManager.h"
+#include "app/common/TimeUtil.h"
+#include "app/common/UserDefaultUtil.h"
 #include "service/NotificationUtil.h"
 #include "tests/service/ServiceFixture.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "tests/support/FrameLoop.h"
-#include "core/NetworkManager.h"
+#include "core/web/NetworkManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
-#include "service/AWSUtil.h"
-#include "service/StatusManager.h"
-#include "service/StorageHost.h"
+#include "service/cloud/AWSUtil.h"
+#include "service/status/StatusManager.h"
+#include "service/cloud/StorageHost.h"
 #include "tests/support/StorageRoutes.h"
 #include "tests/support/TestWebService.h"
 #include "tests/player/PlayerFixture.h"

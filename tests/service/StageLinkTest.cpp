@@ -1,4 +1,4 @@
-#include "app/UserDefaultUtil.h"
+#include "app/common/UserDefaultUtil.h"
 #include "tests/service/ServiceFixture.h"
 
 #include <gtest/gtest.h>

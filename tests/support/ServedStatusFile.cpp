@@ -1,9 +1,9 @@
 #include "tests/support/ServedStatusFile.h"
 
 #include "platform/scene/Director.h"
-#include "service/AWSUtil.h"
-#include "service/StatusManager.h"
-#include "service/StorageHost.h"
+#include "service/cloud/AWSUtil.h"
+#include "service/status/StatusManager.h"
+#include "service/cloud/StorageHost.h"
 
 #include <chrono>
 #include <thread>

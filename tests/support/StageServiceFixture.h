@@ -2,8 +2,8 @@
 
 #include "tests/support/FrameLoop.h"
 #include "craft/service/StageCraftManager.h"
-#include "player/PlinkoraRequest.h"
-#include "player/PlinkoraService.h"
+#include "player/web/PlinkoraRequest.h"
+#include "player/web/PlinkoraService.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/StageServiceStore.h"
 #include "tests/support/TestWebService.h"

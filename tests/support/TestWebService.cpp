@@ -1,6 +1,6 @@
 #include "tests/support/TestWebService.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
 
 #include <httplib.h>

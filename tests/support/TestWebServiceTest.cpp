@@ -1,6 +1,6 @@
 #include "tests/support/TestWebService.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

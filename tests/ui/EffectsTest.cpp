@@ -1,13 +1,13 @@
-#include "HeadlessSceneFixture.h"
+#include "tests/ui/HeadlessSceneFixture.h"
 
 #include "core/PointUtils.h"
 #include "core/RandEngine.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
-#include "ui/AppearEffect.h"
-#include "ui/RippleEffect.h"
-#include "ui/StarEffect.h"
+#include "ui/effect/AppearEffect.h"
+#include "ui/effect/RippleEffect.h"
+#include "ui/effect/StarEffect.h"
 
 #include <cmath>
 

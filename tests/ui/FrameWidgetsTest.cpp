@@ -7,7 +7,7 @@
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CountryBoard.h"
 #include "ui/CountryFlag.h"
-#include "ui/Cursor.h"
+#include "ui/effect/Cursor.h"
 #include "ui/DustBox.h"
 #include "ui/Rectangle.h"
 #include "ui/RoundFrame.h"

@@ -2,8 +2,8 @@
 #include "platform/ui/MenuItem.h"
 #include <gtest/gtest.h>
 #include "ui/AlignedNode.h"
-#include "ui/HorizontalMenu.h"
-#include "ui/VerticalMenu.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/VerticalMenu.h"
 
 using namespace platform;
 using HPos = zf::core::PointUtils::HPos;

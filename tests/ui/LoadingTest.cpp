@@ -4,9 +4,9 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/text/Label.h"
 #include "tests/ui/WidgetFixture.h"
-#include "ui/LoadingLabel.h"
-#include "ui/LoadingLayer.h"
-#include "ui/LoadingManager.h"
+#include "ui/loading/LoadingLabel.h"
+#include "ui/loading/LoadingLayer.h"
+#include "ui/loading/LoadingManager.h"
 
 #include <vector>
 

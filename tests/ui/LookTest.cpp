@@ -1,4 +1,4 @@
-#include "HeadlessSceneFixture.h"
+#include "tests/ui/HeadlessSceneFixture.h"
 
 #include "core/localize/LabelUtils.h"
 #include "platform/render/GLProgram.h"
@@ -8,9 +8,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "ui/Card.h"
-#include "ui/CircleClippingShader.h"
-#include "ui/DropShadow.h"
-#include "ui/GrayScaleShader.h"
+#include "ui/effect/CircleClippingShader.h"
+#include "ui/effect/DropShadow.h"
+#include "ui/effect/GrayScaleShader.h"
 #include "ui/LevelCard.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "HeadlessSceneFixture.h"
+#include "tests/ui/HeadlessSceneFixture.h"
 
 #include "ui/PerformanceRecordRenderer.h"
 #include "ui/PerformanceRecorder.h"

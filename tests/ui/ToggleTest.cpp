@@ -4,11 +4,11 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "tests/ui/WidgetFixture.h"
-#include "ui/Button.h"
-#include "ui/LangSwitch.h"
-#include "ui/MenuItemSwitch.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/LangSwitch.h"
+#include "ui/menu/MenuItemSwitch.h"
 #include "ui/RoundFrame.h"
-#include "ui/ToggleButton.h"
+#include "ui/menu/ToggleButton.h"
 
 #include <vector>
 

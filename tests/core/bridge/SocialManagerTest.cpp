@@ -1,6 +1,6 @@
 // Sharing through an application of the target or its web share page; the result comes
 // at the next return to the foreground.
-#include "core/SceneManager.h"
+#include "core/scene/SceneManager.h"
 #include "core/bridge/SocialAndroidRequest.h"
 #include "core/bridge/SocialManager.h"
 #include "core/bridge/SocialWebEndpoints.h"

@@ -1,13 +1,13 @@
 #include "tests/craft/editor/EditorFixture.h"
 
-#include "app/SpriteType.h"
+#include "app/common/SpriteType.h"
 #include "craft/editor/CraftMenuLayer.h"
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
+#include "game/system/object/Box.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 #include "ui/DustBox.h"
 
 #include <gtest/gtest.h>

@@ -21,9 +21,9 @@
 #include "select/LevelSelectSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
-#include "pen/Feather.h"
-#include "ui/RoundButton.h"
-#include "ui/Button.h"
+#include "pen/shop/Feather.h"
+#include "ui/menu/RoundButton.h"
+#include "ui/menu/Button.h"
 #include "ui/LevelCard.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 
-#include "app/SpriteFrameManager.h"
-#include "app/UserDefaultUtil.h"
+#include "app/common/SpriteFrameManager.h"
+#include "app/common/UserDefaultUtil.h"
 #include "craft/editor/CraftTutorialManager.h"
 #include "craft/editor/EditorScene.h"
 #include "craft/editor/EditorSceneData.h"
 #include "game/scene/StageData.h"
-#include "game/system/IObjectInfo.h"
-#include "game/system/LevelLoader.h"
+#include "game/system/object/IObjectInfo.h"
+#include "game/system/json/LevelLoader.h"
 #include "platform/scene/Director.h"
 #include "craft/service/StageCraftManager.h"
 

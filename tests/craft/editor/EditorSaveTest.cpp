@@ -1,6 +1,6 @@
 #include "tests/craft/editor/EditorFixture.h"
 
-#include "app/ErrorPopup.h"
+#include "app/popup/ErrorPopup.h"
 #include "craft/editor/CraftTemplateStructures.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
@@ -10,13 +10,13 @@
 #include "select/StageSelectLayer.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 #include "game/scene/GameMenuLayer.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "craft/editor/CraftMenuLayer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
-#include "ui/LoadingManager.h"
+#include "ui/loading/LoadingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/craft/editor/EditorFixture.h"
 
-#include "app/ErrorPopup.h"
+#include "app/popup/ErrorPopup.h"
 #include "craft/editor/CraftMenuLayer.h"
 #include "craft/editor/CraftRemainObjectNode.h"
 #include "craft/editor/CraftTemplateStructures.h"
@@ -12,7 +12,7 @@
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
+#include "game/system/object/Box.h"
 #include "game/system/Level.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/text/Label.h"
@@ -22,7 +22,7 @@
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/LimitCreateStagePopup.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 #include "ui/DustBox.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "craft/editor/GenreInformation.h"
 #include "craft/editor/ObjectGenerator.h"
-#include "game/system/Wall.h"
+#include "game/system/object/Wall.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "craft/editor/CraftRemainObjectNode.h"
 #include "craft/editor/StageMakeMediator.h"
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
-#include "game/system/Circle.h"
-#include "game/system/Spline.h"
-#include "game/system/SplineAnchor.h"
+#include "game/system/object/Box.h"
+#include "game/system/object/Circle.h"
+#include "game/system/line/Spline.h"
+#include "game/system/line/SplineAnchor.h"
 #include "platform/text/Label.h"
 
 #include <gtest/gtest.h>

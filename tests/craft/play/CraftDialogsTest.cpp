@@ -1,6 +1,6 @@
-#include "app/CardPopupAction.h"
-#include "app/ErrorPopup.h"
-#include "app/SpriteFrameManager.h"
+#include "app/popup/CardPopupAction.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/common/SpriteFrameManager.h"
 #include "craft/editor/CraftTutorial.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
@@ -18,7 +18,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "tests/select/HubFixture.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

@@ -6,19 +6,19 @@
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "craft/play/CraftUserInformationPopup.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
-#include "app/CardPopupAction.h"
-#include "app/SpriteFrameManager.h"
+#include "app/popup/CardPopupAction.h"
+#include "app/common/SpriteFrameManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "craft/service/StageCraftManager.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 #include "ui/LevelCard.h"
-#include "ui/RoundButton.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "craft/service/CraftRequestRebuilder.h"
-#include "craft/service/ServiceCraftStageFavoriteRequest.h"
-#include "craft/service/ServiceCraftStageLikeRequest.h"
-#include "craft/service/ServiceCraftStagePickupsRequest.h"
-#include "craft/service/ServiceCraftStageSaveRequest.h"
-#include "craft/service/ServiceCraftStageStagesRequest.h"
-#include "craft/service/ServiceCraftStageUserStagesRequest.h"
-#include "player/RequestFromJson.h"
+#include "craft/service/api/ServiceCraftStageFavoriteRequest.h"
+#include "craft/service/api/ServiceCraftStageLikeRequest.h"
+#include "craft/service/api/ServiceCraftStagePickupsRequest.h"
+#include "craft/service/api/ServiceCraftStageSaveRequest.h"
+#include "craft/service/api/ServiceCraftStageStagesRequest.h"
+#include "craft/service/api/ServiceCraftStageUserStagesRequest.h"
+#include "player/web/RequestFromJson.h"
 #include "tests/support/StageServiceFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "craft/service/CraftServiceUtil.h"
 
-#include "app/AlertManager.h"
+#include "app/popup/AlertManager.h"
 #include "craft/play/CraftStageNotExistPopup.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
-#include "ui/LoadingManager.h"
+#include "ui/loading/LoadingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "craft/service/StageCraftManager.h"
 
-#include "craft/service/ServiceCraftStageSaveResponse.h"
+#include "craft/service/api/ServiceCraftStageSaveResponse.h"
 #include "game/scene/StageData.h"
 #include "tests/select/CatalogueFixture.h"
 

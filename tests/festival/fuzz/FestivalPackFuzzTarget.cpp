@@ -3,16 +3,16 @@
 // asked what the festival screens ask of it. Nothing may crash or hang.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
-#include "festival/FestivalCondition.h"
-#include "festival/FestivalDisplayData.h"
+#include "festival/data/FestivalCondition.h"
+#include "festival/data/FestivalDisplayData.h"
 #include "festival/FestivalManager.h"
-#include "festival/FestivalPackData.h"
-#include "festival/FestivalPresentData.h"
-#include "festival/FestivalStageData.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalPresentData.h"
+#include "festival/data/FestivalStageData.h"
 #include "festival/FestivalUtil.h"
-#include "festival/ServiceFestivalInfoResponse.h"
+#include "festival/web/ServiceFestivalInfoResponse.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/FileUtils.h"
 

@@ -2,9 +2,9 @@
 #include "tests/game/area/StoryPlayThrough.h"
 
 #include "game/system/Ball.h"
-#include "game/system/BeltConveyor.h"
-#include "game/system/FadeOutObject.h"
-#include "game/system/UserLine.h"
+#include "game/system/object/BeltConveyor.h"
+#include "game/system/object/FadeOutObject.h"
+#include "game/system/line/UserLine.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>

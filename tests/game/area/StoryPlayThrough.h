@@ -4,8 +4,8 @@
 // solution's lines drawn by touches, the world stepped frame by frame until the clear.
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
-#include "game/scene/GameResultScene.h"
-#include "game/scene/GameResultSceneData.h"
+#include "game/scene/result/GameResultScene.h"
+#include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"

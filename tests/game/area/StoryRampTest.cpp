@@ -2,10 +2,10 @@
 #include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/scene/StageImageFixture.h"
 
-#include "app/SpriteFrameManager.h"
+#include "app/common/SpriteFrameManager.h"
 #include "game/area/AreaSelector.h"
 #include "game/system/Ball.h"
-#include "game/system/UserLine.h"
+#include "game/system/line/UserLine.h"
 
 #include <gtest/gtest.h>
 

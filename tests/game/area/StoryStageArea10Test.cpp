@@ -1,8 +1,8 @@
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/area/Area10.h"
-#include "game/system/PrimitiveFactory.h"
-#include "game/system/UnitSprite.h"
+#include "game/area/stages/Area10.h"
+#include "game/system/object/PrimitiveFactory.h"
+#include "game/system/object/UnitSprite.h"
 
 #include <gtest/gtest.h>
 

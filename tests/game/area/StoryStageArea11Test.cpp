@@ -1,9 +1,9 @@
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/system/Box.h"
-#include "game/system/CantTouchArea.h"
-#include "game/system/Laser.h"
-#include "game/system/Switch.h"
+#include "game/system/object/Box.h"
+#include "game/system/object/CantTouchArea.h"
+#include "game/system/object/Laser.h"
+#include "game/system/object/Switch.h"
 
 #include <gtest/gtest.h>
 

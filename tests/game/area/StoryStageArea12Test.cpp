@@ -1,6 +1,6 @@
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/area/Area12.h"
+#include "game/area/stages/Area12.h"
 
 #include <gtest/gtest.h>
 

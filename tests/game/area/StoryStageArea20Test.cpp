@@ -1,7 +1,7 @@
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/RotateFloor.h"
+#include "game/system/object/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>

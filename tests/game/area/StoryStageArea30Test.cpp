@@ -1,7 +1,7 @@
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/system/Laser.h"
-#include "game/system/Switch.h"
+#include "game/system/object/Laser.h"
+#include "game/system/object/Switch.h"
 
 #include <gtest/gtest.h>
 

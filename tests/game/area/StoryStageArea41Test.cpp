@@ -1,8 +1,8 @@
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/system/Ball.h"
-#include "game/system/FadeOutObject.h"
-#include "game/system/RotateFloor.h"
+#include "game/system/object/FadeOutObject.h"
+#include "game/system/object/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/system/Ball.h"
-#include "game/system/Laser.h"
-#include "game/system/Switch.h"
+#include "game/system/object/Laser.h"
+#include "game/system/object/Switch.h"
 
 #include <gtest/gtest.h>
 

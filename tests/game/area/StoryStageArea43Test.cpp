@@ -1,6 +1,6 @@
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/system/RotateFloor.h"
+#include "game/system/object/RotateFloor.h"
 
 #include <gtest/gtest.h>
 

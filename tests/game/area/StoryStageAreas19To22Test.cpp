@@ -1,7 +1,7 @@
 // What areas 19 to 22 share beyond their stage lines: the boards' moments and the frames that wait for the start.
 #include "tests/game/area/StoryStageLines.h"
 
-#include "game/system/RotateFloor.h"
+#include "game/system/object/RotateFloor.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include "game/scene/LetterBoxLayer.h"
 #include "tests/game/scene/PlayFixture.h"
 
-#include "app/WindowUtil.h"
+#include "app/common/WindowUtil.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/ui/Menu.h"
-#include "ui/Button.h"
-#include "ui/RetryButton.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/RetryButton.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "game/scene/LevelThumbnail.h"
 #include "tests/game/scene/StageImageFixture.h"
 
-#include "app/UserDefaultKey.h"
+#include "app/common/UserDefaultKey.h"
 #include "game/scene/ImageUtil.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/Sprite.h"

@@ -2,9 +2,9 @@
 
 #include "core/localize/LabelUtils.h"
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
+#include "game/system/object/Box.h"
 #include "game/system/Level.h"
-#include "game/system/UserLineView.h"
+#include "game/system/line/UserLineView.h"
 #include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"

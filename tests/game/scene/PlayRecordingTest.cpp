@@ -6,7 +6,7 @@
 #include "game/scene/StageData.h"
 #include "tests/game/scene/PlayFixture.h"
 
-#include "service/EveryplayManager.h"
+#include "service/video/EveryplayManager.h"
 #include "platform/scene/Director.h"
 
 #include <gtest/gtest.h>

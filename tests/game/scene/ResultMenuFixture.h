@@ -2,9 +2,9 @@
 
 #include "tests/game/scene/PlayFixture.h"
 
-#include "app/UserDefaultKey.h"
-#include "app/UserDefaultUtil.h"
-#include "service/EveryplayManager.h"
+#include "app/common/UserDefaultKey.h"
+#include "app/common/UserDefaultUtil.h"
+#include "service/video/EveryplayManager.h"
 #include "core/JNIUtils.h"
 #include "core/bridge/EveryplayManager.h"
 #include "core/bridge/Thumbnail.h"

@@ -5,7 +5,7 @@
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserDataManager.h"
 #include "tests/platform/scene/SceneTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"

@@ -3,7 +3,7 @@
 #include "tests/game/scene/PlayFixture.h"
 
 #include "game/system/Level.h"
-#include "game/system/LevelLoader.h"
+#include "game/system/json/LevelLoader.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"

@@ -2,7 +2,7 @@
 #include "tests/game/scene/StageImageFixture.h"
 
 #include "platform/render/Sprite.h"
-#include "ui/RippleEffect.h"
+#include "ui/effect/RippleEffect.h"
 
 using platform::Vec2;
 

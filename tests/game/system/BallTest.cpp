@@ -1,10 +1,10 @@
-#include "StageWorldFixture.h"
+#include "tests/game/system/StageWorldFixture.h"
 
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/BallDeadEffect.h"
-#include "ui/DisperseEffect.h"
-#include "ui/StarEffect.h"
+#include "ui/effect/DisperseEffect.h"
+#include "ui/effect/StarEffect.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
 

@@ -1,9 +1,9 @@
-#include "GimmickFixture.h"
+#include "tests/game/system/GimmickFixture.h"
 
 #include "game/system/Ball.h"
-#include "game/system/CantTouchArea.h"
+#include "game/system/object/CantTouchArea.h"
 #include "game/system/CollisionDetection.h"
-#include "game/system/Spline.h"
+#include "game/system/line/Spline.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StageWorldFixture.h"
+#include "tests/game/system/StageWorldFixture.h"
 #include "tests/game/system/GimmickAssets.h"
 
 #include <memory>

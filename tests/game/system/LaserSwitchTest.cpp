@@ -1,11 +1,11 @@
-#include "GimmickFixture.h"
-#include "GimmickJson.h"
+#include "tests/game/system/GimmickFixture.h"
+#include "tests/game/system/GimmickJson.h"
 
 #include "game/system/Ball.h"
-#include "game/system/Laser.h"
+#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsUtil.h"
-#include "game/system/Switch.h"
+#include "game/system/object/Switch.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeBox.h"

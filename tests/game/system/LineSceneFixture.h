@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fuzz/HeadlessStageAssets.h"
+#include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"

@@ -1,4 +1,4 @@
-#include "game/system/ObjectType.h"
+#include "game/system/object/ObjectType.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PhysicsUtil.h"
 #include "platform/base/AutoreleasePool.h"

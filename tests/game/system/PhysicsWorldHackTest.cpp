@@ -1,4 +1,4 @@
-#include "LineSceneFixture.h"
+#include "tests/game/system/LineSceneFixture.h"
 
 #include "game/system/PhysicsWorldHack.h"
 #include "platform/physics/PhysicsShapeBox.h"

@@ -1,10 +1,10 @@
-#include "GimmickFixture.h"
-#include "GimmickJson.h"
+#include "tests/game/system/GimmickFixture.h"
+#include "tests/game/system/GimmickJson.h"
 
-#include "game/system/Droid.h"
+#include "game/system/object/Droid.h"
 #include "game/system/PEShapeCache.h"
-#include "game/system/PESquareWrappedNode.h"
-#include "game/system/PEWrappedNode.h"
+#include "game/system/object/PESquareWrappedNode.h"
+#include "game/system/object/PEWrappedNode.h"
 #include "game/system/PhysicsUtil.h"
 
 #include "platform/physics/PhysicsBody.h"

@@ -1,16 +1,16 @@
 // A whole play, headless: a level in the running scene, a line drawn by scripted touches,
 // the start at the end of the first touch, and the finish through the level's listener.
-#include "LineSceneFixture.h"
-#include "fuzz/HeadlessStageAssets.h"
+#include "tests/game/system/LineSceneFixture.h"
+#include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/Ball.h"
-#include "game/system/Box.h"
-#include "game/system/Laser.h"
+#include "game/system/object/Box.h"
+#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
-#include "game/system/LineData.h"
+#include "game/system/line/LineData.h"
 #include "game/system/StagePhysicsConstants.h"
-#include "game/system/UserLine.h"
-#include "game/system/UserLineView.h"
+#include "game/system/line/UserLine.h"
+#include "game/system/line/UserLineView.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/storage/UserDefault.h"

@@ -3,10 +3,10 @@
 // and the catalogue is queried over what it read. Nothing may crash or hang.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
 #include "pen/PenFactory.h"
-#include "player/PresentData.h"
+#include "player/present/PresentData.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/FileUtils.h"
 

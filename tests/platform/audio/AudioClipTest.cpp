@@ -1,6 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
-#include "OggTone.h"
+#include "tests/platform/audio/OggTone.h"
 
 #include <gtest/gtest.h>
 

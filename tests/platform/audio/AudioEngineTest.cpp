@@ -3,7 +3,7 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/storage/FileUtils.h"
 
-#include "OggTone.h"
+#include "tests/platform/audio/OggTone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "OggTone.h"
+#include "tests/platform/audio/OggTone.h"
 
 #include <vorbis/vorbisenc.h>
 

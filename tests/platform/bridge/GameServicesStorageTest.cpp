@@ -1,4 +1,4 @@
-#include "StandInFixture.h"
+#include "tests/platform/bridge/StandInFixture.h"
 
 #include "platform/bridge/JavaBridge.h"
 #include "tests/support/ScratchPath.h"

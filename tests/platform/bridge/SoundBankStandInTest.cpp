@@ -1,4 +1,4 @@
-#include "StandInFixture.h"
+#include "tests/platform/bridge/StandInFixture.h"
 
 #include "OggTone.h"
 #include "tests/support/ScratchPath.h"

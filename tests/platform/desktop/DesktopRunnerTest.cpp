@@ -11,7 +11,7 @@
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 
-#include "RecordingApplication.h"
+#include "tests/platform/desktop/RecordingApplication.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

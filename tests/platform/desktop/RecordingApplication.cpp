@@ -1,4 +1,4 @@
-#include "RecordingApplication.h"
+#include "tests/platform/desktop/RecordingApplication.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/scene/Director.h"

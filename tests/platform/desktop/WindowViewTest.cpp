@@ -10,7 +10,7 @@
 #include "platform/scene/GLView.h"
 #include "platform/storage/FileUtils.h"
 
-#include "RecordingApplication.h"
+#include "tests/platform/desktop/RecordingApplication.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "EngineQueue.h"
+#include "tests/platform/net/EngineQueue.h"
 
 void EngineQueue::push(std::function<void()> function)
 {

@@ -5,8 +5,8 @@
 #include "platform/scene/Director.h"
 #include "platform/storage/FileUtils.h"
 
-#include "EngineQueue.h"
-#include "LoopbackServer.h"
+#include "tests/platform/net/EngineQueue.h"
+#include "tests/platform/net/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 

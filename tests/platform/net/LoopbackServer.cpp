@@ -1,4 +1,4 @@
-#include "LoopbackServer.h"
+#include "tests/platform/net/LoopbackServer.h"
 
 #include <httplib.h>
 

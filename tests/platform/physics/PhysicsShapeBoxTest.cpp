@@ -1,4 +1,4 @@
-#include "PhysicsSceneFixture.h"
+#include "tests/platform/physics/PhysicsSceneFixture.h"
 
 #include "platform/physics/PhysicsShapeBox.h"
 

@@ -1,4 +1,4 @@
-#include "PhysicsSceneFixture.h"
+#include "tests/platform/physics/PhysicsSceneFixture.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsDebugNode.h"

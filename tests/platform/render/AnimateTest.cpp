@@ -1,4 +1,4 @@
-#include "RenderTestSupport.h"
+#include "tests/platform/render/RenderTestSupport.h"
 
 #include "platform/render/Animate.h"
 #include "platform/render/Animation.h"

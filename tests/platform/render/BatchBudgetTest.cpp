@@ -1,5 +1,5 @@
-#include "BenchmarkScene.h"
-#include "RenderTestSupport.h"
+#include "tests/platform/render/BenchmarkScene.h"
+#include "tests/platform/render/RenderTestSupport.h"
 
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Renderer.h"

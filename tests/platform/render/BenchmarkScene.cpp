@@ -1,4 +1,4 @@
-#include "BenchmarkScene.h"
+#include "tests/platform/render/BenchmarkScene.h"
 
 #include "platform/render/DrawNode.h"
 #include "platform/render/Image.h"

@@ -1,4 +1,4 @@
-#include "RenderTestSupport.h"
+#include "tests/platform/render/RenderTestSupport.h"
 
 #include "platform/render/MissingResources.h"
 #include "platform/render/Image.h"

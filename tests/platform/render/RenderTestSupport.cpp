@@ -1,4 +1,4 @@
-#include "RenderTestSupport.h"
+#include "tests/platform/render/RenderTestSupport.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/GLRenderHost.h"

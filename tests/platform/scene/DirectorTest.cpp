@@ -5,7 +5,7 @@
 #include "platform/scene/RenderHost.h"
 #include "platform/scene/Scheduler.h"
 
-#include "SceneTestSupport.h"
+#include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

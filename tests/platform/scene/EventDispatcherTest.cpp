@@ -10,7 +10,7 @@
 #include "platform/scene/GLView.h"
 #include "platform/scene/Touch.h"
 
-#include "SceneTestSupport.h"
+#include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

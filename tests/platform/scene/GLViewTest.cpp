@@ -4,7 +4,7 @@
 #include "platform/scene/EventListenerTouchAllAtOnce.h"
 #include "platform/scene/Touch.h"
 
-#include "SceneTestSupport.h"
+#include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/scene/actions/Action.h"
 #include "platform/scene/actions/ActionManager.h"
 
-#include "SceneTestSupport.h"
+#include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

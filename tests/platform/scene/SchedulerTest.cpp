@@ -1,6 +1,6 @@
 #include "platform/scene/Scheduler.h"
 
-#include "SceneTestSupport.h"
+#include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/storage/FileUtils.h"
 
-#include "ScratchFolder.h"
+#include "tests/platform/storage/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "tests/platform/storage/ScratchFolder.h"
 
 #include <fstream>
 

@@ -4,7 +4,7 @@
 #include "platform/storage/FileVersion.h"
 #include "platform/storage/PropertyList.h"
 
-#include "ScratchFolder.h"
+#include "tests/platform/storage/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/EditBoxDelegate.h"
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "platform/scene/Scene.h"
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <string>
 #include <vector>

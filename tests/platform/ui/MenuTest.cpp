@@ -3,7 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/MenuItem.h"
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <functional>
 #include <new>

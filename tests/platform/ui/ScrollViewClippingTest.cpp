@@ -10,7 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "platform/scene/Touch.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <cmath>
 #include <functional>

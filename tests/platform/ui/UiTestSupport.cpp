@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Director.h"

@@ -3,10 +3,10 @@
 // may crash or hang.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
-#include "player/PlinkoraRequest.h"
-#include "player/PlinkoraServiceFailureCache.h"
+#include "player/web/PlinkoraRequest.h"
+#include "player/web/PlinkoraServiceFailureCache.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"

@@ -3,10 +3,10 @@
 // writes the same text.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "app/CipherKeys.h"
+#include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
-#include "player/UserData.h"
-#include "player/UserDataManager.h"
+#include "player/data/UserData.h"
+#include "player/data/UserDataManager.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>

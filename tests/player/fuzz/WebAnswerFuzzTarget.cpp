@@ -3,9 +3,9 @@
 // may crash or hang.
 #include "tests/player/fuzz/PlayerFuzzEnvironment.h"
 
-#include "player/ServiceGameGlobalInfoResponse.h"
-#include "player/ServiceUserLoginResponse.h"
-#include "player/ServiceUserUpdateResponse.h"
+#include "player/web/ServiceGameGlobalInfoResponse.h"
+#include "player/web/ServiceUserLoginResponse.h"
+#include "player/web/ServiceUserUpdateResponse.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "tests/player/web/WebApiFixture.h"
 
 #include "core/FileUtils.h"
-#include "player/PlinkoraService.h"
-#include "player/PlinkoraServiceFailureCache.h"
-#include "player/ServiceGameGlobalInfoRequest.h"
-#include "player/ServiceUserLoginRequest.h"
+#include "player/web/PlinkoraService.h"
+#include "player/web/PlinkoraServiceFailureCache.h"
+#include "player/web/ServiceGameGlobalInfoRequest.h"
+#include "player/web/ServiceUserLoginRequest.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/stringbuffer.h>

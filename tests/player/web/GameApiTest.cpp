@@ -1,15 +1,15 @@
 #include "tests/player/web/SelfSignedCertificate.h"
 #include "tests/player/web/WebApiFixture.h"
 
-#include "core/ServiceFailureResponse.h"
-#include "player/GameService.h"
-#include "player/PlinkoraService.h"
-#include "player/ServiceGameGlobalInfoRequest.h"
-#include "player/ServiceGameGlobalInfoResponse.h"
-#include "player/ServiceUserUpdateRequest.h"
-#include "player/ServiceUserUpdateResponse.h"
-#include "player/UserService.h"
-#include "festival/FestivalDisplayData.h"
+#include "core/web/ServiceFailureResponse.h"
+#include "player/web/GameService.h"
+#include "player/web/PlinkoraService.h"
+#include "player/web/ServiceGameGlobalInfoRequest.h"
+#include "player/web/ServiceGameGlobalInfoResponse.h"
+#include "player/web/ServiceUserUpdateRequest.h"
+#include "player/web/ServiceUserUpdateResponse.h"
+#include "player/web/UserService.h"
+#include "festival/data/FestivalDisplayData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "tests/player/web/WebApiFixture.h"
 
-#include "player/PresentData.h"
-#include "player/PlinkoraService.h"
-#include "player/ServiceGameGlobalInfoRequest.h"
-#include "player/ServiceUserLoginRequest.h"
-#include "player/UserServiceManager.h"
-#include "player/UserServiceObserver.h"
+#include "player/present/PresentData.h"
+#include "player/web/PlinkoraService.h"
+#include "player/web/ServiceGameGlobalInfoRequest.h"
+#include "player/web/ServiceUserLoginRequest.h"
+#include "player/web/UserServiceManager.h"
+#include "player/web/UserServiceObserver.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "tests/core/ScriptedHttpServer.h"
 #include "tests/player/PlayerFixture.h"
 
-#include "app/CipherKeys.h"
-#include "player/PlinkoraRequest.h"
+#include "app/common/CipherKeys.h"
+#include "player/web/PlinkoraRequest.h"
 
 #include <chrono>
 #include <functional>

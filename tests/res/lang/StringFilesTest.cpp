@@ -1,13 +1,13 @@
-#include "app/ErrorPopup.h"
-#include "app/Popup.h"
-#include "app/VideoAdErrorPopup.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/Popup.h"
+#include "app/popup/VideoAdErrorPopup.h"
 #include "service/NotificationUtil.h"
 #include "core/StringUtils.h"
 #include "core/localize/Language.h"
 #include "menu/MenuPopup.h"
 #include "platform/base/AutoreleasePool.h"
-#include "player/PresentData.h"
-#include "select/Folder.h"
+#include "player/present/PresentData.h"
+#include "select/table/Folder.h"
 #include "tests/res/lang/SourceKeyScan.h"
 #include "tests/support/LangFile.h"
 
@@ -32,7 +32,7 @@ const std::set<std::string> NON_GAME_FOLDERS = {"bench", "cmake", "data", "platf
 // to a player as the game's own texts.
 const char* const STAND_ALONE_STAGE_SERVICE = "tests/support/StageServiceStore.cpp";
 // The files that declare and name the popup types.
-const std::set<std::string> POPUP_TYPE_FILES = {"app/Popup.h", "app/Popup.cpp"};
+const std::set<std::string> POPUP_TYPE_FILES = {"app/popup/Popup.h", "app/popup/Popup.cpp"};
 
 std::map<std::string, Popup::Type> popupTypesByName()
 {
@@ -255,8 +255,8 @@ TEST(SourceKeyScanTest, FindsWholeKeysPiecesAndPopupsOutsideComments)
         EXPECT_EQ(pieces, c.pieces) << c.code;
         EXPECT_EQ(scan.popups(), c.popups) << c.code;
     }
-    SourceKeyScan declaring({"MENU"}, {"app/Popup.cpp"});
-    declaring.scan("{Popup::MENU, \"MENU\"}", "app/Popup.cpp");
+    SourceKeyScan declaring({"MENU"}, {"app/popup/Popup.cpp"});
+    declaring.scan("{Popup::MENU, \"MENU\"}", "app/popup/Popup.cpp");
     EXPECT_TRUE(declaring.popups().empty());
     EXPECT_TRUE(declaring.keys().empty());
 }

@@ -1,9 +1,9 @@
 // Feeds arbitrary status files to their readers: the answer's JSON, the file's records of
 // both platforms and this platform's notices. Nothing may crash or hang.
-#include "core/ServiceStatusResponse.h"
+#include "core/web/ServiceStatusResponse.h"
 #include "platform/base/AutoreleasePool.h"
-#include "service/StatusData.h"
-#include "service/StatusRawData.h"
+#include "service/status/StatusData.h"
+#include "service/status/StatusRawData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "tools/assets/FramePainter.h"
-#include "ui/Button.h"
+#include "ui/menu/Button.h"
 
 #include <gtest/gtest.h>
 

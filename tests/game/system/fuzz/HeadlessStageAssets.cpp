@@ -1,4 +1,4 @@
-#include "HeadlessStageAssets.h"
+#include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "core/localize/LabelUtils.h"
 #include "platform/bridge/AndroidLog.h"

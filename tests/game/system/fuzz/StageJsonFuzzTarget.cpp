@@ -1,9 +1,9 @@
 // Feeds arbitrary text to the stage JSON reader, writes the level back and reads that again:
 // nothing may crash or hang, and the second write must equal the first.
-#include "HeadlessStageAssets.h"
+#include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/Level.h"
-#include "game/system/LevelLoader.h"
+#include "game/system/json/LevelLoader.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>

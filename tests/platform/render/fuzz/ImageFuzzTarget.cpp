@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the picture decoder (PNG and JPEG, told apart by their
 // signature), directly and as a downloaded picture's answer. Nothing may crash or hang;
 // a decoded picture holds all of its rows.
-#include "core/ImageResponse.h"
+#include "core/web/ImageResponse.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/Image.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ActionTestSupport.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/MoveBy.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ActionTestSupport.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/EaseAction.h"

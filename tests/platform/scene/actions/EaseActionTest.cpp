@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ActionTestSupport.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/EaseAction.h"
 #include "platform/scene/actions/EaseCurve.h"
 #include "platform/scene/actions/MoveBy.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "ActionTestSupport.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/BezierTo.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"

@@ -1,3 +1,0 @@
-#include "app/PlinkoraSceneData.h"
-
-PlinkoraSceneData::~PlinkoraSceneData() = default;

@@ -1,0 +1,3 @@
+#include "app/common/PlinkoraSceneData.h"
+
+PlinkoraSceneData::~PlinkoraSceneData() = default;

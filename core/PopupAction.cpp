@@ -1,9 +1,0 @@
-#include "core/PopupAction.h"
-
-namespace zf {
-namespace core {
-
-PopupAction::~PopupAction() = default;
-
-} // namespace core
-} // namespace zf

@@ -1,8 +1,0 @@
-#include "craft/service/ServiceCraftDifficultyAreasResponse.h"
-
-const std::vector<std::string>& ServiceCraftDifficultyAreasResponse::keys()
-{
-    static const std::vector<std::string> areaKeys
-        = {"maniac_stage", "very_hard_stage", "hard_stage", "normal_stage", "easy_stages"};
-    return areaKeys;
-}

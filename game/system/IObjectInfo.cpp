@@ -1,3 +1,0 @@
-#include "game/system/IObjectInfo.h"
-
-void IObjectInfo::setType(object::Type) {}

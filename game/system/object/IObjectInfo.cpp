@@ -1,0 +1,3 @@
+#include "game/system/object/IObjectInfo.h"
+
+void IObjectInfo::setType(object::Type) {}

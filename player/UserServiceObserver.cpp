@@ -1,5 +1,0 @@
-#include "player/UserServiceObserver.h"
-
-#include "player/UserServiceManager.h"
-
-UserServiceObserver::~UserServiceObserver() { UserServiceManager::getInstance()->removeObserver(this); }
