@@ -1,33 +1,30 @@
 #include "app/GameApplication.h"
 
+#include "craft/editor/EditorScene.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftUtil.h"
-#include "craft/editor/EditorScene.h"
 
-#include "app/popup/AlertManager.h"
 #include "app/common/AnalyticsUtil.h"
 #include "app/common/LocalizeManager.h"
-#include "app/popup/SaveFailedAlertLayer.h"
 #include "app/common/SoundManager.h"
-#include "app/title/SplashScene.h"
-#include "app/title/SplashSceneData.h"
 #include "app/common/SpriteFrameManager.h"
-#include "app/title/TitleScene.h"
-#include "app/title/TitleSceneData.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
-#include "service/cloud/AWSUtil.h"
-#include "service/AchievementUtil.h"
-#include "service/ads/AdManager.h"
-#include "service/video/EveryplayManager.h"
-#include "service/NotificationUtil.h"
-#include "core/scene/Scene.h"
-#include "core/scene/SceneManager.h"
+#include "app/popup/AlertManager.h"
+#include "app/popup/SaveFailedAlertLayer.h"
+#include "app/title/SplashScene.h"
+#include "app/title/SplashSceneData.h"
+#include "app/title/TitleScene.h"
+#include "app/title/TitleSceneData.h"
 #include "core/bridge/GameDataManager.h"
 #include "core/bridge/GamePlatformManager.h"
 #include "core/localize/LabelUtils.h"
+#include "core/scene/Scene.h"
+#include "core/scene/SceneManager.h"
 #include "craft/service/CraftRequestRebuilder.h"
+#include "festival/FestivalManager.h"
+#include "festival/data/FestivalDisplayData.h"
 #include "pen/PenFactory.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/StartHook.h"
@@ -35,16 +32,19 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scheduler.h"
+#include "player/data/UserDataManager.h"
 #include "player/web/GameService.h"
 #include "player/web/PlinkoraServiceFailureCache.h"
 #include "player/web/ServiceGameGlobalInfoRequest.h"
 #include "player/web/ServiceGameGlobalInfoResponse.h"
-#include "player/data/UserDataManager.h"
 #include "player/web/UserServiceManager.h"
-#include "festival/data/FestivalDisplayData.h"
-#include "festival/FestivalManager.h"
+#include "service/AchievementUtil.h"
 #include "service/GamePlatformUtil.h"
+#include "service/NotificationUtil.h"
+#include "service/ads/AdManager.h"
+#include "service/cloud/AWSUtil.h"
 #include "service/status/StatusManager.h"
+#include "service/video/EveryplayManager.h"
 
 #include <algorithm>
 
@@ -254,7 +254,10 @@ void GameApplication::applicationWillEnterForeground()
     takeStageLink();
 }
 
-void GameApplication::applicationDidFailToSave() { AlertManager::getInstance()->alert(SaveFailedAlertLayer::create()); }
+void GameApplication::applicationDidFailToSave()
+{
+    AlertManager::getInstance()->alert(SaveFailedAlertLayer::create());
+}
 
 void GameApplication::takeStageLink()
 {

@@ -17,7 +17,7 @@ public:
     // Which store address getStoreUrl gives; other values give none.
     enum UrlType : int {
         APPLICATION_PAGE = 0,
-        APPLICATION_PAGE_LINK = 1,  // the same page
+        APPLICATION_PAGE_LINK = 1, // the same page
         DEVELOPER_PAGE = 2,
     };
 

@@ -23,9 +23,15 @@ bool Cipher::init(cipher::Method* method)
     return true;
 }
 
-std::string Cipher::encrypt(const std::string& text) { return _method->encrypt(text); }
+std::string Cipher::encrypt(const std::string& text)
+{
+    return _method->encrypt(text);
+}
 
-std::string Cipher::decrypt(const std::string& text) { return _method->decrypt(text); }
+std::string Cipher::decrypt(const std::string& text)
+{
+    return _method->decrypt(text);
+}
 
 } // namespace core
 } // namespace zf

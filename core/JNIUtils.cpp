@@ -25,7 +25,7 @@ JavaValue callStatic(const char* className, const char* methodName, const std::s
 {
     platform::JavaBridge* bridge = platform::JavaBridge::getInstance();
     if (bridge == nullptr || className == nullptr || methodName == nullptr) {
-        return std::monostate{};
+        return std::monostate {};
     }
     return bridge->callStaticMethod(className, methodName, signature, arguments);
 }
@@ -61,7 +61,7 @@ void JNIUtils::callStaticVoidMethod(const char* className, const char* methodNam
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, int number)
 {
-    callStatic(className, methodName, "(I)V", {std::int32_t{number}});
+    callStatic(className, methodName, "(I)V", {std::int32_t {number}});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, float number)
@@ -71,26 +71,24 @@ void JNIUtils::callStaticVoidMethod(const char* className, const char* methodNam
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, int first, int second)
 {
-    callStatic(className, methodName, "(II)V", {std::int32_t{first}, std::int32_t{second}});
+    callStatic(className, methodName, "(II)V", {std::int32_t {first}, std::int32_t {second}});
 }
 
-void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, int first, int second,
-                                    int third, int fourth)
+void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, int first, int second, int third,
+                                    int fourth)
 {
     callStatic(className, methodName, "(IIII)V",
-               {std::int32_t{first}, std::int32_t{second}, std::int32_t{third}, std::int32_t{fourth}});
+               {std::int32_t {first}, std::int32_t {second}, std::int32_t {third}, std::int32_t {fourth}});
 }
 
-void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& text,
-                                    int number)
+void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& text, int number)
 {
-    callStatic(className, methodName, voidSignature(1, "I"), {javaString(text), std::int32_t{number}});
+    callStatic(className, methodName, voidSignature(1, "I"), {javaString(text), std::int32_t {number}});
 }
 
-void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& text,
-                                    long number)
+void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& text, long number)
 {
-    callStatic(className, methodName, voidSignature(1, "J"), {javaString(text), std::int64_t{number}});
+    callStatic(className, methodName, voidSignature(1, "J"), {javaString(text), std::int64_t {number}});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& text,
@@ -109,7 +107,7 @@ void JNIUtils::callStaticVoidMethod(const char* className, const char* methodNam
                                     const std::string& second, int number)
 {
     callStatic(className, methodName, voidSignature(2, "I"),
-               {javaString(first), javaString(second), std::int32_t{number}});
+               {javaString(first), javaString(second), std::int32_t {number}});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
@@ -122,37 +120,35 @@ void JNIUtils::callStaticVoidMethod(const char* className, const char* methodNam
                                     const std::string& second, const std::string& third, int number)
 {
     callStatic(className, methodName, voidSignature(3, "I"),
-               {javaString(first), javaString(second), javaString(third), std::int32_t{number}});
+               {javaString(first), javaString(second), javaString(third), std::int32_t {number}});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                    const std::string& second, const std::string& third,
-                                    const std::string& fourth)
+                                    const std::string& second, const std::string& third, const std::string& fourth)
 {
     callStatic(className, methodName, voidSignature(4),
                {javaString(first), javaString(second), javaString(third), javaString(fourth)});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                    const std::string& second, const std::string& third,
-                                    const std::string& fourth, int number)
+                                    const std::string& second, const std::string& third, const std::string& fourth,
+                                    int number)
 {
     callStatic(className, methodName, voidSignature(4, "I"),
-               {javaString(first), javaString(second), javaString(third), javaString(fourth), std::int32_t{number}});
+               {javaString(first), javaString(second), javaString(third), javaString(fourth), std::int32_t {number}});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                    const std::string& second, const std::string& third,
-                                    const std::string& fourth, const std::string& fifth)
+                                    const std::string& second, const std::string& third, const std::string& fourth,
+                                    const std::string& fifth)
 {
     callStatic(className, methodName, voidSignature(5),
                {javaString(first), javaString(second), javaString(third), javaString(fourth), javaString(fifth)});
 }
 
 void JNIUtils::callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                    const std::string& second, const std::string& third,
-                                    const std::string& fourth, const std::string& fifth,
-                                    const std::string& sixth)
+                                    const std::string& second, const std::string& third, const std::string& fourth,
+                                    const std::string& fifth, const std::string& sixth)
 {
     callStatic(className, methodName, voidSignature(6),
                {javaString(first), javaString(second), javaString(third), javaString(fourth), javaString(fifth),
@@ -163,7 +159,7 @@ void JNIUtils::callStaticVoidMethod(const char* className, const char* methodNam
                                     const Bytes& bytes, bool flag)
 {
     callStatic(className, methodName, voidSignature(1, "Ljava/nio/ByteBuffer;Z"),
-               {javaString(text), platform::JavaByteBuffer{bytes.first, bytes.second}, flag});
+               {javaString(text), platform::JavaByteBuffer {bytes.first, bytes.second}, flag});
 }
 
 bool JNIUtils::callStaticBoolMethod(const char* className, const char* methodName)
@@ -173,7 +169,7 @@ bool JNIUtils::callStaticBoolMethod(const char* className, const char* methodNam
 
 bool JNIUtils::callStaticBoolMethod(const char* className, const char* methodName, int number)
 {
-    return resultOr(callStatic(className, methodName, "(I)Z", {std::int32_t{number}}), false);
+    return resultOr(callStatic(className, methodName, "(I)Z", {std::int32_t {number}}), false);
 }
 
 bool JNIUtils::callStaticBoolMethod(const char* className, const char* methodName, const std::string& text)
@@ -183,14 +179,14 @@ bool JNIUtils::callStaticBoolMethod(const char* className, const char* methodNam
 
 int JNIUtils::callStaticIntMethod(const char* className, const char* methodName)
 {
-    return resultOr(callStatic(className, methodName, "()I", {}), std::int32_t{0});
+    return resultOr(callStatic(className, methodName, "()I", {}), std::int32_t {0});
 }
 
-int JNIUtils::callStaticIntMethod(const char* className, const char* methodName, const std::string& text,
-                                  float number, bool flag)
+int JNIUtils::callStaticIntMethod(const char* className, const char* methodName, const std::string& text, float number,
+                                  bool flag)
 {
     return resultOr(callStatic(className, methodName, "(Ljava/lang/String;FZ)I", {javaString(text), number, flag}),
-                    std::int32_t{0});
+                    std::int32_t {0});
 }
 
 float JNIUtils::callStaticFloatMethod(const char* className, const char* methodName)
@@ -203,12 +199,11 @@ std::string JNIUtils::callStaticStringMethod(const char* className, const char* 
     return resultOr(callStatic(className, methodName, "()Ljava/lang/String;", {}), std::string());
 }
 
-JNIUtils::Bytes JNIUtils::callStaticBytesMethod(const char* className, const char* methodName,
-                                                const std::string& text)
+JNIUtils::Bytes JNIUtils::callStaticBytesMethod(const char* className, const char* methodName, const std::string& text)
 {
-    const auto buffer = resultOr(
-        callStatic(className, methodName, "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", {javaString(text)}),
-        platform::JavaByteBuffer{});
+    const auto buffer =
+        resultOr(callStatic(className, methodName, "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", {javaString(text)}),
+                 platform::JavaByteBuffer {});
     if (buffer.address == nullptr || buffer.capacity <= 0) {
         return {nullptr, 0};
     }

@@ -30,8 +30,8 @@ public:
     static void callStaticVoidMethod(const char* className, const char* methodName, int number);
     static void callStaticVoidMethod(const char* className, const char* methodName, float number);
     static void callStaticVoidMethod(const char* className, const char* methodName, int first, int second);
-    static void callStaticVoidMethod(const char* className, const char* methodName, int first, int second,
-                                     int third, int fourth);
+    static void callStaticVoidMethod(const char* className, const char* methodName, int first, int second, int third,
+                                     int fourth);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& text,
                                      int number);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& text,
@@ -47,18 +47,16 @@ public:
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
                                      const std::string& second, const std::string& third, int number);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                     const std::string& second, const std::string& third,
-                                     const std::string& fourth);
+                                     const std::string& second, const std::string& third, const std::string& fourth);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                     const std::string& second, const std::string& third,
-                                     const std::string& fourth, int number);
+                                     const std::string& second, const std::string& third, const std::string& fourth,
+                                     int number);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                     const std::string& second, const std::string& third,
-                                     const std::string& fourth, const std::string& fifth);
+                                     const std::string& second, const std::string& third, const std::string& fourth,
+                                     const std::string& fifth);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& first,
-                                     const std::string& second, const std::string& third,
-                                     const std::string& fourth, const std::string& fifth,
-                                     const std::string& sixth);
+                                     const std::string& second, const std::string& third, const std::string& fourth,
+                                     const std::string& fifth, const std::string& sixth);
     static void callStaticVoidMethod(const char* className, const char* methodName, const std::string& text,
                                      const Bytes& bytes, bool flag);
 
@@ -67,8 +65,8 @@ public:
     static bool callStaticBoolMethod(const char* className, const char* methodName, const std::string& text);
 
     static int callStaticIntMethod(const char* className, const char* methodName);
-    static int callStaticIntMethod(const char* className, const char* methodName, const std::string& text,
-                                   float number, bool flag);
+    static int callStaticIntMethod(const char* className, const char* methodName, const std::string& text, float number,
+                                   bool flag);
 
     static float callStaticFloatMethod(const char* className, const char* methodName);
 
@@ -90,7 +88,8 @@ public:
         Bound bound = [function](typename NativeParameter<Parameters>::Received... arguments) {
             function(nullptr, nullptr, NativeParameter<Parameters>::pass(arguments)...);
         };
-        registerNative(className, methodName, kind, platform::NativeCallback(std::in_place_type<Bound>, std::move(bound)));
+        registerNative(className, methodName, kind,
+                       platform::NativeCallback(std::in_place_type<Bound>, std::move(bound)));
     }
 
 private:

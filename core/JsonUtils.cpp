@@ -91,9 +91,18 @@ bool JsonUtils::hasMember(const rapidjson::Value& value, unsigned int index)
     return value.IsArray() && index < value.Size();
 }
 
-bool JsonUtils::isArray(const rapidjson::Value& value) { return value.IsArray(); }
-bool JsonUtils::isArray(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsArray); }
-bool JsonUtils::isArray(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsArray); }
+bool JsonUtils::isArray(const rapidjson::Value& value)
+{
+    return value.IsArray();
+}
+bool JsonUtils::isArray(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsArray);
+}
+bool JsonUtils::isArray(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsArray);
+}
 
 const rapidjson::Value& JsonUtils::getArray(const rapidjson::Value& value, const std::string& name)
 {
@@ -105,9 +114,18 @@ const rapidjson::Value& JsonUtils::getArray(const rapidjson::Value& value, unsig
     return isArray(value, index) ? element(value, index) : sharedNull();
 }
 
-bool JsonUtils::isObject(const rapidjson::Value& value) { return value.IsObject(); }
-bool JsonUtils::isObject(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsObject); }
-bool JsonUtils::isObject(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsObject); }
+bool JsonUtils::isObject(const rapidjson::Value& value)
+{
+    return value.IsObject();
+}
+bool JsonUtils::isObject(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsObject);
+}
+bool JsonUtils::isObject(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsObject);
+}
 
 const rapidjson::Value& JsonUtils::getObject(const rapidjson::Value& value, const std::string& name)
 {
@@ -140,8 +158,14 @@ std::vector<const rapidjson::Value*> JsonUtils::getObjectElements(const rapidjso
     return objects;
 }
 
-bool JsonUtils::isInt(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsInt); }
-bool JsonUtils::isInt(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsInt); }
+bool JsonUtils::isInt(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsInt);
+}
+bool JsonUtils::isInt(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsInt);
+}
 int JsonUtils::getIntValue(const rapidjson::Value& value, const std::string& name, int defaultValue)
 {
     return get(value, name, defaultValue, kIsInt, [](const rapidjson::Value& v) { return v.GetInt(); });
@@ -151,8 +175,14 @@ int JsonUtils::getIntValue(const rapidjson::Value& value, unsigned int index, in
     return get(value, index, defaultValue, kIsInt, [](const rapidjson::Value& v) { return v.GetInt(); });
 }
 
-bool JsonUtils::isInt64(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsInt64); }
-bool JsonUtils::isInt64(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsInt64); }
+bool JsonUtils::isInt64(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsInt64);
+}
+bool JsonUtils::isInt64(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsInt64);
+}
 std::int64_t JsonUtils::getInt64Value(const rapidjson::Value& value, const std::string& name, std::int64_t defaultValue)
 {
     return get(value, name, defaultValue, kIsInt64, [](const rapidjson::Value& v) { return v.GetInt64(); });
@@ -162,8 +192,14 @@ std::int64_t JsonUtils::getInt64Value(const rapidjson::Value& value, unsigned in
     return get(value, index, defaultValue, kIsInt64, [](const rapidjson::Value& v) { return v.GetInt64(); });
 }
 
-bool JsonUtils::isUInt(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsUInt); }
-bool JsonUtils::isUInt(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsUInt); }
+bool JsonUtils::isUInt(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsUInt);
+}
+bool JsonUtils::isUInt(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsUInt);
+}
 unsigned int JsonUtils::getUIntValue(const rapidjson::Value& value, const std::string& name, unsigned int defaultValue)
 {
     return get(value, name, defaultValue, kIsUInt, [](const rapidjson::Value& v) { return v.GetUint(); });
@@ -173,9 +209,16 @@ unsigned int JsonUtils::getUIntValue(const rapidjson::Value& value, unsigned int
     return get(value, index, defaultValue, kIsUInt, [](const rapidjson::Value& v) { return v.GetUint(); });
 }
 
-bool JsonUtils::isUInt64(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsUInt64); }
-bool JsonUtils::isUInt64(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsUInt64); }
-std::uint64_t JsonUtils::getUInt64Value(const rapidjson::Value& value, const std::string& name, std::uint64_t defaultValue)
+bool JsonUtils::isUInt64(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsUInt64);
+}
+bool JsonUtils::isUInt64(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsUInt64);
+}
+std::uint64_t JsonUtils::getUInt64Value(const rapidjson::Value& value, const std::string& name,
+                                        std::uint64_t defaultValue)
 {
     return get(value, name, defaultValue, kIsUInt64, [](const rapidjson::Value& v) { return v.GetUint64(); });
 }
@@ -184,8 +227,14 @@ std::uint64_t JsonUtils::getUInt64Value(const rapidjson::Value& value, unsigned 
     return get(value, index, defaultValue, kIsUInt64, [](const rapidjson::Value& v) { return v.GetUint64(); });
 }
 
-bool JsonUtils::isBool(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsBool); }
-bool JsonUtils::isBool(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsBool); }
+bool JsonUtils::isBool(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsBool);
+}
+bool JsonUtils::isBool(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsBool);
+}
 bool JsonUtils::getBoolValue(const rapidjson::Value& value, const std::string& name, bool defaultValue)
 {
     return get(value, name, defaultValue, kIsBool, [](const rapidjson::Value& v) { return v.GetBool(); });
@@ -195,8 +244,14 @@ bool JsonUtils::getBoolValue(const rapidjson::Value& value, unsigned int index, 
     return get(value, index, defaultValue, kIsBool, [](const rapidjson::Value& v) { return v.GetBool(); });
 }
 
-bool JsonUtils::isDouble(const rapidjson::Value& value, const std::string& name) { return test(value, name, isDoubleOrInt); }
-bool JsonUtils::isDouble(const rapidjson::Value& value, unsigned int index) { return test(value, index, isDoubleOrInt); }
+bool JsonUtils::isDouble(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, isDoubleOrInt);
+}
+bool JsonUtils::isDouble(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, isDoubleOrInt);
+}
 double JsonUtils::getDoubleValue(const rapidjson::Value& value, const std::string& name, double defaultValue)
 {
     return get(value, name, defaultValue, isDoubleOrInt, doubleOrInt);
@@ -206,13 +261,21 @@ double JsonUtils::getDoubleValue(const rapidjson::Value& value, unsigned int ind
     return get(value, index, defaultValue, isDoubleOrInt, doubleOrInt);
 }
 
-bool JsonUtils::isString(const rapidjson::Value& value, const std::string& name) { return test(value, name, kIsString); }
-bool JsonUtils::isString(const rapidjson::Value& value, unsigned int index) { return test(value, index, kIsString); }
-std::string JsonUtils::getStringValue(const rapidjson::Value& value, const std::string& name, const std::string& defaultValue)
+bool JsonUtils::isString(const rapidjson::Value& value, const std::string& name)
+{
+    return test(value, name, kIsString);
+}
+bool JsonUtils::isString(const rapidjson::Value& value, unsigned int index)
+{
+    return test(value, index, kIsString);
+}
+std::string JsonUtils::getStringValue(const rapidjson::Value& value, const std::string& name,
+                                      const std::string& defaultValue)
 {
     return get(value, name, defaultValue, kIsString, stringUpToNul);
 }
-std::string JsonUtils::getStringValue(const rapidjson::Value& value, unsigned int index, const std::string& defaultValue)
+std::string JsonUtils::getStringValue(const rapidjson::Value& value, unsigned int index,
+                                      const std::string& defaultValue)
 {
     return get(value, index, defaultValue, kIsString, stringUpToNul);
 }

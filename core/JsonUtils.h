@@ -40,7 +40,8 @@ public:
 
     static bool isInt64(const rapidjson::Value& value, const std::string& name);
     static bool isInt64(const rapidjson::Value& value, unsigned int index);
-    static std::int64_t getInt64Value(const rapidjson::Value& value, const std::string& name, std::int64_t defaultValue);
+    static std::int64_t getInt64Value(const rapidjson::Value& value, const std::string& name,
+                                      std::int64_t defaultValue);
     static std::int64_t getInt64Value(const rapidjson::Value& value, unsigned int index, std::int64_t defaultValue);
 
     static bool isUInt(const rapidjson::Value& value, const std::string& name);
@@ -50,7 +51,8 @@ public:
 
     static bool isUInt64(const rapidjson::Value& value, const std::string& name);
     static bool isUInt64(const rapidjson::Value& value, unsigned int index);
-    static std::uint64_t getUInt64Value(const rapidjson::Value& value, const std::string& name, std::uint64_t defaultValue);
+    static std::uint64_t getUInt64Value(const rapidjson::Value& value, const std::string& name,
+                                        std::uint64_t defaultValue);
     static std::uint64_t getUInt64Value(const rapidjson::Value& value, unsigned int index, std::uint64_t defaultValue);
 
     static bool isBool(const rapidjson::Value& value, const std::string& name);
@@ -67,8 +69,10 @@ public:
     static bool isString(const rapidjson::Value& value, const std::string& name);
     static bool isString(const rapidjson::Value& value, unsigned int index);
     // The characters up to the first NUL.
-    static std::string getStringValue(const rapidjson::Value& value, const std::string& name, const std::string& defaultValue);
-    static std::string getStringValue(const rapidjson::Value& value, unsigned int index, const std::string& defaultValue);
+    static std::string getStringValue(const rapidjson::Value& value, const std::string& name,
+                                      const std::string& defaultValue);
+    static std::string getStringValue(const rapidjson::Value& value, unsigned int index,
+                                      const std::string& defaultValue);
 };
 
 } // namespace core

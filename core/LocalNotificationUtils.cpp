@@ -26,9 +26,7 @@ void LocalNotificationUtils::clearAllLocalNotifications()
     JNIUtils::callStaticVoidMethod(CLASS_NAME, "clearAllLocalNotifications");
 }
 
-void LocalNotificationUtils::registerSettingsForIOS()
-{
-}
+void LocalNotificationUtils::registerSettingsForIOS() {}
 
 } // namespace core
 } // namespace zf

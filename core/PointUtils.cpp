@@ -27,8 +27,7 @@ struct Placement {
     explicit Placement(const Node* node)
         : position(node->getPosition()),
           anchor(node->isIgnoreAnchorPointForPosition() ? Vec2::ZERO : node->getAnchorPoint()),
-          width(unscaledSize(node).width * node->getScaleX()),
-          height(unscaledSize(node).height * node->getScaleY())
+          width(unscaledSize(node).width * node->getScaleX()), height(unscaledSize(node).height * node->getScaleY())
     {
     }
     Vec2 position;
@@ -43,11 +42,21 @@ void placeXInParent(const Placement& n, const Placement& parent, PointUtils::HPo
     const float s = n.width;
     const float p = parent.width;
     switch (hpos) {
-    case PointUtils::HPos::OUTSIDE_LEFT: *x = a * s - s; break;
-    case PointUtils::HPos::LEFT: *x = a * s; break;
-    case PointUtils::HPos::CENTER: *x = (p - s) / 2 + a * s; break;
-    case PointUtils::HPos::RIGHT: *x = p - (1 - a) * s; break;
-    case PointUtils::HPos::OUTSIDE_RIGHT: *x = p - (1 - a) * s + s; break;
+    case PointUtils::HPos::OUTSIDE_LEFT:
+        *x = a * s - s;
+        break;
+    case PointUtils::HPos::LEFT:
+        *x = a * s;
+        break;
+    case PointUtils::HPos::CENTER:
+        *x = (p - s) / 2 + a * s;
+        break;
+    case PointUtils::HPos::RIGHT:
+        *x = p - (1 - a) * s;
+        break;
+    case PointUtils::HPos::OUTSIDE_RIGHT:
+        *x = p - (1 - a) * s + s;
+        break;
     }
 }
 
@@ -57,11 +66,21 @@ void placeYInParent(const Placement& n, const Placement& parent, PointUtils::VPo
     const float s = n.height;
     const float p = parent.height;
     switch (vpos) {
-    case PointUtils::VPos::OUTSIDE_TOP: *y = p - (1 - a) * s + s; break;
-    case PointUtils::VPos::TOP: *y = p - (1 - a) * s; break;
-    case PointUtils::VPos::CENTER: *y = (p - s) / 2 + a * s; break;
-    case PointUtils::VPos::BOTTOM: *y = a * s; break;
-    case PointUtils::VPos::OUTSIDE_BOTTOM: *y = a * s - s; break;
+    case PointUtils::VPos::OUTSIDE_TOP:
+        *y = p - (1 - a) * s + s;
+        break;
+    case PointUtils::VPos::TOP:
+        *y = p - (1 - a) * s;
+        break;
+    case PointUtils::VPos::CENTER:
+        *y = (p - s) / 2 + a * s;
+        break;
+    case PointUtils::VPos::BOTTOM:
+        *y = a * s;
+        break;
+    case PointUtils::VPos::OUTSIDE_BOTTOM:
+        *y = a * s - s;
+        break;
     }
 }
 
@@ -73,11 +92,21 @@ void placeXBySibling(const Placement& n, const Placement& sibling, PointUtils::H
     const float b = sibling.anchor.x;
     const float w = sibling.width;
     switch (hpos) {
-    case PointUtils::HPos::OUTSIDE_LEFT: *x = q - b * w + a * s - s; break;
-    case PointUtils::HPos::LEFT: *x = q - b * w + a * s; break;
-    case PointUtils::HPos::CENTER: *x = q - (b - 0.5f) * w + (a - 0.5f) * s; break;
-    case PointUtils::HPos::RIGHT: *x = q - (b - 1) * w + (a - 1) * s; break;
-    case PointUtils::HPos::OUTSIDE_RIGHT: *x = q - (b - 1) * w + (a - 1) * s + s; break;
+    case PointUtils::HPos::OUTSIDE_LEFT:
+        *x = q - b * w + a * s - s;
+        break;
+    case PointUtils::HPos::LEFT:
+        *x = q - b * w + a * s;
+        break;
+    case PointUtils::HPos::CENTER:
+        *x = q - (b - 0.5f) * w + (a - 0.5f) * s;
+        break;
+    case PointUtils::HPos::RIGHT:
+        *x = q - (b - 1) * w + (a - 1) * s;
+        break;
+    case PointUtils::HPos::OUTSIDE_RIGHT:
+        *x = q - (b - 1) * w + (a - 1) * s + s;
+        break;
     }
 }
 
@@ -89,11 +118,21 @@ void placeYBySibling(const Placement& n, const Placement& sibling, PointUtils::V
     const float b = sibling.anchor.y;
     const float h = sibling.height;
     switch (vpos) {
-    case PointUtils::VPos::OUTSIDE_TOP: *y = q - (b - 1) * h - (1 - a) * s + s; break;
-    case PointUtils::VPos::TOP: *y = q - (b - 1) * h - (1 - a) * s; break;
-    case PointUtils::VPos::CENTER: *y = q - (b - 0.5f) * h - (0.5f - a) * s; break;
-    case PointUtils::VPos::BOTTOM: *y = q - b * h + a * s; break;
-    case PointUtils::VPos::OUTSIDE_BOTTOM: *y = q - b * h + a * s - s; break;
+    case PointUtils::VPos::OUTSIDE_TOP:
+        *y = q - (b - 1) * h - (1 - a) * s + s;
+        break;
+    case PointUtils::VPos::TOP:
+        *y = q - (b - 1) * h - (1 - a) * s;
+        break;
+    case PointUtils::VPos::CENTER:
+        *y = q - (b - 0.5f) * h - (0.5f - a) * s;
+        break;
+    case PointUtils::VPos::BOTTOM:
+        *y = q - b * h + a * s;
+        break;
+    case PointUtils::VPos::OUTSIDE_BOTTOM:
+        *y = q - b * h + a * s - s;
+        break;
     }
 }
 
@@ -101,10 +140,13 @@ float shiftX(float x, PointUtils::HPos hpos, float margin)
 {
     switch (hpos) {
     case PointUtils::HPos::OUTSIDE_LEFT:
-    case PointUtils::HPos::RIGHT: return x - margin;
+    case PointUtils::HPos::RIGHT:
+        return x - margin;
     case PointUtils::HPos::LEFT:
-    case PointUtils::HPos::OUTSIDE_RIGHT: return x + margin;
-    case PointUtils::HPos::CENTER: break;
+    case PointUtils::HPos::OUTSIDE_RIGHT:
+        return x + margin;
+    case PointUtils::HPos::CENTER:
+        break;
     }
     return x;
 }
@@ -113,10 +155,13 @@ float shiftY(float y, PointUtils::VPos vpos, float margin)
 {
     switch (vpos) {
     case PointUtils::VPos::OUTSIDE_TOP:
-    case PointUtils::VPos::BOTTOM: return y + margin;
+    case PointUtils::VPos::BOTTOM:
+        return y + margin;
     case PointUtils::VPos::TOP:
-    case PointUtils::VPos::OUTSIDE_BOTTOM: return y - margin;
-    case PointUtils::VPos::CENTER: break;
+    case PointUtils::VPos::OUTSIDE_BOTTOM:
+        return y - margin;
+    case PointUtils::VPos::CENTER:
+        break;
     }
     return y;
 }
@@ -126,12 +171,11 @@ struct Rules {
     void (*placeX)(const Placement&, const Placement&, PointUtils::HPos, float*);
     void (*placeY)(const Placement&, const Placement&, PointUtils::VPos, float*);
 };
-constexpr Rules parentRules{placeXInParent, placeYInParent};
-constexpr Rules siblingRules{placeXBySibling, placeYBySibling};
+constexpr Rules parentRules {placeXInParent, placeYInParent};
+constexpr Rules siblingRules {placeXBySibling, placeYBySibling};
 
 // A kind the rules do not know leaves that coordinate as it is.
-Vec2 place(const Rules& rules, Node* node, Node* reference, const PointUtils::HPos* hpos,
-           const PointUtils::VPos* vpos)
+Vec2 place(const Rules& rules, Node* node, Node* reference, const PointUtils::HPos* hpos, const PointUtils::VPos* vpos)
 {
     const Placement n(node);
     Vec2 point = n.position;

@@ -48,7 +48,7 @@ bool SafeCallback::init(const std::function<void()>& fn)
     retain();
     waiting().push_back(this);
     platform::Director::getInstance()->getScheduler()->schedule(PLATFORM_SCHEDULE_SELECTOR(SafeCallback::callSafe),
-                                                                 this, 0.0f, false);
+                                                                this, 0.0f, false);
     return true;
 }
 
@@ -58,7 +58,7 @@ void SafeCallback::callSafe(float)
         _function();
     }
     platform::Director::getInstance()->getScheduler()->unschedule(PLATFORM_SCHEDULE_SELECTOR(SafeCallback::callSafe),
-                                                                   this);
+                                                                  this);
     waiting().erase(std::remove(waiting().begin(), waiting().end(), this), waiting().end());
     release();
 }

@@ -24,14 +24,13 @@ std::vector<std::string> StringUtils::split(const std::string& str, const std::s
 
 bool StringUtils::hasPrefix(const std::string& str, const std::string& prefix)
 {
-    return !str.empty() && !prefix.empty() && str.size() >= prefix.size() &&
-           str.compare(0, prefix.size(), prefix) == 0;
+    return !str.empty() && !prefix.empty() && str.size() >= prefix.size() && str.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool StringUtils::hasSuffix(const std::string& str, const std::string& suffix)
 {
     return !str.empty() && !suffix.empty() && str.size() >= suffix.size() &&
-           str.compare(str.size() - suffix.size(), suffix.size(), suffix) == 0;
+        str.compare(str.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 namespace {
@@ -46,9 +45,15 @@ std::string mapBytes(const std::string& str, Convert convert)
 }
 } // namespace
 
-std::string StringUtils::tolower(const std::string& str) { return mapBytes(str, ::tolower); }
+std::string StringUtils::tolower(const std::string& str)
+{
+    return mapBytes(str, ::tolower);
+}
 
-std::string StringUtils::toupper(const std::string& str) { return mapBytes(str, ::toupper); }
+std::string StringUtils::toupper(const std::string& str)
+{
+    return mapBytes(str, ::toupper);
+}
 
 int StringUtils::lengthOfUTF8String(const std::string& str)
 {

@@ -26,7 +26,10 @@ std::unique_ptr<FestivalManager>& instanceSlot()
     return instance;
 }
 
-platform::Scheduler* scheduler() { return platform::Director::getInstance()->getScheduler(); }
+platform::Scheduler* scheduler()
+{
+    return platform::Director::getInstance()->getScheduler();
+}
 
 } // namespace
 
@@ -39,7 +42,10 @@ FestivalManager* FestivalManager::getInstance()
     return slot.get();
 }
 
-void FestivalManager::destroyInstance() { instanceSlot().reset(); }
+void FestivalManager::destroyInstance()
+{
+    instanceSlot().reset();
+}
 
 FestivalManager::~FestivalManager()
 {
@@ -154,7 +160,10 @@ bool FestivalManager::isUnlocked(const std::string& stageId) const
     return bound && *number <= *bound;
 }
 
-bool FestivalManager::isClear(const std::string& stageId) const { return isClear(_currentPack, stageId); }
+bool FestivalManager::isClear(const std::string& stageId) const
+{
+    return isClear(_currentPack, stageId);
+}
 
 void FestivalManager::clear(const std::string& stageId)
 {
@@ -163,12 +172,15 @@ void FestivalManager::clear(const std::string& stageId)
     }
 }
 
-int FestivalManager::getClearedCount() const { return getClearedCount(_currentPack); }
+int FestivalManager::getClearedCount() const
+{
+    return getClearedCount(_currentPack);
+}
 
 bool FestivalManager::isClear(const FestivalPackData* pack, const std::string& stageId)
 {
     return pack != nullptr && FestivalStageNumber::read(stageId) &&
-           UserDataManager::getInstance()->isFestivalCleared(pack->getFestivalId(), stageId);
+        UserDataManager::getInstance()->isFestivalCleared(pack->getFestivalId(), stageId);
 }
 
 bool FestivalManager::recordClear(const FestivalPackData* pack, const std::string& stageId)
@@ -186,7 +198,6 @@ int FestivalManager::getClearedCount(const FestivalPackData* pack)
         return 0;
     }
     const platform::Vector<FestivalStageData*>& stages = pack->getStages();
-    return static_cast<int>(std::count_if(stages.begin(), stages.end(), [pack](FestivalStageData* stage) {
-        return isClear(pack, stage->getStageId());
-    }));
+    return static_cast<int>(std::count_if(
+        stages.begin(), stages.end(), [pack](FestivalStageData* stage) { return isClear(pack, stage->getStageId()); }));
 }

@@ -31,7 +31,7 @@ FestivalPackData* FestivalUtil::loadPackDataFromFile()
 
 platform::Color3B FestivalUtil::getFestivalBackgroundColor(int festivalId)
 {
-    static const std::map<int, platform::Color3B> colors{
+    static const std::map<int, platform::Color3B> colors {
         {1, platform::Color3B(255, 255, 255)}, {2, platform::Color3B(45, 42, 73)},
         {3, platform::Color3B(0, 1, 32)},      {4, platform::Color3B(192, 215, 215)},
         {5, platform::Color3B(255, 255, 255)}, {6, platform::Color3B(255, 255, 255)}};
@@ -41,7 +41,7 @@ platform::Color3B FestivalUtil::getFestivalBackgroundColor(int festivalId)
 
 GraphPaper::Type FestivalUtil::getGraphPaperType(festival::folder::Type theme)
 {
-    static const std::map<festival::folder::Type, GraphPaper::Type> papers{
+    static const std::map<festival::folder::Type, GraphPaper::Type> papers {
         {festival::folder::CHRISTMAS, GraphPaper::FESTIVAL_0},
         {festival::folder::JAPAN, GraphPaper::FESTIVAL_1},
         {festival::folder::LOVE, GraphPaper::FESTIVAL_2}};
@@ -51,9 +51,9 @@ GraphPaper::Type FestivalUtil::getGraphPaperType(festival::folder::Type theme)
 
 platform::Vec2 FestivalUtil::getGravityVector(const std::string& stageId)
 {
-    static const std::array<platform::Vec2, 8> gravities{
-        platform::Vec2(0.0f, 500.0f),   platform::Vec2(500.0f, 0.0f),    platform::Vec2(500.0f, 0.0f),
-        platform::Vec2(-500.0f, 500.0f), platform::Vec2(0.0f, 500.0f),   platform::Vec2(500.0f, 500.0f),
+    static const std::array<platform::Vec2, 8> gravities {
+        platform::Vec2(0.0f, 500.0f),     platform::Vec2(500.0f, 0.0f),  platform::Vec2(500.0f, 0.0f),
+        platform::Vec2(-500.0f, 500.0f),  platform::Vec2(0.0f, 500.0f),  platform::Vec2(500.0f, 500.0f),
         platform::Vec2(-500.0f, -500.0f), platform::Vec2(500.0f, 500.0f)};
     int number = 0;
     const char* end = stageId.data() + stageId.size();

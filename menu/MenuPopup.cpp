@@ -1,13 +1,13 @@
 #include "menu/MenuPopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "service/video/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/StringUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/HorizontalMenu.h"
 
@@ -37,7 +37,7 @@ MenuPopup* MenuPopup::create(const ChoiceCallback& callback)
 std::string MenuPopup::stringFromChoice(Choice choice)
 {
     static const std::map<Choice, std::string> names = {
-        {INFORMATION, "information"}, {PROFILE, "profile"}, {SETTING, "setting"},    {SUPPORT, "support"},
+        {INFORMATION, "information"}, {PROFILE, "profile"},   {SETTING, "setting"},     {SUPPORT, "support"},
         {TWITTER, "twitter"},         {FACEBOOK, "facebook"}, {EVERYPLAY, "everyplay"},
     };
     const auto found = names.find(choice);
@@ -103,7 +103,8 @@ platform::MenuItem* MenuPopup::createChoiceButton(Choice choice)
     platform::Label* label = zf::core::LabelUtils::createLabel(caption, CAPTION_FONT_SIZE, CAPTION_COLOR);
     if (label != nullptr) {
         label->setPosition(PointUtils::pointToParent(label, button, PointUtils::HPos::CENTER,
-                                                     PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(CAPTION_GAP)));
+                                                     PointUtils::VPos::OUTSIDE_BOTTOM,
+                                                     PointUtils::Margin(CAPTION_GAP)));
         button->addChild(label);
     }
     return button;

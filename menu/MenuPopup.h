@@ -33,10 +33,7 @@ public:
     static std::vector<Choice> offeredChoices();
 
     Popup::Type getType() const override { return Popup::MENU; }
-    analytics::screen::Type getScreenType() const override
-    {
-        return static_cast<analytics::screen::Type>(SCREEN_TYPE);
-    }
+    analytics::screen::Type getScreenType() const override { return static_cast<analytics::screen::Type>(SCREEN_TYPE); }
 
     const std::vector<HorizontalMenu*>& getRows() const { return _rows; }
     // Null when the choice is not offered.

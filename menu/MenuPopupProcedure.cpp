@@ -1,48 +1,50 @@
 #include "menu/MenuPopupProcedure.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/video/EveryplayManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/DeviceUtils.h"
-#include "menu/notice/InformationPopupUtil.h"
 #include "menu/MenuPopup.h"
 #include "menu/MenuSettings.h"
+#include "menu/VideoPopupProcedure.h"
+#include "menu/notice/InformationPopupUtil.h"
 #include "menu/profile/ProfilePopup.h"
 #include "menu/settings/SupportMail.h"
-#include "menu/VideoPopupProcedure.h"
 #include "service/status/StatusManager.h"
+#include "service/video/EveryplayManager.h"
 
 void MenuPopupProcedure::process(InvokerType)
 {
-    PopupManager::getInstance()->open(MenuPopup::create([](MenuPopup*, MenuPopup::Choice choice) {
-        PopupManager* popups = PopupManager::getInstance();
-        switch (choice) {
-        case MenuPopup::INFORMATION: {
-            const StatusData::Information information = StatusManager::getInstance()->getInformation();
-            InformationPopupUtil::showInformationPopup(information.id, information.imageUrl, nullptr, nullptr);
-            break;
-        }
-        case MenuPopup::PROFILE:
-            popups->open(ProfilePopup::create(nullptr), nullptr);
-            break;
-        case MenuPopup::SETTING:
-            popups->open(SettingPopup::create(onSettingSwitched), nullptr);
-            break;
-        case MenuPopup::SUPPORT:
-            popups->open(SupportPopup::create(onSupportChosen), nullptr);
-            break;
-        case MenuPopup::TWITTER:
-            zf::core::DeviceUtils::openUrl(menu_settings::TWITTER_PAGE_URL);
-            break;
-        case MenuPopup::FACEBOOK:
-            zf::core::DeviceUtils::openUrl(menu_settings::FACEBOOK_PAGE_URL);
-            break;
-        case MenuPopup::EVERYPLAY:
-            VideoPopupProcedure::process(VideoPopupProcedure::HOME_MENU, nullptr);
-            break;
-        }
-    }), nullptr);
+    PopupManager::getInstance()->open(
+        MenuPopup::create([](MenuPopup*, MenuPopup::Choice choice) {
+            PopupManager* popups = PopupManager::getInstance();
+            switch (choice) {
+            case MenuPopup::INFORMATION: {
+                const StatusData::Information information = StatusManager::getInstance()->getInformation();
+                InformationPopupUtil::showInformationPopup(information.id, information.imageUrl, nullptr, nullptr);
+                break;
+            }
+            case MenuPopup::PROFILE:
+                popups->open(ProfilePopup::create(nullptr), nullptr);
+                break;
+            case MenuPopup::SETTING:
+                popups->open(SettingPopup::create(onSettingSwitched), nullptr);
+                break;
+            case MenuPopup::SUPPORT:
+                popups->open(SupportPopup::create(onSupportChosen), nullptr);
+                break;
+            case MenuPopup::TWITTER:
+                zf::core::DeviceUtils::openUrl(menu_settings::TWITTER_PAGE_URL);
+                break;
+            case MenuPopup::FACEBOOK:
+                zf::core::DeviceUtils::openUrl(menu_settings::FACEBOOK_PAGE_URL);
+                break;
+            case MenuPopup::EVERYPLAY:
+                VideoPopupProcedure::process(VideoPopupProcedure::HOME_MENU, nullptr);
+                break;
+            }
+        }),
+        nullptr);
 }
 
 void MenuPopupProcedure::onSettingSwitched(SettingPopup*, SettingPopup::SettingType row, bool on)

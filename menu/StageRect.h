@@ -1,7 +1,7 @@
 #pragma once
 
-#include "select/StageInformation.h"
 #include "platform/scene/Node.h"
+#include "select/StageInformation.h"
 
 namespace platform {
 class Sprite;

@@ -81,8 +81,8 @@ bool UnlockAreaPopup::initWithCallback(const Callback& callback)
     if (_cover == nullptr) {
         return false;
     }
-    _cover->setPosition(PointUtils::pointToParent(_cover, _background, PointUtils::HPos::RIGHT,
-                                                  PointUtils::VPos::CENTER));
+    _cover->setPosition(
+        PointUtils::pointToParent(_cover, _background, PointUtils::HPos::RIGHT, PointUtils::VPos::CENTER));
     _background->addChild(_cover);
     _lockIcon = platform::Sprite::createWithSpriteFrameName("home_lock_icon_s.png");
     if (_lockIcon != nullptr) {
@@ -168,7 +168,8 @@ void UnlockAreaPopup::unlock()
     label->setOpacity(0);
     label->setScale(LABEL_START_SCALE);
     _background->addChild(label);
-    label->runAction(platform::Spawn::create(
-        platform::FadeIn::create(LABEL_SECONDS),
-        platform::EaseAction::create(platform::ScaleTo::create(LABEL_SECONDS, 1.0f), platform::EaseCurve::QuadraticIn)));
+    label->runAction(
+        platform::Spawn::create(platform::FadeIn::create(LABEL_SECONDS),
+                                platform::EaseAction::create(platform::ScaleTo::create(LABEL_SECONDS, 1.0f),
+                                                             platform::EaseCurve::QuadraticIn)));
 }

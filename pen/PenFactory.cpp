@@ -3,9 +3,9 @@
 #include "app/common/CipherKeys.h"
 #include "core/JsonUtils.h"
 #include "pen/PenType.h"
-#include "service/share/ShareUtil.h"
-#include "player/data/UserDataManager.h"
 #include "platform/storage/FileUtils.h"
+#include "player/data/UserDataManager.h"
+#include "service/share/ShareUtil.h"
 
 #include <rapidjson/document.h>
 
@@ -78,7 +78,8 @@ rapidjson::Document readDataFile(const char* name)
 
 bool hasInts(const rapidjson::Value& element, std::initializer_list<const char*> keys)
 {
-    return std::all_of(keys.begin(), keys.end(), [&element](const char* key) { return JsonUtils::isInt(element, key); });
+    return std::all_of(keys.begin(), keys.end(),
+                       [&element](const char* key) { return JsonUtils::isInt(element, key); });
 }
 
 bool hasStrings(const rapidjson::Value& element, std::initializer_list<const char*> keys)
@@ -87,15 +88,22 @@ bool hasStrings(const rapidjson::Value& element, std::initializer_list<const cha
                        [&element](const char* key) { return JsonUtils::isString(element, key); });
 }
 
-int intOf(const rapidjson::Value& element, const char* key) { return JsonUtils::getIntValue(element, key, 0); }
+int intOf(const rapidjson::Value& element, const char* key)
+{
+    return JsonUtils::getIntValue(element, key, 0);
+}
 
-float step(int value, int base) { return static_cast<float>(value - base); }
+float step(int value, int base)
+{
+    return static_cast<float>(value - base);
+}
 
 std::optional<Category> readCategory(const rapidjson::Value& element)
 {
     if (!JsonUtils::isObject(element) ||
-        !hasInts(element, {"index", "coin", "radius", "opacity", "density", "elasiticity", "friction", "sort_number",
-                           "is_special_pen", "hint_condition", "hint_value"}) ||
+        !hasInts(element,
+                 {"index", "coin", "radius", "opacity", "density", "elasiticity", "friction", "sort_number",
+                  "is_special_pen", "hint_condition", "hint_value"}) ||
         !hasStrings(element, {"category_prefix"})) {
         return std::nullopt;
     }
@@ -138,7 +146,9 @@ std::optional<Pen> readPen(const rapidjson::Value& element)
     if (index == RAINBOW_PEN) {
         colors.assign(rainbowColors().begin(), rainbowColors().end());
     } else {
-        const auto channel = [&element](const char* key) { return static_cast<float>(intOf(element, key) & 0xFF) / 255.0f; };
+        const auto channel = [&element](const char* key) {
+            return static_cast<float>(intOf(element, key) & 0xFF) / 255.0f;
+        };
         colors.emplace_back(channel("red"), channel("green"), channel("blue"), category.getOpacity());
     }
     const std::string colorType = JsonUtils::getStringValue(element, "color_type", "");
@@ -173,11 +183,20 @@ int countWhere(const std::function<bool(const Category&)>& wanted)
     return static_cast<int>(std::count_if(categories.begin(), categories.end(), wanted));
 }
 
-bool isOwned(const Category& category) { return UserDataManager::getInstance()->isCategoryOwned(category.getIndex()); }
+bool isOwned(const Category& category)
+{
+    return UserDataManager::getInstance()->isCategoryOwned(category.getIndex());
+}
 
-bool isAvailable(const Category& category) { return UserDataManager::getInstance()->isAvailable(category.getIndex()); }
+bool isAvailable(const Category& category)
+{
+    return UserDataManager::getInstance()->isAvailable(category.getIndex());
+}
 
-std::string imageEnding(int penIndex) { return PenFactory::hasAndroidPenImage(penIndex) ? "_android.png" : ".png"; }
+std::string imageEnding(int penIndex)
+{
+    return PenFactory::hasAndroidPenImage(penIndex) ? "_android.png" : ".png";
+}
 
 } // namespace
 
@@ -251,7 +270,10 @@ std::vector<Pen> PenFactory::getPendata(int category)
     return slot ? catalogue().pens[*slot] : std::vector<Pen>();
 }
 
-const std::vector<Category>& PenFactory::getAllCategories() { return catalogue().categories; }
+const std::vector<Category>& PenFactory::getAllCategories()
+{
+    return catalogue().categories;
+}
 
 Category PenFactory::getCategoryData(int index)
 {
@@ -280,15 +302,20 @@ bool PenFactory::isCategoryExists(int index)
                        [index](const Category& category) { return category.getIndex() == index; });
 }
 
-std::vector<Category> PenFactory::getOwnCategories() { return sortedWhere(isOwned); }
+std::vector<Category> PenFactory::getOwnCategories()
+{
+    return sortedWhere(isOwned);
+}
 
-std::vector<Category> PenFactory::getAvailableCategories() { return sortedWhere(isAvailable); }
+std::vector<Category> PenFactory::getAvailableCategories()
+{
+    return sortedWhere(isAvailable);
+}
 
 std::vector<Category> PenFactory::getTrialAvailableCategories()
 {
-    return sortedWhere([](const Category& category) {
-        return !category.isSpecial() && isAvailable(category) && !isOwned(category);
-    });
+    return sortedWhere(
+        [](const Category& category) { return !category.isSpecial() && isAvailable(category) && !isOwned(category); });
 }
 
 std::vector<Category> PenFactory::getShowCaseCategories()
@@ -298,19 +325,24 @@ std::vector<Category> PenFactory::getShowCaseCategories()
 
 void PenFactory::sortCategories(std::vector<Category>& categories)
 {
-    std::sort(categories.begin(), categories.end(), [](const Category& left, const Category& right) {
-        return left.getSortNumber() < right.getSortNumber();
-    });
+    std::sort(categories.begin(), categories.end(),
+              [](const Category& left, const Category& right) { return left.getSortNumber() < right.getSortNumber(); });
 }
 
-int PenFactory::getCategorySize() { return static_cast<int>(catalogue().categories.size()); }
+int PenFactory::getCategorySize()
+{
+    return static_cast<int>(catalogue().categories.size());
+}
 
 int PenFactory::getStandardCategorySize()
 {
     return countWhere([](const Category& category) { return !category.isSpecial(); });
 }
 
-int PenFactory::getOwnAllCategorySize() { return countWhere(isOwned); }
+int PenFactory::getOwnAllCategorySize()
+{
+    return countWhere(isOwned);
+}
 
 int PenFactory::getOwnStandardCategorySize()
 {
@@ -329,9 +361,8 @@ bool PenFactory::canShowPenHint(const Category& category)
     }
     UserDataManager* player = UserDataManager::getInstance();
     if (category.getIndex() == penTypeToCategoryIndex(TRIO_KIND)) {
-        return std::any_of(TRIO_KINDS.begin(), TRIO_KINDS.end(), [player](pen::Type kind) {
-            return player->isCategoryOwned(penTypeToCategoryIndex(kind));
-        });
+        return std::any_of(TRIO_KINDS.begin(), TRIO_KINDS.end(),
+                           [player](pen::Type kind) { return player->isCategoryOwned(penTypeToCategoryIndex(kind)); });
     }
     switch (category.getHintCondition()) {
     case Category::HintCondition::ALWAYS:

@@ -2,11 +2,11 @@
 
 #include "app/common/UserDefaultUtil.h"
 #include "app/popup/PopupManager.h"
+#include "game/area/LevelManager.h"
 #include "pen/PenFactory.h"
 #include "pen/PenType.h"
 #include "pen/shop/PenCategoryPopup.h"
 #include "player/data/UserDataManager.h"
-#include "game/area/LevelManager.h"
 
 #include <algorithm>
 #include <map>
@@ -22,11 +22,16 @@ constexpr int MANY_PLAYS_OF_ONE_STAGE = 99;
 const std::multimap<pen::UnlockTriggerType, pen::Type>& unlockKinds()
 {
     static const std::multimap<pen::UnlockTriggerType, pen::Type> kinds = {
-        {pen::OWN_MORE_THAN_6, 18},       {pen::SHARE_10, 16},
-        {pen::WATCH_VIDEO_10, 17},        {pen::PLAY_ONE_STAGE_100, 19},
-        {pen::CLEAR_IN_THE_AIR_5, 20},    {pen::OWN_TRIO, 21},
-        {pen::OWN_MORE_THAN_14, 22},      {pen::WATCH_VIDEO_AFTER_200, 23},
-        {pen::CLEAR_3_IN_A_ROW_AFTER_200, 24}, {pen::SHARE_5_IN_A_DAY_AFTER_200, 25},
+        {pen::OWN_MORE_THAN_6, 18},
+        {pen::SHARE_10, 16},
+        {pen::WATCH_VIDEO_10, 17},
+        {pen::PLAY_ONE_STAGE_100, 19},
+        {pen::CLEAR_IN_THE_AIR_5, 20},
+        {pen::OWN_TRIO, 21},
+        {pen::OWN_MORE_THAN_14, 22},
+        {pen::WATCH_VIDEO_AFTER_200, 23},
+        {pen::CLEAR_3_IN_A_ROW_AFTER_200, 24},
+        {pen::SHARE_5_IN_A_DAY_AFTER_200, 25},
     };
     return kinds;
 }
@@ -39,7 +44,10 @@ bool ownsTrio()
                        [](int category) { return UserDataManager::getInstance()->isCategoryOwned(category); });
 }
 
-bool counterReaches(CustomEvent event, int count) { return UserDefaultUtil::getCount(event) >= count; }
+bool counterReaches(CustomEvent event, int count)
+{
+    return UserDefaultUtil::getCount(event) >= count;
+}
 
 } // namespace
 
@@ -54,7 +62,7 @@ bool UnlockPenCategoryUtil::isFillCondition(pen::UnlockTriggerType trigger)
         return counterReaches(CustomEvent::WATCH_VIDEO_COUNT, 10);
     case pen::PLAY_ONE_STAGE_100:
         return UserDefaultUtil::getPlayCount(LevelManager::getInstance()->getCurrentStageInformation()) >
-               MANY_PLAYS_OF_ONE_STAGE;
+            MANY_PLAYS_OF_ONE_STAGE;
     case pen::CLEAR_IN_THE_AIR_5:
         return counterReaches(CustomEvent::CLEARE_IN_THE_AIR, 5);
     case pen::OWN_TRIO:

@@ -4,8 +4,8 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
 #include "platform/scene/Layer.h"
-#include "select/table/Folder.h"
 #include "select/LevelSelectMode.h"
+#include "select/table/Folder.h"
 
 #include <functional>
 

@@ -1,7 +1,6 @@
 #include "select/CraftSelectMenuLayer.h"
 
 #include "core/PointUtils.h"
-#include "select/MenuButtonFace.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/EaseAction.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/actions/RotateBy.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "select/MenuButtonFace.h"
 #include "ui/menu/Button.h"
 
 #include <new>
@@ -29,7 +29,10 @@ CraftSelectMenuLayer* CraftSelectMenuLayer::create(EventListener* listener)
     return platform::autoreleaseIfInitialized(layer, layer != nullptr && layer->initWithListener(listener));
 }
 
-CraftSelectMenuLayer::~CraftSelectMenuLayer() { platform::safeRelease(_listener); }
+CraftSelectMenuLayer::~CraftSelectMenuLayer()
+{
+    platform::safeRelease(_listener);
+}
 
 bool CraftSelectMenuLayer::initWithListener(EventListener* listener)
 {

@@ -3,7 +3,8 @@
 #include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
 #include "game/area/LevelManager.h"
-#include "select/MenuButtonFace.h"
+#include "menu/MenuPopupProcedure.h"
+#include "pen/shop/PenSelectPopup.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
@@ -11,13 +12,12 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "player/data/UserDataManager.h"
 #include "player/present/PresentData.h"
 #include "player/present/PresentManager.h"
 #include "player/present/PresentPopup.h"
-#include "player/data/UserDataManager.h"
 #include "player/web/UserServiceManager.h"
-#include "menu/MenuPopupProcedure.h"
-#include "pen/shop/PenSelectPopup.h"
+#include "select/MenuButtonFace.h"
 #include "ui/menu/Button.h"
 
 #include <new>
@@ -25,9 +25,8 @@
 using zf::core::PointUtils;
 
 const std::map<HomeMenuLayer::ButtonType, std::string> HomeMenuLayer::BUTTON_FILENAMES = {
-    {PRESENT, "home_btn_present.png"},    {PEN, "home_btn_pen.png"},
-    {SHARE, "home_btn_share_android.png"}, {MAKE, "home_btn_make.png"},
-    {MENU, "home_btn_menu_android.png"},
+    {PRESENT, "home_btn_present.png"}, {PEN, "home_btn_pen.png"},           {SHARE, "home_btn_share_android.png"},
+    {MAKE, "home_btn_make.png"},       {MENU, "home_btn_menu_android.png"},
 };
 
 namespace {
@@ -36,8 +35,8 @@ namespace {
 platform::FiniteTimeAction* wobblePass()
 {
     return platform::Sequence::create(
-        platform::DelayTime::create(0.85f), platform::ScaleTo::create(0.2f, 1.1f), platform::ScaleTo::create(0.2f, 1.0f),
-        platform::DelayTime::create(0.3f),
+        platform::DelayTime::create(0.85f), platform::ScaleTo::create(0.2f, 1.1f),
+        platform::ScaleTo::create(0.2f, 1.0f), platform::DelayTime::create(0.3f),
         platform::Spawn::create(platform::ScaleTo::create(0.2f, 1.1f), platform::RotateTo::create(0.2f, -10.0f)),
         platform::RotateTo::create(0.4f, 10.0f),
         platform::Spawn::create(platform::ScaleTo::create(0.2f, 1.0f), platform::RotateTo::create(0.2f, 0.0f)),
@@ -92,8 +91,7 @@ bool HomeMenuLayer::initWithMode(LevelSelect::Mode mode)
         if (type == MAKE && beginner) {
             continue;
         }
-        Button* button
-            = Button::create(menuButtonFace(BUTTON_FILENAMES.at(type)), callback);
+        Button* button = Button::create(menuButtonFace(BUTTON_FILENAMES.at(type)), callback);
         if (button == nullptr) {
             continue;
         }
@@ -115,7 +113,10 @@ bool HomeMenuLayer::initWithMode(LevelSelect::Mode mode)
     return true;
 }
 
-bool HomeMenuLayer::hasReceivablePresents() { return !PresentManager::getInstance()->getReceivablePresents().empty(); }
+bool HomeMenuLayer::hasReceivablePresents()
+{
+    return !PresentManager::getInstance()->getReceivablePresents().empty();
+}
 
 void HomeMenuLayer::wobble(Button* button)
 {
@@ -126,7 +127,10 @@ void HomeMenuLayer::wobble(Button* button)
     button->runAction(platform::Sequence::createWithActions(passes));
 }
 
-void HomeMenuLayer::setEventListener(EventListener* listener) { platform::assignRetained(_listener, listener); }
+void HomeMenuLayer::setEventListener(EventListener* listener)
+{
+    platform::assignRetained(_listener, listener);
+}
 
 void HomeMenuLayer::arrangeMenuButton()
 {
@@ -141,9 +145,9 @@ void HomeMenuLayer::arrangeMenuButton()
         if (button == nullptr) {
             continue;
         }
-        platform::Vec2 position = PointUtils::pointToParent(
-            button, this, PointUtils::HPos::RIGHT, PointUtils::VPos::BOTTOM,
-            PointUtils::Margin(BUTTON_RIGHT_MARGIN, BUTTON_BOTTOM_MARGIN));
+        platform::Vec2 position =
+            PointUtils::pointToParent(button, this, PointUtils::HPos::RIGHT, PointUtils::VPos::BOTTOM,
+                                      PointUtils::Margin(BUTTON_RIGHT_MARGIN, BUTTON_BOTTOM_MARGIN));
         position.x -= static_cast<float>(slot) * button->getContentSize().width;
         button->setPosition(position);
         ++slot;
@@ -158,7 +162,10 @@ void HomeMenuLayer::updatePresentButton()
     arrangeMenuButton();
 }
 
-void HomeMenuLayer::didFinishLogin() { updatePresentButton(); }
+void HomeMenuLayer::didFinishLogin()
+{
+    updatePresentButton();
+}
 
 void HomeMenuLayer::onButtonTouched(platform::Ref* sender)
 {

@@ -1,31 +1,54 @@
 #include "select/LevelSelectScene.h"
 
 #include "app/common/AnalyticsUtil.h"
-#include "app/popup/ErrorPopup.h"
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
+#include "app/common/UserDefaultUtil.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
 #include "app/transition/TransitionCardExpand.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "app/common/UserDefaultUtil.h"
 #include "core/ApplicationUtils.h"
 #include "core/DeviceUtils.h"
 #include "core/PointUtils.h"
 #include "core/scene/SceneManager.h"
 #include "core/scene/SceneTransitionData.h"
+#include "craft/editor/CraftTemplateSelectScene.h"
+#include "craft/editor/CraftTemplateSelectSceneData.h"
+#include "craft/editor/CraftTutorialManager.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftReviewBoard.h"
+#include "craft/play/CraftStageDetailPopupProcedure.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "craft/service/CraftService.h"
 #include "craft/service/CraftServiceUtil.h"
+#include "craft/service/StageCraftManager.h"
 #include "craft/service/api/ServiceCraftStageDeleteRequest.h"
 #include "craft/service/api/ServiceCraftStageDeleteResponse.h"
 #include "craft/service/api/ServiceCraftStageFavoriteRequest.h"
 #include "craft/service/api/ServiceCraftStageFavoriteResponse.h"
-#include "craft/service/StageCraftManager.h"
+#include "festival/FestivalManager.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalStageData.h"
+#include "festival/hub/FestivalLevelCard.h"
+#include "festival/scene/FestivalGameScene.h"
+#include "festival/scene/FestivalGameSceneData.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/notice/HouseAdPopupUtil.h"
+#include "menu/notice/InformationPopupUtil.h"
+#include "menu/notice/ReviewPopupUtil.h"
+#include "menu/notice/VersionUpPopupUtil.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
@@ -38,35 +61,12 @@
 #include "select/StageSelectLayer.h"
 #include "select/table/StageTable.h"
 #include "select/table/StageTableCell.h"
-#include "craft/play/CancelFavoriteConfirmPopup.h"
-#include "craft/play/CraftGameScene.h"
-#include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftStageDetailPopupProcedure.h"
-#include "craft/editor/CraftTemplateSelectScene.h"
-#include "craft/editor/CraftTemplateSelectSceneData.h"
-#include "craft/editor/CraftTutorialManager.h"
-#include "craft/play/DeleteStageConfirmPopup.h"
-#include "craft/editor/EditorScene.h"
-#include "craft/editor/EditorSceneData.h"
-#include "festival/scene/FestivalGameScene.h"
-#include "festival/scene/FestivalGameSceneData.h"
-#include "festival/hub/FestivalLevelCard.h"
-#include "festival/FestivalManager.h"
-#include "festival/data/FestivalPackData.h"
-#include "festival/data/FestivalStageData.h"
-#include "menu/notice/HouseAdPopupUtil.h"
-#include "menu/notice/InformationPopupUtil.h"
-#include "craft/play/LimitCreateStagePopup.h"
-#include "menu/notice/ReviewPopupUtil.h"
-#include "menu/UnlockAreaPopup.h"
-#include "menu/notice/VersionUpPopupUtil.h"
 #include "service/share/SharePopup.h"
 #include "service/share/ShareUtil.h"
 #include "service/status/StatusManager.h"
-#include "craft/play/CraftReviewBoard.h"
-#include "ui/effect/DropShadow.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
+#include "ui/effect/DropShadow.h"
 #include "ui/loading/LoadingManager.h"
 
 #include <algorithm>
@@ -90,7 +90,7 @@ constexpr const char* SECURE_SCHEME = "https://";
 
 // The analytics screen of each folder the browser opens; folders without one report nothing.
 const std::map<Folder::Type, int> FOLDER_SCREENS = {
-    {Folder::BASIC, 28}, {Folder::PICKUP, 29}, {Folder::HOT, 30},      {Folder::LEVEL, 31},
+    {Folder::BASIC, 28}, {Folder::PICKUP, 29},   {Folder::HOT, 30},     {Folder::LEVEL, 31},
     {Folder::NEW, 32},   {Folder::FAVORITE, 33}, {Folder::MYSTAGE, 34},
 };
 
@@ -102,11 +102,20 @@ std::shared_ptr<T> hold(T* node)
     return std::shared_ptr<T>(node, [](T* held) { held->release(); });
 }
 
-void sendScreen(int screen) { AnalyticsUtil::sendScreen(static_cast<analytics::screen::Type>(screen), 0, ""); }
+void sendScreen(int screen)
+{
+    AnalyticsUtil::sendScreen(static_cast<analytics::screen::Type>(screen), 0, "");
+}
 
-void showNetworkError() { PopupManager::getInstance()->open(ErrorPopup::create(ErrorPopup::NETWORK, nullptr), nullptr); }
+void showNetworkError()
+{
+    PopupManager::getInstance()->open(ErrorPopup::create(ErrorPopup::NETWORK, nullptr), nullptr);
+}
 
-bool isSecureUrl(const std::string& url) { return url.rfind(SECURE_SCHEME, 0) == 0; }
+bool isSecureUrl(const std::string& url)
+{
+    return url.rfind(SECURE_SCHEME, 0) == 0;
+}
 
 } // namespace
 
@@ -116,7 +125,10 @@ LevelSelectScene* LevelSelectScene::create(LevelSelectSceneData* data)
     return platform::autoreleaseIfInitialized(scene, scene != nullptr && data != nullptr && scene->init(data));
 }
 
-LevelSelectScene::~LevelSelectScene() { platform::safeRelease(_data); }
+LevelSelectScene::~LevelSelectScene()
+{
+    platform::safeRelease(_data);
+}
 
 analytics::screen::Type LevelSelectScene::getScreenType() const
 {
@@ -150,8 +162,7 @@ void LevelSelectScene::addHomeMenu()
     if (_homeMenu == nullptr) {
         return;
     }
-    _homeMenu->setPosition(
-        PointUtils::pointToParent(_homeMenu, this, PointUtils::HPos::CENTER, PointUtils::VPos::TOP));
+    _homeMenu->setPosition(PointUtils::pointToParent(_homeMenu, this, PointUtils::HPos::CENTER, PointUtils::VPos::TOP));
     addChild(_homeMenu);
     auto* listener = HomeMenuLayer::EventListener::create();
     listener->onMenuButtonTouched = [this](HomeMenuLayer::ButtonType button) { onMenuButtonTouched(button); };
@@ -231,9 +242,15 @@ void LevelSelectScene::showOpeningView()
     }
 }
 
-LevelCard* LevelSelectScene::getPlayedStageCard() const { return _stageSelectLayer->getFocusStageCard(); }
+LevelCard* LevelSelectScene::getPlayedStageCard() const
+{
+    return _stageSelectLayer->getFocusStageCard();
+}
 
-void LevelSelectScene::reloadData() { _stageSelectLayer->reload(); }
+void LevelSelectScene::reloadData()
+{
+    _stageSelectLayer->reload();
+}
 
 void LevelSelectScene::onEnterTransitionDidFinish()
 {
@@ -262,16 +279,16 @@ void LevelSelectScene::showNotices()
     if (showVersionUpPopupIfNeeded() || showAppropriatePopupIfNeeded()) {
         return;
     }
-    for (pen::UnlockTriggerType trigger : {pen::OWN_MORE_THAN_6, pen::PLAY_ONE_STAGE_100,
-                                           pen::CLEAR_3_IN_A_ROW_AFTER_200, pen::OWN_MORE_THAN_14}) {
+    for (pen::UnlockTriggerType trigger :
+         {pen::OWN_MORE_THAN_6, pen::PLAY_ONE_STAGE_100, pen::CLEAR_3_IN_A_ROW_AFTER_200, pen::OWN_MORE_THAN_14}) {
         UnlockPenCategoryUtil::executeCustomEvent(trigger);
     }
 }
 
 bool LevelSelectScene::showVersionUpPopupIfNeeded()
 {
-    const VersionUpPopup::Type type
-        = StatusManager::getInstance()->getVersion().force ? VersionUpPopup::FORCE : VersionUpPopup::NORMAL;
+    const VersionUpPopup::Type type =
+        StatusManager::getInstance()->getVersion().force ? VersionUpPopup::FORCE : VersionUpPopup::NORMAL;
     return VersionUpPopupUtil::showVersionUpPopupIfNeeded(
         type,
         [](VersionUpPopup* popup, VersionUpPopup::Choice choice) {
@@ -294,8 +311,8 @@ bool LevelSelectScene::showAppropriatePopupIfNeeded()
         return true;
     }
     const StatusData::Information information = StatusManager::getInstance()->getInformation();
-    if (InformationPopupUtil::showInformationPopupIfNeeded(information.id, information.imageUrl, nullptr, nullptr)
-        || ShareUtil::showRewardSharePopupIfNeeded()) {
+    if (InformationPopupUtil::showInformationPopupIfNeeded(information.id, information.imageUrl, nullptr, nullptr) ||
+        ShareUtil::showRewardSharePopupIfNeeded()) {
         return true;
     }
     const bool review = ReviewPopupUtil::showCurrentVersionReviewPopupIfNeeded(
@@ -353,11 +370,20 @@ void LevelSelectScene::onMenuButtonTouched(HomeMenuLayer::ButtonType button)
     }
 }
 
-void LevelSelectScene::onLogoTouched() { _stageSelectLayer->onFolderButtonTouched(nullptr); }
+void LevelSelectScene::onLogoTouched()
+{
+    _stageSelectLayer->onFolderButtonTouched(nullptr);
+}
 
-void LevelSelectScene::onCraftButtonTouched() { _stageSelectLayer->jumpToMyStage(); }
+void LevelSelectScene::onCraftButtonTouched()
+{
+    _stageSelectLayer->jumpToMyStage();
+}
 
-void LevelSelectScene::onStageSelectCancelled() { _craftMenu->hideDeleteButton(true); }
+void LevelSelectScene::onStageSelectCancelled()
+{
+    _craftMenu->hideDeleteButton(true);
+}
 
 void LevelSelectScene::startPlayScene(zf::core::Scene* next, LevelCard* card, platform::Node* stageNode)
 {
@@ -454,8 +480,8 @@ void LevelSelectScene::onStageDetailChoice(LevelCard* card, int choice)
     if (updateStageInformationCacheIfNeeded(card)) {
         stage = StageCraftManager::getInstance()->getStageData(folder, stage);
     }
-    CraftGameScene* play = CraftGameScene::create(
-        CraftGameSceneData::create(stage, folder, craft::source::STAGE_SELECT, false));
+    CraftGameScene* play =
+        CraftGameScene::create(CraftGameSceneData::create(stage, folder, craft::source::STAGE_SELECT, false));
     if (play != nullptr) {
         startPlayScene(play, card, play->getLevel());
     }
@@ -525,7 +551,7 @@ bool LevelSelectScene::updateStageInformationCacheIfNeeded(LevelCard* card)
         return false;
     }
     StageCraftManager::getInstance()->updateCurrentStageInformation(_stageSelectLayer->getFolderType(),
-                                                                     card->getStageData(), changes);
+                                                                    card->getStageData(), changes);
     return true;
 }
 
@@ -534,8 +560,8 @@ void LevelSelectScene::onFestivalStageSelected(FestivalTableViewCell*, FestivalL
     if (card->getState() == festival::stage::LOCKED) {
         return;
     }
-    FestivalGameScene* play = FestivalGameScene::create(
-        FestivalGameSceneData::create(FestivalManager::getInstance()->getCurrentPackData(), card->getStageData(), false));
+    FestivalGameScene* play = FestivalGameScene::create(FestivalGameSceneData::create(
+        FestivalManager::getInstance()->getCurrentPackData(), card->getStageData(), false));
     if (play != nullptr) {
         startPlayScene(play, card, play->getLevel());
     }
@@ -566,7 +592,10 @@ void LevelSelectScene::onFolderButtonSelected(Folder::Type folder, LevelSelect::
     }
 }
 
-void LevelSelectScene::onDeleteButtonTouched() { _stageSelectLayer->setRemovable(!_stageSelectLayer->isRemovable()); }
+void LevelSelectScene::onDeleteButtonTouched()
+{
+    _stageSelectLayer->setRemovable(!_stageSelectLayer->isRemovable());
+}
 
 void LevelSelectScene::onAddButtonTouched()
 {
@@ -574,14 +603,14 @@ void LevelSelectScene::onAddButtonTouched()
         CraftTutorialManager::getInstance()->openTutorialStartPopup(this);
         return;
     }
-    if (StageCraftManager::getInstance()->getStageNum(Folder::MYSTAGE)
-        >= UserDataManager::getInstance()->getStageCreationLimit()) {
+    if (StageCraftManager::getInstance()->getStageNum(Folder::MYSTAGE) >=
+        UserDataManager::getInstance()->getStageCreationLimit()) {
         const std::weak_ptr<int> alive = lifetime();
         PopupManager::getInstance()->open(
             LimitCreateStagePopup::create(_stageSelectLayer->getMode(),
                                           [this, alive](LimitCreateStagePopup::ActionType action) {
-                                              if (isShown(alive, this) && action == LimitCreateStagePopup::DELETE
-                                                  && !_stageSelectLayer->isRemovable()) {
+                                              if (isShown(alive, this) && action == LimitCreateStagePopup::DELETE &&
+                                                  !_stageSelectLayer->isRemovable()) {
                                                   onDeleteButtonTouched();
                                               }
                                           }),
@@ -649,32 +678,32 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
             }
             // The browser's reload stays silent on a failure; here the player is told.
             LoadingManager::getInstance()->startLoading();
-            StageCraftManager::getInstance()->getRemoteStages(
-                Folder::MYSTAGE, [afterReload](craft::ValidationResult result) {
-                    LoadingManager::getInstance()->stopLoading();
-                    if (StageCraftManager::isRequestSuccess(result)) {
-                        afterReload();
-                    } else {
-                        showNetworkError();
-                    }
-                });
+            StageCraftManager::getInstance()->getRemoteStages(Folder::MYSTAGE,
+                                                              [afterReload](craft::ValidationResult result) {
+                                                                  LoadingManager::getInstance()->stopLoading();
+                                                                  if (StageCraftManager::isRequestSuccess(result)) {
+                                                                      afterReload();
+                                                                  } else {
+                                                                      showNetworkError();
+                                                                  }
+                                                              });
         });
     };
     PopupManager::getInstance()->open(
-        DeleteStageConfirmPopup::create(record,
-                                        [record, onDeleted](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
-                                            PopupManager::getInstance()->close(popup);
-                                            if (choice != CraftConfirmPopup::ALLOW) {
-                                                return;
-                                            }
-                                            LoadingManager::getInstance()->startLoading();
-                                            CraftService::postStageDelete(
-                                                ServiceCraftStageDeleteRequest::create(record.stageId), onDeleted,
-                                                [](zf::core::ServiceFailureResponse*) {
-                                                    LoadingManager::getInstance()->stopLoading();
-                                                    showNetworkError();
-                                                });
-                                        }),
+        DeleteStageConfirmPopup::create(
+            record,
+            [record, onDeleted](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
+                PopupManager::getInstance()->close(popup);
+                if (choice != CraftConfirmPopup::ALLOW) {
+                    return;
+                }
+                LoadingManager::getInstance()->startLoading();
+                CraftService::postStageDelete(ServiceCraftStageDeleteRequest::create(record.stageId), onDeleted,
+                                              [](zf::core::ServiceFailureResponse*) {
+                                                  LoadingManager::getInstance()->stopLoading();
+                                                  showNetworkError();
+                                              });
+            }),
         nullptr);
 }
 
@@ -727,8 +756,8 @@ void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
 
 void LevelSelectScene::onShareButtonTouched()
 {
-    if (_stageSelectLayer->getFolderType() == Folder::BASIC
-        && _stageSelectLayer->getMode() == LevelSelect::STAGE_SELECT) {
+    if (_stageSelectLayer->getFolderType() == Folder::BASIC &&
+        _stageSelectLayer->getMode() == LevelSelect::STAGE_SELECT) {
         shareStageProgress();
     } else {
         shareApplication();
@@ -738,16 +767,17 @@ void LevelSelectScene::onShareButtonTouched()
 void LevelSelectScene::shareApplication()
 {
     const std::weak_ptr<int> alive = lifetime();
-    ImageUtil::saveStaticShareImage(SHARE_LARGE_IMAGE, [this, alive](platform::RenderTexture*, const std::string& path) {
-        if (!isShown(alive, this)) {
-            return;
-        }
-        platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(SHARE_SMALL_IMAGE);
-        if (preview != nullptr) {
-            DropShadow::create(preview);
-        }
-        openSharePopup(SHARE_GAME_TEXT, path, preview, false);
-    });
+    ImageUtil::saveStaticShareImage(
+        SHARE_LARGE_IMAGE, [this, alive](platform::RenderTexture*, const std::string& path) {
+            if (!isShown(alive, this)) {
+                return;
+            }
+            platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(SHARE_SMALL_IMAGE);
+            if (preview != nullptr) {
+                DropShadow::create(preview);
+            }
+            openSharePopup(SHARE_GAME_TEXT, path, preview, false);
+        });
 }
 
 void LevelSelectScene::shareStageProgress()
@@ -763,8 +793,7 @@ void LevelSelectScene::shareStageProgress()
     }
     const std::weak_ptr<int> alive = lifetime();
     ImageUtil::saveStageListShareImage(
-        indexes.front().area, stages,
-        [this, alive, stages](platform::RenderTexture* texture, const std::string& path) {
+        indexes.front().area, stages, [this, alive, stages](platform::RenderTexture* texture, const std::string& path) {
             if (!isShown(alive, this)) {
                 return;
             }
@@ -785,8 +814,8 @@ void LevelSelectScene::shareStageProgress()
         });
 }
 
-void LevelSelectScene::openSharePopup(const std::string& textKey, const std::string& imagePath,
-                                      platform::Node* preview, bool stageProgress)
+void LevelSelectScene::openSharePopup(const std::string& textKey, const std::string& imagePath, platform::Node* preview,
+                                      bool stageProgress)
 {
     zf::core::ShareContent content;
     content.setText(LocalizeManager::getInstance()->localize(textKey));

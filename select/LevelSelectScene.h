@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/common/PlinkoraScene.h"
-#include "select/table/Folder.h"
 #include "select/HomeMenuLayer.h"
 #include "select/LevelSelectMode.h"
+#include "select/table/Folder.h"
 #include "ui/menu/ToggleButton.h"
 
 #include <memory>

@@ -16,9 +16,9 @@ std::vector<std::string> LevelSelectSceneData::getSpriteFramesFiles() const
 {
     std::vector<std::string> files;
     // "tutorial" holds the tapping cursor of the story tutorial's masks.
-    for (sprite::Type type : {sprite::HOME_SCENE, sprite::OBJECTS, sprite::GIMMICKS, sprite::PEN_HINT,
-                              sprite::BUILDER_SELECT, sprite::BUILDER_POPUP, sprite::ANDROIDS, sprite::COUNTRIES,
-                              sprite::TUTORIAL}) {
+    for (sprite::Type type :
+         {sprite::HOME_SCENE, sprite::OBJECTS, sprite::GIMMICKS, sprite::PEN_HINT, sprite::BUILDER_SELECT,
+          sprite::BUILDER_POPUP, sprite::ANDROIDS, sprite::COUNTRIES, sprite::TUTORIAL}) {
         files.push_back(sprite::plistNameFromType(type));
     }
     return files;

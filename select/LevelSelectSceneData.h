@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/common/PlinkoraSceneData.h"
-#include "select/table/Folder.h"
 #include "select/LevelSelectMode.h"
 #include "select/StageIndex.h"
+#include "select/table/Folder.h"
 
 // What the hub opens on: a folder, a browser view and the stage to focus (for festival
 // stages the pack position n as (n / 12, n % 12)).

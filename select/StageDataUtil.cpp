@@ -18,7 +18,8 @@ StageCraftManager* catalogue()
 
 int cellsFor(std::size_t stageCount, bool affordEnoughSpace)
 {
-    const float cells = static_cast<float>(stageCount) / static_cast<float>(StageDataUtil::getStagePerCell(affordEnoughSpace));
+    const float cells =
+        static_cast<float>(stageCount) / static_cast<float>(StageDataUtil::getStagePerCell(affordEnoughSpace));
     return static_cast<int>(std::ceil(cells));
 }
 
@@ -110,7 +111,8 @@ StageData* StageDataUtil::getStageDataForAreaCell(int cell, Folder::Type folder)
         return StageData::create(stage::Information(cell - 1, 0));
     case Folder::PICKUP: {
         const std::string name = catalogue()->getPickupAreaName(cell - 1);
-        return name.empty() ? StageData::create() : firstOf(catalogue()->getPickupStages(name), stage::Index(cell - 1, 0));
+        return name.empty() ? StageData::create()
+                            : firstOf(catalogue()->getPickupStages(name), stage::Index(cell - 1, 0));
     }
     case Folder::HOT:
     case Folder::LEVEL:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "select/table/Folder.h"
 #include "select/StageIndex.h"
+#include "select/table/Folder.h"
 
 #include <vector>
 

@@ -1,21 +1,41 @@
 #include "select/StageSelectLayer.h"
 
-#include "app/popup/ErrorPopup.h"
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
 #include "app/common/StringUtil.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
 #include "core/ApplicationUtils.h"
 #include "core/DeviceUtils.h"
 #include "core/PointUtils.h"
 #include "core/bridge/GamePlatformManager.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/service/StageCraftManager.h"
+#include "festival/FestivalManager.h"
+#include "festival/data/FestivalCondition.h"
+#include "festival/data/FestivalDisplayData.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalRemainData.h"
+#include "festival/data/FestivalStageData.h"
+#include "festival/hub/FestivalFolder.h"
+#include "festival/hub/FestivalLevelCard.h"
+#include "festival/hub/FestivalTable.h"
+#include "festival/popup/FestivalProfilePopup.h"
+#include "festival/popup/FestivalProgressPopup.h"
+#include "festival/popup/FestivalTermOverPopup.h"
+#include "festival/popup/FestivalUnlockAreaPopupUtil.h"
+#include "festival/web/FestivalService.h"
+#include "festival/web/ServiceFestivalInfoRequest.h"
+#include "festival/web/ServiceFestivalInfoResponse.h"
 #include "game/area/LevelManager.h"
 #include "game/area/hint/TutorialMask.h"
 #include "game/scene/StageData.h"
+#include "menu/notice/VersionUpPopup.h"
+#include "menu/profile/GameCenterLoginPopup.h"
+#include "menu/profile/ProfilePicture.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -35,40 +55,20 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/data/UserDataManager.h"
-#include "festival/data/FestivalDisplayData.h"
+#include "select/StageDataUtil.h"
 #include "select/table/AreaTable.h"
 #include "select/table/AreaTableCell.h"
 #include "select/table/Folder.h"
 #include "select/table/FolderTable.h"
 #include "select/table/FolderTableCell.h"
-#include "select/StageDataUtil.h"
 #include "select/table/StageTable.h"
 #include "select/table/StageTableCell.h"
 #include "service/share/ShareUtil.h"
-#include "craft/play/BasicFolderLockedPopup.h"
-#include "festival/data/FestivalCondition.h"
-#include "festival/hub/FestivalFolder.h"
-#include "festival/hub/FestivalLevelCard.h"
-#include "festival/FestivalManager.h"
-#include "festival/data/FestivalPackData.h"
-#include "festival/popup/FestivalProfilePopup.h"
-#include "festival/popup/FestivalProgressPopup.h"
-#include "festival/data/FestivalRemainData.h"
-#include "festival/web/FestivalService.h"
-#include "festival/data/FestivalStageData.h"
-#include "festival/hub/FestivalTable.h"
-#include "festival/popup/FestivalTermOverPopup.h"
-#include "festival/popup/FestivalUnlockAreaPopupUtil.h"
-#include "menu/profile/GameCenterLoginPopup.h"
-#include "menu/profile/ProfilePicture.h"
-#include "festival/web/ServiceFestivalInfoRequest.h"
-#include "festival/web/ServiceFestivalInfoResponse.h"
-#include "menu/notice/VersionUpPopup.h"
 #include "ui/AlignedNode.h"
-#include "ui/menu/Button.h"
 #include "ui/CountryFlag.h"
 #include "ui/LevelCard.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/menu/Button.h"
 #include "ui/menu/RoundButton.h"
 
 #include <memory>
@@ -198,8 +198,8 @@ bool StageSelectLayer::initWithFocus(StageData* focus, const platform::Size& siz
     _folderButton->setCallback([this](platform::Ref* sender) { onFolderButtonTouched(sender); });
     _folderButton->clearCards();
     _folderButton->setScale(FOLDER_BUTTON_SCALE);
-    _folderButton->setPosition(PointUtils::pointToParent(_folderButton, this, HPos::LEFT, VPos::BOTTOM,
-                                                         FOLDER_BUTTON_MARGIN));
+    _folderButton->setPosition(
+        PointUtils::pointToParent(_folderButton, this, HPos::LEFT, VPos::BOTTOM, FOLDER_BUTTON_MARGIN));
     _folderButton->setEnabled(true);
     _menu->addChild(_folderButton);
     _folderButtonHome = _folderButton->getPosition();
@@ -360,7 +360,7 @@ std::vector<stage::Index> StageSelectLayer::getStageIndexes() const
 bool StageSelectLayer::isAnimating() const
 {
     return _folderTable->isAnimating() || _areaTable->isAnimating() || getStageTable()->isAnimating() ||
-           (_festivalTable != nullptr && _festivalTable->isAnimating());
+        (_festivalTable != nullptr && _festivalTable->isAnimating());
 }
 
 void StageSelectLayer::showFolder(Folder::Type type)
@@ -419,8 +419,8 @@ void StageSelectLayer::addTutorialMask(TutorialMask* mask, float delay)
     removeTutorialMask();
     mask->setOpacity(0);
     scene->addChild(mask, MASK_Z_ORDER);
-    mask->runAction(platform::Sequence::create(platform::DelayTime::create(delay),
-                                               platform::FadeIn::create(MASK_FADE_SECONDS)));
+    mask->runAction(
+        platform::Sequence::create(platform::DelayTime::create(delay), platform::FadeIn::create(MASK_FADE_SECONDS)));
     platform::assignRetained(_tutorialMask, mask);
 }
 
@@ -730,9 +730,8 @@ void StageSelectLayer::flyFolder(bool toFolderTable, bool stageView, bool withCa
     }
     const platform::Vec2 folderPlace = screenPosition(focused);
     if (toFolderTable) {
-        focused->runAction(platform::Sequence::create(platform::Hide::create(),
-                                                      platform::DelayTime::create(ANIMATION_SECONDS),
-                                                      platform::Show::create()));
+        focused->runAction(platform::Sequence::create(
+            platform::Hide::create(), platform::DelayTime::create(ANIMATION_SECONDS), platform::Show::create()));
         if (stageView) {
             _folderButton->animateStoF(_folderButtonHome, folderPlace, cards);
         } else {
@@ -856,10 +855,9 @@ void StageSelectLayer::showMyStageTop()
     picture->setOpacity(0);
     _menu->addChild(picture, 0, MY_STAGE_PICTURE_TAG);
 
-    RoundButton* invitation =
-        RoundButton::create(LocalizeManager::getInstance()->localize("CRAFT_MAKE_MY_STAGE"), MY_STAGE_FONT_SIZE,
-                            platform::Color3B::WHITE, RoundButton::DEFAULT_SIZE, onTouch, MAIN_COLOR,
-                            RoundFrame::FRAMELESS);
+    RoundButton* invitation = RoundButton::create(
+        LocalizeManager::getInstance()->localize("CRAFT_MAKE_MY_STAGE"), MY_STAGE_FONT_SIZE, platform::Color3B::WHITE,
+        RoundButton::DEFAULT_SIZE, onTouch, MAIN_COLOR, RoundFrame::FRAMELESS);
     if (invitation != nullptr) {
         invitation->setPosition(PointUtils::pointToSibling(invitation, picture, HPos::CENTER, VPos::OUTSIDE_BOTTOM));
         invitation->setOpacity(0);
@@ -984,10 +982,9 @@ void StageSelectLayer::showFestivalButton()
     button->setOpacity(0);
     button->runAction(platform::Sequence::create(
         platform::Show::create(),
-        platform::EaseAction::create(
-            platform::Spawn::create(platform::ScaleTo::create(BUTTON_SHOW_SCALE_SECONDS, 1.0f),
-                                    platform::FadeIn::create(BUTTON_SHOW_FADE_SECONDS)),
-            platform::EaseCurve::BackOut),
+        platform::EaseAction::create(platform::Spawn::create(platform::ScaleTo::create(BUTTON_SHOW_SCALE_SECONDS, 1.0f),
+                                                             platform::FadeIn::create(BUTTON_SHOW_FADE_SECONDS)),
+                                     platform::EaseCurve::BackOut),
         platform::CallFunc::create([button] { button->setEnabled(true); })));
 }
 
@@ -1150,8 +1147,8 @@ void StageSelectLayer::flyFestivalCards(FestivalPackData* pack, float delay)
     FestivalManager* festivals = FestivalManager::getInstance();
     for (int position = first; position < end; ++position) {
         FestivalStageData* stage = stages.at(static_cast<std::size_t>(position));
-        FestivalLevelCard* card = FestivalLevelCard::create(
-            stage, LevelCard::SMALL, festivals->getState(stage->getRemoteInformation().stageId));
+        FestivalLevelCard* card = FestivalLevelCard::create(stage, LevelCard::SMALL,
+                                                            festivals->getState(stage->getRemoteInformation().stageId));
         if (card == nullptr) {
             continue;
         }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "festival/data/FestivalFolderType.h"
+#include "festival/data/FestivalRemainDataObserver.h"
 #include "platform/base/Vec2.h"
 #include "select/AbstractStageSelectLayer.h"
 #include "select/StageIndex.h"
-#include "festival/data/FestivalFolderType.h"
-#include "festival/data/FestivalRemainDataObserver.h"
 
 #include <functional>
 #include <memory>

@@ -24,9 +24,12 @@ constexpr int MILLISECONDS_PER_HOUR = 3600000;
 std::string topicLanguageCode()
 {
     switch (LocalizeManager::getInstance()->getLanguageType()) {
-    case zf::core::Language::JAPANESE: return "ja";
-    case zf::core::Language::KOREAN: return "kr";
-    default: return "en";
+    case zf::core::Language::JAPANESE:
+        return "ja";
+    case zf::core::Language::KOREAN:
+        return "kr";
+    default:
+        return "en";
     }
 }
 
@@ -43,7 +46,10 @@ std::string existingEndpointId(const std::string& error)
 
 } // namespace
 
-void NotificationUtil::enableNotification() { UserDefaultUtil::setBoolForKey(user_default::Key::NOTIFICATION_ENABLE, true); }
+void NotificationUtil::enableNotification()
+{
+    UserDefaultUtil::setBoolForKey(user_default::Key::NOTIFICATION_ENABLE, true);
+}
 
 bool NotificationUtil::isNotificationEnabled()
 {
@@ -60,7 +66,10 @@ void NotificationUtil::registerLocalNotifications()
     }
 }
 
-void NotificationUtil::registerRemoteNotifications() { registerSNS(zf::core::DeviceUtils::getDeviceToken()); }
+void NotificationUtil::registerRemoteNotifications()
+{
+    registerSNS(zf::core::DeviceUtils::getDeviceToken());
+}
 
 void NotificationUtil::registerSNS(const std::string& token)
 {
@@ -111,8 +120,8 @@ bool NotificationUtil::hasOldTopic(const std::string& subscriptionId, const std:
     if (subscriptionId.empty()) {
         return false;
     }
-    if (languageCode == UserDefaultUtil::getStringForKey(user_default::Key::AWS_TOPIC_LANGUAGE_CODE)
-        && utcOffset == UserDefaultUtil::getIntegerForKey(user_default::Key::AWS_TOPIC_UTCOFFSET)) {
+    if (languageCode == UserDefaultUtil::getStringForKey(user_default::Key::AWS_TOPIC_LANGUAGE_CODE) &&
+        utcOffset == UserDefaultUtil::getIntegerForKey(user_default::Key::AWS_TOPIC_UTCOFFSET)) {
         return subscriptionId.find("tz") == std::string::npos;
     }
     return true;
@@ -125,6 +134,6 @@ void NotificationUtil::unsubscribeTopic(const std::string& subscriptionId)
 
 std::string NotificationUtil::getTopicArn(const std::string& languageCode, int utcOffset)
 {
-    return TOPIC_ARN_PREFIX + languageCode + "-tz" + (utcOffset < 0 ? "-" : "")
-           + platform::StringUtils::format("%02d", std::abs(utcOffset));
+    return TOPIC_ARN_PREFIX + languageCode + "-tz" + (utcOffset < 0 ? "-" : "") +
+        platform::StringUtils::format("%02d", std::abs(utcOffset));
 }

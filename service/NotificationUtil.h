@@ -12,7 +12,7 @@ public:
     static const std::string PLATFORM_APPLICATION_ARN;
     static constexpr int REMINDER_HOUR = 18;
     // Each reminder's days from now; its text is "LOCAL_NOTI_DAY" and the number.
-    static constexpr std::array<int, 4> REMINDER_DAYS{{3, 7, 14, 30}};
+    static constexpr std::array<int, 4> REMINDER_DAYS {{3, 7, 14, 30}};
 
     NotificationUtil() = delete;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 using namespace platform;
-using zf::core::PointUtils;
 using menu_layout::scaledSize;
+using zf::core::PointUtils;
 
 AlignedNode* AlignedNode::create(Direction direction, int margin)
 {

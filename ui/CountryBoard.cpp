@@ -34,8 +34,8 @@ bool CountryBoard::initWithCountryCode(const std::string& code)
     addChild(flag);
 
     name->setMaxLineWidth(300 - flag->getContentSize().width - 10);
-    name->setPosition(PointUtils::pointToSibling(name, flag, PointUtils::HPos::OUTSIDE_RIGHT,
-                                                 PointUtils::VPos::CENTER, PointUtils::Margin(10, 0)));
+    name->setPosition(PointUtils::pointToSibling(name, flag, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::VPos::CENTER,
+                                                 PointUtils::Margin(10, 0)));
     addChild(name);
     return true;
 }

@@ -30,7 +30,7 @@ constexpr int MARK_DISTANCE_SPACINGS = 18;
 bool hasPlainGrid(GraphPaper::Type type)
 {
     return type == GraphPaper::STANDARD || type == GraphPaper::FESTIVAL_0 || type == GraphPaper::FESTIVAL_1 ||
-           type == GraphPaper::FESTIVAL_2;
+        type == GraphPaper::FESTIVAL_2;
 }
 
 Color3B colorOf(const std::map<GraphPaper::Type, Color3B>& colors, GraphPaper::Type type)

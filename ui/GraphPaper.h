@@ -49,8 +49,8 @@ public:
 
     platform::RenderTexture* createNewGraphPaper(const platform::Size& size, int spacing, Type type);
     platform::DrawNode* drawCircleAndSegments(const platform::Vec2& centre, int spacing, Type type);
-    platform::RenderTexture* recreateForFittingResolution(platform::RenderTexture* texture,
-                                                          const platform::Size& size, Type type);
+    platform::RenderTexture* recreateForFittingResolution(platform::RenderTexture* texture, const platform::Size& size,
+                                                          Type type);
     // Renders into the open render texture: once, or twice in DESIGN_RESOLUTION_TWICE.
     void visitNode(platform::Node* node);
 

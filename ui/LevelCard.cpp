@@ -1,11 +1,11 @@
 #include "ui/LevelCard.h"
 
 #include "app/common/WindowUtil.h"
+#include "core/localize/LabelUtils.h"
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/LevelThumbnail.h"
 #include "game/scene/StageData.h"
-#include "core/localize/LabelUtils.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -22,8 +22,8 @@ const std::map<LevelCard::Type, std::string> LevelCard::FILE_PREFIX = {
 LevelCard::LayoutParams LevelCard::getLayoutParams(Type type)
 {
     static const std::map<Type, LayoutParams> layouts = {
-        {SMALL, {0.25f, {6, 6}, {12, 7}, 28}},   {MEDIUM, {0.33f, {10, 10}, {17, 17}, 36}},
-        {LARGE, {0.5f, {17, 17}, {24, 24}, 56}}, {DETAIL, {0.4f, {12, 12}, {19, 19}, 40}},
+        {SMALL, {0.25f, {6, 6}, {12, 7}, 28}},     {MEDIUM, {0.33f, {10, 10}, {17, 17}, 36}},
+        {LARGE, {0.5f, {17, 17}, {24, 24}, 56}},   {DETAIL, {0.4f, {12, 12}, {19, 19}, 40}},
         {PROFILE, {0.2f, {12, 12}, {19, 19}, 40}},
     };
     const auto found = layouts.find(type);
@@ -139,8 +139,8 @@ void LevelCard::addStoryMarks(int stageNumber, bool cleared, bool playable)
         }
     }
     const Color3B numberColor = _locked ? Color3B(255, 255, 255) : Color3B(168, 169, 169);
-    if (Label* number = zf::core::LabelUtils::createLabel(std::to_string(stageNumber), params.numberFontSize,
-                                                          numberColor)) {
+    if (Label* number =
+            zf::core::LabelUtils::createLabel(std::to_string(stageNumber), params.numberFontSize, numberColor)) {
         number->setPosition(PointUtils::pointToParent(number, this, PointUtils::HPos::LEFT, PointUtils::VPos::TOP,
                                                       params.numberMargin));
         addChild(number);

@@ -26,8 +26,8 @@ public:
     struct LayoutParams {
         // Applied to the level size.
         float cardScale = 0;
-        zf::core::PointUtils::Margin checkMargin{0};
-        zf::core::PointUtils::Margin numberMargin{0};
+        zf::core::PointUtils::Margin checkMargin {0};
+        zf::core::PointUtils::Margin numberMargin {0};
         float numberFontSize = 0;
     };
 

@@ -51,8 +51,8 @@ void PerformanceRecordRenderer::update(float)
     _drawNode->clear();
     _drawNode->drawSolidRect(Vec2(PANEL_LEFT, PANEL_BOTTOM), Vec2(PANEL_RIGHT, PANEL_TOP),
                              Color4F(0.8f, 0.8f, 0.8f, 1.0f));
-    _drawNode->drawLine(Vec2(PANEL_RIGHT, PANEL_BOTTOM - BUDGET_OVERHANG), Vec2(PANEL_RIGHT, PANEL_TOP + BUDGET_OVERHANG),
-                        Color4F(0.1f, 0.1f, 0.1f, 1.0f));
+    _drawNode->drawLine(Vec2(PANEL_RIGHT, PANEL_BOTTOM - BUDGET_OVERHANG),
+                        Vec2(PANEL_RIGHT, PANEL_TOP + BUDGET_OVERHANG), Color4F(0.1f, 0.1f, 0.1f, 1.0f));
     float offset = 0;
     for (const PerformanceRecorder::Section& section : PerformanceRecorder::getInstance()->getDurationData()) {
         const float width = INNER_WIDTH * section.second / FRAME_BUDGET;

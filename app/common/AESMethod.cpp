@@ -22,7 +22,10 @@ struct BioDeleter {
 };
 using BioChain = std::unique_ptr<BIO, BioDeleter>;
 
-std::string untilFirstNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+std::string untilFirstNul(const std::string& text)
+{
+    return text.substr(0, text.find('\0'));
+}
 
 bool isBase64Letter(char c)
 {
@@ -55,7 +58,10 @@ AESMethod* AESMethod::create(const std::string& key)
     return platform::autoreleaseIfInitialized(method, method != nullptr && method->init(key));
 }
 
-AESMethod::~AESMethod() { OPENSSL_cleanse(_key.data(), _key.size()); }
+AESMethod::~AESMethod()
+{
+    OPENSSL_cleanse(_key.data(), _key.size());
+}
 
 bool AESMethod::init(const std::string& key)
 {
@@ -92,11 +98,10 @@ bool AESMethod::encryptEVP(const std::string& plain, std::vector<unsigned char>&
     cipherBytes.resize(plain.size() + 2 * AES_BLOCK_BYTES);
     int updateLength = 0;
     int finalLength = 0;
-    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, ZERO_IV) != 1
-        || EVP_EncryptUpdate(context.get(), cipherBytes.data(), &updateLength,
-                             reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()))
-               != 1
-        || EVP_EncryptFinal_ex(context.get(), cipherBytes.data() + updateLength, &finalLength) != 1) {
+    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, ZERO_IV) != 1 ||
+        EVP_EncryptUpdate(context.get(), cipherBytes.data(), &updateLength,
+                          reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(context.get(), cipherBytes.data() + updateLength, &finalLength) != 1) {
         return false;
     }
     cipherBytes.resize(static_cast<std::size_t>(updateLength + finalLength));
@@ -116,15 +121,15 @@ bool AESMethod::decryptEVP(const std::vector<unsigned char>& cipherBytes, std::s
     std::vector<unsigned char> plainBytes(cipherBytes.size() + AES_BLOCK_BYTES);
     int updateLength = 0;
     int finalLength = 0;
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, ZERO_IV) != 1
-        || EVP_DecryptUpdate(context.get(), plainBytes.data(), &updateLength, cipherBytes.data(),
-                             static_cast<int>(cipherBytes.size()))
-               != 1
-        || EVP_DecryptFinal_ex(context.get(), plainBytes.data() + updateLength, &finalLength) != 1) {
+    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, ZERO_IV) != 1 ||
+        EVP_DecryptUpdate(context.get(), plainBytes.data(), &updateLength, cipherBytes.data(),
+                          static_cast<int>(cipherBytes.size())) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), plainBytes.data() + updateLength, &finalLength) != 1) {
         OPENSSL_cleanse(plainBytes.data(), plainBytes.size());
         return false;
     }
-    plain.assign(reinterpret_cast<const char*>(plainBytes.data()), static_cast<std::size_t>(updateLength + finalLength));
+    plain.assign(reinterpret_cast<const char*>(plainBytes.data()),
+                 static_cast<std::size_t>(updateLength + finalLength));
     OPENSSL_cleanse(plainBytes.data(), plainBytes.size());
     return true;
 }
@@ -136,8 +141,8 @@ std::string AESMethod::encryptBase64(const std::vector<unsigned char>& bytes)
         return {};
     }
     BIO_set_flags(chain.get(), BIO_FLAGS_BASE64_NO_NL);
-    if (BIO_write(chain.get(), bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size())
-        || BIO_flush(chain.get()) != 1) {
+    if (BIO_write(chain.get(), bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()) ||
+        BIO_flush(chain.get()) != 1) {
         return {};
     }
     char* encoded = nullptr;

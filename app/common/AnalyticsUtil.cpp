@@ -50,7 +50,8 @@ void AnalyticsUtil::sendEvent(analytics::event::festival::Type type, int, const 
 
 void AnalyticsUtil::sendEvent(analytics::event::share::video::Type)
 {
-    submit(analytics::event::SHARE_VIDEO, analytics::event::share::video::toString(analytics::event::share::video::EVERYPLAY));
+    submit(analytics::event::SHARE_VIDEO,
+           analytics::event::share::video::toString(analytics::event::share::video::EVERYPLAY));
 }
 
 void AnalyticsUtil::sendEvent(analytics::event::pen::Type, const Pen&) {}
@@ -67,5 +68,6 @@ void AnalyticsUtil::sendEvent(zf::core::Social::Type) {}
 
 void AnalyticsUtil::submit(analytics::event::Type category, const std::string& attribute)
 {
-    zf::core::aws::AWSAnalyticsManager::getInstance()->submitEvents(analytics::event::toString(category), attribute, "");
+    zf::core::aws::AWSAnalyticsManager::getInstance()->submitEvents(analytics::event::toString(category), attribute,
+                                                                    "");
 }

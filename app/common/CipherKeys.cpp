@@ -1,7 +1,7 @@
 #include "app/common/CipherKeys.h"
 
-#include "app/common/AESMethod.h"
 #include "app/BuildSettings.h"
+#include "app/common/AESMethod.h"
 
 namespace cipher {
 
@@ -19,6 +19,9 @@ std::string key(Type type)
     return {};
 }
 
-zf::core::Cipher* create(Type type) { return zf::core::Cipher::create(AESMethod::create(key(type))); }
+zf::core::Cipher* create(Type type)
+{
+    return zf::core::Cipher::create(AESMethod::create(key(type)));
+}
 
 } // namespace cipher

@@ -30,12 +30,15 @@ LocalizeManager::LocalizeManager()
 
 zf::core::Language::Type LocalizeManager::getLanguageType() const
 {
-    const int chosen = UserDefaultUtil::getIntegerForKey(user_default::Key::LANGUAGE_IN_APP,
-                                                         user_default::LANGUAGE_NOT_CHOSEN);
+    const int chosen =
+        UserDefaultUtil::getIntegerForKey(user_default::Key::LANGUAGE_IN_APP, user_default::LANGUAGE_NOT_CHOSEN);
     if (chosen == user_default::LANGUAGE_NOT_CHOSEN) {
         return zf::core::LocalizeManager::getLanguageType();
     }
     return static_cast<zf::core::Language::Type>(chosen);
 }
 
-void LocalizeManager::reloadLocalLocalizedStrings() { loadLocalLocalizedStrings(); }
+void LocalizeManager::reloadLocalLocalizedStrings()
+{
+    loadLocalLocalizedStrings();
+}

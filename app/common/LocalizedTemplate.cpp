@@ -20,8 +20,8 @@ bool LocalizedTemplate::fill(const std::string& text, const std::vector<Argument
             result += '%';
             continue;
         }
-        if ((conversion != 's' && conversion != 'd') || next == arguments.size()
-            || arguments[next].isText() != (conversion == 's')) {
+        if ((conversion != 's' && conversion != 'd') || next == arguments.size() ||
+            arguments[next].isText() != (conversion == 's')) {
             return false;
         }
         result += arguments[next++].text();

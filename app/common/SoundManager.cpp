@@ -60,11 +60,20 @@ void SoundManager::initialize()
     preloadSE(Sound::SE::TRANSITION);
 }
 
-void SoundManager::preloadBGM(Sound::BGM::Type type) { preloadBGM(Sound::BGM::stringFromType(type)); }
+void SoundManager::preloadBGM(Sound::BGM::Type type)
+{
+    preloadBGM(Sound::BGM::stringFromType(type));
+}
 
-void SoundManager::playBGM(Sound::BGM::Type type) { playBGM(Sound::BGM::stringFromType(type)); }
+void SoundManager::playBGM(Sound::BGM::Type type)
+{
+    playBGM(Sound::BGM::stringFromType(type));
+}
 
-void SoundManager::preloadSE(Sound::SE::Type type) { preloadSE(Sound::SE::stringFromType(type)); }
+void SoundManager::preloadSE(Sound::SE::Type type)
+{
+    preloadSE(Sound::SE::stringFromType(type));
+}
 
 void SoundManager::playSE(Sound::SE::Type type)
 {

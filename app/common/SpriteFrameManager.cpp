@@ -19,14 +19,15 @@ std::string fillPlaceholder(std::string name, const std::string& placeholder, co
 
 std::string categoryName(sprite::Type type, int category)
 {
-    return category <= 0 ? std::string() : fillPlaceholder(sprite::plistNameFromType(type), "%d", std::to_string(category));
+    return category <= 0 ? std::string()
+                         : fillPlaceholder(sprite::plistNameFromType(type), "%d", std::to_string(category));
 }
 
 bool hasOwnLogo(zf::core::Language::Type language)
 {
     using zf::core::Language;
-    return language == Language::ENGLISH || language == Language::CHINESE_SIMPLIFIED
-        || language == Language::CHINESE_TRADITIONAL || language == Language::KOREAN;
+    return language == Language::ENGLISH || language == Language::CHINESE_SIMPLIFIED ||
+        language == Language::CHINESE_TRADITIONAL || language == Language::KOREAN;
 }
 
 } // namespace
@@ -74,25 +75,40 @@ void SpriteFrameManager::removeSpriteFrames(sprite::Type type)
     }
 }
 
-std::string SpriteFrameManager::getPenPlistName(int category) const { return categoryName(sprite::PEN, category); }
+std::string SpriteFrameManager::getPenPlistName(int category) const
+{
+    return categoryName(sprite::PEN, category);
+}
 
 std::string SpriteFrameManager::getThumbPlistName(int category) const
 {
     return categoryName(sprite::PEN_THUMB, category);
 }
 
-void SpriteFrameManager::addPenSpriteFrames(int category) { addAll({getPenPlistName(category)}); }
+void SpriteFrameManager::addPenSpriteFrames(int category)
+{
+    addAll({getPenPlistName(category)});
+}
 
-void SpriteFrameManager::removePenSpriteFrames(int category) { removeAll({getPenPlistName(category)}); }
+void SpriteFrameManager::removePenSpriteFrames(int category)
+{
+    removeAll({getPenPlistName(category)});
+}
 
-void SpriteFrameManager::addThumbSpriteFrames(int category) { addAll({getThumbPlistName(category)}); }
+void SpriteFrameManager::addThumbSpriteFrames(int category)
+{
+    addAll({getThumbPlistName(category)});
+}
 
-void SpriteFrameManager::removeThumbSpriteFrames(int category) { removeAll({getThumbPlistName(category)}); }
+void SpriteFrameManager::removeThumbSpriteFrames(int category)
+{
+    removeAll({getThumbPlistName(category)});
+}
 
 std::vector<std::string> SpriteFrameManager::getLocaledLogoPlistNames(zf::core::Language::Type language)
 {
-    const std::string& code
-        = zf::core::Language::stringFromType(hasOwnLogo(language) ? language : zf::core::Language::ENGLISH);
+    const std::string& code =
+        zf::core::Language::stringFromType(hasOwnLogo(language) ? language : zf::core::Language::ENGLISH);
     std::vector<std::string> names;
     for (const sprite::Type type : {sprite::LOGO, sprite::LOGO2, sprite::LOGO3, sprite::LOGO4}) {
         names.push_back(fillPlaceholder(sprite::plistNameFromType(type), "%s", code));
@@ -116,16 +132,23 @@ std::vector<std::string> SpriteFrameManager::getFestivalPlistNames(int festival)
         return {};
     }
     std::vector<std::string> names = {
-        fillPlaceholder(sprite::plistNameFromType(sprite::FESTIVAL), "%s", festival::folder::toString(static_cast<festival::folder::Type>(festival)))};
+        fillPlaceholder(sprite::plistNameFromType(sprite::FESTIVAL), "%s",
+                        festival::folder::toString(static_cast<festival::folder::Type>(festival)))};
     if (festival == JAPAN_FESTIVAL) {
         names.push_back(JAPAN_FESTIVAL_SECOND_SHEET);
     }
     return names;
 }
 
-void SpriteFrameManager::addFestivalSpriteFrames(int festival) { addAll(getFestivalPlistNames(festival)); }
+void SpriteFrameManager::addFestivalSpriteFrames(int festival)
+{
+    addAll(getFestivalPlistNames(festival));
+}
 
-void SpriteFrameManager::removeFestivalSpriteFrames(int festival) { removeAll(getFestivalPlistNames(festival)); }
+void SpriteFrameManager::removeFestivalSpriteFrames(int festival)
+{
+    removeAll(getFestivalPlistNames(festival));
+}
 
 void SpriteFrameManager::addAll(const std::vector<std::string>& names)
 {

@@ -72,8 +72,8 @@ std::string TimeUtil::getTimeString(int seconds)
 {
     for (const UnitInfo& info : UNITS) {
         if (info.seconds <= seconds) {
-            return std::to_string(seconds / info.seconds) + " "
-                + LocalizeManager::getInstance()->localize(info.localizationKey);
+            return std::to_string(seconds / info.seconds) + " " +
+                LocalizeManager::getInstance()->localize(info.localizationKey);
         }
     }
     return {};

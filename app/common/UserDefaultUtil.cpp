@@ -1,8 +1,8 @@
 #include "app/common/UserDefaultUtil.h"
 
-#include "service/video/EveryplayManager.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
+#include "service/video/EveryplayManager.h"
 
 namespace {
 
@@ -22,20 +22,35 @@ constexpr int DEFAULT_TRIAL_PEN_INDEX = 1;
 constexpr int DEFAULT_SHOW_INTERVAL_FOR_PEN_TRIAL_BUTTON = 5;
 constexpr int LAST_TRIAL_PLAY = 2;
 
-platform::UserDefault* store() { return platform::UserDefault::getInstance(); }
+platform::UserDefault* store()
+{
+    return platform::UserDefault::getInstance();
+}
 
-void flush() { store()->flush(); }
+void flush()
+{
+    store()->flush();
+}
 
-int now() { return static_cast<int>(platform::Clock::time()); }
+int now()
+{
+    return static_cast<int>(platform::Clock::time());
+}
 
-void addOne(const std::string& key) { store()->setIntegerForKey(key, store()->getIntegerForKey(key, 0) + 1); }
+void addOne(const std::string& key)
+{
+    store()->setIntegerForKey(key, store()->getIntegerForKey(key, 0) + 1);
+}
 
 std::string playCountKey(const stage::Information& info)
 {
     return "area_" + std::to_string(info.area) + "_stage_" + std::to_string(info.stage) + "_played";
 }
 
-std::string festivalKey(int id, const std::string& suffix) { return "festival_" + std::to_string(id) + suffix; }
+std::string festivalKey(int id, const std::string& suffix)
+{
+    return "festival_" + std::to_string(id) + suffix;
+}
 
 bool isSameLocalDay(std::time_t first, std::time_t second)
 {
@@ -148,7 +163,10 @@ void UserDefaultUtil::increment(CustomEvent event)
     flush();
 }
 
-int UserDefaultUtil::getCount(CustomEvent event) { return store()->getIntegerForKey(stringFromCustomEvent(event), 0); }
+int UserDefaultUtil::getCount(CustomEvent event)
+{
+    return store()->getIntegerForKey(stringFromCustomEvent(event), 0);
+}
 
 void UserDefaultUtil::resetCount(CustomEvent event)
 {
@@ -168,14 +186,20 @@ int UserDefaultUtil::getPlayCount(const stage::Information& info)
     return store()->getIntegerForKey(playCountKey(info), 0);
 }
 
-int UserDefaultUtil::getTotalPlayCount() { return store()->getIntegerForKey(TOTAL_PLAY_COUNT, 0); }
+int UserDefaultUtil::getTotalPlayCount()
+{
+    return store()->getIntegerForKey(TOTAL_PLAY_COUNT, 0);
+}
 
 bool UserDefaultUtil::isVersionReviewed(const std::string& version)
 {
     return store()->getBoolForKey(version + "_reviewed", false);
 }
 
-void UserDefaultUtil::setVersionReviewed(const std::string& version) { store()->setBoolForKey(version + "_reviewed", true); }
+void UserDefaultUtil::setVersionReviewed(const std::string& version)
+{
+    store()->setBoolForKey(version + "_reviewed", true);
+}
 
 bool UserDefaultUtil::isInformationShown(int id)
 {
@@ -192,23 +216,50 @@ bool UserDefaultUtil::canHouseAdShown(int seconds)
     return platform::Clock::difftime(now(), store()->getIntegerForKey(HOUSE_AD_SHOWN_TIME, 0)) > seconds;
 }
 
-void UserDefaultUtil::setHouseAdShown() { store()->setIntegerForKey(HOUSE_AD_SHOWN_TIME, now()); }
+void UserDefaultUtil::setHouseAdShown()
+{
+    store()->setIntegerForKey(HOUSE_AD_SHOWN_TIME, now());
+}
 
-void UserDefaultUtil::incrementHouseAdShownCount() { addOne(HOUSE_AD_SHOWN_COUNT); }
+void UserDefaultUtil::incrementHouseAdShownCount()
+{
+    addOne(HOUSE_AD_SHOWN_COUNT);
+}
 
-int UserDefaultUtil::getHouseAdShownCount() { return store()->getIntegerForKey(HOUSE_AD_SHOWN_COUNT, 0); }
+int UserDefaultUtil::getHouseAdShownCount()
+{
+    return store()->getIntegerForKey(HOUSE_AD_SHOWN_COUNT, 0);
+}
 
-int UserDefaultUtil::getPlayCountForInterstitialAd() { return store()->getIntegerForKey(PLAY_COUNT_FOR_INTERSTITIAL_AD, 0); }
+int UserDefaultUtil::getPlayCountForInterstitialAd()
+{
+    return store()->getIntegerForKey(PLAY_COUNT_FOR_INTERSTITIAL_AD, 0);
+}
 
-void UserDefaultUtil::incrementPlayCountForInterstitialAd() { addOne(PLAY_COUNT_FOR_INTERSTITIAL_AD); }
+void UserDefaultUtil::incrementPlayCountForInterstitialAd()
+{
+    addOne(PLAY_COUNT_FOR_INTERSTITIAL_AD);
+}
 
-void UserDefaultUtil::resetPlayCountForInterstitialAd() { store()->setIntegerForKey(PLAY_COUNT_FOR_INTERSTITIAL_AD, 0); }
+void UserDefaultUtil::resetPlayCountForInterstitialAd()
+{
+    store()->setIntegerForKey(PLAY_COUNT_FOR_INTERSTITIAL_AD, 0);
+}
 
-int UserDefaultUtil::getCountForInterstitialAd() { return store()->getIntegerForKey(RESULT_COUNT_FOR_INTERSTITIAL_AD, 0); }
+int UserDefaultUtil::getCountForInterstitialAd()
+{
+    return store()->getIntegerForKey(RESULT_COUNT_FOR_INTERSTITIAL_AD, 0);
+}
 
-void UserDefaultUtil::incrementCountForInterstitialAd() { addOne(RESULT_COUNT_FOR_INTERSTITIAL_AD); }
+void UserDefaultUtil::incrementCountForInterstitialAd()
+{
+    addOne(RESULT_COUNT_FOR_INTERSTITIAL_AD);
+}
 
-void UserDefaultUtil::resetCountForInterstitialAd() { store()->setIntegerForKey(RESULT_COUNT_FOR_INTERSTITIAL_AD, 0); }
+void UserDefaultUtil::resetCountForInterstitialAd()
+{
+    store()->setIntegerForKey(RESULT_COUNT_FOR_INTERSTITIAL_AD, 0);
+}
 
 bool UserDefaultUtil::isFestivalUnlockAreaShown(int id, const std::string& area)
 {
@@ -230,15 +281,30 @@ void UserDefaultUtil::setFestivalProgressStageId(int id, const std::string& stag
     store()->setStringForKey(festivalKey(id, "_progress_stage_id"), stageId);
 }
 
-void UserDefaultUtil::incrementFestivalForSharePopup(int id) { addOne(festivalKey(id, "_shown_count")); }
+void UserDefaultUtil::incrementFestivalForSharePopup(int id)
+{
+    addOne(festivalKey(id, "_shown_count"));
+}
 
-void UserDefaultUtil::resetFestivalForSharePopup(int id) { store()->setIntegerForKey(festivalKey(id, "_shown_count"), 0); }
+void UserDefaultUtil::resetFestivalForSharePopup(int id)
+{
+    store()->setIntegerForKey(festivalKey(id, "_shown_count"), 0);
+}
 
-int UserDefaultUtil::getFestivalForSharePopup(int id) { return store()->getIntegerForKey(festivalKey(id, "_shown_count"), 0); }
+int UserDefaultUtil::getFestivalForSharePopup(int id)
+{
+    return store()->getIntegerForKey(festivalKey(id, "_shown_count"), 0);
+}
 
-int UserDefaultUtil::getTrialPenIndex() { return store()->getIntegerForKey(TRIAL_PEN, DEFAULT_TRIAL_PEN_INDEX); }
+int UserDefaultUtil::getTrialPenIndex()
+{
+    return store()->getIntegerForKey(TRIAL_PEN, DEFAULT_TRIAL_PEN_INDEX);
+}
 
-void UserDefaultUtil::setTrialPen(int index) { store()->setIntegerForKey(TRIAL_PEN, index); }
+void UserDefaultUtil::setTrialPen(int index)
+{
+    store()->setIntegerForKey(TRIAL_PEN, index);
+}
 
 void UserDefaultUtil::incrementShowIntervalCountForPenTrialButton()
 {
@@ -246,7 +312,10 @@ void UserDefaultUtil::incrementShowIntervalCountForPenTrialButton()
     flush();
 }
 
-int UserDefaultUtil::getShowIntervalCountForPenTrialButton() { return store()->getIntegerForKey(SHOW_PEN_TRIAL_BUTTON_COUNT, 0); }
+int UserDefaultUtil::getShowIntervalCountForPenTrialButton()
+{
+    return store()->getIntegerForKey(SHOW_PEN_TRIAL_BUTTON_COUNT, 0);
+}
 
 void UserDefaultUtil::resetShowIntervalCountForPenTrialButton()
 {
@@ -266,7 +335,10 @@ void UserDefaultUtil::incrementShowCountForPenTrialButton()
     flush();
 }
 
-int UserDefaultUtil::getShowCountForPenTrialButton() { return store()->getIntegerForKey(HIDE_PEN_TRIAL_BUTTON_COUNT, 0); }
+int UserDefaultUtil::getShowCountForPenTrialButton()
+{
+    return store()->getIntegerForKey(HIDE_PEN_TRIAL_BUTTON_COUNT, 0);
+}
 
 void UserDefaultUtil::resetShowCountForPenTrialButton()
 {
@@ -280,7 +352,10 @@ void UserDefaultUtil::incrementPlayCountForPenTrial()
     flush();
 }
 
-int UserDefaultUtil::getCountForPenTrial() { return store()->getIntegerForKey(PEN_TRIAL_PLAY_COUNT, 0); }
+int UserDefaultUtil::getCountForPenTrial()
+{
+    return store()->getIntegerForKey(PEN_TRIAL_PLAY_COUNT, 0);
+}
 
 void UserDefaultUtil::resetCountForPenTrial()
 {

@@ -7,7 +7,10 @@
 
 namespace {
 
-long versionPart(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+long versionPart(const std::string& text)
+{
+    return std::strtol(text.c_str(), nullptr, 10);
+}
 
 } // namespace
 

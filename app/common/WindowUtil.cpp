@@ -29,7 +29,10 @@ int aspectClass(double ratio)
 
 } // namespace
 
-platform::Size WindowUtil::getLevelSize() { return BASE_RESOLUTION; }
+platform::Size WindowUtil::getLevelSize()
+{
+    return BASE_RESOLUTION;
+}
 
 platform::Size WindowUtil::getDiffSize()
 {

@@ -20,7 +20,8 @@ bool AlertLayer::init()
         return false;
     }
     alertFrame->setColor(platform::Color3B::BLACK);
-    alertFrame->setPosition(PointUtils::pointToParent(alertFrame, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    alertFrame->setPosition(
+        PointUtils::pointToParent(alertFrame, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     alertFrame->setOpacity(0);
     addChild(alertFrame);
     setLocalZOrder(LOCAL_Z_ORDER);

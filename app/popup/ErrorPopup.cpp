@@ -4,9 +4,9 @@
 #include "app/popup/NetworkErrorPopup.h"
 #include "app/popup/PopupManager.h"
 #include "app/popup/VideoAdErrorPopup.h"
-#include "craft/play/CraftObjectLimitErrorPopup.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/play/CraftObjectLimitErrorPopup.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
@@ -87,11 +87,11 @@ bool ErrorPopup::init(Type type, const ChoiceCallback& choiceCallback)
 
 void ErrorPopup::moveAlignToCenter()
 {
-    const float titleBottom
-        = titleLabel->getPositionY() - titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
-    const float buttonTop
-        = allowButton->getPositionY() + allowButton->getContentSize().height * allowButton->getAnchorPoint().y;
+    const float titleBottom =
+        titleLabel->getPositionY() - titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
+    const float buttonTop =
+        allowButton->getPositionY() + allowButton->getContentSize().height * allowButton->getAnchorPoint().y;
     const float shift = (card->getContentSize().height - (titleBottom + buttonTop)) / 2.0f;
-    column->setPosition(PointUtils::pointToParent(column, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER)
-                        - platform::Vec2(0.0f, shift));
+    column->setPosition(PointUtils::pointToParent(column, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER) -
+                        platform::Vec2(0.0f, shift));
 }

@@ -5,8 +5,8 @@
 #include "core/localize/LabelUtils.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/effect/GrayScaleShader.h"
 #include "ui/Rectangle.h"
+#include "ui/effect/GrayScaleShader.h"
 
 #include <new>
 
@@ -34,8 +34,8 @@ bool NetworkErrorAlertLayer::init()
     mark->setPosition(PointUtils::pointToParent(mark, alertFrame, PointUtils::HPos::CENTER, PointUtils::VPos::TOP,
                                                 PointUtils::Margin(0.0f, 25.0f)));
     alertFrame->addChild(mark);
-    label->setPosition(PointUtils::pointToParent(label, alertFrame, PointUtils::HPos::CENTER,
-                                                 PointUtils::VPos::BOTTOM, PointUtils::Margin(0.0f, 20.0f)));
+    label->setPosition(PointUtils::pointToParent(label, alertFrame, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
+                                                 PointUtils::Margin(0.0f, 20.0f)));
     alertFrame->addChild(label);
     return true;
 }

@@ -34,7 +34,8 @@ bool PlainTextPopup::initWithTexts(const std::string& title, const std::string& 
     if (textLabel == nullptr) {
         return false;
     }
-    textLabel->setPosition(PointUtils::pointToParent(textLabel, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    textLabel->setPosition(
+        PointUtils::pointToParent(textLabel, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     card->addChild(textLabel);
     return true;
 }

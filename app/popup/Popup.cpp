@@ -126,8 +126,8 @@ bool Popup::init(const Callback& popupCallback, const platform::Size& cardSize)
     menu->setPosition(PointUtils::pointToParent(menu, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     card->addChild(menu);
 
-    titleLabel->setPosition(PointUtils::pointToParent(titleLabel, card, PointUtils::HPos::CENTER,
-                                                      PointUtils::VPos::TOP, PointUtils::Margin(20.0f, 27.5f)));
+    titleLabel->setPosition(PointUtils::pointToParent(titleLabel, card, PointUtils::HPos::CENTER, PointUtils::VPos::TOP,
+                                                      PointUtils::Margin(20.0f, 27.5f)));
     card->addChild(titleLabel);
 
     const float shadowHeight = floatingShadow->getContentSize().height;

@@ -1,8 +1,8 @@
 #include "app/popup/PopupManager.h"
 
+#include "app/common/SoundManager.h"
 #include "app/popup/CardPopupAction.h"
 #include "app/popup/Popup.h"
-#include "app/common/SoundManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -196,11 +196,11 @@ bool PopupManager::removeBlackCoverIfNeeded()
         return false;
     }
     coverLeaving = true;
-    blackCover->runAction(platform::Sequence::create(platform::FadeOut::create(COVER_FADE_SECONDS),
-                                                     platform::CallFunc::create([this] {
-                                                         coverLeaving = false;
-                                                         blackCover->removeFromParent();
-                                                     })));
+    blackCover->runAction(
+        platform::Sequence::create(platform::FadeOut::create(COVER_FADE_SECONDS), platform::CallFunc::create([this] {
+                                       coverLeaving = false;
+                                       blackCover->removeFromParent();
+                                   })));
     return true;
 }
 

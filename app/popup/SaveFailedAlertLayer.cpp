@@ -29,7 +29,8 @@ bool SaveFailedAlertLayer::init()
     if (label == nullptr) {
         return false;
     }
-    label->setPosition(PointUtils::pointToParent(label, alertFrame, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    label->setPosition(
+        PointUtils::pointToParent(label, alertFrame, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     alertFrame->addChild(label);
     return true;
 }

@@ -67,9 +67,8 @@ void AndroidGameWeekOpeningAnimation::startAnimation()
         platform::DelayTime::create(1.0f), platform::CallFunc::create([this, figure, corner] {
             figure->runAction(platform::Spawn::create(platform::JumpTo::create(0.3f, corner + GRIP, 30.0f, 1),
                                                       platform::RotateTo::create(0.3f, -60.0f)));
-            line->startDrawAnimation(DRAW_DELAY, [this](IDrawLine*, const Vec2& point, bool done) {
-                followPen(point, done);
-            });
+            line->startDrawAnimation(DRAW_DELAY,
+                                     [this](IDrawLine*, const Vec2& point, bool done) { followPen(point, done); });
         })));
 }
 

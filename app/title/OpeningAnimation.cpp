@@ -1,14 +1,14 @@
 #include "app/title/OpeningAnimation.h"
 
-#include "app/title/AndroidGameWeekOpeningAnimation.h"
-#include "app/title/CommonOpeningAnimation.h"
 #include "app/common/LocalizeManager.h"
 #include "app/common/SoundManager.h"
+#include "app/title/AndroidGameWeekOpeningAnimation.h"
+#include "app/title/CommonOpeningAnimation.h"
 #include "app/title/TitleBall.h"
 #include "app/title/TitleDrawLine.h"
 #include "core/localize/LabelUtils.h"
-#include "platform/scene/Director.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/FadeIn.h"
@@ -64,9 +64,9 @@ bool OpeningAnimation::init()
 void OpeningAnimation::showTapToStart()
 {
     const platform::Size& size = getContentSize();
-    platform::Label* label
-        = zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize("TITLE_TAP_TO_START"),
-                                            TAP_TO_START_FONT_SIZE, platform::Color3B(166, 166, 166));
+    platform::Label* label =
+        zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize("TITLE_TAP_TO_START"),
+                                          TAP_TO_START_FONT_SIZE, platform::Color3B(166, 166, 166));
     if (label != nullptr) {
         label->setOpacity(0);
         label->setPosition(platform::Vec2(size.width / 2.0f, size.height / 3.0f));
@@ -139,10 +139,9 @@ void OpeningAnimation::playEnding(const platform::Vec2& point)
     }
     ripple->setVisible(true);
     ripple->start(RIPPLE_COLOR, point, RIPPLE_SECONDS, nullptr);
-    runAction(platform::Sequence::create(platform::DelayTime::create(TAP_TO_START_DELAY),
-                                         platform::CallFunc::create([this] { showTapToStart(); }),
-                                         platform::DelayTime::create(CLEAR_DELAY),
-                                         platform::CallFunc::create([this] { clearObjects(); })));
+    runAction(platform::Sequence::create(
+        platform::DelayTime::create(TAP_TO_START_DELAY), platform::CallFunc::create([this] { showTapToStart(); }),
+        platform::DelayTime::create(CLEAR_DELAY), platform::CallFunc::create([this] { clearObjects(); })));
 }
 
 void OpeningAnimation::revealLogo()

@@ -1,10 +1,10 @@
 #include "app/title/SplashScene.h"
 
-#include "app/title/SplashSceneData.h"
 #include "app/common/SpriteFrameManager.h"
+#include "app/common/WindowUtil.h"
+#include "app/title/SplashSceneData.h"
 #include "app/title/TitleScene.h"
 #include "app/title/TitleSceneData.h"
-#include "app/common/WindowUtil.h"
 #include "core/scene/SceneManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"

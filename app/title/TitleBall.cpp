@@ -54,8 +54,8 @@ void TitleBall::appear()
 
 void TitleBall::toPhysicsObject(bool dynamic)
 {
-    platform::PhysicsBody* body
-        = platform::PhysicsBody::createCircle(RADIUS, Ball::BALL_MATERIALS().at(_type), platform::Vec2::ZERO);
+    platform::PhysicsBody* body =
+        platform::PhysicsBody::createCircle(RADIUS, Ball::BALL_MATERIALS().at(_type), platform::Vec2::ZERO);
     body->setDynamic(dynamic);
     PhysicsBitmaskConstants::Ball.setToPhysicsBody(body);
     setPhysicsBody(body);

@@ -102,8 +102,8 @@ void TitleDrawLine::updateDrawAngle(float)
         toPhysicsObject(false);
     }
     if (_drawCallback) {
-        const platform::Vec2 tip
-            = _edge->getPosition() - platform::Vec2(size.width / 2.0f, size.height / 2.0f) + getPosition();
+        const platform::Vec2 tip =
+            _edge->getPosition() - platform::Vec2(size.width / 2.0f, size.height / 2.0f) + getPosition();
         _drawCallback(this, tip, done);
     }
 }

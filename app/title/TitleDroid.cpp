@@ -97,10 +97,10 @@ bool TitleDroid::init()
     body->setPosition(
         Vec2(WIDTH / 2.0f, head->getPositionY() - headSize.height / 2.0f - 3.0f - bodySize.height / 2.0f));
     const platform::Size footSize = rightFoot->getContentSize();
-    rightFoot->setPosition(Vec2(body->getPositionX() + bodySize.width / 2.0f - footSize.width / 2.0f - 10.0f,
-                                footSize.height / 2.0f));
-    leftFoot->setPosition(Vec2(body->getPositionX() - bodySize.width / 2.0f + footSize.width / 2.0f + 10.0f,
-                               footSize.height / 2.0f));
+    rightFoot->setPosition(
+        Vec2(body->getPositionX() + bodySize.width / 2.0f - footSize.width / 2.0f - 10.0f, footSize.height / 2.0f));
+    leftFoot->setPosition(
+        Vec2(body->getPositionX() - bodySize.width / 2.0f + footSize.width / 2.0f + 10.0f, footSize.height / 2.0f));
     for (platform::Sprite* sprite :
          {head, rightAntenna, leftAntenna, leftEye, rightEye, rightArm, leftArm, body, rightFoot, leftFoot}) {
         addChild(sprite);
@@ -168,10 +168,9 @@ void TitleDroid::hasPen()
             platform::EaseCurve::QuadraticIn)));
     for (platform::Sprite* arm : {rightArm, leftArm}) {
         const float rotation = arm == rightArm ? -160.0f : 160.0f;
-        arm->runAction(platform::Sequence::create(
-            platform::DelayTime::create(0.5f),
-            platform::Spawn::create(platform::MoveBy::create(0.5f, Vec2(0, 20)),
-                                    platform::RotateTo::create(0.5f, rotation))));
+        arm->runAction(platform::Sequence::create(platform::DelayTime::create(0.5f),
+                                                  platform::Spawn::create(platform::MoveBy::create(0.5f, Vec2(0, 20)),
+                                                                          platform::RotateTo::create(0.5f, rotation))));
     }
     runAction(platform::Sequence::create(platform::DelayTime::create(0.5f), playSound(Sound::SE::MECHANICALPENCIL)));
 }
@@ -193,14 +192,15 @@ void TitleDroid::foldToMiddle(platform::Sprite* sprite, float duration, float mi
     const Vec2 resting = sprite->getPosition();
     const Vec2 middle(WIDTH / 2.0f, resting.y);
     if (rotates) {
-        sprite->runAction(platform::Sequence::create(
-            platform::Spawn::create(platform::MoveTo::create(half, middle), platform::RotateTo::create(half, middleRotation)),
-            platform::Spawn::create(platform::MoveTo::create(half, resting),
-                                    platform::RotateTo::create(half, restingRotation))));
+        sprite->runAction(
+            platform::Sequence::create(platform::Spawn::create(platform::MoveTo::create(half, middle),
+                                                               platform::RotateTo::create(half, middleRotation)),
+                                       platform::Spawn::create(platform::MoveTo::create(half, resting),
+                                                               platform::RotateTo::create(half, restingRotation))));
         return;
     }
-    sprite->runAction(platform::Sequence::create(platform::MoveTo::create(half, middle),
-                                                 platform::MoveTo::create(half, resting)));
+    sprite->runAction(
+        platform::Sequence::create(platform::MoveTo::create(half, middle), platform::MoveTo::create(half, resting)));
 }
 
 void TitleDroid::rotateBody(float duration)
@@ -216,10 +216,10 @@ void TitleDroid::flip()
 {
     rotateBody(0.4f);
     const float edge = head->getPositionX() - head->getContentSize().width / 2.0f;
-    rightEye->runAction(platform::Sequence::create(
-        platform::MoveTo::create(0.2f, Vec2(edge, rightEye->getPositionY())), platform::Hide::create()));
-    leftEye->runAction(platform::Sequence::create(
-        platform::MoveTo::create(0.3f, Vec2(edge, leftEye->getPositionY())), platform::Hide::create()));
+    rightEye->runAction(platform::Sequence::create(platform::MoveTo::create(0.2f, Vec2(edge, rightEye->getPositionY())),
+                                                   platform::Hide::create()));
+    leftEye->runAction(platform::Sequence::create(platform::MoveTo::create(0.3f, Vec2(edge, leftEye->getPositionY())),
+                                                  platform::Hide::create()));
 }
 
 void TitleDroid::front()
@@ -227,8 +227,8 @@ void TitleDroid::front()
     rotateBody(0.4f);
     rightEye->runAction(platform::Sequence::create(platform::Show::create(),
                                                    platform::MoveTo::create(0.2f, restingEyePosition(false))));
-    leftEye->runAction(platform::Sequence::create(platform::Show::create(),
-                                                  platform::MoveTo::create(0.3f, restingEyePosition(true))));
+    leftEye->runAction(
+        platform::Sequence::create(platform::Show::create(), platform::MoveTo::create(0.3f, restingEyePosition(true))));
 }
 
 void TitleDroid::sway()
@@ -266,9 +266,10 @@ void TitleDroid::throwPencil()
     parent->addChild(pencil, 0);
     runAction(platform::JumpBy::create(0.3f, Vec2::ZERO, 20.0f, 1));
     const Vec2 away(parentSize.width + pencil->getContentSize().width / 2.0f, parentSize.height / 2.0f);
-    pencil->runAction(platform::Sequence::create(
-        platform::Spawn::create(platform::JumpTo::create(1.2f, away, 100.0f, 1), platform::RotateBy::create(1.2f, 180.0f)),
-        platform::RemoveSelf::create(true)));
+    pencil->runAction(
+        platform::Sequence::create(platform::Spawn::create(platform::JumpTo::create(1.2f, away, 100.0f, 1),
+                                                           platform::RotateBy::create(1.2f, 180.0f)),
+                                   platform::RemoveSelf::create(true)));
     SoundManager::getInstance()->playSE(Sound::SE::STAMP);
 }
 
@@ -296,6 +297,6 @@ void TitleDroid::cheer()
             platform::DelayTime::create(0.1f))));
     }
     runAction(platform::RepeatForever::create(
-        platform::Sequence::create(platform::JumpBy::create(0.6f, Vec2::ZERO, 20.0f, 1), playSound(Sound::SE::HIGHLIGHTER),
-                                   platform::DelayTime::create(0.1f))));
+        platform::Sequence::create(platform::JumpBy::create(0.6f, Vec2::ZERO, 20.0f, 1),
+                                   playSound(Sound::SE::HIGHLIGHTER), platform::DelayTime::create(0.1f))));
 }

@@ -2,16 +2,12 @@
 
 #include "craft/play/CraftUtil.h"
 
-#include "select/table/Folder.h"
-#include "select/LevelSelectMode.h"
-#include "select/LevelSelectScene.h"
-#include "select/LevelSelectSceneData.h"
-#include "app/title/OpeningAnimation.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
+#include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
+#include "app/title/OpeningAnimation.h"
 #include "app/title/TitleSceneData.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "app/common/UserDefaultUtil.h"
 #include "core/scene/SceneManager.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/ContactCategories.h"
@@ -25,6 +21,10 @@
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
 #include "player/data/UserDataManager.h"
+#include "select/LevelSelectMode.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
+#include "select/table/Folder.h"
 #include "ui/GraphPaper.h"
 
 #include <new>
@@ -148,8 +148,8 @@ void TitleScene::transitionLevelSelectScene()
 {
     const stage::Index index(UserDataManager::getInstance()->getLatestArea(), 0);
     TransitionCardTurnOver::setRect(getBoundingBox());
-    LevelSelectScene* hub
-        = LevelSelectScene::create(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, index));
+    LevelSelectScene* hub =
+        LevelSelectScene::create(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, index));
     if (hub == nullptr) {
         return;
     }

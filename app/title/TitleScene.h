@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/title/OpeningType.h"
 #include "app/common/PlinkoraScene.h"
+#include "app/title/OpeningType.h"
 
 namespace platform {
 class EventListenerPhysicsContact;

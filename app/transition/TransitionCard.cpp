@@ -71,8 +71,9 @@ TransitionCard::SceneParts TransitionCard::splitScene(platform::Scene* scene, co
         DropShadow::create(parts.card);
     }
     if (rect.getMaxY() < static_cast<float>(height)) {
-        parts.top = cut(texture, platform::Rect(0.0f, rect.getMaxY(), static_cast<float>(width),
-                                                static_cast<float>(height) - rect.getMaxY()));
+        parts.top = cut(texture,
+                        platform::Rect(0.0f, rect.getMaxY(), static_cast<float>(width),
+                                       static_cast<float>(height) - rect.getMaxY()));
     }
     if (rect.getMinY() > 0.0f) {
         parts.bottom = cut(texture, platform::Rect(0.0f, 0.0f, static_cast<float>(width), rect.getMinY()));
@@ -100,8 +101,8 @@ void TransitionCard::slideStrip(platform::Sprite* strip, const platform::Vec2& a
     strip->setAnchorPoint(anchor);
     strip->setPosition(from);
     addChild(strip, STRIP_Z_ORDER);
-    strip->runAction(platform::Sequence::create(platform::DelayTime::create(wait), platform::MoveTo::create(seconds, to),
-                                                platform::RemoveSelf::create(true)));
+    strip->runAction(platform::Sequence::create(
+        platform::DelayTime::create(wait), platform::MoveTo::create(seconds, to), platform::RemoveSelf::create(true)));
 }
 
 platform::ActionInterval* TransitionCard::turnAndMove(float seconds, float rotation, const platform::Vec2& position)
@@ -113,9 +114,9 @@ platform::ActionInterval* TransitionCard::turnAndMove(float seconds, float rotat
 
 platform::ActionInterval* TransitionCard::scaleAndMove(float seconds, float scale, const platform::Vec2& position)
 {
-    return platform::EaseAction::create(platform::Spawn::create(platform::ScaleTo::create(seconds, scale),
-                                                                platform::MoveTo::create(seconds, position)),
-                                        platform::EaseCurve::QuadraticOut);
+    return platform::EaseAction::create(
+        platform::Spawn::create(platform::ScaleTo::create(seconds, scale), platform::MoveTo::create(seconds, position)),
+        platform::EaseCurve::QuadraticOut);
 }
 
 platform::Rect TransitionCard::worldBox(const platform::Node* node)

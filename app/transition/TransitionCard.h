@@ -34,8 +34,8 @@ protected:
     // card the transition still finishes after the movement's time.
     void runCardThenFinish(platform::Node* card, platform::FiniteTimeAction* movement);
     // A strip that waits, moves to a place over the given time, then takes itself away.
-    void slideStrip(platform::Sprite* strip, const platform::Vec2& anchor, const platform::Vec2& from,
-                    float wait, float seconds, const platform::Vec2& to);
+    void slideStrip(platform::Sprite* strip, const platform::Vec2& anchor, const platform::Vec2& from, float wait,
+                    float seconds, const platform::Vec2& to);
 
     static constexpr int CARD_Z_ORDER = 3;
     static constexpr int STRIP_Z_ORDER = 2;

@@ -68,8 +68,7 @@ void TransitionCardBlurOff::startCard()
     takeOver(_from, platform::Vec2(0.5f, 0.5f), platform::Vec2(fromBox.getMidX(), fromBox.getMidY()), CARD_Z_ORDER);
     const platform::Size tearOffSize = _tearOff->getContentSize();
     _tearOff->runAction(platform::Sequence::create(
-        turnAndMove(FALL_SECONDS, FALL_ROTATION,
-                    platform::Vec2(tearOffSize.width / 2.0f, -tearOffSize.height / 8.0f)),
+        turnAndMove(FALL_SECONDS, FALL_ROTATION, platform::Vec2(tearOffSize.width / 2.0f, -tearOffSize.height / 8.0f)),
         platform::RemoveSelf::create(true)));
 
     const SceneParts parts = splitScene(_outScene, fromBox);
@@ -85,8 +84,9 @@ void TransitionCardBlurOff::startCard()
                    STRIP_SECONDS, platform::Vec2::ZERO);
     }
     const float scale = fromBox.size.width > 0.0f ? toBox.size.width / fromBox.size.width : 1.0f;
-    runCardThenFinish(_from, platform::Sequence::create(
-                                 platform::DelayTime::create(FLY_DELAY),
-                                 scaleAndMove(flySeconds, scale, platform::Vec2(toBox.getMidX(), toBox.getMidY()))));
+    runCardThenFinish(
+        _from,
+        platform::Sequence::create(platform::DelayTime::create(FLY_DELAY),
+                                   scaleAndMove(flySeconds, scale, platform::Vec2(toBox.getMidX(), toBox.getMidY()))));
     _outScene->setVisible(false);
 }

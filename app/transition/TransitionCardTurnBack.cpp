@@ -16,8 +16,7 @@ void TransitionCardTurnBack::startCard()
     if (parts.card != nullptr) {
         parts.card->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
         parts.card->setRotation(START_ROTATION);
-        parts.card->setPosition(
-            platform::Vec2(-size.width / 6.0f, size.height + parts.card->getContentSize().height));
+        parts.card->setPosition(platform::Vec2(-size.width / 6.0f, size.height + parts.card->getContentSize().height));
         addChild(parts.card, CARD_Z_ORDER);
     }
     runCardThenFinish(parts.card, turnAndMove(_duration, 0.0f, platform::Vec2(0.0f, size.height)));

@@ -26,7 +26,7 @@ void TransitionCardTurnOver::startCard()
         parts.card->setPosition(platform::Vec2(rect.getMinX(), rect.getMaxY()));
         addChild(parts.card, CARD_Z_ORDER);
     }
-    runCardThenFinish(parts.card, turnAndMove(_duration, END_ROTATION,
-                                              platform::Vec2(-size.width / 6.0f, size.height + cardHeight)));
+    runCardThenFinish(
+        parts.card, turnAndMove(_duration, END_ROTATION, platform::Vec2(-size.width / 6.0f, size.height + cardHeight)));
     _outScene->setVisible(false);
 }

@@ -81,7 +81,10 @@ void BM_ActionManagerUpdateWithTimelines(benchmark::State& state)
         state.SkipWithError("the timelines are not running");
     }
 }
-BENCHMARK(BM_ActionManagerUpdateWithTimelines)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ActionManagerUpdateWithTimelines)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // Starting one short action on each node and running it to its end: the cost of adding
 // and removing actions, not only of stepping them.

@@ -22,7 +22,8 @@ public:
 
 void BM_LocalizeLookup(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("plinkora_app_bench_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("plinkora_app_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "lang");
     {
         std::ofstream file(folder / "lang" / "en.txt");

@@ -6,10 +6,10 @@
 // alone is at most about 78 MiB.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,13 +46,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings)
 
 // The largest resident set of the program in kibibytes, or -1 when it did not run to a
 // clean exit. `setting` ("NAME=value"), when given, joins the program's environment.
-long peakResidentKib(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& setting)
+long peakResidentKib(const std::string& program, const std::vector<std::string>& arguments, const std::string& setting)
 {
-    const std::filesystem::path data
-        = std::filesystem::temp_directory_path() / ("plinkora_memory_bench_" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("plinkora_memory_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    std::vector<std::string> all{program, "--headless", "--data", data.string()};
+    std::vector<std::string> all {program, "--headless", "--data", data.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv = pointersTo(all);
     std::vector<std::string> variables = setting.empty() ? std::vector<std::string>() : environmentWith(setting);
@@ -63,13 +62,13 @@ long peakResidentKib(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(),
-                                    setting.empty() ? environ : envp.data());
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), setting.empty() ? environ : envp.data());
     posix_spawn_file_actions_destroy(&actions);
     long peak = -1;
     if (spawned == 0) {
         int status = 0;
-        rusage usage{};
+        rusage usage {};
         if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             peak = usage.ru_maxrss;
         }
@@ -98,8 +97,8 @@ void BM_EmptyEnginePeakResidentMemory(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyEnginePeakResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-const std::vector<std::string> ROAD_WALK{"--frames", "1290", "--input",
-                                         PLINKORA_SOURCE_DIR "/tests/app/road/first-clear.txt"};
+const std::vector<std::string> ROAD_WALK {"--frames", "1290", "--input",
+                                          PLINKORA_SOURCE_DIR "/tests/app/road/first-clear.txt"};
 
 // Goal: peak_MiB at most 150.
 void BM_GamePeakResidentMemoryThroughTitleHubAndPlay(benchmark::State& state)

@@ -27,11 +27,11 @@ enum class DataFolder { EMPTY_EVERY_TIME, KEPT };
 
 void runProgram(benchmark::State& state, const std::string& program, int frames, DataFolder kept)
 {
-    const std::filesystem::path data
-        = std::filesystem::temp_directory_path() / ("plinkora_startup_bench_" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("plinkora_startup_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    const std::string command = program + " --headless --frames " + std::to_string(frames) + " --data "
-                                + data.string() + " > /dev/null 2>&1";
+    const std::string command =
+        program + " --headless --frames " + std::to_string(frames) + " --data " + data.string() + " > /dev/null 2>&1";
     if (kept == DataFolder::KEPT && std::system(command.c_str()) != 0) {
         state.SkipWithError(("failed: " + command).c_str());
         return;

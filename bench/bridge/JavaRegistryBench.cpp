@@ -20,7 +20,7 @@ public:
         }
         registry.defineMethod(CLASS, "isPlaying", "()Z", [](const JavaArguments&) { return JavaValue(true); });
         registry.defineMethod(CLASS, "playSE", "(Ljava/lang/String;FZ)I",
-                              [](const JavaArguments&) { return JavaValue(std::int32_t{7}); });
+                              [](const JavaArguments&) { return JavaValue(std::int32_t {7}); });
         JavaBridge::setInstance(&registry);
     }
 
@@ -70,11 +70,11 @@ BENCHMARK(BM_MissingMethod);
 void BM_NativeRoundTrip(benchmark::State& state)
 {
     FilledRegistry filled;
-    std::atomic<int> received{0};
+    std::atomic<int> received {0};
     filled.registry.registerNativeMethod(CLASS, "nativeAnswer", NativeMethodSignature::INT,
                                          std::function<void(std::int32_t)>([&](std::int32_t) { ++received; }));
     for (auto _ : state) {
-        filled.registry.fireNative(CLASS, "nativeAnswer", std::tuple<std::int32_t>{1});
+        filled.registry.fireNative(CLASS, "nativeAnswer", std::tuple<std::int32_t> {1});
         filled.registry.waitForJavaThread();
         filled.trimLog();
     }

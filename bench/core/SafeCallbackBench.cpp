@@ -13,7 +13,7 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+std::atomic<long> allocations {0};
 
 // One engine frame as far as callbacks are concerned: the tick, the frame end, the pool.
 void frame(platform::Director* director)

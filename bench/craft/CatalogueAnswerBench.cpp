@@ -1,8 +1,8 @@
 // One full list answer of the user-stage service: 120 stages whose structures hold 100
 // objects each, deciphered, parsed and put into the catalogue. Goal: at most 20 ms.
 #include "app/common/CipherKeys.h"
-#include "craft/service/api/ServiceCraftStageStagesResponse.h"
 #include "craft/service/StageCraftManager.h"
+#include "craft/service/api/ServiceCraftStageStagesResponse.h"
 #include "platform/base/AutoreleasePool.h"
 
 #include <benchmark/benchmark.h>
@@ -22,8 +22,8 @@ std::string stageStructure()
 {
     std::string structure = "[";
     for (int object = 0; object < OBJECTS; ++object) {
-        structure += (object == 0 ? "" : ",") + std::string(R"({"type":0,"position":[)") + std::to_string(object * 11)
-                     + R"(,320.5],"size":[120,24],"rotation":15})";
+        structure += (object == 0 ? "" : ",") + std::string(R"({"type":0,"position":[)") + std::to_string(object * 11) +
+            R"(,320.5],"size":[120,24],"rotation":15})";
     }
     return structure + "]";
 }

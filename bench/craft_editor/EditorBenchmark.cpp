@@ -30,8 +30,8 @@ std::string hundredBoxes()
 {
     std::string json = "[";
     for (int i = 0; i < StageMakeMediator::OBJECT_LIMIT; ++i) {
-        json += R"({"type":0,"position":[)" + std::to_string(80 + (i % 10) * 100) + "," + std::to_string(60 + (i / 10) * 55)
-                + R"(],"size":[40,40],"rotation":)" + std::to_string(i % 90) + "},";
+        json += R"({"type":0,"position":[)" + std::to_string(80 + (i % 10) * 100) + "," +
+            std::to_string(60 + (i / 10) * 55) + R"(],"size":[40,40],"rotation":)" + std::to_string(i % 90) + "},";
     }
     return json + R"({"type":12,"position":[300,600]},{"type":13,"position":[800,600]}])";
 }
@@ -123,4 +123,3 @@ void BM_EditedCheckOnHundredObjects(benchmark::State& state)
 BENCHMARK(BM_EditedCheckOnHundredObjects)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

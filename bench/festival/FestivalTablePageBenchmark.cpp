@@ -33,7 +33,7 @@ std::string stageStructure(int seed)
         const int x = 80 + (i % 10) * 100 + seed;
         const int y = 120 + (i / 10) * 120;
         json += "{\"type\":" + std::to_string(i % 4 == 3 ? 0 : i % 4) + ",\"position\":[" + std::to_string(x) + "," +
-                std::to_string(y) + "],\"size\":[60,20]},";
+            std::to_string(y) + "],\"size\":[60,20]},";
     }
     return json + R"({"type":12,"position":[500,560]},{"type":13,"position":[640,560]}])";
 }
@@ -60,7 +60,8 @@ FestivalPackData* heavyPack()
 void BM_FestivalTablePageBuild(benchmark::State& state)
 {
     static HeadlessBenchWindow window("festival");
-    for (sprite::Type sheet : {sprite::COMMON, sprite::UI, sprite::OBJECTS, sprite::GIMMICKS, sprite::FESTIVAL_COMMON}) {
+    for (sprite::Type sheet :
+         {sprite::COMMON, sprite::UI, sprite::OBJECTS, sprite::GIMMICKS, sprite::FESTIVAL_COMMON}) {
         SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
     }
     FestivalPackData* pack = heavyPack();

@@ -13,16 +13,16 @@
 #include "bench/support/ThreadClock.h"
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
+#include "game/system/Level.h"
+#include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/StagePhysicsConstants.h"
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/Box.h"
 #include "game/system/object/FadeOutObject.h"
 #include "game/system/object/Gear.h"
-#include "game/system/Level.h"
 #include "game/system/object/Lift.h"
-#include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/object/PrimitiveFactory.h"
 #include "game/system/object/RotateFloor.h"
-#include "game/system/StagePhysicsConstants.h"
 #include "game/system/object/Wall.h"
 
 #include "platform/base/AutoreleasePool.h"
@@ -137,8 +137,7 @@ private:
         add(FadeOutObject::create({120, 30}, 1.5f), {800, 250});
         for (int i = 0; i < 27; ++i) {
             const bool falls = i < 20;
-            add(Box::create({26, 26}, falls), {120.0f + 35.0f * i, falls ? 560.0f - 20.0f * (i % 3) : 300.0f},
-                falls);
+            add(Box::create({26, 26}, falls), {120.0f + 35.0f * i, falls ? 560.0f - 20.0f * (i % 3) : 300.0f}, falls);
         }
     }
 
@@ -197,14 +196,18 @@ void BM_HeavyStageFrame(benchmark::State& state)
 {
     runFrames(state, [](HeavyStage& heavy) { heavy.frame(); });
 }
-BENCHMARK(BM_HeavyStageFrame)->Unit(benchmark::kMicrosecond)->Arg(30)->Arg(100)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeavyStageFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(30)
+    ->Arg(100)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // Two steps of the stage taken by turns, each timed on the thread's CPU clock so that
 // other load on the machine cancels out: the mean of each per frame in microseconds under
 // its name, and the first's time over the second's as the ratio.
 template <typename First, typename Second>
-void stepsByTurns(benchmark::State& state, const char* firstName, First first, const char* secondName,
-                  Second second)
+void stepsByTurns(benchmark::State& state, const char* firstName, First first, const char* secondName, Second second)
 {
     double firstSeconds = 0.0;
     double secondSeconds = 0.0;

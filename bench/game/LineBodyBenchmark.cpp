@@ -50,7 +50,7 @@ std::vector<Item> middlesFirst(const std::vector<Item>& items)
 {
     std::vector<Item> order;
     order.reserve(items.size());
-    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, items.size()}};
+    std::vector<std::pair<std::size_t, std::size_t>> ranges {{0, items.size()}};
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const auto [begin, end] = ranges[i];
         if (begin < end) {

@@ -17,11 +17,11 @@
 #include "game/system/object/Switch.h"
 
 #include "game/system/Level.h"
-#include "game/system/json/LevelLoader.h"
-#include "game/system/object/ObjectType.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/json/LevelLoader.h"
 #include "game/system/json/StageDocument.h"
 #include "game/system/json/StageJson.h"
+#include "game/system/object/ObjectType.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -240,8 +240,8 @@ void BM_StageJsonParseAndReadFields(benchmark::State& state)
             const platform::Vec2 position = StageJson::readPoint(entry, "position");
             const platform::Size size = StageJson::readSize(entry, "size");
             sum += static_cast<float>(StageJson::readInt(entry, "type", 0)) + position.x + position.y + size.width +
-                   size.height + StageJson::readReal(entry, "radius", 0.0f) +
-                   StageJson::readReal(entry, "rotation", 0.0f) + StageJson::readReal(entry, "fadeouttime", 0.0f);
+                size.height + StageJson::readReal(entry, "radius", 0.0f) +
+                StageJson::readReal(entry, "rotation", 0.0f) + StageJson::readReal(entry, "fadeouttime", 0.0f);
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -261,9 +261,8 @@ void BM_StageJsonBodiesAlone(benchmark::State& state)
             if (type == object::CIRCLE || type == object::DYNAMIC_CIRCLE) {
                 body = platform::PhysicsBody::createCircle(StageJson::readReal(entry, "radius", 0.0f));
             } else if (type == object::TRIANGLE || type == object::DYNAMIC_TRIANGLE) {
-                const platform::Vec2 corners[3] = {{-size.width / 2, -size.height / 2},
-                                                   {0.0f, size.height / 2},
-                                                   {size.width / 2, -size.height / 2}};
+                const platform::Vec2 corners[3] = {
+                    {-size.width / 2, -size.height / 2}, {0.0f, size.height / 2}, {size.width / 2, -size.height / 2}};
                 body = platform::PhysicsBody::createPolygon(corners, 3);
             } else if (type != object::BLUE_BALL && type != object::PINK_BALL) {
                 body = platform::PhysicsBody::createBox(type == object::WALL ? platform::Size(30, 1000) : size);

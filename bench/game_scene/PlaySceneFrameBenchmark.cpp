@@ -11,18 +11,18 @@
 // play, the clear included; the twelve thumbnails at most 16 ms in all.
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "game/scene/GameScene.h"
-#include "game/scene/LevelThumbnail.h"
-#include "game/scene/GameSceneData.h"
-#include "game/scene/StageData.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/SpriteType.h"
 #include "game/area/AreaSelector.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/LevelThumbnail.h"
+#include "game/scene/StageData.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/object/PrimitiveFactory.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/object/PrimitiveFactory.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
@@ -79,7 +79,7 @@ int stageShapes(const stage::Information& stage)
 // The heaviest written stage by shapes, and the written area whose twelve stages hold the
 // most shapes together.
 struct Heaviest {
-    stage::Information stage{0, 0};
+    stage::Information stage {0, 0};
     int stageShapes = 0;
     stage::Area area = 0;
     int areaShapes = 0;
@@ -265,7 +265,8 @@ void BM_HeaviestAreaLiveThumbnails(benchmark::State& state)
     int built = 0;
     for (auto _ : state) {
         for (int index = 0; index < AreaSelector::getStageNumInArea(area); ++index) {
-            platform::Node* thumbnail = LevelThumbnail::createForStage(stage::Information(area, index), THUMBNAIL_SCALE);
+            platform::Node* thumbnail =
+                LevelThumbnail::createForStage(stage::Information(area, index), THUMBNAIL_SCALE);
             built += thumbnail != nullptr ? 1 : 0;
             benchmark::DoNotOptimize(thumbnail);
         }

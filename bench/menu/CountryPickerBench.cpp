@@ -2,9 +2,9 @@
 // drawing its first frame.
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/SpriteType.h"
+#include "app/popup/PopupManager.h"
 #include "core/localize/LabelUtils.h"
 #include "menu/profile/CountrySelectPopup.h"
 #include "platform/base/AutoreleasePool.h"

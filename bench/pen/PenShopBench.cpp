@@ -3,9 +3,9 @@
 // carousel (the scale rule on the front cell and its neighbours and a menu rebuild).
 #include "bench/support/HeadlessBenchWindow.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/SpriteType.h"
+#include "app/popup/PopupManager.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/PenFactory.h"
 #include "pen/shop/PenSelectPopup.h"

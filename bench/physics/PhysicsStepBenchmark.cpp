@@ -60,7 +60,8 @@ Scene* buildStage()
             const Vec2 quad[4] = {{x0, y0 + 2}, {x1, y1 + 2}, {x1, y1 - 2}, {x0, y0 - 2}};
             stroke->addShape(PhysicsShapePolygon::create(quad, 4, PhysicsMaterial(0.2283f, 0.2381f, 0.4367f)));
         }
-        place(stroke, Vec2(20.0f + 170.0f * static_cast<float>(line % 6), 200.0f + 60.0f * static_cast<float>(line / 6)));
+        place(stroke,
+              Vec2(20.0f + 170.0f * static_cast<float>(line % 6), 200.0f + 60.0f * static_cast<float>(line / 6)));
     }
     scene->onEnter();
     AutoreleasePool::getInstance().drain();

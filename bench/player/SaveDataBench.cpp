@@ -1,11 +1,11 @@
 // Restore, change and save of a well-played record: 43 areas, 71 pen categories and
 // 100 presents. The JSON and cipher work is measured apart from the saved-games bridge.
 #include "app/common/CipherKeys.h"
-#include "player/data/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/JavaStandIns.h"
+#include "player/data/UserDataManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +25,8 @@ UserData* playedRecord(UserDataManager* manager)
     for (int present = 0; present < 100; ++present) {
         rapidjson::Document json;
         const std::string text = R"({"id":"present-)" + std::to_string(present) +
-                                 R"(","text_type":"2","received":true,"item_pack":)" +
-                                 (present % 2 == 0 ? R"({"type":1,"amount":100})" : R"({"type":2,"category":12})") +
-                                 "}";
+            R"(","text_type":"2","received":true,"item_pack":)" +
+            (present % 2 == 0 ? R"({"type":1,"amount":100})" : R"({"type":2,"category":12})") + "}";
         json.Parse(text.c_str());
         record->addPresent(PresentData::create(json));
     }
@@ -55,7 +54,7 @@ void BM_RestoreChangeSaveJsonAndCipher(benchmark::State& state)
         UserData* record = manager->toData(cipher->decrypt(slot));
         record->addCoin(10);
         const std::string stored = cipher->encrypt(manager->toJson(record));
-        benchmark::DoNotOptimize(std::hash<std::string>{}(stored));
+        benchmark::DoNotOptimize(std::hash<std::string> {}(stored));
         platform::AutoreleasePool::getInstance().drain();
     }
     state.counters["slot_bytes"] = static_cast<double>(slot.size());

@@ -15,11 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -86,7 +86,8 @@ void BM_MixedScene(benchmark::State& state)
 void BM_FullScreenOpaquePicture(benchmark::State& state)
 {
     frame();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
+    std::vector<std::uint8_t> pixels(
+        static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
     for (std::size_t i = 0; i < pixels.size(); i += 4 * 32) {
         pixels[i] = 218;
     }
@@ -114,7 +115,8 @@ BENCHMARK(BM_FullScreenOpaquePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // frame stays within 0.3 s.
 void BM_SaveWindowSizedPaperPng(benchmark::State& state)
 {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
+    std::vector<std::uint8_t> pixels(
+        static_cast<std::size_t>(renderbench::WINDOW_WIDTH) * renderbench::WINDOW_HEIGHT * 4, 255);
     for (int y = 0; y < renderbench::WINDOW_HEIGHT; ++y) {
         for (int x = 0; x < renderbench::WINDOW_WIDTH; ++x) {
             if (x % 32 == 0 || y % 32 == 0) {
@@ -127,7 +129,8 @@ void BM_SaveWindowSizedPaperPng(benchmark::State& state)
     }
     Image image;
     image.initWithRawData(pixels.data(), renderbench::WINDOW_WIDTH, renderbench::WINDOW_HEIGHT, true);
-    const std::string path = std::filesystem::temp_directory_path() / ("plinkora_paper_bench_" + std::to_string(::getpid()) + ".png");
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("plinkora_paper_bench_" + std::to_string(::getpid()) + ".png");
     bool saved = true;
     for (auto _ : state) {
         saved = saved && image.saveToFile(path);
@@ -196,5 +199,9 @@ void BM_ClippedCards(benchmark::State& state)
 }
 BENCHMARK(BM_ClippedCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK(BM_AtlasSprites2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AtlasSprites2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_MixedScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);

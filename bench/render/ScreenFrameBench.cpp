@@ -30,11 +30,11 @@ std::string quoted(const std::string& text)
 // not run to a clean end.
 double medianRenderMs(int frames, const std::string& script)
 {
-    const std::filesystem::path data
-        = std::filesystem::temp_directory_path() / ("plinkora_screen_bench_" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("plinkora_screen_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::string command = "LP_NUM_THREADS=0 " + quoted(PLINKORA_GAME_PROGRAM) + " --headless --stats --frames " +
-                          std::to_string(frames) + " --data " + quoted(data.string());
+        std::to_string(frames) + " --data " + quoted(data.string());
     if (!script.empty()) {
         command += " --input " + quoted(std::string(PLINKORA_SOURCE_DIR) + "/bench/render/screens/" + script);
     }

@@ -19,7 +19,9 @@ void BM_TransformUpdateAndVisitAllMoved(benchmark::State& state)
         benchmark::DoNotOptimize(tree.nodes.back()->getModelViewTransform());
     }
 }
-BENCHMARK(BM_TransformUpdateAndVisitAllMoved)->Unit(benchmark::kMicrosecond)->Repetitions(7)
+BENCHMARK(BM_TransformUpdateAndVisitAllMoved)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 // Only the root moves: every world transform is recomputed from cached local ones.

@@ -23,7 +23,7 @@ void BM_FullPathForFilename(benchmark::State& state)
     FileUtils* files = FileUtils::getInstance();
     const std::string savedRoot = files->getResourceRoot();
     const std::vector<std::string> savedSearchPaths = files->getSearchPaths();
-    const std::vector<std::string> folders{"first", "second"};
+    const std::vector<std::string> folders {"first", "second"};
     files->setResourceRoot(root.string());
     files->setSearchPaths(folders);
     for (auto _ : state) {

@@ -13,7 +13,7 @@ ValueMap spriteSheet(int frames)
 {
     ValueMap frameMap;
     for (int i = 0; i < frames; ++i) {
-        frameMap["frame_" + std::to_string(i) + ".png"] = Value(ValueMap{
+        frameMap["frame_" + std::to_string(i) + ".png"] = Value(ValueMap {
             {"frame", Value("{{" + std::to_string(i * 34 % 2048) + ",0},{32,32}}")},
             {"offset", Value("{0,0}")},
             {"rotated", Value(i % 2 == 0)},
@@ -21,8 +21,8 @@ ValueMap spriteSheet(int frames)
             {"sourceSize", Value("{32,32}")},
         });
     }
-    return ValueMap{{"frames", Value(frameMap)},
-                    {"metadata", Value(ValueMap{{"format", Value(2)}, {"textureFileName", Value("sheet.png")}})}};
+    return ValueMap {{"frames", Value(frameMap)},
+                     {"metadata", Value(ValueMap {{"format", Value(2)}, {"textureFileName", Value("sheet.png")}})}};
 }
 
 void BM_ReadSpriteSheet(benchmark::State& state)

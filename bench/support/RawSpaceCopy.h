@@ -129,7 +129,7 @@ private:
 
     void copyShapesOf(cpBody* source, cpBody* target)
     {
-        ShapeTarget shapeTarget{this, target};
+        ShapeTarget shapeTarget {this, target};
         cpBodyEachShape(source, &RawSpaceCopy::copyShape, &shapeTarget);
     }
 

@@ -16,10 +16,27 @@ namespace {
 using namespace platform;
 
 // The language popup: every language named in its own script.
-const char* const kLanguageNames[] = {
-    "English", "日本語", "简体中文", "繁體中文", "한국어", "Español", "Français", "Deutsch", "Bahasa Indonesia",
-    "Svenska", "Pусский", "Italiano", "Nederlands", "Tiếng Việt", "Suomi", "Türkçe", "Português (Brasil)",
-    "Bahasa Melayu", "ไทย", "हिन्दी", "العربية"};
+const char* const kLanguageNames[] = {"English",
+                                      "日本語",
+                                      "简体中文",
+                                      "繁體中文",
+                                      "한국어",
+                                      "Español",
+                                      "Français",
+                                      "Deutsch",
+                                      "Bahasa Indonesia",
+                                      "Svenska",
+                                      "Pусский",
+                                      "Italiano",
+                                      "Nederlands",
+                                      "Tiếng Việt",
+                                      "Suomi",
+                                      "Türkçe",
+                                      "Português (Brasil)",
+                                      "Bahasa Melayu",
+                                      "ไทย",
+                                      "हिन्दी",
+                                      "العربية"};
 
 void layOut(benchmark::State& state, const std::string& text, float maxLineWidth)
 {

@@ -4,10 +4,10 @@
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/FileUtils.h"
 #include "platform/transition/TransitionCrossFade.h"
 #include "platform/transition/TransitionFlip.h"
 #include "platform/transition/TransitionMoveIn.h"
-#include "platform/storage/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,9 +13,9 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/text/Label.h"
 #include "ui/Card.h"
-#include "ui/table/PKScrollView.h"
 #include "ui/effect/RippleEffect.h"
 #include "ui/effect/StarEffect.h"
+#include "ui/table/PKScrollView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +32,7 @@ constexpr int WIDTH = 1136;
 constexpr int HEIGHT = 640;
 constexpr std::size_t DRAW_CALL_BUDGET = 25;
 
-class HeadlessView : public GLView {
-};
+class HeadlessView : public GLView {};
 
 struct Screen {
     std::unique_ptr<HeadlessGLContext> context;
@@ -51,7 +50,7 @@ Screen& screen()
         instance.host = std::make_unique<GLRenderHost>(instance.context.get());
         FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
         if (!SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(PLINKORA_RES_DIR) +
-                                                                       "/texture/ui.plist")) {
+                                                                      "/texture/ui.plist")) {
             std::abort();
         }
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,

@@ -28,8 +28,8 @@ public:
     void submitEvents(const std::string& eventType, const std::string& attributeName,
                       const std::string& attributeValue);
     void submitEvents(const std::string& eventType, const std::string& metricName, int metricValue);
-    void submitEvents(const std::string& eventType, const std::string& attributeName,
-                      const std::string& attributeValue, const std::string& metricName, int metricValue);
+    void submitEvents(const std::string& eventType, const std::string& attributeName, const std::string& attributeValue,
+                      const std::string& metricName, int metricValue);
     // One "recordEvent" call.
     void submitEvents(const std::string& eventType, const Attributes& attributes, const Metrics& metrics);
 

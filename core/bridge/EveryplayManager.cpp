@@ -260,12 +260,11 @@ void EveryplayManager::takeThumbnail()
         return;
     }
     const std::size_t length = static_cast<std::size_t>(_thumbnailWidth) * static_cast<std::size_t>(_thumbnailHeight) *
-                               platform::Texture2D::bytesPerPixel(platform::Texture2D::PixelFormat::RGBA8888);
+        platform::Texture2D::bytesPerPixel(platform::Texture2D::PixelFormat::RGBA8888);
     const bool made = _thumbnailWidth > 0 && _thumbnailHeight > 0 &&
-                      texture->initWithData(nullptr, length, platform::Texture2D::PixelFormat::RGBA8888,
-                                            _thumbnailWidth, _thumbnailHeight,
-                                            platform::Size(static_cast<float>(_thumbnailWidth),
-                                                           static_cast<float>(_thumbnailHeight)));
+        texture->initWithData(
+            nullptr, length, platform::Texture2D::PixelFormat::RGBA8888, _thumbnailWidth, _thumbnailHeight,
+            platform::Size(static_cast<float>(_thumbnailWidth), static_cast<float>(_thumbnailHeight)));
     if (made) {
         _pendingTextures.pushBack(texture);
     }

@@ -13,9 +13,8 @@ namespace {
 
 void nativeCallbackOnSyncFinished(platform::JNIEnv*, platform::jobject, platform::jstring name, bool flag)
 {
-    SafeCallback::run([saveName = NativeText::copy(name), flag] {
-        GameDataManager::getInstance()->onSyncFinished(saveName, flag);
-    });
+    SafeCallback::run(
+        [saveName = NativeText::copy(name), flag] { GameDataManager::getInstance()->onSyncFinished(saveName, flag); });
 }
 
 void nativeCallbackOnDataChangedExternally(platform::JNIEnv*, platform::jobject, const platform::StringList& names)

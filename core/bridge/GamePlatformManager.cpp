@@ -42,8 +42,8 @@ void GamePlatformManager::connect(const std::function<void(bool)>& callback)
 void GamePlatformManager::disconnect(const std::function<void(bool)>& callback)
 {
     _disconnectCallback.set(callback);
-    JNIUtils::registerNativeCallBack(CLASS_NAME, "nativeDisconnectCallback",
-                                     JNIUtils::NativeMethodSignature::BOOLEAN, &nativeCallbackDisconnect);
+    JNIUtils::registerNativeCallBack(CLASS_NAME, "nativeDisconnectCallback", JNIUtils::NativeMethodSignature::BOOLEAN,
+                                     &nativeCallbackDisconnect);
     JNIUtils::callStaticVoidMethod(CLASS_NAME, "signOut");
 }
 

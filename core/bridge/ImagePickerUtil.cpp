@@ -3,7 +3,8 @@
 namespace zf {
 namespace core {
 
-void ImagePickerUtil::pickAndSaveImage(const std::string& path, float size, const ImagePickerAndroid::Callback& callback)
+void ImagePickerUtil::pickAndSaveImage(const std::string& path, float size,
+                                       const ImagePickerAndroid::Callback& callback)
 {
     ImagePickerAndroid::getInstance()->pickAndSaveImage(path, size, callback);
 }

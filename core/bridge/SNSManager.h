@@ -32,8 +32,8 @@ public:
 
     RegionType getRegion() const { return _region; }
 
-    void createEndpoint(const std::string& platformApplicationId, const std::string& token,
-                        const std::string& userData, const ErrorIdCallback& callback);
+    void createEndpoint(const std::string& platformApplicationId, const std::string& token, const std::string& userData,
+                        const ErrorIdCallback& callback);
     void setEndpointAttributes(const std::string& endpointId, const std::string& attributes,
                                const ErrorCallback& callback);
     void subscribe(const std::string& topicId, const std::string& endpointId, const ErrorIdCallback& callback);

@@ -6,7 +6,7 @@ namespace Social {
 
 // A share target.
 enum Type : int {
-    USER_SELECT = 1,  // the platform's chooser of any application that takes a share
+    USER_SELECT = 1, // the platform's chooser of any application that takes a share
     FACEBOOK = 2,
     TWITTER = 3,
     LINE = 4,

@@ -35,12 +35,11 @@ std::string SocialAndroidRequest::shareText(const ShareContent& content) const
     return text;
 }
 
-void SocialAndroidRequest::share(const ShareContent& content,
-                                 const std::function<void(Social::ShareResult)>& callback)
+void SocialAndroidRequest::share(const ShareContent& content, const std::function<void(Social::ShareResult)>& callback)
 {
     reportAtNextForeground(callback);
-    JNIUtils::callStaticVoidMethod(CLASS_NAME, "share", shareText(content), content.getUrl(),
-                                   content.getLocalImage(), content.getWebImage(), static_cast<int>(_type));
+    JNIUtils::callStaticVoidMethod(CLASS_NAME, "share", shareText(content), content.getUrl(), content.getLocalImage(),
+                                   content.getWebImage(), static_cast<int>(_type));
 }
 
 } // namespace core

@@ -1,8 +1,8 @@
 #include "core/bridge/SocialWebRequest.h"
 
 #include "core/DeviceUtils.h"
-#include "core/web/NetworkUtils.h"
 #include "core/bridge/SocialWebEndpoints.h"
+#include "core/web/NetworkUtils.h"
 
 #include <new>
 

@@ -12,8 +12,7 @@ namespace zf {
 namespace core {
 namespace video {
 
-Thumbnail* Thumbnail::create(const platform::Vector<platform::Texture2D*>& textures,
-                             DeviceOrientationType orientation)
+Thumbnail* Thumbnail::create(const platform::Vector<platform::Texture2D*>& textures, DeviceOrientationType orientation)
 {
     auto* thumbnail = new (std::nothrow) Thumbnail();
     return platform::autoreleaseIfInitialized(
@@ -66,7 +65,8 @@ void Thumbnail::startAnimation(float delay, int loops)
     platform::Vector<platform::SpriteFrame*> frames;
     for (platform::Texture2D* texture : _textures) {
         const platform::Size& size = texture->getContentSize();
-        if (platform::SpriteFrame* frame = platform::SpriteFrame::create(texture, platform::Rect(0, 0, size.width, size.height))) {
+        if (platform::SpriteFrame* frame =
+                platform::SpriteFrame::create(texture, platform::Rect(0, 0, size.width, size.height))) {
             frames.pushBack(frame);
         }
     }

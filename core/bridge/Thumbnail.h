@@ -22,8 +22,7 @@ public:
     enum DeviceOrientationType : int { LANDSCAPE = 0, PORTRAIT = 1 };
 
     // Null for an empty list.
-    static Thumbnail* create(const platform::Vector<platform::Texture2D*>& textures,
-                             DeviceOrientationType orientation);
+    static Thumbnail* create(const platform::Vector<platform::Texture2D*>& textures, DeviceOrientationType orientation);
     // Any value but 1 is landscape.
     static DeviceOrientationType intToDeviceOrientationType(int value);
     // Clockwise degrees: 90 for portrait, else 0.

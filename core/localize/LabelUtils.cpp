@@ -32,16 +32,25 @@ bool isFontFileName(const std::string& name)
 
 } // namespace
 
-void LabelUtils::registerDefaultLanguage(Language::Type language) { defaultLanguage() = language; }
+void LabelUtils::registerDefaultLanguage(Language::Type language)
+{
+    defaultLanguage() = language;
+}
 
-Language::Type LabelUtils::getDefaultLanguage() { return defaultLanguage(); }
+Language::Type LabelUtils::getDefaultLanguage()
+{
+    return defaultLanguage();
+}
 
 void LabelUtils::registerFont(Language::Type language, const std::string& font)
 {
-    fontTable()[language] = Font{isFontFileName(font) ? FontKind::FILE : FontKind::SYSTEM, font};
+    fontTable()[language] = Font {isFontFileName(font) ? FontKind::FILE : FontKind::SYSTEM, font};
 }
 
-const std::map<Language::Type, LabelUtils::Font>& LabelUtils::getFonts() { return fontTable(); }
+const std::map<Language::Type, LabelUtils::Font>& LabelUtils::getFonts()
+{
+    return fontTable();
+}
 
 platform::Label* LabelUtils::createLabel(const std::string& text, float fontSize, const platform::Color3B& color,
                                          platform::TextHAlignment hAlignment, platform::TextVAlignment vAlignment,

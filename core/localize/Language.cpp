@@ -61,13 +61,25 @@ Language::Type findType(const std::string& text, Field field)
 
 } // namespace
 
-const std::string& Language::stringFromType(Type type) { return namesOf(type).code; }
+const std::string& Language::stringFromType(Type type)
+{
+    return namesOf(type).code;
+}
 
-const std::string& Language::displayStringFromType(Type type) { return namesOf(type).englishName; }
+const std::string& Language::displayStringFromType(Type type)
+{
+    return namesOf(type).englishName;
+}
 
-const std::string& Language::displayStringFromTypeInSelf(Type type) { return namesOf(type).ownName; }
+const std::string& Language::displayStringFromTypeInSelf(Type type)
+{
+    return namesOf(type).ownName;
+}
 
-Language::Type Language::typeFromString(const std::string& code) { return findType(code, &LanguageNames::code); }
+Language::Type Language::typeFromString(const std::string& code)
+{
+    return findType(code, &LanguageNames::code);
+}
 
 Language::Type Language::typeFromDisplayString(const std::string& name)
 {

@@ -24,8 +24,7 @@ namespace {
 
 bool isAllDigits(const std::string& text)
 {
-    return !text.empty()
-        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 std::map<std::string, std::string> readJsonMap(const std::string& path)
@@ -47,9 +46,15 @@ LocalizeManager* LocalizeManager::getInstance()
     return &instance;
 }
 
-LocalizeManager::LocalizeManager() { loadLocalLocalizedStrings(); }
+LocalizeManager::LocalizeManager()
+{
+    loadLocalLocalizedStrings();
+}
 
-void LocalizeManager::setBasePath(const std::string& path) { basePath = path; }
+void LocalizeManager::setBasePath(const std::string& path)
+{
+    basePath = path;
+}
 
 Language::Type LocalizeManager::getLanguageType() const
 {
@@ -100,7 +105,10 @@ std::string LocalizeManager::getRemoteLocalizeFileName(const Language::Type& typ
     return Language::stringFromType(type) + ".txt";
 }
 
-std::string LocalizeManager::getLanguageCodesFileName() const { return "language_codes.txt"; }
+std::string LocalizeManager::getLanguageCodesFileName() const
+{
+    return "language_codes.txt";
+}
 
 std::string LocalizeManager::writeDirectory() const
 {
@@ -142,7 +150,10 @@ void LocalizeManager::finish(bool succeeded) const
     }
 }
 
-void LocalizeManager::finishWithTableState() const { finish(!localizedStrings.empty()); }
+void LocalizeManager::finishWithTableState() const
+{
+    finish(!localizedStrings.empty());
+}
 
 void LocalizeManager::loadLanguageCodes()
 {
@@ -154,7 +165,8 @@ void LocalizeManager::loadLanguageCodes()
 
 void LocalizeManager::saveLanguageCodes()
 {
-    FileUtils::save(writeDirectory(), getLanguageCodesFileName(), LocalizeManagerPrivate::jsonStringFromMap(languageCodes));
+    FileUtils::save(writeDirectory(), getLanguageCodesFileName(),
+                    LocalizeManagerPrivate::jsonStringFromMap(languageCodes));
 }
 
 void LocalizeManager::loadRemoteLocalizedStrings(const Language::Type& type)

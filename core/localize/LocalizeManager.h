@@ -36,7 +36,8 @@ public:
     // what is due; the callback (when set) then learns once whether any text is known.
     // A build without a remote storage (an empty S3_HOST) reads no cache and asks
     // nothing: the local files serve.
-    virtual void prepareForXRB(int projectId, Language::Type defaultLanguage, const std::function<void(bool)>& callback);
+    virtual void prepareForXRB(int projectId, Language::Type defaultLanguage,
+                               const std::function<void(bool)>& callback);
     // The text of the key, or the key itself when the table lacks it.
     virtual std::string localize(const std::string& key);
     virtual ~LocalizeManager() = default;

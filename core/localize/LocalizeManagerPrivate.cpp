@@ -29,8 +29,8 @@ std::map<std::string, std::string> LocalizeManagerPrivate::mapFromJson(const rap
     }
     for (const auto& member : document.GetObject()) {
         if (member.value.IsString()) {
-            map[std::string(member.name.GetString(), member.name.GetStringLength())]
-                = std::string(member.value.GetString(), member.value.GetStringLength());
+            map[std::string(member.name.GetString(), member.name.GetStringLength())] =
+                std::string(member.value.GetString(), member.value.GetStringLength());
         }
     }
     return map;

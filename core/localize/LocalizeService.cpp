@@ -1,9 +1,9 @@
 #include "core/localize/LocalizeService.h"
 
-#include "core/web/Service.h"
 #include "core/localize/ServiceLocalizeFileResponse.h"
 #include "core/localize/ServiceLocalizeLanguageCodesResponse.h"
 #include "core/localize/ServiceLocalizeRequest.h"
+#include "core/web/Service.h"
 
 namespace zf {
 namespace core {

@@ -9,9 +9,8 @@ namespace core {
 
 std::string ServiceLocalizeRequest::XRB_BACKET = localize_settings::BUCKET;
 std::string ServiceLocalizeRequest::S3_HOST = localize_settings::STORAGE_ENDPOINT[0] == '\0'
-                                                  ? std::string()
-                                                  : std::string(localize_settings::STORAGE_ENDPOINT)
-                                                        + localize_settings::BUCKET + "/";
+    ? std::string()
+    : std::string(localize_settings::STORAGE_ENDPOINT) + localize_settings::BUCKET + "/";
 
 ServiceLocalizeRequest* ServiceLocalizeRequest::create()
 {
@@ -19,9 +18,15 @@ ServiceLocalizeRequest* ServiceLocalizeRequest::create()
     return platform::autoreleaseIfInitialized(request, request != nullptr && request->init());
 }
 
-bool ServiceLocalizeRequest::init() { return true; }
+bool ServiceLocalizeRequest::init()
+{
+    return true;
+}
 
-void ServiceLocalizeRequest::setPath(const std::string& path) { setUrl(S3_HOST + path); }
+void ServiceLocalizeRequest::setPath(const std::string& path)
+{
+    setUrl(S3_HOST + path);
+}
 
 } // namespace core
 } // namespace zf

@@ -1,9 +1,9 @@
 #include "core/scene/Scene.h"
 
 #include "core/DeviceUtils.h"
+#include "core/SpriteFrameManager.h"
 #include "core/scene/SceneData.h"
 #include "core/sound/SoundManager.h"
-#include "core/SpriteFrameManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerKeyboard.h"
@@ -11,7 +11,7 @@
 namespace zf {
 namespace core {
 
-platform::Color4B Scene::defaultBgColor{0, 0, 0, 255};
+platform::Color4B Scene::defaultBgColor {0, 0, 0, 255};
 
 void Scene::setDefaultBgColor(const platform::Color4B& color)
 {
@@ -146,7 +146,7 @@ void Scene::releaseSceneData()
 void Scene::onKeyReleased(platform::EventKeyboard::KeyCode keyCode, platform::Event*)
 {
     const bool backKey = keyCode == platform::EventKeyboard::KeyCode::KEY_BACK ||
-                         keyCode == platform::EventKeyboard::KeyCode::KEY_BACKSPACE;
+        keyCode == platform::EventKeyboard::KeyCode::KEY_BACKSPACE;
     if (backKey && !inTransition) {
         onAndroidBackKeyTouched();
     }

@@ -55,8 +55,7 @@ void SceneManager::replaceScene(Scene* scene, const SceneTransitionData& data)
     }
 }
 
-platform::TransitionScene* SceneManager::createTransition(platform::Scene* scene,
-                                                          const SceneTransitionData& data) const
+platform::TransitionScene* SceneManager::createTransition(platform::Scene* scene, const SceneTransitionData& data) const
 {
     using platform::TransitionEdge;
     using platform::TransitionFlip;

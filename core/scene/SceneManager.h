@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/scene/SceneTransitionData.h"
 #include "core/Uncopyable.h"
+#include "core/scene/SceneTransitionData.h"
 
 #include <functional>
 #include <vector>

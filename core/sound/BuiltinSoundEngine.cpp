@@ -32,9 +32,7 @@ void BuiltinSoundEngine::preloadBGM(const std::string& path)
     audio()->preloadBackgroundMusic(path);
 }
 
-void BuiltinSoundEngine::unloadBGM(const std::string&)
-{
-}
+void BuiltinSoundEngine::unloadBGM(const std::string&) {}
 
 void BuiltinSoundEngine::preloadSE(const std::string& path)
 {

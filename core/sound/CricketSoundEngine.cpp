@@ -40,17 +40,11 @@ void CricketSoundEngine::loadBank(const std::string& path)
     JNIUtils::callStaticVoidMethod(CLASS_NAME, "loadBank", path);
 }
 
-void CricketSoundEngine::unloadBank()
-{
-}
+void CricketSoundEngine::unloadBank() {}
 
-void CricketSoundEngine::stash()
-{
-}
+void CricketSoundEngine::stash() {}
 
-void CricketSoundEngine::restore()
-{
-}
+void CricketSoundEngine::restore() {}
 
 void CricketSoundEngine::preloadBGM(const std::string& path)
 {
@@ -63,13 +57,9 @@ void CricketSoundEngine::unloadBGM(const std::string& path)
     JNIUtils::callStaticVoidMethod(CLASS_NAME, "unloardBGM", path);
 }
 
-void CricketSoundEngine::preloadSE(const std::string&)
-{
-}
+void CricketSoundEngine::preloadSE(const std::string&) {}
 
-void CricketSoundEngine::unloadSE(const std::string&)
-{
-}
+void CricketSoundEngine::unloadSE(const std::string&) {}
 
 void CricketSoundEngine::playBGM(const std::string& path, float volume)
 {

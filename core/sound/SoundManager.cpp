@@ -27,8 +27,7 @@ SoundManager* SoundManager::getInstance()
 
 SoundManager::SoundManager()
     : _engine(SoundEngine::createEngine(SoundEngine::Type::BUILTIN)),
-      _bgmVolume(store()->getFloatForKey(BGM_VOLUME_KEY, 1.0f)),
-      _seVolume(store()->getFloatForKey(SE_VOLUME_KEY, 1.0f))
+      _bgmVolume(store()->getFloatForKey(BGM_VOLUME_KEY, 1.0f)), _seVolume(store()->getFloatForKey(SE_VOLUME_KEY, 1.0f))
 {
     _engine->retain();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/sound/SoundEngine.h"
 #include "core/Uncopyable.h"
+#include "core/sound/SoundEngine.h"
 
 #include <cstdint>
 #include <string>

@@ -32,7 +32,7 @@ std::optional<PictureSize> pngSize(const std::uint8_t* data, std::size_t length)
     if (length < IHDR_END || readBigEndian(data + 12, 4) != 0x49484452u) {
         return std::nullopt;
     }
-    return PictureSize{readBigEndian(data + 16, 4), readBigEndian(data + 20, 4)};
+    return PictureSize {readBigEndian(data + 16, 4), readBigEndian(data + 20, 4)};
 }
 
 bool isJpegFrameMarker(std::uint8_t marker)
@@ -72,7 +72,7 @@ std::optional<PictureSize> jpegSize(const std::uint8_t* data, std::size_t length
             if (segmentLength < 7 || position + 7 > length) {
                 return std::nullopt;
             }
-            return PictureSize{readBigEndian(data + position + 5, 2), readBigEndian(data + position + 3, 2)};
+            return PictureSize {readBigEndian(data + position + 5, 2), readBigEndian(data + position + 3, 2)};
         }
         if (segmentLength < 2 || marker == 0xDA || marker == 0xD9) {
             return std::nullopt; // scan data or the end before any frame header
@@ -93,9 +93,14 @@ bool headerFitsLimit(const std::uint8_t* data, std::size_t length)
 {
     std::optional<PictureSize> size;
     switch (platform::Image::detectFormat(data, length)) {
-    case platform::Image::Format::PNG: size = pngSize(data, length); break;
-    case platform::Image::Format::JPEG: size = jpegSize(data, length); break;
-    case platform::Image::Format::UNKNOWN: return false;
+    case platform::Image::Format::PNG:
+        size = pngSize(data, length);
+        break;
+    case platform::Image::Format::JPEG:
+        size = jpegSize(data, length);
+        break;
+    case platform::Image::Format::UNKNOWN:
+        return false;
     }
     // A header that cannot be read is left to the decoder, which refuses it.
     return !size || fitsLimit(size->width, size->height);
@@ -128,8 +133,8 @@ bool ImageResponse::init(const std::vector<char>& body)
         return false;
     }
     const bool decoded = image->initWithImageData(bytes, body.size());
-    if (!decoded || !fitsLimit(static_cast<std::uint32_t>(image->getWidth()),
-                               static_cast<std::uint32_t>(image->getHeight()))) {
+    if (!decoded ||
+        !fitsLimit(static_cast<std::uint32_t>(image->getWidth()), static_cast<std::uint32_t>(image->getHeight()))) {
         image->release();
         return false;
     }

@@ -1,8 +1,8 @@
 #include "core/web/NetworkManager.h"
 
 #include "core/JNIUtils.h"
-#include "core/web/NetworkStatusObserver.h"
 #include "core/SafeCallback.h"
+#include "core/web/NetworkStatusObserver.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/web/NetworkStatus.h"
 #include "core/Uncopyable.h"
+#include "core/web/NetworkStatus.h"
 
 #include <memory>
 #include <vector>

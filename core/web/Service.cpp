@@ -12,7 +12,10 @@ namespace core {
 
 namespace {
 
-bool isSuccess(int statusCode) { return statusCode >= 200 && statusCode <= 299; }
+bool isSuccess(int statusCode)
+{
+    return statusCode >= 200 && statusCode <= 299;
+}
 
 } // namespace
 

@@ -16,11 +16,21 @@ std::string escapeFormSeparators(const std::string& text)
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '%': escaped += "%25"; break;
-        case '&': escaped += "%26"; break;
-        case '=': escaped += "%3D"; break;
-        case '+': escaped += "%2B"; break;
-        default: escaped += c; break;
+        case '%':
+            escaped += "%25";
+            break;
+        case '&':
+            escaped += "%26";
+            break;
+        case '=':
+            escaped += "%3D";
+            break;
+        case '+':
+            escaped += "%2B";
+            break;
+        default:
+            escaped += c;
+            break;
         }
     }
     return escaped;
@@ -34,7 +44,10 @@ ServiceRequest* ServiceRequest::create()
     return platform::autoreleaseIfInitialized(request, request != nullptr && request->init());
 }
 
-bool ServiceRequest::init() { return true; }
+bool ServiceRequest::init()
+{
+    return true;
+}
 
 std::string ServiceRequest::getRequestData() const
 {
@@ -55,18 +68,30 @@ std::string ServiceRequest::getRequestData() const
     return data.empty() ? data : data.substr(1);
 }
 
-void ServiceRequest::addParam(const std::string& key, const std::string& value) { _params[key] = value; }
+void ServiceRequest::addParam(const std::string& key, const std::string& value)
+{
+    _params[key] = value;
+}
 
 void ServiceRequest::addParam(const std::string& key, const char* value)
 {
     _params[key] = value != nullptr ? value : "";
 }
 
-void ServiceRequest::addParam(const std::string& key, int value) { _params[key] = std::to_string(value); }
+void ServiceRequest::addParam(const std::string& key, int value)
+{
+    _params[key] = std::to_string(value);
+}
 
-void ServiceRequest::addParam(const std::string& key, float value) { _params[key] = std::to_string(value); }
+void ServiceRequest::addParam(const std::string& key, float value)
+{
+    _params[key] = std::to_string(value);
+}
 
-void ServiceRequest::addParam(const std::string& key, bool value) { _params[key] = value ? "1" : "0"; }
+void ServiceRequest::addParam(const std::string& key, bool value)
+{
+    _params[key] = value ? "1" : "0";
+}
 
 } // namespace core
 } // namespace zf

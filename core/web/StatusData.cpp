@@ -5,7 +5,10 @@ namespace core {
 
 StatusData::~StatusData() = default;
 
-bool StatusData::init(const rapidjson::Document& document) { return !document.HasParseError(); }
+bool StatusData::init(const rapidjson::Document& document)
+{
+    return !document.HasParseError();
+}
 
 } // namespace core
 } // namespace zf

@@ -7,8 +7,7 @@
 namespace zf {
 namespace core {
 
-void StatusService::fetch(ServiceStatusRequest* request,
-                          const std::function<void(ServiceStatusResponse*)>& onSuccess,
+void StatusService::fetch(ServiceStatusRequest* request, const std::function<void(ServiceStatusResponse*)>& onSuccess,
                           const std::function<void(int)>& onError)
 {
     Service::request(

@@ -8,8 +8,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/menu/Button.h"
 #include "ui/DustBox.h"
+#include "ui/menu/Button.h"
 
 #include <new>
 
@@ -41,8 +41,8 @@ platform::Sprite* switchHalf(const char* frameName, const char* key, const platf
     if (half == nullptr) {
         return nullptr;
     }
-    platform::Label* label = zf::core::LabelUtils::createLabel(
-        zf::core::LocalizeManager::getInstance()->localize(key), SWITCH_FONT_SIZE, textColor);
+    platform::Label* label = zf::core::LabelUtils::createLabel(zf::core::LocalizeManager::getInstance()->localize(key),
+                                                               SWITCH_FONT_SIZE, textColor);
     if (label != nullptr) {
         label->setPosition(PointUtils::pointToParent(label, half, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
         half->addChild(label);
@@ -60,7 +60,8 @@ bool isBall(platform::Node* node)
 CraftMenuLayer* CraftMenuLayer::create(float spareHeight, const Callback& callback)
 {
     auto* layer = new (std::nothrow) CraftMenuLayer();
-    return platform::autoreleaseIfInitialized(layer, layer != nullptr && layer->initWithSpareHeight(spareHeight, callback));
+    return platform::autoreleaseIfInitialized(layer,
+                                              layer != nullptr && layer->initWithSpareHeight(spareHeight, callback));
 }
 
 bool CraftMenuLayer::initWithSpareHeight(float spareHeight, const Callback& callback)
@@ -81,14 +82,15 @@ bool CraftMenuLayer::initWithSpareHeight(float spareHeight, const Callback& call
     platform::Sprite* on = tintedSprite("copy_btn.png", DUPLICATE_PINK);
     platform::Sprite* off = tintedSprite("copy_btn.png", DARK_GREY);
     if (on != nullptr && off != nullptr) {
-        _duplicationToggle = ToggleButton::create(on, off, toggle::SECOND, [this](ToggleButton* sender, toggle::state state) {
-            onDuplicationButtonDown(sender, state);
-        });
+        _duplicationToggle =
+            ToggleButton::create(on, off, toggle::SECOND, [this](ToggleButton* sender, toggle::state state) {
+                onDuplicationButtonDown(sender, state);
+            });
     }
     if (_duplicationToggle != nullptr) {
-        _duplicationToggle->setPosition(PointUtils::pointToSibling(_duplicationToggle, _dustBox,
-                                                                   PointUtils::HPos::OUTSIDE_LEFT,
-                                                                   PointUtils::VPos::CENTER, PointUtils::Margin(20.0f, 0.0f)));
+        _duplicationToggle->setPosition(
+            PointUtils::pointToSibling(_duplicationToggle, _dustBox, PointUtils::HPos::OUTSIDE_LEFT,
+                                       PointUtils::VPos::CENTER, PointUtils::Margin(20.0f, 0.0f)));
         getMenu()->addChild(_duplicationToggle);
     }
     disable(RETRY);
@@ -101,8 +103,9 @@ void CraftMenuLayer::enablePlayButton()
         logo->setVisible(false);
     }
     const bool header = isHeaderMode();
-    platform::Sprite* left = switchHalf(header ? "edit_play_switch_left_ipad.png" : "edit_play_switch_left.png",
-                                        "CRAFT_PLAY_MENU_EDIT", header ? platform::Color3B::BLACK : platform::Color3B::WHITE);
+    platform::Sprite* left =
+        switchHalf(header ? "edit_play_switch_left_ipad.png" : "edit_play_switch_left.png", "CRAFT_PLAY_MENU_EDIT",
+                   header ? platform::Color3B::BLACK : platform::Color3B::WHITE);
     platform::Sprite* right = switchHalf(header ? "edit_play_switch_right_ipad.png" : "edit_play_switch_right.png",
                                          "CRAFT_PLAY_MENU_PLAY", header ? platform::Color3B::WHITE : GREY);
     if (left == nullptr || right == nullptr) {
@@ -118,7 +121,8 @@ void CraftMenuLayer::enablePlayButton()
     }
     play->setScaleAnimation(false);
     play->setTag(PLAY);
-    play->setPosition(PointUtils::pointToSibling(play, left, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::VPos::CENTER));
+    play->setPosition(
+        PointUtils::pointToSibling(play, left, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::VPos::CENTER));
     getMenu()->addChild(play);
     enable(PLAY);
 }
@@ -133,8 +137,8 @@ void CraftMenuLayer::onDuplicationButtonDown(ToggleButton*, toggle::state state)
 bool CraftMenuLayer::isOverDustBox(const platform::Vec2& point) const
 {
     const platform::Vec2 local = convertToNodeSpace(point);
-    const platform::Rect square(local.x - TOUCH_SIZE.width / 2.0f, local.y - TOUCH_SIZE.height / 2.0f,
-                                TOUCH_SIZE.width, TOUCH_SIZE.height);
+    const platform::Rect square(local.x - TOUCH_SIZE.width / 2.0f, local.y - TOUCH_SIZE.height / 2.0f, TOUCH_SIZE.width,
+                                TOUCH_SIZE.height);
     return square.intersectsRect(_dustBox->getBoundingBox());
 }
 

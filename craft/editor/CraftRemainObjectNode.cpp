@@ -1,11 +1,11 @@
 #include "craft/editor/CraftRemainObjectNode.h"
 
-#include "craft/editor/StageMakeMediator.h"
 #include "core/localize/LabelUtils.h"
+#include "craft/editor/StageMakeMediator.h"
 #include "platform/text/Label.h"
 
-#include <string>
 #include <new>
+#include <string>
 
 namespace {
 const platform::Color3B DARK_GREY(69, 69, 69);

@@ -4,27 +4,27 @@
 #include "app/transition/TransitionCardExpand.h"
 #include "app/transition/TransitionCardTurnBack.h"
 #include "core/PointUtils.h"
-#include "core/scene/SceneManager.h"
 #include "core/localize/LabelUtils.h"
 #include "core/localize/LocalizeManager.h"
+#include "core/scene/SceneManager.h"
 #include "craft/editor/CraftTemplateSelectSceneData.h"
 #include "craft/editor/CraftTemplateTable.h"
 #include "craft/editor/CraftTutorialManager.h"
 #include "craft/editor/EditorScene.h"
 #include "craft/editor/EditorSceneData.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
-#include "platform/ui/TableViewCell.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/TableViewCell.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageDataUtil.h"
-#include "craft/service/StageCraftManager.h"
-#include "ui/menu/Button.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/Button.h"
 
 #include <new>
 
@@ -48,9 +48,15 @@ CraftTemplateSelectScene* CraftTemplateSelectScene::create(CraftTemplateSelectSc
     return platform::autoreleaseIfInitialized(scene, scene != nullptr && data != nullptr && scene->init(data));
 }
 
-CraftTemplateSelectScene::~CraftTemplateSelectScene() { platform::safeRelease(_data); }
+CraftTemplateSelectScene::~CraftTemplateSelectScene()
+{
+    platform::safeRelease(_data);
+}
 
-analytics::screen::Type CraftTemplateSelectScene::getScreenType() const { return TEMPLATE_SCREEN; }
+analytics::screen::Type CraftTemplateSelectScene::getScreenType() const
+{
+    return TEMPLATE_SCREEN;
+}
 
 bool CraftTemplateSelectScene::initialize()
 {
@@ -69,8 +75,8 @@ bool CraftTemplateSelectScene::initialize()
     menu->setContentSize(size);
     menu->setPosition(platform::Vec2::ZERO);
     addChild(menu);
-    if (Button* back = backFace != nullptr ? Button::create(backFace, [this](platform::Ref*) { backToLevelSelect(); })
-                                           : nullptr) {
+    if (Button* back =
+            backFace != nullptr ? Button::create(backFace, [this](platform::Ref*) { backToLevelSelect(); }) : nullptr) {
         back->setColor(TEXT_GREY);
         back->setPosition(PointUtils::pointToParent(back, menu, PointUtils::HPos::LEFT, PointUtils::VPos::TOP,
                                                     PointUtils::Margin(BACK_MARGIN)));
@@ -138,7 +144,8 @@ void CraftTemplateSelectScene::backToLevelSelect()
     }
     StageData* focus = StageDataUtil::getDefaultStageData(Folder::MYSTAGE);
     const stage::Index index = focus != nullptr ? focus->getIndex() : stage::Index();
-    LevelSelectScene* hub = LevelSelectScene::create(LevelSelectSceneData::create(Folder::MYSTAGE, LevelSelect::STAGE_SELECT, index));
+    LevelSelectScene* hub =
+        LevelSelectScene::create(LevelSelectSceneData::create(Folder::MYSTAGE, LevelSelect::STAGE_SELECT, index));
     if (hub == nullptr) {
         return;
     }

@@ -42,7 +42,10 @@ std::ptrdiff_t CraftTemplateTable::Mediator::numberOfCellsInTableView(platform::
     return _table->getPageCount();
 }
 
-platform::Size CraftTemplateTable::Mediator::cellSizeForTable(platform::TableView*) { return _table->getPageSize(); }
+platform::Size CraftTemplateTable::Mediator::cellSizeForTable(platform::TableView*)
+{
+    return _table->getPageSize();
+}
 
 platform::TableViewCell* CraftTemplateTable::Mediator::tableCellAtIndex(platform::TableView*, std::ptrdiff_t idx)
 {

@@ -69,18 +69,17 @@ void CraftTutorial::startCursorTouchAnimation()
 {
     _touchRing->setOpacity(255);
     _waveRing->runAction(RepeatForever::create(Sequence::create(appear(), spreadAndFade(), scaleAtOnce(1.0f))));
-    _cursor->runAction(RepeatForever::create(Sequence::create(scaleAtOnce(1.1f), scaleAtOnce(1.0f), DelayTime::create(0.5f),
-                                                              scaleAtOnce(1.1f), DelayTime::create(0.5f))));
+    _cursor->runAction(RepeatForever::create(Sequence::create(
+        scaleAtOnce(1.1f), scaleAtOnce(1.0f), DelayTime::create(0.5f), scaleAtOnce(1.1f), DelayTime::create(0.5f))));
 }
 
 void CraftTutorial::startMoveAction(const Vec2& delta)
 {
-    _cursor->runAction(RepeatForever::create(Sequence::create(scaleAtOnce(1.1f), DelayTime::create(0.5f), scaleAtOnce(1.0f),
-                                                              DelayTime::create(2.5f), scaleAtOnce(1.1f),
-                                                              DelayTime::create(1.0f))));
-    _touchRing->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), FadeIn::create(1.0f),
-                                                                 DelayTime::create(1.5f), spreadAndFade(),
-                                                                 scaleAtOnce(1.0f))));
+    _cursor->runAction(
+        RepeatForever::create(Sequence::create(scaleAtOnce(1.1f), DelayTime::create(0.5f), scaleAtOnce(1.0f),
+                                               DelayTime::create(2.5f), scaleAtOnce(1.1f), DelayTime::create(1.0f))));
+    _touchRing->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.5f), FadeIn::create(1.0f), DelayTime::create(1.5f), spreadAndFade(), scaleAtOnce(1.0f))));
     _waveRing->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), appear(), spreadAndFade(),
                                                                 DelayTime::create(2.5f), scaleAtOnce(1.0f))));
     runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), MoveBy::create(1.0f, delta),

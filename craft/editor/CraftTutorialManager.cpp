@@ -1,10 +1,10 @@
 #include "craft/editor/CraftTutorialManager.h"
 
 #include "app/common/AnalyticsUtil.h"
-#include "app/popup/PopupManager.h"
-#include "app/transition/TransitionCardTurnOver.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
+#include "app/popup/PopupManager.h"
+#include "app/transition/TransitionCardTurnOver.h"
 #include "core/PointUtils.h"
 #include "core/scene/SceneManager.h"
 #include "craft/editor/CraftTemplateSelectScene.h"
@@ -12,10 +12,11 @@
 #include "craft/editor/CraftTutorial.h"
 #include "craft/editor/HandlingCraftPopup.h"
 #include "craft/editor/StartCraftTutorialPopup.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/AbstractGameScene.h"
 #include "game/system/Level.h"
-#include "pen/shop/Feather.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/Feather.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -33,7 +34,6 @@
 #include "platform/scene/actions/Spawn.h"
 #include "platform/transition/TransitionScene.h"
 #include "player/data/UserDataManager.h"
-#include "craft/service/StageCraftManager.h"
 #include "ui/LevelCard.h"
 
 #include <memory>
@@ -41,7 +41,7 @@
 using platform::Vec2;
 using zf::core::PointUtils;
 
-const std::map<craft::tutorial::Type, float> CraftTutorialManager::CURSOL_ROTATION{
+const std::map<craft::tutorial::Type, float> CraftTutorialManager::CURSOL_ROTATION {
     {craft::tutorial::SELECT_TEMPLATE, -45.0f}, {craft::tutorial::OPEN_SELECTOR, -45.0f},
     {craft::tutorial::TEST_PLAY, -30.0f},       {craft::tutorial::UNUSED, -30.0f},
     {craft::tutorial::ADD_OBJECT, -45.0f},      {craft::tutorial::MOVE_OBJECT, -45.0f},
@@ -85,7 +85,10 @@ CraftTutorialManager* CraftTutorialManager::getInstance()
     return instance().get();
 }
 
-void CraftTutorialManager::destroyInstance() { instance().reset(); }
+void CraftTutorialManager::destroyInstance()
+{
+    instance().reset();
+}
 
 CraftTutorialManager::~CraftTutorialManager()
 {
@@ -97,8 +100,8 @@ CraftTutorialManager::~CraftTutorialManager()
 
 bool CraftTutorialManager::isTutorialNeeded()
 {
-    if (!UserDefaultUtil::getBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED)
-        && !StageCraftManager::getInstance()->getStages(Folder::MYSTAGE).empty()) {
+    if (!UserDefaultUtil::getBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED) &&
+        !StageCraftManager::getInstance()->getStages(Folder::MYSTAGE).empty()) {
         tutorialFinish();
     }
     return !UserDefaultUtil::getBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED);
@@ -113,25 +116,25 @@ void CraftTutorialManager::tutorialFinish()
 void CraftTutorialManager::openTutorialStartPopup(platform::Scene* scene)
 {
     AnalyticsUtil::sendEvent(analytics::event::craft::builder::TUTORIAL_STARTED, "");
-    StartCraftTutorialPopup* popup = StartCraftTutorialPopup::create(
-        [this](StartCraftTutorialPopup* sender, StartCraftTutorialPopup::Choice choice) {
-            platform::Scene* running = platform::Director::getInstance()->getRunningScene();
-            PopupManager::getInstance()->close(sender);
-            if (choice == StartCraftTutorialPopup::Deny) {
-                tutorialFinish();
-            }
-            CraftTemplateSelectScene* picker = CraftTemplateSelectScene::create(CraftTemplateSelectSceneData::create());
-            if (picker == nullptr) {
-                return;
-            }
-            if (running != nullptr) {
-                TransitionCardTurnOver::setRect(running->getBoundingBox());
-            }
-            zf::core::SceneManager::getInstance()->replaceScene(
-                picker, zf::core::SceneTransitionData(PICKER_TRANSITION_SECONDS, [](float duration, platform::Scene* next) {
-                    return static_cast<platform::TransitionScene*>(TransitionCardTurnOver::create(duration, next));
-                }));
-        });
+    StartCraftTutorialPopup* popup = StartCraftTutorialPopup::create([this](StartCraftTutorialPopup* sender,
+                                                                            StartCraftTutorialPopup::Choice choice) {
+        platform::Scene* running = platform::Director::getInstance()->getRunningScene();
+        PopupManager::getInstance()->close(sender);
+        if (choice == StartCraftTutorialPopup::Deny) {
+            tutorialFinish();
+        }
+        CraftTemplateSelectScene* picker = CraftTemplateSelectScene::create(CraftTemplateSelectSceneData::create());
+        if (picker == nullptr) {
+            return;
+        }
+        if (running != nullptr) {
+            TransitionCardTurnOver::setRect(running->getBoundingBox());
+        }
+        zf::core::SceneManager::getInstance()->replaceScene(
+            picker, zf::core::SceneTransitionData(PICKER_TRANSITION_SECONDS, [](float duration, platform::Scene* next) {
+                return static_cast<platform::TransitionScene*>(TransitionCardTurnOver::create(duration, next));
+            }));
+    });
     if (popup != nullptr) {
         PopupManager::getInstance()->open(popup, sceneOrRunning(scene));
     }
@@ -231,7 +234,8 @@ void CraftTutorialManager::showMoveTutorial(const Vec2& position, craft::tutoria
     platform::assignRetained(_tutorialCursor, cursor);
     if (_currentType == craft::tutorial::MOVE_OBJECT) {
         cursor->setPosition(position - _levelLayer->getPosition());
-        box->setPosition(PointUtils::pointToParent(box, _levelLayer, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM));
+        box->setPosition(
+            PointUtils::pointToParent(box, _levelLayer, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM));
     } else {
         box->setScale(ADD_TARGET_SCALE);
         cursor->setPosition(position);
@@ -259,10 +263,10 @@ bool CraftTutorialManager::isPointMoved(platform::Node* node) const
     const platform::Size& boxSize = _objectMoveArea->getContentSize();
     const Vec2 at = node->getPosition();
     const platform::Size& size = node->getContentSize();
-    return at.x - size.width / 2.0f >= box.x - boxSize.width / 2.0f
-           && at.x + size.width / 2.0f <= box.x + boxSize.width / 2.0f
-           && at.y - size.height / 2.0f >= box.y - boxSize.height / 2.0f
-           && at.y + size.height / 2.0f <= box.y + boxSize.height / 2.0f;
+    return at.x - size.width / 2.0f >= box.x - boxSize.width / 2.0f &&
+        at.x + size.width / 2.0f <= box.x + boxSize.width / 2.0f &&
+        at.y - size.height / 2.0f >= box.y - boxSize.height / 2.0f &&
+        at.y + size.height / 2.0f <= box.y + boxSize.height / 2.0f;
 }
 
 bool CraftTutorialManager::isMoveTutorialFinished()
@@ -270,7 +274,10 @@ bool CraftTutorialManager::isMoveTutorialFinished()
     return isTutorialNeeded() && _moveFinished;
 }
 
-void CraftTutorialManager::removeTutorialCursor() { dropNode(_tutorialCursor); }
+void CraftTutorialManager::removeTutorialCursor()
+{
+    dropNode(_tutorialCursor);
+}
 
 void CraftTutorialManager::removeObjectMoveArea()
 {
@@ -282,7 +289,10 @@ void CraftTutorialManager::removeObjectMoveArea()
     removeLevelLayer();
 }
 
-void CraftTutorialManager::removeLevelLayer() { dropNode(_levelLayer); }
+void CraftTutorialManager::removeLevelLayer()
+{
+    dropNode(_levelLayer);
+}
 
 AbstractGameScene* CraftTutorialManager::playSceneOf(platform::Scene* scene)
 {
@@ -292,13 +302,15 @@ AbstractGameScene* CraftTutorialManager::playSceneOf(platform::Scene* scene)
 void CraftTutorialManager::makeLevelSize(AbstractGameScene* scene)
 {
     const platform::Size level = WindowUtil::getLevelSize();
-    platform::LayerColor* layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0), level.width, level.height);
+    platform::LayerColor* layer =
+        platform::LayerColor::create(platform::Color4B(0, 0, 0, 0), level.width, level.height);
     if (layer == nullptr) {
         return;
     }
     if (Level* stage = scene->getLevel()) {
-        layer->setPosition(stage->getPosition() - Vec2(stage->getContentSize().width * stage->getAnchorPoint().x,
-                                                       stage->getContentSize().height * stage->getAnchorPoint().y));
+        layer->setPosition(stage->getPosition() -
+                           Vec2(stage->getContentSize().width * stage->getAnchorPoint().x,
+                                stage->getContentSize().height * stage->getAnchorPoint().y));
     }
     scene->addChild(layer, HINT_Z_ORDER);
     removeLevelLayer();
@@ -325,7 +337,8 @@ void CraftTutorialManager::showPlayTutorial(platform::Scene* scene)
     _levelLayer->addChild(feather);
     platform::assignRetained(_feather, feather);
     if (picture != nullptr) {
-        picture->setPosition(_levelLayer->getContentSize().width / 2.0f, _levelLayer->getContentSize().height / 2.0f - 50.0f);
+        picture->setPosition(_levelLayer->getContentSize().width / 2.0f,
+                             _levelLayer->getContentSize().height / 2.0f - 50.0f);
         _levelLayer->addChild(picture);
         platform::assignRetained(_playImage, picture);
     }
@@ -337,9 +350,10 @@ void CraftTutorialManager::startAnimation()
     using namespace platform;
     const Vec2 start(240.0f, 70.0f);
     _feather->setPosition(start);
-    _feather->runAction(RepeatForever::create(Sequence::create(RotateBy::create(0.2f, -10.0f), RotateBy::create(0.2f, 10.0f),
-                                                               RotateBy::create(0.2f, 10.0f), RotateBy::create(0.2f, -10.0f))));
-    const BezierConfig cup{Vec2(450.0f, 190.0f), Vec2(710.0f, 190.0f), Vec2(910.0f, 300.0f)};
+    _feather->runAction(
+        RepeatForever::create(Sequence::create(RotateBy::create(0.2f, -10.0f), RotateBy::create(0.2f, 10.0f),
+                                               RotateBy::create(0.2f, 10.0f), RotateBy::create(0.2f, -10.0f))));
+    const BezierConfig cup {Vec2(450.0f, 190.0f), Vec2(710.0f, 190.0f), Vec2(910.0f, 300.0f)};
     _feather->runAction(RepeatForever::create(Sequence::create(
         FadeIn::create(0.0f), MoveTo::create(0.6f, Vec2(240.0f, 300.0f)), BezierTo::create(0.6f, cup),
         MoveTo::create(0.6f, Vec2(910.0f, 70.0f)), Spawn::create(FadeOut::create(0.5f), RotateTo::create(0.2f, -20.0f)),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "craft/editor/CraftTutorialType.h"
 #include "core/Uncopyable.h"
+#include "craft/editor/CraftTutorialType.h"
 #include "platform/base/Vec2.h"
 
 #include <map>

@@ -6,11 +6,11 @@
 #include "craft/editor/TouchInformation.h"
 #include "game/system/Ball.h"
 #include "game/system/CollisionDetection.h"
-#include "game/system/object/IObjectInfo.h"
 #include "game/system/json/LevelLoader.h"
+#include "game/system/json/StageJson.h"
 #include "game/system/line/Spline.h"
 #include "game/system/line/SplineAnchor.h"
-#include "game/system/json/StageJson.h"
+#include "game/system/object/IObjectInfo.h"
 #include "platform/render/DrawNode.h"
 #include "platform/scene/Touch.h"
 
@@ -68,7 +68,8 @@ EditHandle::EventListener* EditHandle::EventListener::create()
 EditHandle* EditHandle::create(StageMakeMediator* mediator, const DuplicateCallback& duplicate)
 {
     auto* handle = new (std::nothrow) EditHandle();
-    return platform::autoreleaseIfInitialized(handle, handle != nullptr && handle->initWithMediator(mediator, duplicate));
+    return platform::autoreleaseIfInitialized(handle,
+                                              handle != nullptr && handle->initWithMediator(mediator, duplicate));
 }
 
 EditHandle::~EditHandle()
@@ -181,7 +182,8 @@ void EditHandle::captureStartTransform()
         return;
     }
     platform::Node* parent = _handled->getParent();
-    const Vec2 world = parent != nullptr ? parent->convertToWorldSpace(_handled->getPosition()) : _handled->getPosition();
+    const Vec2 world =
+        parent != nullptr ? parent->convertToWorldSpace(_handled->getPosition()) : _handled->getPosition();
     _start.position = toHandle(world);
     _start.scale = Vec2(_handled->getScaleX(), _handled->getScaleY());
     _start.rotation = _handled->getRotation();
@@ -233,9 +235,9 @@ void EditHandle::turnAndStretch(const Vec2& startP, const Vec2& startS, const Ve
 {
     const Vec2 a = startS - startP;
     const Vec2 b = nowS - nowP;
-    const double delta =
-        (std::atan2(static_cast<double>(a.y), static_cast<double>(a.x)) -
-         std::atan2(static_cast<double>(b.y), static_cast<double>(b.x))) * 180.0 / PI;
+    const double delta = (std::atan2(static_cast<double>(a.y), static_cast<double>(a.x)) -
+                          std::atan2(static_cast<double>(b.y), static_cast<double>(b.x))) *
+        180.0 / PI;
     const float rotation = snapRotation(static_cast<float>(_start.rotation + delta));
     _handled->setRotation(rotation);
 
@@ -368,8 +370,9 @@ bool EditHandle::checkOutOfFrame() const
     const platform::Size& size = getContentSize();
     const float width = size.width - 2.0f * FRAME_INSET;
     const float height = size.height - 2.0f * FRAME_INSET;
-    const std::vector<Vec2> frame{Vec2(FRAME_INSET, FRAME_INSET), Vec2(FRAME_INSET, FRAME_INSET + height),
-                                  Vec2(FRAME_INSET + width, FRAME_INSET + height), Vec2(FRAME_INSET + width, FRAME_INSET)};
+    const std::vector<Vec2> frame {Vec2(FRAME_INSET, FRAME_INSET), Vec2(FRAME_INSET, FRAME_INSET + height),
+                                   Vec2(FRAME_INSET + width, FRAME_INSET + height),
+                                   Vec2(FRAME_INSET + width, FRAME_INSET)};
     return !CollisionDetection::intersectsPolygon(outlineInHandle(_handled, 0.0f), frame);
 }
 

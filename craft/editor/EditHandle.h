@@ -27,7 +27,7 @@ public:
     // World position, per-axis scale and rotation (degrees, clockwise).
     struct ObjectTransform {
         platform::Vec2 position;
-        platform::Vec2 scale{1.0f, 1.0f};
+        platform::Vec2 scale {1.0f, 1.0f};
         float rotation = 0.0f;
     };
 

@@ -1,12 +1,12 @@
 #include "craft/editor/EditorScene.h"
 
 #include "app/common/AnalyticsUtil.h"
+#include "app/common/SoundManager.h"
+#include "app/common/WindowUtil.h"
 #include "app/popup/ErrorPopup.h"
 #include "app/popup/PopupManager.h"
-#include "app/common/SoundManager.h"
 #include "app/transition/TransitionCardContract.h"
 #include "app/transition/TransitionCardTurnBack.h"
-#include "app/common/WindowUtil.h"
 #include "core/PointUtils.h"
 #include "core/scene/SceneManager.h"
 #include "craft/editor/CraftMenuLayer.h"
@@ -17,18 +17,23 @@
 #include "craft/editor/ObjectGenerator.h"
 #include "craft/editor/StageMakeMediator.h"
 #include "craft/editor/UnlockObjectUtils.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftObjectLockedPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
+#include "craft/service/StageCraftManager.h"
+#include "craft/service/api/ServiceCraftStageSaveResponse.h"
 #include "game/scene/StageData.h"
 #include "game/system/Ball.h"
-#include "game/system/object/IObjectInfo.h"
 #include "game/system/Level.h"
 #include "game/system/json/LevelLoader.h"
-#include "game/system/object/RotateFloor.h"
+#include "game/system/json/StageDocument.h"
 #include "game/system/line/Spline.h"
 #include "game/system/line/SplineAnchor.h"
-#include "game/system/json/StageDocument.h"
+#include "game/system/object/IObjectInfo.h"
+#include "game/system/object/RotateFloor.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchAllAtOnce.h"
 #include "platform/scene/Touch.h"
@@ -42,11 +47,6 @@
 #include "platform/transition/TransitionCrossFade.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "craft/play/CraftGameScene.h"
-#include "craft/play/CraftGameSceneData.h"
-#include "craft/play/LimitCreateStagePopup.h"
-#include "craft/service/api/ServiceCraftStageSaveResponse.h"
-#include "craft/service/StageCraftManager.h"
 #include "ui/DustBox.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -95,29 +95,46 @@ EditorScene* EditorScene::create(EditorSceneData* data)
     return platform::autoreleaseIfInitialized(scene, scene != nullptr && scene->initWithData(data));
 }
 
-EditorScene::~EditorScene() { platform::safeRelease(_mediator); }
+EditorScene::~EditorScene()
+{
+    platform::safeRelease(_mediator);
+}
 
-EditorSceneData* EditorScene::getData() const { return static_cast<EditorSceneData*>(getSceneData()); }
+EditorSceneData* EditorScene::getData() const
+{
+    return static_cast<EditorSceneData*>(getSceneData());
+}
 
-CraftMenuLayer* EditorScene::getCraftMenuLayer() const { return static_cast<CraftMenuLayer*>(getMenuLayer()); }
+CraftMenuLayer* EditorScene::getCraftMenuLayer() const
+{
+    return static_cast<CraftMenuLayer*>(getMenuLayer());
+}
 
 const stage::remote::Information& EditorScene::record() const
 {
     return getData()->getStageData()->getRemoteInformation();
 }
 
-analytics::screen::Type EditorScene::getScreenType() const { return CRAFT_EDITOR_SCREEN; }
+analytics::screen::Type EditorScene::getScreenType() const
+{
+    return CRAFT_EDITOR_SCREEN;
+}
 
-bool EditorScene::isTutorialRunning() const { return tutorial()->isTutorialNeeded(); }
+bool EditorScene::isTutorialRunning() const
+{
+    return tutorial()->isTutorialNeeded();
+}
 
-Vec2 EditorScene::toLevel(const Vec2& world) const { return getLevel()->convertToNodeSpace(world); }
+Vec2 EditorScene::toLevel(const Vec2& world) const
+{
+    return getLevel()->convertToNodeSpace(world);
+}
 
 GameMenuLayer* EditorScene::createGameMenuLayer()
 {
-    return CraftMenuLayer::create(WindowUtil::getDiffSize().height,
-                                  [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) {
-                                      onMenuLayerButtonTouched(menu, button);
-                                  });
+    return CraftMenuLayer::create(
+        WindowUtil::getDiffSize().height,
+        [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) { onMenuLayerButtonTouched(menu, button); });
 }
 
 bool EditorScene::initWithData(EditorSceneData* data)
@@ -299,8 +316,8 @@ void EditorScene::onTouchesEnded(const std::vector<platform::Touch*>& touches)
     menu->setEnabled(true);
     if (platform::Node* play = menu->tutorial(CraftMenuLayer::PLAY)) {
         const Vec2 parentOrigin = play->getParent() != nullptr ? play->getParent()->getPosition() : Vec2::ZERO;
-        tutorial()->showTutorial(play->getPosition() + Vec2(play->getContentSize().width / 2.0f, 0.0f) + parentOrigin
-                                     + menu->getPosition(),
+        tutorial()->showTutorial(play->getPosition() + Vec2(play->getContentSize().width / 2.0f, 0.0f) + parentOrigin +
+                                     menu->getPosition(),
                                  craft::tutorial::TEST_PLAY, nullptr);
     }
 }
@@ -327,8 +344,8 @@ void EditorScene::checkAddObjectTutorial(const Vec2& point)
 
 void EditorScene::onTouchObject(object::Type type)
 {
-    if (type == ObjectSelector::NO_KIND
-        || std::find(_availableObjects.begin(), _availableObjects.end(), type) != _availableObjects.end()) {
+    if (type == ObjectSelector::NO_KIND ||
+        std::find(_availableObjects.begin(), _availableObjects.end(), type) != _availableObjects.end()) {
         return;
     }
     const int area = UnlockObjectUtils::getAreaCondition(type);
@@ -455,8 +472,8 @@ bool EditorScene::onObjectReleased(platform::Node* node, const Vec2& point)
 void EditorScene::onRemoveObject(platform::Node* node)
 {
     const object::Type kind = kindOf(node);
-    if (dynamic_cast<IObjectInfo*>(node) == nullptr || kind == object::BLUE_BALL || kind == object::PINK_BALL
-        || kind == object::SPLINE_ANCHOR) {
+    if (dynamic_cast<IObjectInfo*>(node) == nullptr || kind == object::BLUE_BALL || kind == object::PINK_BALL ||
+        kind == object::SPLINE_ANCHOR) {
         return;
     }
     if (auto* spline = dynamic_cast<Spline*>(node)) {
@@ -478,10 +495,11 @@ void EditorScene::flyIntoDustBox(platform::Node* node)
     // The flight runs beside the level, at its depth, so the stage no longer holds the object.
     DustBox* dustBox = getCraftMenuLayer()->getDustBox();
     const Vec2 target = convertToNodeSpace(dustBox->getParent()->convertToWorldSpace(
-        dustBox->getPosition() + Vec2(dustBox->getContentSize().width / 2.0f, dustBox->getContentSize().height / 2.0f)));
+        dustBox->getPosition() +
+        Vec2(dustBox->getContentSize().width / 2.0f, dustBox->getContentSize().height / 2.0f)));
     platform::Node* parent = node->getParent();
-    const Vec2 here = parent != nullptr ? convertToNodeSpace(parent->convertToWorldSpace(node->getPosition()))
-                                        : node->getPosition();
+    const Vec2 here =
+        parent != nullptr ? convertToNodeSpace(parent->convertToWorldSpace(node->getPosition())) : node->getPosition();
     Level* level = getLevel();
     node->retain();
     node->removeFromParentAndCleanup(true);
@@ -489,16 +507,16 @@ void EditorScene::flyIntoDustBox(platform::Node* node)
     node->setScale(node->getScaleX() * level->getScaleX(), node->getScaleY() * level->getScaleY());
     addChild(node, level->getLocalZOrder());
     node->release();
-    node->runAction(platform::Sequence::create(
-        platform::Spawn::create(platform::MoveBy::create(DUST_SECONDS, target - here),
-                                platform::ScaleTo::create(DUST_SECONDS, 0.0f)),
-        platform::RemoveSelf::create()));
+    node->runAction(
+        platform::Sequence::create(platform::Spawn::create(platform::MoveBy::create(DUST_SECONDS, target - here),
+                                                           platform::ScaleTo::create(DUST_SECONDS, 0.0f)),
+                                   platform::RemoveSelf::create()));
 }
 
 bool EditorScene::isEdited()
 {
-    return getData()->isEdited()
-           || !StageDocument::sameContent(LevelLoader::getInstance()->getJson(getLevel()), record().structure);
+    return getData()->isEdited() ||
+        !StageDocument::sameContent(LevelLoader::getInstance()->getJson(getLevel()), record().structure);
 }
 
 void EditorScene::onMenuLayerButtonTouched(GameMenuLayer*, GameMenuLayer::ButtonType button)
@@ -533,8 +551,9 @@ void EditorScene::startTestPlay()
     }
     const stage::Index& index = getData()->getStageData()->getIndex();
     StageData* stage = StageData::create(copy, index.area * StageData::STAGES_PER_ROW + index.stage);
-    CraftGameSceneData* data =
-        stage != nullptr ? CraftGameSceneData::create(stage, Folder::MYSTAGE, craft::source::TEST_PLAY, false) : nullptr;
+    CraftGameSceneData* data = stage != nullptr
+        ? CraftGameSceneData::create(stage, Folder::MYSTAGE, craft::source::TEST_PLAY, false)
+        : nullptr;
     if (data == nullptr) {
         return;
     }
@@ -567,9 +586,9 @@ void EditorScene::displaySavePopup(bool retry)
             });
             return;
         }
-        runAction(platform::Sequence::create(platform::DelayTime::create(DENY_DELAY), platform::CallFunc::create([this] {
-                                                 replaceLevelSelectScene(record().stageId);
-                                             })));
+        runAction(platform::Sequence::create(
+            platform::DelayTime::create(DENY_DELAY),
+            platform::CallFunc::create([this] { replaceLevelSelectScene(record().stageId); })));
     };
     CraftConfirmPopup* popup = retry ? static_cast<CraftConfirmPopup*>(CraftSaveRetryPopup::create(json, onChoice))
                                      : CraftSaveConfirmPopup::create(json, onChoice);
@@ -643,14 +662,16 @@ void EditorScene::replaceLevelSelectScene(const std::string& stageId)
 {
     const bool stored = !stageId.empty();
     const stage::Index index = stored ? getData()->getStageData()->getIndex() : stage::Index(0, 0);
-    LevelSelectScene* hub = LevelSelectScene::create(LevelSelectSceneData::create(Folder::MYSTAGE, LevelSelect::STAGE_SELECT, index));
+    LevelSelectScene* hub =
+        LevelSelectScene::create(LevelSelectSceneData::create(Folder::MYSTAGE, LevelSelect::STAGE_SELECT, index));
     if (hub == nullptr) {
         return;
     }
     if (stored) {
         getMenuLayer()->setVisible(false);
         TransitionCardContract::setInfo(getLevel(), hub->getPlayedStageCard(), true);
-        zf::core::SceneManager::getInstance()->replaceScene(hub, cardTransition<TransitionCardContract>(CONTRACT_SECONDS));
+        zf::core::SceneManager::getInstance()->replaceScene(hub,
+                                                            cardTransition<TransitionCardContract>(CONTRACT_SECONDS));
         return;
     }
     zf::core::SceneManager::getInstance()->replaceScene(hub, cardTransition<TransitionCardTurnBack>(TURN_BACK_SECONDS));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "craft/editor/ObjectSelector.h"
+#include "craft/service/RemoteStageInformation.h"
 #include "game/scene/AbstractGameScene.h"
 #include "game/system/object/ObjectType.h"
-#include "craft/service/RemoteStageInformation.h"
 
 #include <functional>
 #include <memory>
@@ -97,8 +97,7 @@ private:
     // The refusal at the object limit: the error popup, the palette closed and its button hidden.
     void refuseForLimit();
     void startTestPlay();
-    void onSaveAnswered(bool success, const std::string& stageId,
-                        const std::function<void(const std::string&)>& saved);
+    void onSaveAnswered(bool success, const std::string& stageId, const std::function<void(const std::string&)>& saved);
     bool isTutorialRunning() const;
     const stage::remote::Information& record() const;
     platform::Vec2 toLevel(const platform::Vec2& world) const;

@@ -11,7 +11,10 @@ EditorSceneData* EditorSceneData::create(StageData* stageData)
     return platform::autoreleaseIfInitialized(data, data != nullptr && data->initWithStageData(stageData));
 }
 
-EditorSceneData::~EditorSceneData() { platform::safeRelease(_stageData); }
+EditorSceneData::~EditorSceneData()
+{
+    platform::safeRelease(_stageData);
+}
 
 bool EditorSceneData::initWithStageData(StageData* stageData)
 {

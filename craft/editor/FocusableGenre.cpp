@@ -18,10 +18,13 @@ constexpr std::uint8_t FOCUSED_OPACITY = 208;
 
 std::string FocusableGenre::iconFrameName(craft::genre::Type genre)
 {
-    static const std::map<craft::genre::Type, std::string> ICONS{
-        {craft::genre::SHAPES, "builder_genre_shapes.png"}, {craft::genre::DYNAMIC_SHAPES, "builder_genre_shapes_dynamic.png"},
-        {craft::genre::GIMMICKS, "builder_genre_gimmicks.png"}, {craft::genre::WALLS, "builder_genre_walls.png"},
-        {craft::genre::JAPAN, "builder_genre_japan.png"},   {craft::genre::LOVE, "builder_genre_love.png"},
+    static const std::map<craft::genre::Type, std::string> ICONS {
+        {craft::genre::SHAPES, "builder_genre_shapes.png"},
+        {craft::genre::DYNAMIC_SHAPES, "builder_genre_shapes_dynamic.png"},
+        {craft::genre::GIMMICKS, "builder_genre_gimmicks.png"},
+        {craft::genre::WALLS, "builder_genre_walls.png"},
+        {craft::genre::JAPAN, "builder_genre_japan.png"},
+        {craft::genre::LOVE, "builder_genre_love.png"},
     };
     const auto found = ICONS.find(genre);
     return found == ICONS.end() ? std::string() : found->second;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "craft/editor/GenreType.h"
 #include "core/Uncopyable.h"
+#include "craft/editor/GenreType.h"
 #include "platform/base/Color.h"
 #include "platform/ui/MenuItem.h"
 

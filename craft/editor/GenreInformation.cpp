@@ -25,10 +25,11 @@ void appendPairs(List& list, std::initializer_list<const char*> names, object::T
 List christmas()
 {
     List list;
-    appendPairs(list, {"christmas_bell", "christmas_caribou", "christmas_gingerbreadman", "christmas_santaclaus",
-                       "christmas_snowman", "christmas_star", "christmas_socks", "christmas_socks", "christmas_socks",
-                       "christmas_candy", "christmas_candy", "christmas_present", "christmas_present",
-                       "christmas_present", "christmas_sleigh", "christmas_sleigh_big"},
+    appendPairs(list,
+                {"christmas_bell", "christmas_caribou", "christmas_gingerbreadman", "christmas_santaclaus",
+                 "christmas_snowman", "christmas_star", "christmas_socks", "christmas_socks", "christmas_socks",
+                 "christmas_candy", "christmas_candy", "christmas_present", "christmas_present", "christmas_present",
+                 "christmas_sleigh", "christmas_sleigh_big"},
                 object::DYNAMIC_PE_WRAPPED, object::STATIC_PE_WRAPPED);
     list.emplace_back(symbol("christmas_snow"), object::CHRISTMAS_SNOW);
     list.emplace_back(symbol("christmas_snowbig"), object::CHRISTMAS_SNOW_BIG);
@@ -43,12 +44,33 @@ List christmas()
 List japan()
 {
     List list;
-    appendPairs(list, {"japan_california_roll", "japan_fan_orange", "japan_fan_red", "japan_fujiyama", "japan_gate",
-                       "japan_sushi_ikura", "japan_kappamaki", "japan_ninja", "japan_onigiri", "japan_origami_blue",
-                       "japan_origami_red", "japan_origami_yellow", "japan_sumo", "japan_sushi_tuna",
-                       "japan_syuriken_1", "japan_syuriken_2", "japan_tekkamaki", "japan_bridge", "japan_kadomatsu",
-                       "japan_cherry_blossom", "japan_cherry_blossom2", "japan_sushi_egg", "japan_sushi_salmon",
-                       "japan_tea", "japan_teapot", "japan_tower", "japan_umbrella"},
+    appendPairs(list, {"japan_california_roll",
+                       "japan_fan_orange",
+                       "japan_fan_red",
+                       "japan_fujiyama",
+                       "japan_gate",
+                       "japan_sushi_ikura",
+                       "japan_kappamaki",
+                       "japan_ninja",
+                       "japan_onigiri",
+                       "japan_origami_blue",
+                       "japan_origami_red",
+                       "japan_origami_yellow",
+                       "japan_sumo",
+                       "japan_sushi_tuna",
+                       "japan_syuriken_1",
+                       "japan_syuriken_2",
+                       "japan_tekkamaki",
+                       "japan_bridge",
+                       "japan_kadomatsu",
+                       "japan_cherry_blossom",
+                       "japan_cherry_blossom2",
+                       "japan_sushi_egg",
+                       "japan_sushi_salmon",
+                       "japan_tea",
+                       "japan_teapot",
+                       "japan_tower",
+                       "japan_umbrella"},
                 object::STATIC_PE_WRAPPED, object::DYNAMIC_PE_WRAPPED);
     return list;
 }
@@ -56,17 +78,17 @@ List japan()
 List love()
 {
     List list;
-    appendPairs(list, {"love_cup", "love_heart_left", "love_heart_right", "love_heart_purple", "love_heart_red",
-                       "love_key", "love_letter", "love_lock", "love_present", "love_rip", "love_rose",
-                       "love_strawberry", "love_sweets_brown", "love_sweets_pink", "love_petal", "love_balloon",
-                       "love_bouquet", "love_bear", "love_ring", "love_cake_1", "love_cake_2", "love_cake_3",
-                       "love_heart_angel", "love_heart_devil", "love_present_big", "love_arrow", "love_bow",
-                       "love_chocolate", "love_letter_open"},
+    appendPairs(list, {"love_cup",     "love_heart_left", "love_heart_right",  "love_heart_purple", "love_heart_red",
+                       "love_key",     "love_letter",     "love_lock",         "love_present",      "love_rip",
+                       "love_rose",    "love_strawberry", "love_sweets_brown", "love_sweets_pink",  "love_petal",
+                       "love_balloon", "love_bouquet",    "love_bear",         "love_ring",         "love_cake_1",
+                       "love_cake_2",  "love_cake_3",     "love_heart_angel",  "love_heart_devil",  "love_present_big",
+                       "love_arrow",   "love_bow",        "love_chocolate",    "love_letter_open"},
                 object::STATIC_PE_WRAPPED, object::DYNAMIC_PE_WRAPPED);
     return list;
 }
 
-const std::map<craft::genre::Type, List> GENRES{
+const std::map<craft::genre::Type, List> GENRES {
     {craft::genre::SHAPES,
      {{"builder_symbol_circle.png", object::CIRCLE},
       {"builder_symbol_triangle.png", object::TRIANGLE},

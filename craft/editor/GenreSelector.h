@@ -1,7 +1,7 @@
 #pragma once
 
-#include "craft/editor/FocusableGenre.h"
 #include "core/Uncopyable.h"
+#include "craft/editor/FocusableGenre.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Node.h"
 

@@ -36,8 +36,10 @@ bool HandlingCraftPopup::initWithCallback(const std::function<void(HandlingCraft
     card->addChild(picture);
     zf::core::LocalizeManager* texts = zf::core::LocalizeManager::getInstance();
     const std::string prefix = getLocalizeKeyPrefix();
-    platform::Label* scaling = zf::core::LabelUtils::createLabel(texts->localize(prefix + "SCALING"), FONT_SIZE, TEXT_COLOR);
-    platform::Label* rotation = zf::core::LabelUtils::createLabel(texts->localize(prefix + "ROTATION"), FONT_SIZE, TEXT_COLOR);
+    platform::Label* scaling =
+        zf::core::LabelUtils::createLabel(texts->localize(prefix + "SCALING"), FONT_SIZE, TEXT_COLOR);
+    platform::Label* rotation =
+        zf::core::LabelUtils::createLabel(texts->localize(prefix + "ROTATION"), FONT_SIZE, TEXT_COLOR);
     if (scaling == nullptr || rotation == nullptr) {
         return true;
     }

@@ -1,5 +1,6 @@
 #include "craft/editor/ObjectGenerator.h"
 
+#include "game/system/line/Spline.h"
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/Box.h"
 #include "game/system/object/CantTouchArea.h"
@@ -10,7 +11,6 @@
 #include "game/system/object/Laser.h"
 #include "game/system/object/PESquareWrappedNode.h"
 #include "game/system/object/RotateFloor.h"
-#include "game/system/line/Spline.h"
 #include "game/system/object/Switch.h"
 #include "game/system/object/Triangle.h"
 #include "game/system/object/Wall.h"
@@ -48,7 +48,7 @@ platform::Node* createShape(int index, bool dynamic)
 
 platform::Node* createGimmick(int index)
 {
-    static constexpr std::array<int, 3> VELOCITIES{100, 500, 1000};
+    static constexpr std::array<int, 3> VELOCITIES {100, 500, 1000};
     if (index >= 0 && index < 6) {
         const auto direction = index < 3 ? BeltConveyor::RIGHT : BeltConveyor::LEFT;
         return BeltConveyor::create(BeltConveyor::Setting(BELT_LENGTH, VELOCITIES[index % 3], direction));
@@ -89,11 +89,11 @@ platform::Node* createPairedDecoration(const std::vector<std::string>& names, in
 
 platform::Node* createChristmas(int index)
 {
-    static const std::vector<std::string> pairs{
-        "christmas_bell",        "christmas_caribou",     "christmas_gingerbreadman", "christmas_santaclaus",
-        "christmas_snowman",     "christmas_star",        "christmas_socks_green",    "christmas_socks_red",
-        "christmas_socks_white", "christmas_candy_green", "christmas_candy_red",      "christmas_present_blue",
-        "christmas_present_green", "christmas_present_red", "christmas_sleigh",       "christmas_sleigh_big"};
+    static const std::vector<std::string> pairs {
+        "christmas_bell",          "christmas_caribou",     "christmas_gingerbreadman", "christmas_santaclaus",
+        "christmas_snowman",       "christmas_star",        "christmas_socks_green",    "christmas_socks_red",
+        "christmas_socks_white",   "christmas_candy_green", "christmas_candy_red",      "christmas_present_blue",
+        "christmas_present_green", "christmas_present_red", "christmas_sleigh",         "christmas_sleigh_big"};
     if (index < 32) {
         return createPairedDecoration(pairs, index);
     }
@@ -126,21 +126,21 @@ platform::Node* createChristmas(int index)
     }
 }
 
-const std::vector<std::string> JAPAN{
-    "japan_california_roll", "japan_fan_orange",     "japan_fan_red",      "japan_fujiyama",       "japan_gate",
-    "japan_sushi_ikura",     "japan_kappamaki",      "japan_ninja",        "japan_onigiri",        "japan_origami_blue",
-    "japan_origami_red",     "japan_origami_yellow", "japan_sumo",         "japan_sushi_tuna",     "japan_syuriken_1",
-    "japan_syuriken_2",      "japan_tekkamaki",      "japan_bridge",       "japan_kadomatsu",      "japan_cherry_blossom",
-    "japan_cherry_blossom2", "japan_sushi_egg",      "japan_sushi_salmon", "japan_tea",            "japan_teapot",
+const std::vector<std::string> JAPAN {
+    "japan_california_roll", "japan_fan_orange",     "japan_fan_red",      "japan_fujiyama",   "japan_gate",
+    "japan_sushi_ikura",     "japan_kappamaki",      "japan_ninja",        "japan_onigiri",    "japan_origami_blue",
+    "japan_origami_red",     "japan_origami_yellow", "japan_sumo",         "japan_sushi_tuna", "japan_syuriken_1",
+    "japan_syuriken_2",      "japan_tekkamaki",      "japan_bridge",       "japan_kadomatsu",  "japan_cherry_blossom",
+    "japan_cherry_blossom2", "japan_sushi_egg",      "japan_sushi_salmon", "japan_tea",        "japan_teapot",
     "japan_tower",           "japan_umbrella"};
 
-const std::vector<std::string> LOVE{
-    "love_cup",         "love_heart_left",  "love_heart_right", "love_heart_purple", "love_heart_red",
-    "love_key",         "love_letter",      "love_lock",        "love_present",      "love_rip",
-    "love_rose",        "love_strawberry",  "love_sweets_brown", "love_sweets_pink", "love_petal",
-    "love_balloon",     "love_bouquet",     "love_bear",        "love_ring",         "love_cake_1",
-    "love_cake_2",      "love_cake_3",      "love_heart_angel", "love_heart_devil",  "love_present_big",
-    "love_arrow",       "love_bow",         "love_chocolate",   "love_letter_open"};
+const std::vector<std::string> LOVE {
+    "love_cup",     "love_heart_left", "love_heart_right",  "love_heart_purple", "love_heart_red",
+    "love_key",     "love_letter",     "love_lock",         "love_present",      "love_rip",
+    "love_rose",    "love_strawberry", "love_sweets_brown", "love_sweets_pink",  "love_petal",
+    "love_balloon", "love_bouquet",    "love_bear",         "love_ring",         "love_cake_1",
+    "love_cake_2",  "love_cake_3",     "love_heart_angel",  "love_heart_devil",  "love_present_big",
+    "love_arrow",   "love_bow",        "love_chocolate",    "love_letter_open"};
 
 } // namespace
 
@@ -166,7 +166,7 @@ platform::Node* ObjectGenerator::create(craft::genre::Type genre, int index)
 
 std::vector<platform::Node*> ObjectGenerator::generateWalls(int index)
 {
-    static const std::array<std::vector<Wall::Type>, 5> SETS{{
+    static const std::array<std::vector<Wall::Type>, 5> SETS {{
         {Wall::BOTTOM},
         {Wall::BOTTOM, Wall::LEFT},
         {Wall::BOTTOM, Wall::RIGHT},

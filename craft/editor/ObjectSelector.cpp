@@ -45,10 +45,14 @@ ObjectSelector::EventListener* ObjectSelector::EventListener::create()
 ObjectSelector* ObjectSelector::create(const std::vector<object::Type>& availableObjects)
 {
     auto* selector = new (std::nothrow) ObjectSelector();
-    return platform::autoreleaseIfInitialized(selector, selector != nullptr && selector->initWithObjects(availableObjects));
+    return platform::autoreleaseIfInitialized(selector,
+                                              selector != nullptr && selector->initWithObjects(availableObjects));
 }
 
-ObjectSelector::~ObjectSelector() { platform::safeRelease(_eventListener); }
+ObjectSelector::~ObjectSelector()
+{
+    platform::safeRelease(_eventListener);
+}
 
 bool ObjectSelector::initWithObjects(const std::vector<object::Type>& availableObjects)
 {
@@ -61,8 +65,8 @@ bool ObjectSelector::initWithObjects(const std::vector<object::Type>& availableO
     const float width = WindowUtil::getLevelSize().width;
     platform::LayerColor* background = platform::LayerColor::create(BACKGROUND_COLOR, width, CELL_SIZE);
     _tableView = platform::TableView::create(this, platform::Size(width, CELL_SIZE));
-    _genreSelector = GenreSelector::create(
-        [this](FocusableGenre*, craft::genre::Type genre) { onGenreChanged(genre); });
+    _genreSelector =
+        GenreSelector::create([this](FocusableGenre*, craft::genre::Type genre) { onGenreChanged(genre); });
     if (background == nullptr || _tableView == nullptr || _genreSelector == nullptr) {
         return false;
     }
@@ -75,7 +79,8 @@ bool ObjectSelector::initWithObjects(const std::vector<object::Type>& availableO
     addChild(_genreSelector);
 
     setContentSize(platform::Size(width, CELL_SIZE + TAB_GAP + _genreSelector->getContentSize().height));
-    background->setPosition(PointUtils::pointToParent(background, this, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM));
+    background->setPosition(
+        PointUtils::pointToParent(background, this, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM));
     _tableView->setPosition(background->getPosition());
     _genreSelector->setPosition(
         PointUtils::pointToSibling(_genreSelector, background, PointUtils::HPos::LEFT, PointUtils::VPos::OUTSIDE_TOP));
@@ -111,7 +116,10 @@ void ObjectSelector::setEventListener(EventListener* listener)
     platform::assignRetained(_eventListener, listener);
 }
 
-Vec2 ObjectSelector::getButtonPosition() const { return _showButton->getPosition(); }
+Vec2 ObjectSelector::getButtonPosition() const
+{
+    return _showButton->getPosition();
+}
 
 Vec2 ObjectSelector::getTableCellPosition() const
 {
@@ -123,11 +131,15 @@ bool ObjectSelector::isValidIdx() const
     return _addInfo.index != -1 && _addInfo.index < static_cast<int>(_objectInformations.size());
 }
 
-bool ObjectSelector::isInSelector(const Vec2& point) const { return getBoundingBox().containsPoint(point); }
+bool ObjectSelector::isInSelector(const Vec2& point) const
+{
+    return getBoundingBox().containsPoint(point);
+}
 
 bool ObjectSelector::isObjectAvailable(object::Type type) const
 {
-    return type != NO_KIND && std::find(_availableObjects.begin(), _availableObjects.end(), type) != _availableObjects.end();
+    return type != NO_KIND &&
+        std::find(_availableObjects.begin(), _availableObjects.end(), type) != _availableObjects.end();
 }
 
 Vec2 ObjectSelector::toParent(const Vec2& world) const
@@ -145,16 +157,16 @@ void ObjectSelector::setEnabled(bool enabled)
     _showButton->setScale(1.0f);
     stopAllActions();
     if (platform::Node* parent = getParent()) {
-        const Vec2 target = enabled ? PointUtils::pointToParent(this, parent, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM)
-                                    : PointUtils::pointToParent(this, parent, PointUtils::HPos::CENTER,
-                                                                PointUtils::VPos::OUTSIDE_BOTTOM);
+        const Vec2 target = enabled
+            ? PointUtils::pointToParent(this, parent, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM)
+            : PointUtils::pointToParent(this, parent, PointUtils::HPos::CENTER, PointUtils::VPos::OUTSIDE_BOTTOM);
         runAction(platform::EaseAction::create(platform::MoveTo::create(SLIDE_SECONDS, target),
                                                platform::EaseCurve::QuadraticIn));
     }
     if (!enabled) {
-        _showButton->runAction(platform::RepeatForever::create(platform::Sequence::create(
-            platform::ScaleTo::create(0.1f, 0.9f, 1.2f), platform::ScaleTo::create(0.1f, 1.0f),
-            platform::DelayTime::create(2.0f))));
+        _showButton->runAction(platform::RepeatForever::create(
+            platform::Sequence::create(platform::ScaleTo::create(0.1f, 0.9f, 1.2f),
+                                       platform::ScaleTo::create(0.1f, 1.0f), platform::DelayTime::create(2.0f))));
     } else if (_eventListener != nullptr && _eventListener->enabledCallback) {
         _eventListener->enabledCallback(this, true);
     }
@@ -180,7 +192,10 @@ std::ptrdiff_t ObjectSelector::numberOfCellsInTableView(platform::TableView*)
     return static_cast<std::ptrdiff_t>(_objectInformations.size());
 }
 
-platform::Size ObjectSelector::cellSizeForTable(platform::TableView*) { return platform::Size(CELL_SIZE, CELL_SIZE); }
+platform::Size ObjectSelector::cellSizeForTable(platform::TableView*)
+{
+    return platform::Size(CELL_SIZE, CELL_SIZE);
+}
 
 platform::TableViewCell* ObjectSelector::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t idx)
 {
@@ -288,7 +303,10 @@ void ObjectSelector::onTouchMoved(platform::Touch* touch)
     }
 }
 
-void ObjectSelector::onTouchEnded() { _addInfo.index = -1; }
+void ObjectSelector::onTouchEnded()
+{
+    _addInfo.index = -1;
+}
 
 void ObjectSelector::scrollToEdgeIfNeeded()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Uncopyable.h"
 #include "craft/editor/GenreInformation.h"
 #include "craft/editor/GenreType.h"
-#include "core/Uncopyable.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vec2.h"
 #include "platform/scene/Node.h"
@@ -112,6 +112,6 @@ private:
     GenreSelector* _genreSelector = nullptr;
     GenreInformation::List _objectInformations;
     std::vector<object::Type> _availableObjects;
-    AddObjectInfomation _addInfo{craft::genre::SHAPES, -1, platform::Vec2::ZERO};
+    AddObjectInfomation _addInfo {craft::genre::SHAPES, -1, platform::Vec2::ZERO};
     EnabledChangedCallback _enabledChangedCallback;
 };

@@ -2,10 +2,10 @@
 
 #include "game/system/Ball.h"
 #include "game/system/CollisionDetection.h"
-#include "game/system/object/IObjectInfo.h"
 #include "game/system/Level.h"
 #include "game/system/line/Spline.h"
 #include "game/system/line/SplineAnchor.h"
+#include "game/system/object/IObjectInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@ namespace {
 
 using Outline = std::vector<Vec2>;
 
-const Outline SQUARE_OUTLINE{{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
-const Outline TRIANGLE_OUTLINE{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+const Outline SQUARE_OUTLINE {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+const Outline TRIANGLE_OUTLINE {{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
 
 const Outline& circleOutline()
 {

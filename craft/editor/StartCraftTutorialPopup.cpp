@@ -31,7 +31,8 @@ bool StartCraftTutorialPopup::initWithChoice(const ChoiceCallback& callback)
     }
     _onChoice = callback;
     if (platform::Sprite* picture = platform::Sprite::createWithSpriteFrameName("builder_tutorial.png")) {
-        picture->setPosition(PointUtils::pointToParent(picture, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+        picture->setPosition(
+            PointUtils::pointToParent(picture, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
         card->addChild(picture);
     }
     zf::core::LocalizeManager* texts = zf::core::LocalizeManager::getInstance();

@@ -12,7 +12,10 @@ TouchInformation* TouchInformation::create(platform::Touch* touch)
     return platform::autoreleaseIfInitialized(node, node != nullptr && node->initWithTouch(touch));
 }
 
-TouchInformation::~TouchInformation() { platform::safeRelease(_touch); }
+TouchInformation::~TouchInformation()
+{
+    platform::safeRelease(_touch);
+}
 
 bool TouchInformation::initWithTouch(platform::Touch* touch)
 {

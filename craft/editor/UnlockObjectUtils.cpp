@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::map<object::Type, int> UNLOCK_AREAS{
+const std::map<object::Type, int> UNLOCK_AREAS {
     {object::CANT_TOUCH_AREA, 3}, {object::LASER, 5},           {object::SWITCH, 5},
     {object::ROTATE_FLOOR, 7},    {object::FADE_OUT_OBJECT, 9},
 };

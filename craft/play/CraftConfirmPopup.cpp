@@ -8,8 +8,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/effect/DropShadow.h"
 #include "ui/GraphPaper.h"
+#include "ui/effect/DropShadow.h"
 #include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/RoundButton.h"
 
@@ -60,7 +60,10 @@ bool CraftConfirmPopup::init(const std::string& stageJson, const ChoiceCallback&
     return true;
 }
 
-void CraftConfirmPopup::onAndroidBackKeyTouched() { report(DENY); }
+void CraftConfirmPopup::onAndroidBackKeyTouched()
+{
+    report(DENY);
+}
 
 void CraftConfirmPopup::report(Choice choice)
 {
@@ -99,8 +102,8 @@ void CraftConfirmPopup::applyRetryLayout(const std::string& descriptionKey)
             stageImage->addChild(caution);
         }
     }
-    platform::Label* description = CraftPopupParts::createText(
-        LocalizeManager::getInstance()->localize(descriptionKey));
+    platform::Label* description =
+        CraftPopupParts::createText(LocalizeManager::getInstance()->localize(descriptionKey));
     if (description == nullptr) {
         return;
     }

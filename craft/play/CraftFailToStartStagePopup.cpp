@@ -71,8 +71,8 @@ bool CraftFailToStartStagePopup::initWithResult(result::Type outcome, const Choi
     } else {
         margin = PICTURE_MARGIN;
     }
-    _message->setPosition(PointUtils::pointToSibling(_message, above, PointUtils::HPos::CENTER,
-                                                     PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(0.0f, margin)));
+    _message->setPosition(PointUtils::pointToSibling(
+        _message, above, PointUtils::HPos::CENTER, PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(0.0f, margin)));
     card->addChild(_message);
     row->setPosition(PointUtils::pointToParent(row, card, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
                                                PointUtils::Margin(0.0f, CraftPopupParts::ROW_BOTTOM_MARGIN)));

@@ -6,27 +6,27 @@
 #include "app/transition/TransitionCardBlurOff.h"
 #include "app/transition/TransitionCardTearOff.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "service/video/EveryplayManager.h"
 #include "core/scene/SceneManager.h"
 #include "core/scene/SceneTransitionData.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftReviewBoard.h"
+#include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
+#include "craft/service/CraftServiceUtil.h"
+#include "craft/service/StageCraftManager.h"
 #include "game/scene/ImageUtil.h"
-#include "ui/LevelCard.h"
 #include "game/scene/result/ResultMenuLayer.h"
 #include "game/system/Level.h"
 #include "platform/render/Sprite.h"
 #include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "craft/service/CraftServiceUtil.h"
 #include "service/share/ShareUtil.h"
-#include "craft/service/StageCraftManager.h"
+#include "service/video/EveryplayManager.h"
+#include "ui/LevelCard.h"
 
 #include <climits>
 #include <memory>
@@ -35,7 +35,6 @@
 namespace {
 
 constexpr auto SHARE_SCREEN = analytics::screen::POPUP_SHARE_CLEAR_CRAFT_STAGE;
-
 
 } // namespace
 
@@ -131,14 +130,14 @@ void CraftGameResultScene::retryStage()
             stage = cached;
         }
     }
-    CraftGameScene* play
-        = CraftGameScene::create(CraftGameSceneData::create(stage, folder, getData()->getSourceType(), true));
+    CraftGameScene* play =
+        CraftGameScene::create(CraftGameSceneData::create(stage, folder, getData()->getSourceType(), true));
     if (play == nullptr) {
         return;
     }
     TransitionCardTearOff::setRect(play->getLevel()->getBoundingBox());
-    zf::core::SceneManager::getInstance()->replaceScene(play,
-                                                        CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
+    zf::core::SceneManager::getInstance()->replaceScene(
+        play, CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
 }
 
 void CraftGameResultScene::shareImage()
@@ -150,16 +149,25 @@ void CraftGameResultScene::shareImage()
     content.setTags({ShareUtil::SHARE_HASHTAG, ShareUtil::SHARE_BUILDER_HASHTAG});
     content.setLocalImage(ImageUtil::getRecentClearImageName());
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
-    ShareUtil::share(content, createSharePreview(), [](SharePopup::ShareResult result) {
-        if (result == SharePopup::HANDED_OVER) {
-            AnalyticsUtil::sendEvent(analytics::event::share::CRAFT_PLAY_RESULT);
-        }
-    }, false);
+    ShareUtil::share(
+        content, createSharePreview(),
+        [](SharePopup::ShareResult result) {
+            if (result == SharePopup::HANDED_OVER) {
+                AnalyticsUtil::sendEvent(analytics::event::share::CRAFT_PLAY_RESULT);
+            }
+        },
+        false);
 }
 
-void CraftGameResultScene::showReplay() { EveryplayManager::getInstance()->showRecordedVideo(nullptr); }
+void CraftGameResultScene::showReplay()
+{
+    EveryplayManager::getInstance()->showRecordedVideo(nullptr);
+}
 
-void CraftGameResultScene::showUserInfo() { CraftUserInformationPopupProcedure::process(record().user, nullptr); }
+void CraftGameResultScene::showUserInfo()
+{
+    CraftUserInformationPopupProcedure::process(record().user, nullptr);
+}
 
 void CraftGameResultScene::showStageDetail()
 {
@@ -172,9 +180,10 @@ void CraftGameResultScene::showStageDetail()
             }
             // A refused change puts the board's toggle back.
             popup->retain();
-            const std::shared_ptr<CraftStageDetailPopup> held(popup, [](CraftStageDetailPopup* kept) { kept->release(); });
-            const craft::review::Type type
-                = choice == CraftStageDetailPopup::LIKE ? craft::review::LIKE : craft::review::FAVORITE;
+            const std::shared_ptr<CraftStageDetailPopup> held(popup,
+                                                              [](CraftStageDetailPopup* kept) { kept->release(); });
+            const craft::review::Type type =
+                choice == CraftStageDetailPopup::LIKE ? craft::review::LIKE : craft::review::FAVORITE;
             const auto restore = [held, type, state] {
                 if (CraftReviewBoard* board = held->getReviewBoard()) {
                     board->restore(type, state == toggle::FIRST ? toggle::SECOND : toggle::FIRST);
@@ -227,7 +236,8 @@ void CraftGameResultScene::requestFavAPI(toggle::state state, const std::functio
         self->_favoritePending = false;
         const bool favourite = state == toggle::FIRST;
         if (status != craft::response::DONE) {
-            self->getResultMenu()->setActivated(ResultMenuLayer::FAVORITE, self->_reviewStates[craft::review::FAVORITE]);
+            self->getResultMenu()->setActivated(ResultMenuLayer::FAVORITE,
+                                                self->_reviewStates[craft::review::FAVORITE]);
             if (onFailure) {
                 onFailure();
             }
@@ -300,10 +310,10 @@ void CraftGameResultScene::backToLevelSelect()
         return;
     }
     const Folder::Type folder = getData()->getFolderType();
-    const LevelSelect::Mode mode
-        = folder == Folder::ONE_BUILDER ? LevelSelect::BUILDER_STAGES : LevelSelect::STAGE_SELECT;
-    LevelSelectScene* hub
-        = LevelSelectScene::create(LevelSelectSceneData::create(folder, mode, getData()->getStageData()->getIndex()));
+    const LevelSelect::Mode mode =
+        folder == Folder::ONE_BUILDER ? LevelSelect::BUILDER_STAGES : LevelSelect::STAGE_SELECT;
+    LevelSelectScene* hub =
+        LevelSelectScene::create(LevelSelectSceneData::create(folder, mode, getData()->getStageData()->getIndex()));
     if (hub == nullptr) {
         return;
     }
@@ -312,8 +322,8 @@ void CraftGameResultScene::backToLevelSelect()
         getStageImage()->setOpacity(255);
     }
     TransitionCardBlurOff::setInfo(getBlurredBackground(), getStageImage(), hub->getPlayedStageCard());
-    zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                        CraftSceneChange::card<TransitionCardBlurOff>(HUB_TRANSITION_SECONDS));
+    zf::core::SceneManager::getInstance()->replaceScene(
+        hub, CraftSceneChange::card<TransitionCardBlurOff>(HUB_TRANSITION_SECONDS));
 }
 
 void CraftGameResultScene::onShowVideoAdFinished()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "craft/service/CraftReviewType.h"
+#include "game/scene/StageData.h"
 #include "game/scene/result/AbstractGameResultScene.h"
 #include "game/scene/result/ResultMenuLayer.h"
-#include "game/scene/StageData.h"
-#include "craft/service/CraftReviewType.h"
 #include "ui/menu/ToggleButton.h"
 
 #include <map>

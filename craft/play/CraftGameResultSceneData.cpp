@@ -14,7 +14,10 @@ CraftGameResultSceneData* CraftGameResultSceneData::create(Level* playedLevel, G
         data, data != nullptr && data->initWithPlay(playedLevel, graphType, completed, stageData, folder, source));
 }
 
-CraftGameResultSceneData::~CraftGameResultSceneData() { platform::safeRelease(_stageData); }
+CraftGameResultSceneData::~CraftGameResultSceneData()
+{
+    platform::safeRelease(_stageData);
+}
 
 bool CraftGameResultSceneData::initWithPlay(Level* playedLevel, GraphPaper::Type graphType, bool completed,
                                             StageData* stageData, Folder::Type folder, craft::source::Type source)

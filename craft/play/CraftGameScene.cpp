@@ -1,61 +1,61 @@
 #include "craft/play/CraftGameScene.h"
 
 #include "app/common/AnalyticsUtil.h"
-#include "app/popup/ErrorPopup.h"
 #include "app/common/LocalizeManager.h"
 #include "app/common/LocalizedTemplate.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
+#include "app/common/WindowUtil.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
 #include "app/transition/TransitionCardContract.h"
 #include "app/transition/TransitionCardTearOff.h"
 #include "app/transition/TransitionCardTurnBack.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "app/common/WindowUtil.h"
-#include "service/video/EveryplayManager.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "core/scene/SceneManager.h"
 #include "core/scene/SceneTransitionData.h"
+#include "craft/editor/CraftTutorialManager.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/EditorSceneData.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftSceneChange.h"
 #include "craft/play/CraftPlayMenuLayer.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
 #include "craft/play/CraftPublishRetryPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
-#include "service/cloud/AWSUtil.h"
-#include "service/share/ShareUtil.h"
+#include "craft/play/CraftSceneChange.h"
 #include "craft/play/LimitCreateStagePopup.h"
+#include "craft/service/StageCraftManager.h"
+#include "craft/service/api/ServiceCraftStageSaveResponse.h"
+#include "game/scene/ImageUtil.h"
+#include "game/scene/StageData.h"
+#include "game/system/Level.h"
 #include "game/system/json/LevelLoader.h"
+#include "game/system/line/UserLineView.h"
+#include "menu/profile/GameCenterLoginPopup.h"
+#include "pen/PenFactory.h"
+#include "pen/shop/ActiveFeather.h"
+#include "pen/trial/PenChangePopup.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/EventListenerTouchOneByOne.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/text/Label.h"
-#include "core/bridge/GamePlatformManager.h"
-#include "menu/profile/GameCenterLoginPopup.h"
-#include "craft/service/api/ServiceCraftStageSaveResponse.h"
-#include "craft/service/StageCraftManager.h"
-#include "ui/effect/DropShadow.h"
-#include "ui/loading/LoadingManager.h"
-#include "game/scene/ImageUtil.h"
-#include "game/scene/StageData.h"
-#include "pen/shop/ActiveFeather.h"
-#include "game/system/Level.h"
-#include "game/system/line/UserLineView.h"
-#include "pen/trial/PenChangePopup.h"
-#include "pen/PenFactory.h"
-#include "platform/scene/EventDispatcher.h"
-#include "platform/scene/EventListenerTouchOneByOne.h"
-#include "platform/scene/Layer.h"
 #include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "craft/editor/CraftTutorialManager.h"
-#include "craft/editor/EditorScene.h"
-#include "craft/editor/EditorSceneData.h"
+#include "service/cloud/AWSUtil.h"
+#include "service/share/ShareUtil.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
+#include "ui/effect/DropShadow.h"
+#include "ui/loading/LoadingManager.h"
 
 #include <memory>
 #include <new>
@@ -71,9 +71,15 @@ CraftGameScene* CraftGameScene::create(CraftGameSceneData* data)
     return platform::autoreleaseIfInitialized(scene, scene != nullptr && scene->initWithCraftData(data));
 }
 
-CraftGameSceneData* CraftGameScene::getData() const { return static_cast<CraftGameSceneData*>(getSceneData()); }
+CraftGameSceneData* CraftGameScene::getData() const
+{
+    return static_cast<CraftGameSceneData*>(getSceneData());
+}
 
-craft::source::Type CraftGameScene::source() const { return getData()->getSourceType(); }
+craft::source::Type CraftGameScene::source() const
+{
+    return getData()->getSourceType();
+}
 
 const std::string& CraftGameScene::stageId() const
 {
@@ -107,10 +113,9 @@ bool CraftGameScene::initWithCraftData(CraftGameSceneData* data)
 
 GameMenuLayer* CraftGameScene::createGameMenuLayer()
 {
-    return CraftPlayMenuLayer::create(WindowUtil::getDiffSize().height,
-                                      [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) {
-                                          onMenuLayerButtonTouched(menu, button);
-                                      });
+    return CraftPlayMenuLayer::create(
+        WindowUtil::getDiffSize().height,
+        [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) { onMenuLayerButtonTouched(menu, button); });
 }
 
 void CraftGameScene::onEnterTransitionDidFinish()
@@ -148,7 +153,10 @@ void CraftGameScene::onOpeningDidFinish()
     }
 }
 
-void CraftGameScene::onLevelStarted() { CraftTutorialManager::getInstance()->stopAnimation(); }
+void CraftGameScene::onLevelStarted()
+{
+    CraftTutorialManager::getInstance()->stopAnimation();
+}
 
 void CraftGameScene::onFirstLineDrawingBegan()
 {
@@ -215,9 +223,8 @@ void CraftGameScene::onLevelFinishedForPlay(bool cleared)
 
 void CraftGameScene::setVideoTitle(bool cleared)
 {
-    EveryplayManager::getInstance()->setVideoTitle(
-        LocalizedTemplate::localize(cleared ? "SHARE_VIDEO_BUILDER_STAGE_CLEAR" : "SHARE_VIDEO_BUILDER_STAGE_GAMEOVER",
-                                    {"=" + stageId()}));
+    EveryplayManager::getInstance()->setVideoTitle(LocalizedTemplate::localize(
+        cleared ? "SHARE_VIDEO_BUILDER_STAGE_CLEAR" : "SHARE_VIDEO_BUILDER_STAGE_GAMEOVER", {"=" + stageId()}));
 }
 
 void CraftGameScene::onLevelFinishedForPublish(bool cleared)
@@ -234,8 +241,8 @@ void CraftGameScene::onLevelFinishedForPublish(bool cleared)
     }
     if (CraftTutorialManager::getInstance()->isTutorialNeeded()) {
         TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
-        zf::core::SceneManager::getInstance()->replaceScene(next,
-                                                            CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
+        zf::core::SceneManager::getInstance()->replaceScene(
+            next, CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
         return;
     }
     zf::core::SceneManager::getInstance()->replaceScene(next, CraftSceneChange::crossFade(EDITOR_TRANSITION_SECONDS));
@@ -303,8 +310,8 @@ void CraftGameScene::onRetryButtonTouched()
     }
     stopStepping();
     stopRecording([this] {
-        CraftGameSceneData* data
-            = CraftGameSceneData::create(getData()->getStageData(), getData()->getFolderType(), source(), true);
+        CraftGameSceneData* data =
+            CraftGameSceneData::create(getData()->getStageData(), getData()->getFolderType(), source(), true);
         if (data == nullptr) {
             return;
         }
@@ -314,8 +321,8 @@ void CraftGameScene::onRetryButtonTouched()
             return;
         }
         TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
-        zf::core::SceneManager::getInstance()->replaceScene(next,
-                                                            CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
+        zf::core::SceneManager::getInstance()->replaceScene(
+            next, CraftSceneChange::card<TransitionCardTearOff>(RETRY_TRANSITION_SECONDS));
     });
 }
 
@@ -337,14 +344,14 @@ void CraftGameScene::openEditor()
 void CraftGameScene::openPenChange()
 {
     UserDataManager* player = UserDataManager::getInstance();
-    PenChangePopup* popup
-        = PenChangePopup::create(player->getPenIndex(), PenFactory::getOwnCategories(), [this](const Pen& pen) {
-              UserDataManager* chooser = UserDataManager::getInstance();
-              chooser->setPen(pen.getIndex());
-              chooser->saveUserData();
-              getLevel()->getLineDrawer()->getFeather()->changeFeather(pen);
-              startStepping();
-          });
+    PenChangePopup* popup =
+        PenChangePopup::create(player->getPenIndex(), PenFactory::getOwnCategories(), [this](const Pen& pen) {
+            UserDataManager* chooser = UserDataManager::getInstance();
+            chooser->setPen(pen.getIndex());
+            chooser->saveUserData();
+            getLevel()->getLineDrawer()->getFeather()->changeFeather(pen);
+            startStepping();
+        });
     if (popup != nullptr) {
         PopupManager::getInstance()->open(popup, nullptr);
     }
@@ -354,27 +361,27 @@ void CraftGameScene::replaceLevelSelectScene(const std::string& id)
 {
     const Folder::Type folder = getData()->getFolderType();
     if (id.empty()) {
-        LevelSelectScene* hub
-            = LevelSelectScene::create(LevelSelectSceneData::create(folder, LevelSelect::STAGE_SELECT, stage::Index(0, 0)));
+        LevelSelectScene* hub = LevelSelectScene::create(
+            LevelSelectSceneData::create(folder, LevelSelect::STAGE_SELECT, stage::Index(0, 0)));
         if (hub == nullptr) {
             return;
         }
         TransitionCardTurnOver::setRect(getBoundingBox());
-        zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                            CraftSceneChange::card<TransitionCardTurnBack>(TURN_TRANSITION_SECONDS));
+        zf::core::SceneManager::getInstance()->replaceScene(
+            hub, CraftSceneChange::card<TransitionCardTurnBack>(TURN_TRANSITION_SECONDS));
         return;
     }
     getMenuLayer()->setVisible(false);
-    const LevelSelect::Mode mode
-        = folder == Folder::ONE_BUILDER ? LevelSelect::BUILDER_STAGES : LevelSelect::STAGE_SELECT;
-    LevelSelectScene* hub
-        = LevelSelectScene::create(LevelSelectSceneData::create(folder, mode, getData()->getStageData()->getIndex()));
+    const LevelSelect::Mode mode =
+        folder == Folder::ONE_BUILDER ? LevelSelect::BUILDER_STAGES : LevelSelect::STAGE_SELECT;
+    LevelSelectScene* hub =
+        LevelSelectScene::create(LevelSelectSceneData::create(folder, mode, getData()->getStageData()->getIndex()));
     if (hub == nullptr) {
         return;
     }
     TransitionCardContract::setInfo(getLevel(), hub->getPlayedStageCard(), true);
-    zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                        CraftSceneChange::card<TransitionCardContract>(BACK_TRANSITION_SECONDS));
+    zf::core::SceneManager::getInstance()->replaceScene(
+        hub, CraftSceneChange::card<TransitionCardContract>(BACK_TRANSITION_SECONDS));
 }
 
 void CraftGameScene::replaceStoryAreaSelectScene()
@@ -385,8 +392,8 @@ void CraftGameScene::replaceStoryAreaSelectScene()
         return;
     }
     TransitionCardTurnOver::setRect(getBoundingBox());
-    zf::core::SceneManager::getInstance()->replaceScene(hub,
-                                                        CraftSceneChange::card<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
+    zf::core::SceneManager::getInstance()->replaceScene(
+        hub, CraftSceneChange::card<TransitionCardTurnOver>(TURN_TRANSITION_SECONDS));
 }
 
 void CraftGameScene::runAfterDelay(const std::function<void()>& action)
@@ -477,10 +484,9 @@ void CraftGameScene::displayCraftPublishPopup(bool retry)
     const auto answer = [this](CraftConfirmPopup* popup, CraftConfirmPopup::Choice choice) {
         onPublishAnswered(popup, choice);
     };
-    CraftConfirmPopup* popup
-        = retry ? static_cast<CraftConfirmPopup*>(CraftPublishRetryPopup::create(json, answer))
-                : static_cast<CraftConfirmPopup*>(
-                      CraftPublishConfirmPopup::create(json, CraftTutorialManager::getInstance()->isTutorialNeeded(), answer));
+    CraftConfirmPopup* popup = retry ? static_cast<CraftConfirmPopup*>(CraftPublishRetryPopup::create(json, answer))
+                                     : static_cast<CraftConfirmPopup*>(CraftPublishConfirmPopup::create(
+                                           json, CraftTutorialManager::getInstance()->isTutorialNeeded(), answer));
     if (popup != nullptr) {
         PopupManager::getInstance()->open(popup, nullptr);
     }
@@ -566,8 +572,9 @@ void CraftGameScene::onStagePublished(craft::ValidationResult result, ServiceCra
         DropShadow::create(preview);
     }
     const bool opened = ShareUtil::share(
-        content, preview, [this, publishedId](SharePopup::ShareResult shared) { onPublishedStageShared(shared, publishedId); },
-        false, LocalizeManager::getInstance()->localize("SHARE_POPUP_TITLE_UPLOAD_SUCCESS"));
+        content, preview,
+        [this, publishedId](SharePopup::ShareResult shared) { onPublishedStageShared(shared, publishedId); }, false,
+        LocalizeManager::getInstance()->localize("SHARE_POPUP_TITLE_UPLOAD_SUCCESS"));
     if (!opened) {
         replaceLevelSelectScene(publishedId);
     }

@@ -2,9 +2,9 @@
 
 #include "craft/play/CraftConfirmPopup.h"
 #include "craft/play/CraftSourceType.h"
+#include "craft/service/CraftValidationResult.h"
 #include "game/scene/AbstractGameScene.h"
 #include "game/scene/StageData.h"
-#include "craft/service/CraftValidationResult.h"
 #include "service/share/SharePopup.h"
 
 #include <functional>

@@ -8,15 +8,18 @@
 
 #include <new>
 
-CraftGameSceneData* CraftGameSceneData::create(StageData* stageData, Folder::Type folder,
-                                               craft::source::Type source, bool retry)
+CraftGameSceneData* CraftGameSceneData::create(StageData* stageData, Folder::Type folder, craft::source::Type source,
+                                               bool retry)
 {
     auto* data = new (std::nothrow) CraftGameSceneData();
     return platform::autoreleaseIfInitialized(data,
                                               data != nullptr && data->initWithStage(stageData, folder, source, retry));
 }
 
-CraftGameSceneData::~CraftGameSceneData() { platform::safeRelease(_stageData); }
+CraftGameSceneData::~CraftGameSceneData()
+{
+    platform::safeRelease(_stageData);
+}
 
 bool CraftGameSceneData::initWithStage(StageData* stageData, Folder::Type folder, craft::source::Type source,
                                        bool retry)

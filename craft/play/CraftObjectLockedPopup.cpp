@@ -32,11 +32,11 @@ bool CraftObjectLockedPopup::initWithArea(int areaNumber)
         return false;
     }
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, COLUMN_SPACING);
-    _condition = CraftPopupParts::createText(
-        LocalizedTemplate::localize(getLocalizeKeyPrefix() + "CONDITION", {areaNumber}));
-    RoundButton* button
-        = CraftPopupParts::createButton(LocalizeManager::getInstance()->localize("COMMON_CLOSE_BUTTON"), allowColor,
-                                        [this](platform::Ref* sender) { onTouchButton(sender); });
+    _condition =
+        CraftPopupParts::createText(LocalizedTemplate::localize(getLocalizeKeyPrefix() + "CONDITION", {areaNumber}));
+    RoundButton* button =
+        CraftPopupParts::createButton(LocalizeManager::getInstance()->localize("COMMON_CLOSE_BUTTON"), allowColor,
+                                      [this](platform::Ref* sender) { onTouchButton(sender); });
     if (column == nullptr || _condition == nullptr || button == nullptr) {
         return false;
     }
@@ -49,10 +49,12 @@ bool CraftObjectLockedPopup::initWithArea(int areaNumber)
     column->addChild(_condition);
     card->addChild(column);
 
-    const float titleBottom
-        = titleLabel->getPositionY() - titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
-    const float buttonTop = button->getPositionY() + button->getContentSize().height * (1.0f - button->getAnchorPoint().y);
+    const float titleBottom =
+        titleLabel->getPositionY() - titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
+    const float buttonTop =
+        button->getPositionY() + button->getContentSize().height * (1.0f - button->getAnchorPoint().y);
     column->setPosition(PointUtils::pointToParent(column, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
-    column->setPositionY(column->getPositionY() + (titleBottom + buttonTop) / 2.0f - card->getContentSize().height / 2.0f);
+    column->setPositionY(column->getPositionY() + (titleBottom + buttonTop) / 2.0f -
+                         card->getContentSize().height / 2.0f);
     return true;
 }

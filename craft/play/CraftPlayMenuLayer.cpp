@@ -21,8 +21,8 @@ platform::Sprite* createSwitchHalf(const std::string& frameName, const std::stri
                                    const platform::Color3B& textColor)
 {
     platform::Sprite* half = platform::Sprite::createWithSpriteFrameName(frameName);
-    platform::Label* word = zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize(key),
-                                                              SWITCH_FONT_SIZE, textColor);
+    platform::Label* word =
+        zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize(key), SWITCH_FONT_SIZE, textColor);
     if (half == nullptr) {
         return nullptr;
     }
@@ -59,8 +59,8 @@ void CraftPlayMenuLayer::enableEditButton()
         return;
     }
     playHalf->setPosition(PointUtils::pointToParent(playHalf, this, PointUtils::HPos::CENTER, PointUtils::VPos::TOP,
-                                                    PointUtils::Margin(0.0f, SWITCH_TOP_MARGIN))
-                          + platform::Vec2(editHalf->getContentSize().width / 2.0f, 0.0f));
+                                                    PointUtils::Margin(0.0f, SWITCH_TOP_MARGIN)) +
+                          platform::Vec2(editHalf->getContentSize().width / 2.0f, 0.0f));
     addChild(playHalf);
     _playHalf = playHalf;
 
@@ -71,8 +71,8 @@ void CraftPlayMenuLayer::enableEditButton()
     edit->setScaleAnimation(false);
     edit->setTag(KEEP_COLOR);
     // The menu covers the layer, so a sibling's place in the layer is its place in the menu.
-    edit->setPosition(PointUtils::pointToSibling(edit, playHalf, PointUtils::HPos::OUTSIDE_LEFT,
-                                                 PointUtils::VPos::CENTER));
+    edit->setPosition(
+        PointUtils::pointToSibling(edit, playHalf, PointUtils::HPos::OUTSIDE_LEFT, PointUtils::VPos::CENTER));
     getMenu()->addChild(edit);
     enable(KEEP_COLOR);
 }

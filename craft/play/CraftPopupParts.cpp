@@ -17,7 +17,10 @@ RoundButton* CraftPopupParts::createButton(const std::string& text, const platfo
                                frameColor, RoundFrame::FRAMELESS);
 }
 
-platform::Label* CraftPopupParts::createText(const std::string& text) { return createText(text, TEXT_COLOR); }
+platform::Label* CraftPopupParts::createText(const std::string& text)
+{
+    return createText(text, TEXT_COLOR);
+}
 
 platform::Label* CraftPopupParts::createText(const std::string& text, const platform::Color3B& color)
 {

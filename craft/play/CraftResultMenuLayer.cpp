@@ -5,8 +5,8 @@
 
 namespace {
 const std::array<ResultMenuLayer::Choice, 5> CHOICES = {ResultMenuLayer::BUILDER, ResultMenuLayer::LIKE,
-                                                         ResultMenuLayer::FAVORITE, ResultMenuLayer::COIN,
-                                                         ResultMenuLayer::REPLAY};
+                                                        ResultMenuLayer::FAVORITE, ResultMenuLayer::COIN,
+                                                        ResultMenuLayer::REPLAY};
 }
 
 CraftResultMenuLayer* CraftResultMenuLayer::create(StageData* stageData, bool completed, const ChoiceCallback& callback)

@@ -48,7 +48,8 @@ platform::Node* createLikeFace(toggle::state face, int count)
         return nullptr;
     }
     icon->setColor(face == toggle::FIRST ? LIKE_ON_COLOR : OFF_COLOR);
-    const float width = icon->getContentSize().width + ICON_LEFT + LABEL_GAP + label->getContentSize().width + LABEL_RIGHT;
+    const float width =
+        icon->getContentSize().width + ICON_LEFT + LABEL_GAP + label->getContentSize().width + LABEL_RIGHT;
     back->setPreferredSize(platform::Size(width, CARD_HEIGHT));
     icon->setPosition(PointUtils::pointToParent(icon, back, PointUtils::HPos::LEFT, PointUtils::VPos::CENTER,
                                                 PointUtils::Margin(ICON_LEFT, 0.0f)));

@@ -3,7 +3,7 @@
 #include <new>
 
 CraftStageDetailEndPopup* CraftStageDetailEndPopup::create(const stage::remote::Information& stage,
-                                                         const ChoiceCallback& callback)
+                                                           const ChoiceCallback& callback)
 {
     auto* popup = new (std::nothrow) CraftStageDetailEndPopup();
     return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithStage(stage, callback));

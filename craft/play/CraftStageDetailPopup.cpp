@@ -5,24 +5,24 @@
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/StringUtil.h"
 #include "core/PointUtils.h"
+#include "core/bridge/GamePlatformManager.h"
 #include "core/localize/LabelUtils.h"
 #include "craft/play/CraftPopupParts.h"
 #include "craft/play/CraftReviewBoard.h"
 #include "craft/play/CraftStageDetailBeginPopup.h"
 #include "craft/play/CraftStageDetailEndPopup.h"
+#include "menu/profile/ProfilePicture.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/data/UserDataManager.h"
-#include "core/bridge/GamePlatformManager.h"
-#include "menu/profile/ProfilePicture.h"
 #include "ui/AlignedNode.h"
-#include "ui/menu/Button.h"
 #include "ui/CountryFlag.h"
-#include "ui/menu/HorizontalMenu.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/RoundButton.h"
 
 #include <algorithm>
@@ -57,14 +57,21 @@ constexpr float REPORT_GAP = 20.0f;
 constexpr float BOARD_LEFT_OF_BOX = 130.0f;
 constexpr float BOARD_BELOW_BOX = 100.0f;
 
-int shownCount(int count) { return std::max(count, 0); }
+int shownCount(int count)
+{
+    return std::max(count, 0);
+}
 
 // The length of the UTF-8 sequence that starts with the byte; a byte that starts none
 // is a character of its own.
 std::size_t sequenceLength(const std::string& text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    const std::size_t length = lead < 0x80 ? 1
+        : (lead >> 5) == 0x6               ? 2
+        : (lead >> 4) == 0xE               ? 3
+        : (lead >> 3) == 0x1E              ? 4
+                                           : 1;
     if (at + length > text.size()) {
         return 1;
     }
@@ -97,10 +104,12 @@ CraftStageDetailPopup* CraftStageDetailPopup::create(Type type, const stage::rem
 {
     using Creator = CraftStageDetailPopup* (*)(const stage::remote::Information&, const ChoiceCallback&);
     static const std::map<Type, Creator> creators = {
-        {BEGIN, [](const stage::remote::Information& s, const ChoiceCallback& c) -> CraftStageDetailPopup* {
+        {BEGIN,
+         [](const stage::remote::Information& s, const ChoiceCallback& c) -> CraftStageDetailPopup* {
              return CraftStageDetailBeginPopup::create(s, c);
          }},
-        {END, [](const stage::remote::Information& s, const ChoiceCallback& c) -> CraftStageDetailPopup* {
+        {END,
+         [](const stage::remote::Information& s, const ChoiceCallback& c) -> CraftStageDetailPopup* {
              return CraftStageDetailEndPopup::create(s, c);
          }},
     };
@@ -108,7 +117,10 @@ CraftStageDetailPopup* CraftStageDetailPopup::create(Type type, const stage::rem
     return found == creators.end() ? nullptr : found->second(stage, callback);
 }
 
-CraftStageDetailPopup::CraftStageDetailPopup() { SpriteFrameManager::getInstance()->addSpriteFrames(sprite::STAGE_INFO); }
+CraftStageDetailPopup::CraftStageDetailPopup()
+{
+    SpriteFrameManager::getInstance()->addSpriteFrames(sprite::STAGE_INFO);
+}
 
 CraftStageDetailPopup::~CraftStageDetailPopup()
 {
@@ -128,8 +140,9 @@ bool CraftStageDetailPopup::initWithStage(const stage::remote::Information& stag
     _stageCard = LevelCard::create(_stage.structure, LevelCard::DETAIL);
     if (_stageCard != nullptr) {
         _stageCard->setPosition(PointUtils::pointToParent(_stageCard, card, PointUtils::HPos::LEFT,
-                                                          PointUtils::VPos::CENTER, PointUtils::Margin(CARD_LEFT, 0.0f))
-                                + platform::Vec2(0.0f, CARD_RAISE));
+                                                          PointUtils::VPos::CENTER,
+                                                          PointUtils::Margin(CARD_LEFT, 0.0f)) +
+                                platform::Vec2(0.0f, CARD_RAISE));
         card->addChild(_stageCard);
     }
     if (!addStats() || !addBuilder() || (signedIn && !addReviewBoard())) {
@@ -157,8 +170,8 @@ bool CraftStageDetailPopup::addStats()
         return true;
     }
     const platform::Size iconSize = icon->getContentSize();
-    badge->setPreferredSize(platform::Size(iconSize.width + _rateLabel->getContentSize().width
-                                               + _countsLabel->getContentSize().width + 6.0f * BADGE_GAP,
+    badge->setPreferredSize(platform::Size(iconSize.width + _rateLabel->getContentSize().width +
+                                               _countsLabel->getContentSize().width + 6.0f * BADGE_GAP,
                                            iconSize.height + BADGE_GAP));
     icon->setPosition(PointUtils::pointToParent(icon, badge, PointUtils::HPos::LEFT, PointUtils::VPos::CENTER,
                                                 PointUtils::Margin(BADGE_GAP, 0.0f)));
@@ -184,8 +197,8 @@ bool CraftStageDetailPopup::addBuilder()
     AlignedNode* row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
     _nameLabel = createText(shortName(builder.name, NAME_LENGTH), NAME_FONT_SIZE);
     AlignedNode* column = AlignedNode::create(AlignedNode::COLUMN, ROW_SPACING);
-    ProfilePicture* picture
-        = ProfilePicture::create(builder.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_150, true);
+    ProfilePicture* picture =
+        ProfilePicture::create(builder.userId, ProfilePicture::DEFAULT, ProfilePicture::SIZE_150, true);
     platform::Menu* pictureMenu = platform::Menu::create();
     if (row == nullptr || _nameLabel == nullptr || column == nullptr || picture == nullptr || pictureMenu == nullptr) {
         return false;
@@ -235,8 +248,8 @@ bool CraftStageDetailPopup::addReviewBoard()
         return false;
     }
     if (UserDataManager::getInstance()->getId() != _stage.user.userId) {
-        platform::NineSliceSprite* face
-            = platform::NineSliceSprite::createWithSpriteFrameName("card_count_back.png", REPORT_INSETS);
+        platform::NineSliceSprite* face =
+            platform::NineSliceSprite::createWithSpriteFrameName("card_count_back.png", REPORT_INSETS);
         _reportIcon = platform::Sprite::createWithSpriteFrameName("stage_info_report.png");
         if (face == nullptr || _reportIcon == nullptr) {
             return false;
@@ -252,8 +265,8 @@ bool CraftStageDetailPopup::addReviewBoard()
         }
         platform::Menu* boardMenu = _reviewBoard->getMenu();
         const platform::Size boardSize = _reviewBoard->getContentSize();
-        _reviewBoard->setContentSize(platform::Size(
-            boardSize.width + REPORT_GAP + _reportButton->getContentSize().width, boardSize.height));
+        _reviewBoard->setContentSize(
+            platform::Size(boardSize.width + REPORT_GAP + _reportButton->getContentSize().width, boardSize.height));
         _reportButton->setPosition(PointUtils::pointToParent(_reportButton, boardMenu, PointUtils::HPos::OUTSIDE_RIGHT,
                                                              PointUtils::VPos::CENTER,
                                                              PointUtils::Margin(REPORT_GAP, 0.0f)));
@@ -261,8 +274,7 @@ bool CraftStageDetailPopup::addReviewBoard()
     }
     const platform::Rect box = _pictureMenu->getBoundingBox();
     _reviewBoard->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-    _reviewBoard->setPosition(
-        platform::Vec2(box.getMinX() - BOARD_LEFT_OF_BOX, box.getMinY() - BOARD_BELOW_BOX));
+    _reviewBoard->setPosition(platform::Vec2(box.getMinX() - BOARD_LEFT_OF_BOX, box.getMinY() - BOARD_BELOW_BOX));
     card->addChild(_reviewBoard);
     return true;
 }
@@ -278,11 +290,12 @@ bool CraftStageDetailPopup::addButtonRow(const std::vector<std::pair<Choice, pla
         const std::string key = getLocalizeKeyPrefix() + (choice == PLAY ? "PLAY" : "SHARE");
         const stage::remote::Information shown = _stage;
         const Choice reported = choice;
-        RoundButton* button = CraftPopupParts::createButton(texts->localize(key), color, [this, shown, reported](platform::Ref*) {
-            if (_onChoice) {
-                _onChoice(this, shown, reported, BUTTON_STATE);
-            }
-        });
+        RoundButton* button =
+            CraftPopupParts::createButton(texts->localize(key), color, [this, shown, reported](platform::Ref*) {
+                if (_onChoice) {
+                    _onChoice(this, shown, reported, BUTTON_STATE);
+                }
+            });
         if (button == nullptr) {
             return false;
         }

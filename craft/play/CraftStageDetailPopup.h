@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/popup/ClosablePopup.h"
-#include "game/scene/StageData.h"
 #include "craft/service/CraftReviewType.h"
+#include "game/scene/StageData.h"
 #include "ui/menu/ToggleButton.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "app/popup/PopupManager.h"
 #include "craft/play/CraftStageBanReportPopup.h"
-#include "service/cloud/AWSUtil.h"
-#include "service/share/ShareUtil.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
 #include "player/data/UserDataManager.h"
+#include "service/cloud/AWSUtil.h"
+#include "service/share/ShareUtil.h"
 
 #include <memory>
 
@@ -21,7 +21,8 @@ void openReport(CraftStageDetailPopup* detail, const stage::remote::Information&
         [held, stage](CraftStageBanReportPopup* answered, CraftStageBanReportPopup::Choice choice) {
             if (choice == CraftStageBanReportPopup::ALLOW && !held->isBanReported()) {
                 held->setDidReported();
-                AWSUtil::craft::sendBanReport(stage.stageId, UserDataManager::getInstance()->getId(), report::UNDEFINED);
+                AWSUtil::craft::sendBanReport(stage.stageId, UserDataManager::getInstance()->getId(),
+                                              report::UNDEFINED);
             }
             PopupManager::getInstance()->close(answered);
         });

@@ -4,11 +4,11 @@
 #include "app/common/LocalizedTemplate.h"
 #include "core/PointUtils.h"
 #include "craft/play/CraftPopupParts.h"
+#include "craft/service/StageCraftManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/text/Label.h"
-#include "craft/service/StageCraftManager.h"
-#include "ui/menu/HorizontalMenu.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/RoundButton.h"
 
 #include <new>
@@ -57,12 +57,13 @@ bool CraftUserInformationPopup::initWithBuilder(const player::Information& build
     }
 
     HorizontalMenu* row = HorizontalMenu::create(CraftPopupParts::BUTTON_SPACING);
-    _showButton = CraftPopupParts::createButton(LocalizeManager::getInstance()->localize(getLocalizeKeyPrefix() + "SHOW"),
-                                                allowColor, [this, callback](platform::Ref*) {
-                                                    if (callback) {
-                                                        callback(this, SHOW);
-                                                    }
-                                                });
+    _showButton =
+        CraftPopupParts::createButton(LocalizeManager::getInstance()->localize(getLocalizeKeyPrefix() + "SHOW"),
+                                      allowColor, [this, callback](platform::Ref*) {
+                                          if (callback) {
+                                              callback(this, SHOW);
+                                          }
+                                      });
     if (row == nullptr || _showButton == nullptr) {
         return false;
     }

@@ -5,9 +5,9 @@
 #include "app/transition/TransitionCardTurnOver.h"
 #include "core/scene/SceneManager.h"
 #include "craft/play/CraftSceneChange.h"
+#include "craft/service/StageCraftManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "craft/service/StageCraftManager.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace {
@@ -26,7 +26,8 @@ void onChoice(CraftUserInformationPopup* popup, CraftUserInformationPopup::Choic
         return;
     }
     zf::core::SceneManager::getInstance()->replaceScene(
-        hub, CraftSceneChange::card<TransitionCardTurnOver>(CraftUserInformationPopupProcedure::HUB_TRANSITION_SECONDS));
+        hub,
+        CraftSceneChange::card<TransitionCardTurnOver>(CraftUserInformationPopupProcedure::HUB_TRANSITION_SECONDS));
 }
 
 } // namespace
@@ -35,12 +36,15 @@ void CraftUserInformationPopupProcedure::process(const player::Information& buil
                                                  const CraftUserInformationPopup::ChoiceCallback&)
 {
     LoadingManager::getInstance()->startLoading();
-    StageCraftManager::getInstance()->getRemoteUserStages(builder.userId, [builder](craft::ValidationResult result) {
-        LoadingManager::getInstance()->stopLoading();
-        if (!StageCraftManager::isRequestSuccess(result)) {
-            PopupManager::getInstance()->open(ErrorPopup::create(ErrorPopup::NETWORK, nullptr), nullptr);
-            return;
-        }
-        PopupManager::getInstance()->open(CraftUserInformationPopup::create(builder, onChoice), nullptr);
-    }, 0);
+    StageCraftManager::getInstance()->getRemoteUserStages(
+        builder.userId,
+        [builder](craft::ValidationResult result) {
+            LoadingManager::getInstance()->stopLoading();
+            if (!StageCraftManager::isRequestSuccess(result)) {
+                PopupManager::getInstance()->open(ErrorPopup::create(ErrorPopup::NETWORK, nullptr), nullptr);
+                return;
+            }
+            PopupManager::getInstance()->open(CraftUserInformationPopup::create(builder, onChoice), nullptr);
+        },
+        0);
 }

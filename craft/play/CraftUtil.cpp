@@ -1,8 +1,8 @@
 #include "craft/play/CraftUtil.h"
 
+#include "app/common/UserDefaultUtil.h"
 #include "app/popup/PopupManager.h"
 #include "app/transition/TransitionCardTurnBack.h"
-#include "app/common/UserDefaultUtil.h"
 #include "core/scene/SceneManager.h"
 #include "core/web/ServiceFailureResponse.h"
 #include "craft/play/CraftFailToStartStagePopupProcedure.h"
@@ -77,8 +77,8 @@ void CraftUtil::tryToPlayCraftStageWithStageId(const std::string& stageId, const
                 });
             return;
         }
-        CraftGameScene* play
-            = CraftGameScene::create(CraftGameSceneData::create(stage, Folder::BASIC, craft::source::STAGE_LINK, false));
+        CraftGameScene* play =
+            CraftGameScene::create(CraftGameSceneData::create(stage, Folder::BASIC, craft::source::STAGE_LINK, false));
         if (play != nullptr) {
             zf::core::SceneManager::getInstance()->replaceScene(
                 play, CraftSceneChange::card<TransitionCardTurnBack>(PLAY_TRANSITION_SECONDS));

@@ -18,8 +18,8 @@ public:
     static constexpr int SERVER_ERROR_STATUS = 500;
 
     using OutcomeCallback = std::function<void(craft::deep_link::result::Type outcome)>;
-    using AssessCallback
-        = std::function<void(const std::string& stageId, craft::deep_link::result::Type outcome, StageData* stage)>;
+    using AssessCallback =
+        std::function<void(const std::string& stageId, craft::deep_link::result::Type outcome, StageData* stage)>;
 
     CraftUtil() = delete;
 

@@ -35,8 +35,9 @@ bool LimitCreateStagePopup::initWithMode(LevelSelect::Mode mode, const ActionCal
     const std::string prefix = getLocalizeKeyPrefix();
 
     if (platform::Sprite* picture = platform::Sprite::createWithSpriteFrameName("builder_limit.png")) {
-        picture->setPosition(PointUtils::pointToParent(picture, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER)
-                             - platform::Vec2(0.0f, PICTURE_DROP));
+        picture->setPosition(
+            PointUtils::pointToParent(picture, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER) -
+            platform::Vec2(0.0f, PICTURE_DROP));
         card->addChild(picture);
     }
     if (platform::Label* description = CraftPopupParts::createText(texts->localize(prefix + "DESCRIPTION"))) {
@@ -68,11 +69,20 @@ bool LimitCreateStagePopup::initWithMode(LevelSelect::Mode mode, const ActionCal
     return true;
 }
 
-void LimitCreateStagePopup::onTouchArrowButton(platform::Ref*) { closeAndReport(YES); }
+void LimitCreateStagePopup::onTouchArrowButton(platform::Ref*)
+{
+    closeAndReport(YES);
+}
 
-void LimitCreateStagePopup::onTouchDeleteButton(platform::Ref*) { closeAndReport(DELETE); }
+void LimitCreateStagePopup::onTouchDeleteButton(platform::Ref*)
+{
+    closeAndReport(DELETE);
+}
 
-void LimitCreateStagePopup::onTouchButton(platform::Ref*) { closeAndReport(CLOSE); }
+void LimitCreateStagePopup::onTouchButton(platform::Ref*)
+{
+    closeAndReport(CLOSE);
+}
 
 void LimitCreateStagePopup::closeAndReport(ActionType action)
 {

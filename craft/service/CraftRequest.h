@@ -42,7 +42,7 @@ protected:
     static Request* createFrom(Args&&... args)
     {
         auto* request = new (std::nothrow) Request();
-        return platform::autoreleaseIfInitialized(request, request != nullptr
-                                                               && request->initWithValues(std::forward<Args>(args)...));
+        return platform::autoreleaseIfInitialized(
+            request, request != nullptr && request->initWithValues(std::forward<Args>(args)...));
     }
 };

@@ -1,15 +1,15 @@
 #include "craft/service/CraftServiceUtil.h"
 
-#include "app/popup/AlertManager.h"
 #include "app/common/AnalyticsUtil.h"
+#include "app/popup/AlertManager.h"
 #include "app/popup/NetworkErrorAlertLayer.h"
 #include "app/popup/PopupManager.h"
+#include "craft/play/CraftStageNotExistPopup.h"
 #include "craft/service/CraftService.h"
 #include "craft/service/api/ServiceCraftStageFavoriteRequest.h"
 #include "craft/service/api/ServiceCraftStageFavoriteResponse.h"
 #include "craft/service/api/ServiceCraftStageLikeRequest.h"
 #include "craft/service/api/ServiceCraftStageLikeResponse.h"
-#include "craft/play/CraftStageNotExistPopup.h"
 #include "ui/loading/LoadingManager.h"
 
 namespace {
@@ -53,9 +53,9 @@ void CraftServiceUtil::requestFavAPI(toggle::state state, const std::string& sta
 {
     LoadingManager::getInstance()->startLoading();
     CraftService::postStageFavorite(
-        ServiceCraftStageFavoriteRequest::create(stageId, state == toggle::FIRST
-                                                              ? ServiceCraftStageFavoriteRequest::ADD
-                                                              : ServiceCraftStageFavoriteRequest::REMOVE),
+        ServiceCraftStageFavoriteRequest::create(stageId,
+                                                 state == toggle::FIRST ? ServiceCraftStageFavoriteRequest::ADD
+                                                                        : ServiceCraftStageFavoriteRequest::REMOVE),
         [callback, stageId, state](ServiceCraftStageFavoriteResponse* response) {
             LoadingManager::getInstance()->stopLoading();
             AnalyticsUtil::sendEvent(state == toggle::FIRST ? analytics::event::craft::play::FAVORITED

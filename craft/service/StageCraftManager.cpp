@@ -137,7 +137,10 @@ StageCraftManager* StageCraftManager::getInstance()
     return instance.get();
 }
 
-void StageCraftManager::destroyInstance() { instanceSlot().reset(); }
+void StageCraftManager::destroyInstance()
+{
+    instanceSlot().reset();
+}
 
 StageCraftManager::StageCraftManager()
 {
@@ -362,7 +365,10 @@ int StageCraftManager::getAreaCellNum(Folder::Type folder) const
     return cellCount(getStages(folder).size(), AREA_STAGE_COUNT);
 }
 
-int StageCraftManager::getCurrentAreaIdx(Folder::Type folder) const { return valueOr(_currentAreaIdx, folder, 1); }
+int StageCraftManager::getCurrentAreaIdx(Folder::Type folder) const
+{
+    return valueOr(_currentAreaIdx, folder, 1);
+}
 
 StageCraftManager::StageList StageCraftManager::getStagesFromAreaIndex(Folder::Type folder, int area) const
 {
@@ -552,8 +558,8 @@ stage::remote::Information* StageCraftManager::getStageInformation(Folder::Type 
     const auto list = _folderStages.find(folder);
     if (list != _folderStages.end()) {
         const long position = static_cast<long>(data->getIndex().area) * AREA_STAGE_COUNT + data->getIndex().stage;
-        if (position >= 0 && position < static_cast<long>(list->second.size())
-            && list->second[static_cast<std::size_t>(position)].stageId == stageId) {
+        if (position >= 0 && position < static_cast<long>(list->second.size()) &&
+            list->second[static_cast<std::size_t>(position)].stageId == stageId) {
             return &list->second[static_cast<std::size_t>(position)];
         }
     }

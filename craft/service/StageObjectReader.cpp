@@ -30,9 +30,8 @@ player::Information StageObjectReader::readBuilder(const rapidjson::Value& user)
         JsonUtils::getIntValue(user, "total_like_count", 0), JsonUtils::getIntValue(user, "total_favorite_count", 0));
 }
 
-std::vector<stage::remote::Information> StageObjectReader::readStages(const rapidjson::Value& stages,
-                                                                      const std::string& listName,
-                                                                      EntryReader readEntry)
+std::vector<stage::remote::Information>
+StageObjectReader::readStages(const rapidjson::Value& stages, const std::string& listName, EntryReader readEntry)
 {
     const std::vector<const rapidjson::Value*> entries = JsonUtils::getObjectElements(stages, listName);
     const std::size_t count = std::min(entries.size(), MAX_RECORDS);

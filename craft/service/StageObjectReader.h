@@ -27,7 +27,6 @@ public:
     // A record from each element of an array in order, at most MAX_RECORDS; an element
     // that is no object is skipped (and logged under the list's name), a value that is no
     // array gives none.
-    static std::vector<stage::remote::Information> readStages(const rapidjson::Value& stages,
-                                                              const std::string& listName,
-                                                              EntryReader readEntry = &readStage);
+    static std::vector<stage::remote::Information>
+    readStages(const rapidjson::Value& stages, const std::string& listName, EntryReader readEntry = &readStage);
 };

@@ -13,7 +13,7 @@ using zf::core::JsonUtils;
 FestivalCondition* FestivalCondition::create(const rapidjson::Value& json)
 {
     using Creator = std::function<FestivalCondition*(const rapidjson::Value&)>;
-    static const std::map<int, Creator> creators{
+    static const std::map<int, Creator> creators {
         {APP_VERSION, [](const rapidjson::Value& v) { return FestivalVersionCondition::create(v); }},
         {CLEARED_STAGES, [](const rapidjson::Value& v) { return FestivalClearedStageCondition::create(v); }},
         {GAME_PLATFORM, [](const rapidjson::Value& v) { return FestivalGamePlatformCondition::create(v); }}};

@@ -40,6 +40,6 @@ bool FestivalDisplayData::isFestivalTime() const
 bool FestivalDisplayData::canDisplay() const
 {
     return _status == STATUS_SHOWN && isFestivalTime() &&
-           std::all_of(_preConditions.begin(), _preConditions.end(),
-                       [](FestivalCondition* condition) { return condition->isSatisfied(); });
+        std::all_of(_preConditions.begin(), _preConditions.end(),
+                    [](FestivalCondition* condition) { return condition->isSatisfied(); });
 }

@@ -7,7 +7,7 @@ namespace folder {
 
 std::string toString(Type type)
 {
-    static const std::map<Type, std::string> names{{CHRISTMAS, "christmas"}, {JAPAN, "japan"}, {LOVE, "love"}};
+    static const std::map<Type, std::string> names {{CHRISTMAS, "christmas"}, {JAPAN, "japan"}, {LOVE, "love"}};
     const auto found = names.find(type);
     return found != names.end() ? found->second : std::string();
 }

@@ -1,9 +1,9 @@
 #include "festival/data/FestivalPackData.h"
 
 #include "core/JsonUtils.h"
+#include "festival/FestivalManager.h"
 #include "festival/data/FestivalCondition.h"
 #include "festival/data/FestivalDisplayData.h"
-#include "festival/FestivalManager.h"
 #include "festival/data/FestivalPresentData.h"
 #include "festival/data/FestivalPresentStageClearCondition.h"
 #include "festival/data/FestivalStageData.h"

@@ -23,10 +23,17 @@ FestivalPresentData::~FestivalPresentData()
 bool FestivalPresentData::init(const rapidjson::Value& json)
 {
     platform::assignRetained(_itemPack, ItemPack::create(JsonUtils::getObject(json, "item_pack")));
-    platform::assignRetained(_condition, FestivalPresentStageClearCondition::create(JsonUtils::getObject(json, "condition")));
+    platform::assignRetained(_condition,
+                             FestivalPresentStageClearCondition::create(JsonUtils::getObject(json, "condition")));
     return _condition != nullptr;
 }
 
-bool FestivalPresentData::isSatisfied() const { return _condition->isSatisfied(); }
+bool FestivalPresentData::isSatisfied() const
+{
+    return _condition->isSatisfied();
+}
 
-bool FestivalPresentData::isSatisfied(int clearedCount) const { return _condition->isSatisfied(clearedCount); }
+bool FestivalPresentData::isSatisfied(int clearedCount) const
+{
+    return _condition->isSatisfied(clearedCount);
+}

@@ -9,8 +9,9 @@ std::optional<int> FestivalStageNumber::read(const std::string& stageId)
 {
     // More digits than these cannot name a stage, whatever their leading zeros.
     constexpr std::size_t MAX_DIGITS = 9;
-    if (stageId.empty() || stageId.size() > MAX_DIGITS ||
-        !std::all_of(stageId.begin(), stageId.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    if (stageId.empty() || stageId.size() > MAX_DIGITS || !std::all_of(stageId.begin(), stageId.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        })) {
         return std::nullopt;
     }
     const int number = std::stoi(stageId);

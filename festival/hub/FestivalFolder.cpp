@@ -29,9 +29,15 @@ FestivalFolder* FestivalFolder::create(FestivalRemainData* remain, festival::fol
     return platform::autoreleaseIfInitialized(folder, folder != nullptr && folder->initWithRemainData(remain, theme));
 }
 
-FestivalFolder::FestivalFolder() { FestivalManager::getInstance()->addObserver(this); }
+FestivalFolder::FestivalFolder()
+{
+    FestivalManager::getInstance()->addObserver(this);
+}
 
-FestivalFolder::~FestivalFolder() { FestivalManager::getInstance()->removeObserver(this); }
+FestivalFolder::~FestivalFolder()
+{
+    FestivalManager::getInstance()->removeObserver(this);
+}
 
 bool FestivalFolder::initWithRemainData(FestivalRemainData* remain, festival::folder::Type theme)
 {

@@ -4,9 +4,9 @@
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
 #include "core/localize/LabelUtils.h"
+#include "festival/FestivalUtil.h"
 #include "festival/data/FestivalStageData.h"
 #include "festival/data/FestivalStageNumber.h"
-#include "festival/FestivalUtil.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/LevelThumbnail.h"
 #include "platform/render/LayerColor.h"
@@ -31,8 +31,7 @@ constexpr int MILLIS_PER_SECOND = 1000;
 FestivalLevelCard* FestivalLevelCard::create(FestivalStageData* stage, Type type, festival::stage::State state)
 {
     auto* card = new (std::nothrow) FestivalLevelCard();
-    return platform::autoreleaseIfInitialized(card,
-                                              card != nullptr && card->initWithFestivalStage(stage, type, state));
+    return platform::autoreleaseIfInitialized(card, card != nullptr && card->initWithFestivalStage(stage, type, state));
 }
 
 bool FestivalLevelCard::initWithFestivalStage(FestivalStageData* stage, Type type, festival::stage::State state)
@@ -54,8 +53,8 @@ bool FestivalLevelCard::initWithFestivalStage(FestivalStageData* stage, Type typ
     } else if (state == festival::stage::LOCKED) {
         addLock();
     }
-    if (platform::Label* number = zf::core::LabelUtils::createLabel(
-            stage->getStageId(), params.numberFontSize, isLocked() ? LOCKED_NUMBER_COLOR : NUMBER_COLOR)) {
+    if (platform::Label* number = zf::core::LabelUtils::createLabel(stage->getStageId(), params.numberFontSize,
+                                                                    isLocked() ? LOCKED_NUMBER_COLOR : NUMBER_COLOR)) {
         number->setPosition(PointUtils::pointToParent(number, this, PointUtils::HPos::LEFT, PointUtils::VPos::TOP,
                                                       params.numberMargin));
         addChild(number);
@@ -74,9 +73,9 @@ void FestivalLevelCard::addLock()
     if (platform::Sprite* lock = platform::Sprite::createWithSpriteFrameName(LOCK_ICON)) {
         stack->addChild(lock);
     }
-    _countdownLabel = zf::core::LabelUtils::createLabel(getRestTimeStringTillReleaseTime(), COUNTDOWN_FONT_SIZE,
-                                                        platform::Color3B(255, 255, 255),
-                                                        platform::TextHAlignment::CENTER);
+    _countdownLabel =
+        zf::core::LabelUtils::createLabel(getRestTimeStringTillReleaseTime(), COUNTDOWN_FONT_SIZE,
+                                          platform::Color3B(255, 255, 255), platform::TextHAlignment::CENTER);
     if (_countdownLabel != nullptr) {
         stack->addChild(_countdownLabel);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "festival/data/FestivalStageState.h"
 #include "craft/service/RemoteStageInformation.h"
+#include "festival/data/FestivalStageState.h"
 #include "ui/LevelCard.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "festival/hub/FestivalTable.h"
 
-#include "festival/hub/FestivalLevelCard.h"
 #include "festival/data/FestivalPackData.h"
 #include "festival/data/FestivalStageData.h"
+#include "festival/hub/FestivalLevelCard.h"
 #include "festival/hub/FestivalTableViewCell.h"
 
 #include <algorithm>
@@ -20,7 +20,10 @@ FestivalTable* FestivalTable::create(FestivalPackData* pack, const platform::Siz
     return platform::autoreleaseIfInitialized(table, table != nullptr && table->initWithPack(pack, size));
 }
 
-FestivalTable::~FestivalTable() { platform::safeRelease(_pack); }
+FestivalTable::~FestivalTable()
+{
+    platform::safeRelease(_pack);
+}
 
 bool FestivalTable::initWithPack(FestivalPackData* pack, const platform::Size& size)
 {

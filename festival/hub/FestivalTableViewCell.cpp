@@ -1,9 +1,9 @@
 #include "festival/hub/FestivalTableViewCell.h"
 
-#include "festival/hub/FestivalLevelCard.h"
 #include "festival/FestivalManager.h"
 #include "festival/data/FestivalPackData.h"
 #include "festival/data/FestivalStageData.h"
+#include "festival/hub/FestivalLevelCard.h"
 #include "select/StageDataUtil.h"
 
 #include <new>
@@ -35,8 +35,8 @@ void FestivalTableViewCell::createContent(FestivalPackData* pack, int page, bool
     const int perPage = StageDataUtil::getStagePerCell(affordEnoughSpace);
     FestivalManager* festivals = FestivalManager::getInstance();
     for (int slot = 0; slot < perPage; ++slot) {
-        const std::size_t position = static_cast<std::size_t>(page) * static_cast<std::size_t>(perPage) +
-                                     static_cast<std::size_t>(slot);
+        const std::size_t position =
+            static_cast<std::size_t>(page) * static_cast<std::size_t>(perPage) + static_cast<std::size_t>(slot);
         if (position >= stages.size()) {
             break;
         }

@@ -10,8 +10,8 @@
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-#include "ui/table/PKTableView.h"
 #include "ui/RoundFrame.h"
+#include "ui/table/PKTableView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,9 +98,15 @@ bool FestivalProgressPopup::initWithPack(FestivalPackData* pack, int clearedCoun
     return true;
 }
 
-int FestivalProgressPopup::rewardCount() const { return static_cast<int>(_pack->getPresents().size()); }
+int FestivalProgressPopup::rewardCount() const
+{
+    return static_cast<int>(_pack->getPresents().size());
+}
 
-bool FestivalProgressPopup::isReached(FestivalPresentData* reward) const { return reward->isSatisfied(_clearedCount); }
+bool FestivalProgressPopup::isReached(FestivalPresentData* reward) const
+{
+    return reward->isSatisfied(_clearedCount);
+}
 
 bool FestivalProgressPopup::isValidIdx(int index) const
 {
@@ -185,7 +191,10 @@ platform::Size FestivalProgressPopup::tableCellSizeForIndex(platform::TableView*
     return cellSizeForTable(table);
 }
 
-platform::Size FestivalProgressPopup::cellSizeForTable(platform::TableView*) { return platform::Size(CELL_WIDTH, CELL_HEIGHT); }
+platform::Size FestivalProgressPopup::cellSizeForTable(platform::TableView*)
+{
+    return platform::Size(CELL_WIDTH, CELL_HEIGHT);
+}
 
 platform::TableViewCell* FestivalProgressPopup::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t index)
 {

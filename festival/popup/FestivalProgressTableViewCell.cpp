@@ -20,8 +20,9 @@ FestivalProgressTableViewCell* FestivalProgressTableViewCell::create(platform::T
         return recycled->createSubviews(table, index, itemPack, type) ? recycled : nullptr;
     }
     auto* cell = new (std::nothrow) FestivalProgressTableViewCell();
-    return platform::autoreleaseIfInitialized(cell, cell != nullptr && cell->initWithTable(table, index) &&
-                                                        cell->createSubviews(table, index, itemPack, type));
+    return platform::autoreleaseIfInitialized(cell,
+                                              cell != nullptr && cell->initWithTable(table, index) &&
+                                                  cell->createSubviews(table, index, itemPack, type));
 }
 
 platform::Size FestivalProgressTableViewCell::cellSizeForTable(platform::TableView*)
@@ -34,7 +35,10 @@ platform::Size FestivalProgressTableViewCell::tableCellSizeForIndex(platform::Ta
     return cellSizeForTable(table);
 }
 
-FestivalProgressTableViewCell::~FestivalProgressTableViewCell() { platform::safeRelease(_itemPack); }
+FestivalProgressTableViewCell::~FestivalProgressTableViewCell()
+{
+    platform::safeRelease(_itemPack);
+}
 
 bool FestivalProgressTableViewCell::createSubviews(platform::TableView*, std::ptrdiff_t, ItemPack* itemPack, Type type)
 {

@@ -36,14 +36,15 @@ bool FestivalTermOverPopup::initWithCallback(const Callback& callback)
     if (platform::Sprite* picture = platform::Sprite::createWithSpriteFrameName(PICTURE)) {
         if (titleLabel != nullptr) {
             picture->setPosition(PointUtils::pointToSibling(picture, titleLabel, PointUtils::HPos::CENTER,
-                                                            PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(PICTURE_DROP)));
+                                                            PointUtils::VPos::OUTSIDE_BOTTOM,
+                                                            PointUtils::Margin(PICTURE_DROP)));
         }
         card->addChild(picture);
     }
-    auto* button = RoundButton::create(LocalizeManager::getInstance()->localize("COMMON_CLOSE_BUTTON"), BUTTON_FONT_SIZE,
-                                       platform::Color3B::WHITE, RoundButton::DEFAULT_SIZE,
-                                       [this](platform::Ref* sender) { onTouchButton(sender); }, BUTTON_COLOR,
-                                       RoundFrame::FRAMELESS);
+    auto* button = RoundButton::create(
+        LocalizeManager::getInstance()->localize("COMMON_CLOSE_BUTTON"), BUTTON_FONT_SIZE, platform::Color3B::WHITE,
+        RoundButton::DEFAULT_SIZE, [this](platform::Ref* sender) { onTouchButton(sender); }, BUTTON_COLOR,
+        RoundFrame::FRAMELESS);
     if (button == nullptr) {
         return false;
     }

@@ -1,8 +1,8 @@
 #include "festival/popup/FestivalUnlockAreaPopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "festival/hub/FestivalLevelCard.h"
 #include "festival/data/FestivalStageData.h"
+#include "festival/hub/FestivalLevelCard.h"
 #include "platform/render/LayerColor.h"
 #include "platform/ui/Menu.h"
 #include "ui/AlignedNode.h"
@@ -46,7 +46,8 @@ bool FestivalUnlockAreaPopup::initWithStages(const platform::Vector<FestivalStag
             return false;
         }
         for (std::size_t i = first; i < std::min(first + CARDS_PER_ROW, shown); ++i) {
-            if (FestivalLevelCard* card = FestivalLevelCard::create(stages.at(i), LevelCard::SMALL, festival::stage::UNLOCKED)) {
+            if (FestivalLevelCard* card =
+                    FestivalLevelCard::create(stages.at(i), LevelCard::SMALL, festival::stage::UNLOCKED)) {
                 card->setScale(CARD_SCALE);
                 row->addChild(card);
             }
@@ -70,8 +71,8 @@ bool FestivalUnlockAreaPopup::initWithStages(const platform::Vector<FestivalStag
     if (challenge == nullptr) {
         return false;
     }
-    challenge->setPosition(PointUtils::pointToParent(challenge, menu, PointUtils::HPos::CENTER, PointUtils::VPos::BOTTOM,
-                                                     PointUtils::Margin(BUTTON_MARGIN)));
+    challenge->setPosition(PointUtils::pointToParent(challenge, menu, PointUtils::HPos::CENTER,
+                                                     PointUtils::VPos::BOTTOM, PointUtils::Margin(BUTTON_MARGIN)));
     menu->addChild(challenge);
     _challengeButton = challenge;
     return true;

@@ -1,7 +1,7 @@
 #include "festival/popup/FestivalUnlockAreaPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
 #include "festival/data/FestivalStageData.h"
 #include "festival/data/FestivalStageNumber.h"
 #include "festival/data/FestivalUnlockedStagesData.h"

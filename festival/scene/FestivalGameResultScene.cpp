@@ -2,20 +2,19 @@
 
 #include "app/common/AnalyticsUtil.h"
 #include "app/common/LocalizedTemplate.h"
-#include "service/share/ShareUtil.h"
 #include "app/transition/TransitionCardBlurOff.h"
 #include "app/transition/TransitionCardTearOff.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "service/video/EveryplayManager.h"
+#include "core/bridge/ShareContent.h"
 #include "core/scene/SceneManager.h"
-#include "festival/scene/FestivalGameResultSceneData.h"
-#include "festival/scene/FestivalGameScene.h"
-#include "festival/scene/FestivalGameSceneData.h"
 #include "festival/FestivalManager.h"
 #include "festival/data/FestivalName.h"
 #include "festival/data/FestivalPackData.h"
 #include "festival/data/FestivalStageData.h"
 #include "festival/data/FestivalStageNumber.h"
+#include "festival/scene/FestivalGameResultSceneData.h"
+#include "festival/scene/FestivalGameScene.h"
+#include "festival/scene/FestivalGameSceneData.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
@@ -23,7 +22,8 @@
 #include "platform/render/Sprite.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "core/bridge/ShareContent.h"
+#include "service/share/ShareUtil.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/LevelCard.h"
 
 #include <new>
@@ -69,7 +69,10 @@ const std::string& FestivalGameResultScene::stageId() const
     return getData()->getStageData()->getRemoteInformation().stageId;
 }
 
-int FestivalGameResultScene::festivalId() const { return getData()->getPackData()->getFestivalId(); }
+int FestivalGameResultScene::festivalId() const
+{
+    return getData()->getPackData()->getFestivalId();
+}
 
 FestivalStageData* FestivalGameResultScene::getNextStage() const
 {
@@ -156,21 +159,23 @@ void FestivalGameResultScene::retryLevel()
         return;
     }
     TransitionCardTearOff::setRect(play->getLevel()->getBoundingBox());
-    zf::core::SceneManager::getInstance()->replaceScene(play, cardTransition<TransitionCardTearOff>(PLAY_TRANSITION_TIME));
+    zf::core::SceneManager::getInstance()->replaceScene(play,
+                                                        cardTransition<TransitionCardTearOff>(PLAY_TRANSITION_TIME));
 }
 
 void FestivalGameResultScene::nextLevel()
 {
     sendEvent(analytics::event::festival::MOVE_NEXT);
     FestivalStageData* next = getNextStage();
-    FestivalGameScene* play =
-        next != nullptr ? FestivalGameScene::create(FestivalGameSceneData::create(getData()->getPackData(), next, false))
-                        : nullptr;
+    FestivalGameScene* play = next != nullptr
+        ? FestivalGameScene::create(FestivalGameSceneData::create(getData()->getPackData(), next, false))
+        : nullptr;
     if (play == nullptr) {
         return;
     }
     TransitionCardTurnOver::setRect(play->getLevel()->getBoundingBox());
-    zf::core::SceneManager::getInstance()->replaceScene(play, cardTransition<TransitionCardTurnOver>(PLAY_TRANSITION_TIME));
+    zf::core::SceneManager::getInstance()->replaceScene(play,
+                                                        cardTransition<TransitionCardTurnOver>(PLAY_TRANSITION_TIME));
 }
 
 void FestivalGameResultScene::showReplay()
@@ -186,9 +191,9 @@ void FestivalGameResultScene::showReplay()
 zf::core::ShareContent FestivalGameResultScene::createShareContent() const
 {
     zf::core::ShareContent content;
-    content.setText(LocalizedTemplate::localize(
-        getData()->isCompleted() ? "SHARE_IMAGE_FESTIVAL_CLEAR" : "SHARE_IMAGE_FESTIVAL_PLAY",
-        {FestivalName::of(festivalId()), stageId()}));
+    content.setText(LocalizedTemplate::localize(getData()->isCompleted() ? "SHARE_IMAGE_FESTIVAL_CLEAR"
+                                                                         : "SHARE_IMAGE_FESTIVAL_PLAY",
+                                                {FestivalName::of(festivalId()), stageId()}));
     std::string festivalTag;
     LocalizedTemplate::fill(FESTIVAL_SHARE_TAG, {festivalId(), stageId()}, festivalTag);
     content.setTags({ShareUtil::SHARE_HASHTAG, festivalTag});
@@ -201,21 +206,21 @@ void FestivalGameResultScene::shareImage()
 {
     const zf::core::ShareContent content = createShareContent();
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
-    ShareUtil::share(content, createSharePreview(),
-                     [festival = festivalId(), stage = stageId(), completed = getData()->isCompleted()](
-                         SharePopup::ShareResult result) {
-                         if (result == SharePopup::HANDED_OVER) {
-                             AnalyticsUtil::sendEvent(analytics::event::festival::SHARE_STAGE_CLEAR, festival, stage,
-                                                      completed);
-                         }
-                     },
-                     false);
+    ShareUtil::share(
+        content, createSharePreview(),
+        [festival = festivalId(), stage = stageId(),
+         completed = getData()->isCompleted()](SharePopup::ShareResult result) {
+            if (result == SharePopup::HANDED_OVER) {
+                AnalyticsUtil::sendEvent(analytics::event::festival::SHARE_STAGE_CLEAR, festival, stage, completed);
+            }
+        },
+        false);
 }
 
 void FestivalGameResultScene::backToLevelSelect()
 {
-    LevelSelectScene* hub = LevelSelectScene::create(
-        LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, getData()->getStageData()->getIndex()));
+    LevelSelectScene* hub = LevelSelectScene::create(LevelSelectSceneData::create(
+        Folder::BASIC, LevelSelect::FESTIVAL_TABLE, getData()->getStageData()->getIndex()));
     if (hub == nullptr) {
         return;
     }
@@ -224,5 +229,6 @@ void FestivalGameResultScene::backToLevelSelect()
         getStageImage()->setOpacity(255);
     }
     TransitionCardBlurOff::setInfo(getBlurredBackground(), getStageImage(), hub->getPlayedStageCard());
-    zf::core::SceneManager::getInstance()->replaceScene(hub, cardTransition<TransitionCardBlurOff>(HUB_TRANSITION_TIME));
+    zf::core::SceneManager::getInstance()->replaceScene(hub,
+                                                        cardTransition<TransitionCardBlurOff>(HUB_TRANSITION_TIME));
 }

@@ -24,8 +24,7 @@ FestivalGameResultSceneData::~FestivalGameResultSceneData()
 }
 
 bool FestivalGameResultSceneData::initWithPlay(Level* level, GraphPaper::Type graphType, FestivalPackData* pack,
-                                               StageData* stage, festival::stage::ClearState state,
-                                               ItemPack* itemPack)
+                                               StageData* stage, festival::stage::ClearState state, ItemPack* itemPack)
 {
     if (pack == nullptr || stage == nullptr || !initWithLevel(level, graphType)) {
         return false;

@@ -5,24 +5,24 @@
 #include "app/common/LocalizedTemplate.h"
 #include "app/transition/TransitionCardContract.h"
 #include "app/transition/TransitionCardTearOff.h"
-#include "service/video/EveryplayManager.h"
 #include "core/scene/SceneManager.h"
-#include "festival/scene/FestivalGameResultScene.h"
-#include "festival/scene/FestivalGameResultSceneData.h"
-#include "festival/scene/FestivalGameSceneData.h"
 #include "festival/FestivalManager.h"
 #include "festival/data/FestivalName.h"
 #include "festival/data/FestivalPackData.h"
 #include "festival/data/FestivalPresentData.h"
+#include "festival/scene/FestivalGameResultScene.h"
+#include "festival/scene/FestivalGameResultSceneData.h"
+#include "festival/scene/FestivalGameSceneData.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
+#include "player/data/UserDataManager.h"
 #include "player/present/ItemPack.h"
 #include "player/present/ItemPackCoin.h"
 #include "player/present/ItemPackPen.h"
-#include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 
@@ -46,7 +46,10 @@ FestivalGameScene* FestivalGameScene::create(FestivalGameSceneData* data)
     return platform::autoreleaseIfInitialized(scene, scene != nullptr && scene->initWithFestivalSceneData(data));
 }
 
-FestivalGameScene::~FestivalGameScene() { platform::safeRelease(_reward); }
+FestivalGameScene::~FestivalGameScene()
+{
+    platform::safeRelease(_reward);
+}
 
 FestivalGameSceneData* FestivalGameScene::getData() const
 {
@@ -62,7 +65,10 @@ bool FestivalGameScene::initWithFestivalSceneData(FestivalGameSceneData* data)
     return true;
 }
 
-const std::string& FestivalGameScene::stageId() const { return getData()->getStageData()->getRemoteInformation().stageId; }
+const std::string& FestivalGameScene::stageId() const
+{
+    return getData()->getStageData()->getRemoteInformation().stageId;
+}
 
 bool FestivalGameScene::isCompleted() const
 {
@@ -93,7 +99,10 @@ void FestivalGameScene::onInterstitialAdFinished(platform::Node* node, bool show
     startOpening();
 }
 
-void FestivalGameScene::onOpeningDidFinish() { pauseRecording(); }
+void FestivalGameScene::onOpeningDidFinish()
+{
+    pauseRecording();
+}
 
 ItemPack* FestivalGameScene::getReceivableItemPack() const
 {
@@ -127,8 +136,8 @@ void FestivalGameScene::onLevelFinished(bool cleared)
     if (!cleared) {
         _clearState = festival::stage::FAILED;
     } else {
-        _clearState = FestivalManager::isClear(pack, stageId()) ? festival::stage::CLEARED_AGAIN
-                                                                : festival::stage::FIRST_CLEAR;
+        _clearState =
+            FestivalManager::isClear(pack, stageId()) ? festival::stage::CLEARED_AGAIN : festival::stage::FIRST_CLEAR;
         // The clear and its reward go into one save, so neither is kept without the other.
         if (FestivalManager::recordClear(pack, stageId())) {
             platform::assignRetained(_reward, getReceivableItemPack());
@@ -153,9 +162,9 @@ void FestivalGameScene::onLevelFinished(bool cleared)
 
 void FestivalGameScene::goResultScene()
 {
-    goResult(FestivalGameResultScene::create(FestivalGameResultSceneData::create(
-        getLevel(), getGraphPaper()->getType(), getData()->getPackData(), getData()->getStageData(), _clearState,
-        _reward)));
+    goResult(FestivalGameResultScene::create(
+        FestivalGameResultSceneData::create(getLevel(), getGraphPaper()->getType(), getData()->getPackData(),
+                                            getData()->getStageData(), _clearState, _reward)));
 }
 
 void FestivalGameScene::sendAnalytics(int festivalId, const std::string& stageId, bool cleared)
@@ -203,7 +212,8 @@ void FestivalGameScene::retry()
         return;
     }
     TransitionCardTearOff::setRect(next->getLevel()->getBoundingBox());
-    zf::core::SceneManager::getInstance()->replaceScene(next, cardTransition<TransitionCardTearOff>(RETRY_TRANSITION_TIME));
+    zf::core::SceneManager::getInstance()->replaceScene(next,
+                                                        cardTransition<TransitionCardTearOff>(RETRY_TRANSITION_TIME));
 }
 
 void FestivalGameScene::goBackToHub()
@@ -215,5 +225,6 @@ void FestivalGameScene::goBackToHub()
         return;
     }
     TransitionCardContract::setInfo(getLevel(), hub->getPlayedStageCard(), true);
-    zf::core::SceneManager::getInstance()->replaceScene(hub, cardTransition<TransitionCardContract>(BACK_TRANSITION_TIME));
+    zf::core::SceneManager::getInstance()->replaceScene(hub,
+                                                        cardTransition<TransitionCardContract>(BACK_TRANSITION_TIME));
 }

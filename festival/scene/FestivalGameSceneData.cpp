@@ -1,8 +1,8 @@
 #include "festival/scene/FestivalGameSceneData.h"
 
 #include "app/common/SpriteType.h"
-#include "festival/data/FestivalPackData.h"
 #include "festival/FestivalUtil.h"
+#include "festival/data/FestivalPackData.h"
 #include "game/scene/StageData.h"
 
 #include <new>

@@ -9,7 +9,10 @@ ServiceFestivalInfoRequest* ServiceFestivalInfoRequest::create()
     return platform::autoreleaseIfInitialized(request, request != nullptr && request->init());
 }
 
-ServiceFestivalInfoRequest* ServiceFestivalInfoRequest::create(const rapidjson::Value&) { return create(); }
+ServiceFestivalInfoRequest* ServiceFestivalInfoRequest::create(const rapidjson::Value&)
+{
+    return create();
+}
 
 bool ServiceFestivalInfoRequest::init()
 {

@@ -1,22 +1,22 @@
 #include "game/area/StageBuilder.h"
 
+#include "core/PointUtils.h"
+#include "game/area/hint/TutorialLayer.h"
+#include "game/system/Level.h"
+#include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/StagePhysicsConstants.h"
 #include "game/system/object/Box.h"
 #include "game/system/object/CantTouchArea.h"
 #include "game/system/object/FadeOutObject.h"
 #include "game/system/object/GameObjectFactory.h"
 #include "game/system/object/Laser.h"
-#include "game/system/Level.h"
 #include "game/system/object/Lift.h"
-#include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/object/RotateFloor.h"
 #include "game/system/object/Switch.h"
-#include "game/system/StagePhysicsConstants.h"
-#include "game/area/hint/TutorialLayer.h"
+#include "game/system/object/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
-#include "game/system/object/UnitSprite.h"
-#include "core/PointUtils.h"
 
 #include <cmath>
 
@@ -25,19 +25,19 @@ using platform::Node;
 using platform::Size;
 using platform::Vec2;
 
-const Color4F StageBuilder::STATIC_GREY{0.588f, 0.588f, 0.588f, 1.0f};
-const Color4F StageBuilder::BYTE_GREY{149.0f / 255.0f, 149.0f / 255.0f, 149.0f / 255.0f, 1.0f};
-const Color4F StageBuilder::MOVABLE_GREY{0.788f, 0.788f, 0.788f, 1.0f};
-const platform::Color3B StageBuilder::STATIC_BYTES{149, 149, 149};
-const platform::Color3B StageBuilder::MOVABLE_BYTES{200, 200, 200};
-const platform::Color3B StageBuilder::OBJECT_GREY{168, 168, 168};
-const platform::Color3B StageBuilder::PALE_GREY{168, 169, 169};
-const Vec2 StageBuilder::BOTTOM_LEFT{0.0f, 0.0f};
-const Vec2 StageBuilder::BOTTOM_MIDDLE{0.5f, 0.0f};
-const Vec2 StageBuilder::BOTTOM_RIGHT{1.0f, 0.0f};
-const Vec2 StageBuilder::LEFT_MIDDLE{0.0f, 0.5f};
-const Vec2 StageBuilder::RIGHT_MIDDLE{1.0f, 0.5f};
-const Vec2 StageBuilder::TOP_RIGHT{1.0f, 1.0f};
+const Color4F StageBuilder::STATIC_GREY {0.588f, 0.588f, 0.588f, 1.0f};
+const Color4F StageBuilder::BYTE_GREY {149.0f / 255.0f, 149.0f / 255.0f, 149.0f / 255.0f, 1.0f};
+const Color4F StageBuilder::MOVABLE_GREY {0.788f, 0.788f, 0.788f, 1.0f};
+const platform::Color3B StageBuilder::STATIC_BYTES {149, 149, 149};
+const platform::Color3B StageBuilder::MOVABLE_BYTES {200, 200, 200};
+const platform::Color3B StageBuilder::OBJECT_GREY {168, 168, 168};
+const platform::Color3B StageBuilder::PALE_GREY {168, 169, 169};
+const Vec2 StageBuilder::BOTTOM_LEFT {0.0f, 0.0f};
+const Vec2 StageBuilder::BOTTOM_MIDDLE {0.5f, 0.0f};
+const Vec2 StageBuilder::BOTTOM_RIGHT {1.0f, 0.0f};
+const Vec2 StageBuilder::LEFT_MIDDLE {0.0f, 0.5f};
+const Vec2 StageBuilder::RIGHT_MIDDLE {1.0f, 0.5f};
+const Vec2 StageBuilder::TOP_RIGHT {1.0f, 1.0f};
 
 StageBuilder::Settings& StageBuilder::Settings::mass(float mass)
 {
@@ -272,8 +272,8 @@ void StageBuilder::fillLines(const Vec2& centre, float radius, int fromDegrees, 
     const float lastX = arcPoint(centre, radius, toDegrees).x;
     for (int degrees = fromDegrees; degrees < toDegrees - 1; degrees += 2) {
         const Vec2 point = arcPoint(centre, radius, degrees);
-        const std::vector<Vec2> ends = degrees < STRAIGHT_DOWN ? std::vector<Vec2>{Vec2(firstX, point.y), point}
-                                                               : std::vector<Vec2>{point, Vec2(lastX, point.y)};
+        const std::vector<Vec2> ends = degrees < STRAIGHT_DOWN ? std::vector<Vec2> {Vec2(firstX, point.y), point}
+                                                               : std::vector<Vec2> {point, Vec2(lastX, point.y)};
         with(rampLine(ends, width)).z(z).opacity(0);
     }
 }
@@ -418,8 +418,17 @@ std::vector<Vec2> StageBuilder::trident(const Vec2& base)
 {
     const float x = base.x;
     const float y = base.y;
-    return {Vec2(x - 75.0f, y + 200.0f), Vec2(x - 75.0f, y), base, Vec2(x, y + 300.0f), base, Vec2(x + 75.0f, y),
-            Vec2(x + 75.0f, y + 200.0f), Vec2(x + 75.0f, y), base, Vec2(x, y - 100.0f), Vec2(x - 50.0f, y - 100.0f),
+    return {Vec2(x - 75.0f, y + 200.0f),
+            Vec2(x - 75.0f, y),
+            base,
+            Vec2(x, y + 300.0f),
+            base,
+            Vec2(x + 75.0f, y),
+            Vec2(x + 75.0f, y + 200.0f),
+            Vec2(x + 75.0f, y),
+            base,
+            Vec2(x, y - 100.0f),
+            Vec2(x - 50.0f, y - 100.0f),
             Vec2(x + 50.0f, y - 100.0f)};
 }
 
@@ -437,11 +446,11 @@ std::vector<Vec2> StageBuilder::tree(float x, float height)
 {
     constexpr float RISE = 24.0f;
     constexpr float FOOT = 64.0f;
-    std::vector<Vec2> points{Vec2(x, height + RISE)};
+    std::vector<Vec2> points {Vec2(x, height + RISE)};
     for (float quarters : {3.0f, 2.0f, 1.0f}) {
         const Vec2 joint(x, height * quarters / 4.0f + RISE);
-        points.insert(points.end(), {joint, Vec2(x - 75.0f, joint.y + 30.0f), joint, Vec2(x + 75.0f, joint.y + 30.0f),
-                                     joint});
+        points.insert(points.end(),
+                      {joint, Vec2(x - 75.0f, joint.y + 30.0f), joint, Vec2(x + 75.0f, joint.y + 30.0f), joint});
     }
     points.insert(points.end(), {Vec2(x, FOOT), Vec2(x - 75.0f, FOOT), Vec2(x + 75.0f, FOOT)});
     return points;
@@ -476,7 +485,7 @@ void StageBuilder::settle(Node* node, Motion motion)
     }
 }
 
-const Vec2 StageBuilder::TOP_MIDDLE{0.5f, 1.0f};
+const Vec2 StageBuilder::TOP_MIDDLE {0.5f, 1.0f};
 
 void StageBuilder::sizedBoxes(const std::vector<std::pair<Size, Vec2>>& parts)
 {
@@ -505,7 +514,7 @@ platform::DrawNode* StageBuilder::X(const Vec2& centre, float width, float heigh
 
 std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub, const std::array<Vec2, 6>& ends)
 {
-    std::vector<Vec2> points{hub + ends.front()};
+    std::vector<Vec2> points {hub + ends.front()};
     for (std::size_t i = 1; i < ends.size(); ++i) {
         points.push_back(hub);
         points.push_back(hub + ends[i]);
@@ -557,8 +566,9 @@ std::vector<Vec2> StageBuilder::chained(std::initializer_list<std::vector<Vec2>>
 
 std::vector<Vec2> StageBuilder::sixSpokeStar(const Vec2& hub)
 {
-    return sixSpokeStar(hub, {Vec2(0.0f, 160.0f), Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f),
-                              Vec2(100.0f, -80.0f), Vec2(100.0f, 60.0f)});
+    return sixSpokeStar(hub,
+                        {Vec2(0.0f, 160.0f), Vec2(-100.0f, 60.0f), Vec2(-100.0f, -80.0f), Vec2(0.0f, -92.0f),
+                         Vec2(100.0f, -80.0f), Vec2(100.0f, 60.0f)});
 }
 
 Lift* StageBuilder::lift(const Size& platformSize, const Vec2& start, const Vec2& end, float duration)
@@ -606,10 +616,9 @@ std::vector<Vec2> StageBuilder::goblet(const Vec2& z, float stem, float footHalf
 {
     const float bottom = z.y - 75.0f;
     const float foot = bottom - stem;
-    return {Vec2(z.x - 200.0f, z.y + 75.0f), Vec2(z.x - 150.0f, bottom), Vec2(z.x, bottom),
-            Vec2(z.x, foot),                 Vec2(z.x - footHalfWidth, foot), Vec2(z.x + footHalfWidth, foot),
-            Vec2(z.x, foot),                 Vec2(z.x, bottom),        Vec2(z.x + 150.0f, bottom),
-            Vec2(z.x + 200.0f, z.y + 75.0f)};
+    return {Vec2(z.x - 200.0f, z.y + 75.0f), Vec2(z.x - 150.0f, bottom),      Vec2(z.x, bottom), Vec2(z.x, foot),
+            Vec2(z.x - footHalfWidth, foot), Vec2(z.x + footHalfWidth, foot), Vec2(z.x, foot),   Vec2(z.x, bottom),
+            Vec2(z.x + 150.0f, bottom),      Vec2(z.x + 200.0f, z.y + 75.0f)};
 }
 
 std::vector<Vec2> StageBuilder::gobletDiscPlaces(const Vec2& z)
@@ -683,7 +692,7 @@ void StageBuilder::wheelOnAxle(const std::vector<Vec2>& wheel, const Vec2& axle)
 std::vector<Vec2> StageBuilder::yStand(float x, float t, float halfWidth, float footY)
 {
     const Vec2 fork(x, t - 100.0f);
-    return {Vec2(x - halfWidth, t), fork, Vec2(x + halfWidth, t), fork, Vec2(x, 70.0f), Vec2(x - halfWidth, footY),
+    return {Vec2(x - halfWidth, t),    fork, Vec2(x + halfWidth, t), fork, Vec2(x, 70.0f), Vec2(x - halfWidth, footY),
             Vec2(x + halfWidth, footY)};
 }
 
@@ -744,7 +753,7 @@ std::vector<Vec2> StageBuilder::hexagonFrame(const Vec2& centre, bool openAtTop,
     const float open = openAtTop ? y + 75.0f : y - 75.0f;
     const float closed = openAtTop ? y - 75.0f : y + 75.0f;
     return {Vec2(x - halfOpening, open), Vec2(x - 100.0f, y), Vec2(x - 50.0f, closed),
-            Vec2(x + 50.0f, closed), Vec2(x + 100.0f, y), Vec2(x + halfOpening, open)};
+            Vec2(x + 50.0f, closed),     Vec2(x + 100.0f, y), Vec2(x + halfOpening, open)};
 }
 
 std::vector<Vec2> StageBuilder::yStand(float x, float top)

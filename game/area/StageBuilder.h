@@ -121,7 +121,8 @@ public:
     // One node holding the walls whose bits are set (1 left, 2 right, 4 top, 8 bottom).
     void wallSet(int wallTypes);
     void allWalls();
-    platform::Sprite* box(const platform::Size& boxSize, const platform::Vec2& position, Motion motion = Motion::STATIC);
+    platform::Sprite* box(const platform::Size& boxSize, const platform::Vec2& position,
+                          Motion motion = Motion::STATIC);
     // A static box whose point part of its reported size stands at point.
     platform::Sprite* placedBox(const platform::Size& boxSize, const platform::Vec2& part, const platform::Vec2& point);
     // Static boxes of one size, made and added in the order of their positions.
@@ -175,14 +176,14 @@ public:
 
     // The points of a circle from one angle to another, degrees counter-clockwise from +x in
     // steps of step degrees, the last angle included.
-    static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees,
-                                           int toDegrees, int stepDegrees = 1);
+    static std::vector<platform::Vec2> arc(const platform::Vec2& centre, float radius, int fromDegrees, int toDegrees,
+                                           int stepDegrees = 1);
     // The point of the circle at a whole angle in degrees, counter-clockwise from +x.
     static platform::Vec2 arcPoint(const platform::Vec2& centre, float radius, int degrees);
     // The corners of a rectangle in the order that leaves one side undrawn as a line: open
     // side 0 top, 1 bottom, 2 right, 3 left; empty for any other side.
-    static std::vector<platform::Vec2> cornerListByOrientation(const platform::Vec2& centre,
-                                                               const platform::Size& size, int orientation);
+    static std::vector<platform::Vec2> cornerListByOrientation(const platform::Vec2& centre, const platform::Size& size,
+                                                               int orientation);
     // The upper half circle about the origin, every degree from 0 to 180: 181 points.
     static std::vector<platform::Vec2> semicircle(float radius);
     // A trident standing on a stem over the base point: a U 150 wide with arms 200 high, a
@@ -258,8 +259,8 @@ public:
     // 30, 60, 120, 150, 210, 240, 300 and 330 have a spoke 100 long, 90 one 140 long that
     // is drawn with the x radius of a spoke 160 long; ownSpokes gives the ends of the others
     // (none for no spoke).
-    static std::vector<platform::Vec2> spokedWheel(
-        float radius, const std::function<std::vector<platform::Vec2>(int degrees)>& ownSpokes);
+    static std::vector<platform::Vec2>
+    spokedWheel(float radius, const std::function<std::vector<platform::Vec2>(int degrees)>& ownSpokes);
     // The wheel's points as a movable line whose mean is moved onto the axle, then a static
     // pale grey axle disc of diameter 40 and mass 5000 there.
     void wheelOnAxle(const std::vector<platform::Vec2>& wheel, const platform::Vec2& axle);

@@ -1,22 +1,19 @@
 #include "game/scene/AbstractGameScene.h"
 
-#include "app/popup/PopupManager.h"
-#include "app/transition/TransitionCardNone.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
-#include "service/ads/AdManager.h"
-#include "service/ads/InterstitialAdProcedure.h"
-#include "service/video/EveryplayManager.h"
+#include "app/popup/PopupManager.h"
+#include "app/transition/TransitionCardNone.h"
 #include "core/PointUtils.h"
 #include "core/scene/SceneManager.h"
-#include "game/scene/result/AbstractGameResultScene.h"
 #include "game/scene/AbstractGameSceneData.h"
+#include "game/scene/result/AbstractGameResultScene.h"
 #include "game/scene/result/CoinBonus.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
-#include "game/system/json/LevelLoader.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/json/LevelLoader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"
@@ -25,13 +22,16 @@
 #include "player/coin/CoinDropLayer.h"
 #include "player/coin/SlideInCoinBoxLayer.h"
 #include "player/data/UserDataManager.h"
+#include "service/ads/AdManager.h"
+#include "service/ads/InterstitialAdProcedure.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/GraphPaper.h"
 
 #include <vector>
 
 using zf::core::PointUtils;
 
-const platform::Color3B AbstractGameScene::CLEAR_COLOR{255, 222, 0};
+const platform::Color3B AbstractGameScene::CLEAR_COLOR {255, 222, 0};
 
 namespace {
 
@@ -223,10 +223,9 @@ void AbstractGameScene::goResult(AbstractGameResultScene* resultScene)
 
 GameMenuLayer* AbstractGameScene::createGameMenuLayer()
 {
-    return GameMenuLayer::create(WindowUtil::getDiffSize().height,
-                                 [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) {
-                                     onMenuLayerButtonTouched(menu, button);
-                                 });
+    return GameMenuLayer::create(
+        WindowUtil::getDiffSize().height,
+        [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) { onMenuLayerButtonTouched(menu, button); });
 }
 
 void AbstractGameScene::onFirstLineDrawingBegan()

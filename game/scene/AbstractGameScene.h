@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/common/PlinkoraScene.h"
-#include "game/scene/result/CoinBonus.h"
 #include "game/scene/GameMenuLayer.h"
+#include "game/scene/result/CoinBonus.h"
 #include "platform/base/Color.h"
 
 #include <functional>
@@ -93,5 +93,5 @@ private:
     GraphPaper* _graphPaper = nullptr;
     Level* _level = nullptr;
     GameMenuLayer* _menuLayer = nullptr;
-    CoinBonus::Layers _coins{COIN_SHOWER_Z_ORDER, COIN_BOX_Z_ORDER};
+    CoinBonus::Layers _coins {COIN_SHOWER_Z_ORDER, COIN_BOX_Z_ORDER};
 };

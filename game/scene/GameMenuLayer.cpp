@@ -16,7 +16,7 @@
 
 using zf::core::PointUtils;
 
-const platform::Color3B GameMenuLayer::BUTTON_GREY{87, 85, 84};
+const platform::Color3B GameMenuLayer::BUTTON_GREY {87, 85, 84};
 
 namespace {
 
@@ -74,10 +74,8 @@ bool GameMenuLayer::initWithExtraHeight(float extraHeight, const Callback& callb
 
     platform::Sprite* retryFace = platform::Sprite::createWithSpriteFrameName("game_btn_retry.png");
     RetryButton* retry = retryFace != nullptr
-                             ? RetryButton::create(retryFace, [this](RetryButton*, RetryButton::Choice choice) {
-                                   onRetryChoice(choice);
-                               })
-                             : nullptr;
+        ? RetryButton::create(retryFace, [this](RetryButton*, RetryButton::Choice choice) { onRetryChoice(choice); })
+        : nullptr;
     if (retry != nullptr) {
         platform::assignRetained(_retryButton, retry);
         retry->setColor(BUTTON_GREY);

@@ -1,28 +1,24 @@
 #include "game/scene/GameScene.h"
 
 #include "app/common/AnalyticsUtil.h"
-#include "app/popup/ErrorPopup.h"
-#include "app/popup/PopupManager.h"
-#include "select/LevelSelectScene.h"
-#include "select/LevelSelectSceneData.h"
 #include "app/common/LocalizeManager.h"
 #include "app/common/LocalizedTemplate.h"
+#include "app/common/UserDefaultUtil.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
 #include "app/transition/TransitionCardContract.h"
 #include "app/transition/TransitionCardTearOff.h"
-#include "app/common/UserDefaultUtil.h"
-#include "service/ads/AdManager.h"
-#include "service/video/EveryplayManager.h"
 #include "core/scene/SceneManager.h"
+#include "game/area/LevelManager.h"
+#include "game/scene/GameSceneData.h"
 #include "game/scene/ImageUtil.h"
+#include "game/scene/StageData.h"
 #include "game/scene/result/GameResultScene.h"
 #include "game/scene/result/GameResultSceneData.h"
-#include "game/scene/GameSceneData.h"
 #include "game/scene/result/ResultEventData.h"
-#include "game/scene/StageData.h"
-#include "game/area/LevelManager.h"
 #include "game/system/Level.h"
-#include "menu/settings/ShowTutorialPopup.h"
 #include "game/system/line/UserLineView.h"
+#include "menu/settings/ShowTutorialPopup.h"
 #include "pen/PenFactory.h"
 #include "pen/trial/PenTrialData.h"
 #include "pen/trial/PenTrialPopupProcedure.h"
@@ -30,6 +26,10 @@
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
 #include "player/data/UserDataManager.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
+#include "service/ads/AdManager.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 
@@ -45,7 +45,7 @@ constexpr auto STAGE_SCREEN = static_cast<analytics::screen::Type>(27);
 std::string videoTitle(const std::string& key, const std::string& stageNumber)
 {
     const std::string text = LocalizeManager::getInstance()->localize(key);
-    std::vector<LocalizedTemplate::Argument> arguments{stageNumber, stageNumber};
+    std::vector<LocalizedTemplate::Argument> arguments {stageNumber, stageNumber};
     std::string filled;
     while (!LocalizedTemplate::fill(text, arguments, filled)) {
         if (arguments.empty()) {
@@ -258,9 +258,8 @@ void GameScene::onVideoAdAnswered(const Pen& pen, bool watched)
         return;
     }
     if (!watched) {
-        ErrorPopup* error = ErrorPopup::create(ErrorPopup::VIDEO_AD, [this](ErrorPopup*, ErrorPopup::Choice) {
-            resumeAfterPopup();
-        });
+        ErrorPopup* error =
+            ErrorPopup::create(ErrorPopup::VIDEO_AD, [this](ErrorPopup*, ErrorPopup::Choice) { resumeAfterPopup(); });
         if (error == nullptr) {
             resumeAfterPopup();
             return;
@@ -282,11 +281,11 @@ void GameScene::onVideoAdAnswered(const Pen& pen, bool watched)
 
 void GameScene::resumeAfterPopup()
 {
-    runAction(platform::Sequence::create(platform::DelayTime::create(POPUP_RESUME_DELAY),
-                                         platform::CallFunc::create([this] {
-                                             EveryplayManager::getInstance()->resumeRecording();
-                                             startStepping();
-                                         })));
+    runAction(
+        platform::Sequence::create(platform::DelayTime::create(POPUP_RESUME_DELAY), platform::CallFunc::create([this] {
+                                       EveryplayManager::getInstance()->resumeRecording();
+                                       startStepping();
+                                   })));
 }
 
 void GameScene::onLevelFinished(bool cleared)
@@ -320,13 +319,13 @@ void GameScene::onLevelFinished(bool cleared)
 
     finish(cleared, [this](bool finishedCleared) {
         retain();
-        ImageUtil::saveStageClearShareImage(
-            getLevel(), getGraphPaper()->getType(), [this, finishedCleared](platform::RenderTexture*, const std::string&) {
-                goResult(GameResultScene::create(GameResultSceneData::create(getLevel(), getGraphPaper()->getType(),
-                                                                             getData()->getStageData(), finishedCleared,
-                                                                             _resultEvents)));
-                release();
-            });
+        ImageUtil::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
+                                            [this, finishedCleared](platform::RenderTexture*, const std::string&) {
+                                                goResult(GameResultScene::create(GameResultSceneData::create(
+                                                    getLevel(), getGraphPaper()->getType(), getData()->getStageData(),
+                                                    finishedCleared, _resultEvents)));
+                                                release();
+                                            });
     });
 }
 

@@ -4,8 +4,8 @@
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/SpriteType.h"
 #include "app/common/UserDefaultUtil.h"
-#include "game/scene/StageData.h"
 #include "game/area/LevelManager.h"
+#include "game/scene/StageData.h"
 #include "pen/PenFactory.h"
 #include "pen/trial/PenTrialData.h"
 

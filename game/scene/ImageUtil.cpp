@@ -4,8 +4,8 @@
 #include "game/scene/StageImageNode.h"
 #include "game/system/Level.h"
 #include "game/system/line/UserLineView.h"
-#include "pen/shop/ActiveFeather.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/ActiveFeather.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -193,9 +193,10 @@ RenderTexture* ImageUtil::createStageListShareImage(stage::Area area, const std:
     for (std::size_t j = 0; j < cards.size(); ++j) {
         const auto column = static_cast<float>(j % STAGE_LIST_COLUMNS);
         const auto row = static_cast<float>(j / STAGE_LIST_COLUMNS);
-        cards.at(j)->setPosition(Vec2(cardSize.width / 2 + STAGE_LIST_GAP + (cardSize.width + STAGE_LIST_GAP) * column,
-                                      size.height - coverSize.height
-                                          - (cardSize.height / 2 + STAGE_LIST_GAP + (cardSize.height + STAGE_LIST_GAP) * row)));
+        cards.at(j)->setPosition(
+            Vec2(cardSize.width / 2 + STAGE_LIST_GAP + (cardSize.width + STAGE_LIST_GAP) * column,
+                 size.height - coverSize.height -
+                     (cardSize.height / 2 + STAGE_LIST_GAP + (cardSize.height + STAGE_LIST_GAP) * row)));
         root->addChild(cards.at(j));
     }
     if (cover != nullptr) {

@@ -51,8 +51,8 @@ Node* LevelThumbnail::createFromJson(const std::string& json, float scale)
 
 Node* LevelThumbnail::createForStage(const stage::Information& stage, float scale)
 {
-    const bool clearImages =
-        UserDefault::getInstance()->getBoolForKey(user_default::stringFromKey(user_default::Key::CLEAR_THUMBNAIL_ENABLED));
+    const bool clearImages = UserDefault::getInstance()->getBoolForKey(
+        user_default::stringFromKey(user_default::Key::CLEAR_THUMBNAIL_ENABLED));
     if (clearImages) {
         if (Sprite* image = ImageUtil::createClearImage(stage)) {
             // The card's width: the level width at the card scale.

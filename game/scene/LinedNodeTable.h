@@ -36,7 +36,7 @@ private:
 
     zf::core::PointUtils::HPos _hpos = zf::core::PointUtils::HPos::CENTER;
     zf::core::PointUtils::VPos _vpos = zf::core::PointUtils::VPos::CENTER;
-    zf::core::PointUtils::Margin _margin{0.0f};
+    zf::core::PointUtils::Margin _margin {0.0f};
     platform::Vec2 _center;
     std::vector<platform::Node*> _nodes;
 };

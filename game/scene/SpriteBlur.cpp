@@ -48,8 +48,8 @@ bool SpriteBlur::initGLProgram()
         return false;
     }
     const Texture2D* texture = getTexture();
-    state->setUniformVec2("resolution", Vec2(static_cast<float>(texture->getPixelsWide()),
-                                             static_cast<float>(texture->getPixelsHigh())));
+    state->setUniformVec2(
+        "resolution", Vec2(static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())));
     state->setUniformFloat("blurRadius", _blurRadius);
     // The sample number last set, so a context rebuild keeps the look.
     state->setUniformFloat("sampleNum", _sampleNum);

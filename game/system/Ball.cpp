@@ -1,15 +1,15 @@
 #include "game/system/Ball.h"
 
 #include "app/common/SoundManager.h"
-#include "ui/effect/AppearEffect.h"
 #include "game/system/BallDeadEffect.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/scene/actions/ActionMath.h"
 #include "platform/scene/actions/EaseAction.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Show.h"
-#include "platform/scene/actions/ActionMath.h"
+#include "ui/effect/AppearEffect.h"
 
 #include <algorithm>
 #include <new>
@@ -41,12 +41,12 @@ public:
 
 } // namespace
 
-const platform::Color3B Ball::BLUE_COLOR{62, 191, 240};
-const platform::Color3B Ball::PINK_COLOR{238, 135, 180};
+const platform::Color3B Ball::BLUE_COLOR {62, 191, 240};
+const platform::Color3B Ball::PINK_COLOR {238, 135, 180};
 
 const std::map<Ball::Type, platform::PhysicsMaterial>& Ball::BALL_MATERIALS()
 {
-    static const std::map<Type, platform::PhysicsMaterial> materials{
+    static const std::map<Type, platform::PhysicsMaterial> materials {
         {BLUE, platform::PhysicsMaterial(0.15f, 0.1f, 0.1f)},
         {PINK, platform::PhysicsMaterial(0.1f, 0.1f, 0.1f)},
     };

@@ -13,8 +13,9 @@ using EffectCreator = std::function<DisperseEffect*(float duration, int count, c
 
 const std::map<opening::Type, EffectCreator>& effectCreators()
 {
-    static const std::map<opening::Type, EffectCreator> creators{
-        {opening::STAR, [](float duration, int count, const platform::Size& area) -> DisperseEffect* {
+    static const std::map<opening::Type, EffectCreator> creators {
+        {opening::STAR,
+         [](float duration, int count, const platform::Size& area) -> DisperseEffect* {
              return StarEffect::create(duration, count, area);
          }},
     };

@@ -1,7 +1,7 @@
 #include "game/system/CollisionDetection.h"
 
-#include "game/system/object/IObjectInfo.h"
 #include "game/system/line/Spline.h"
+#include "game/system/object/IObjectInfo.h"
 
 #include "platform/base/AffineTransform.h"
 #include "platform/scene/Node.h"
@@ -18,13 +18,13 @@ constexpr float EPSILON = FLT_MIN;
 
 const std::vector<Vec2>& unitRectangle()
 {
-    static const std::vector<Vec2> points{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    static const std::vector<Vec2> points {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     return points;
 }
 
 const std::vector<Vec2>& unitTriangle()
 {
-    static const std::vector<Vec2> points{{0, 0}, {0.5f, 1}, {1, 0}};
+    static const std::vector<Vec2> points {{0, 0}, {0.5f, 1}, {1, 0}};
     return points;
 }
 
@@ -34,7 +34,7 @@ const std::vector<Vec2>& unitCircle()
         std::vector<Vec2> circle;
         for (int i = 0; i < 180; ++i) {
             const float angle = static_cast<float>(2 * i) * 3.1415927f / 180.0f;
-            circle.push_back(Vec2{0.5f, 0.5f} + Vec2{std::cos(angle), std::sin(angle)} * 0.5f);
+            circle.push_back(Vec2 {0.5f, 0.5f} + Vec2 {std::cos(angle), std::sin(angle)} * 0.5f);
         }
         return circle;
     }();
@@ -105,9 +105,9 @@ bool CollisionDetection::intersectsPolygon(std::vector<Vec2> first, std::vector<
         }
     }
     for (std::size_t i = 0; i < first.size(); ++i) {
-        const Line edge{first[i], first[(i + 1) % first.size()]};
+        const Line edge {first[i], first[(i + 1) % first.size()]};
         for (std::size_t j = 0; j < second.size(); ++j) {
-            if (intersectsLine(edge, Line{second[j], second[(j + 1) % second.size()]})) {
+            if (intersectsLine(edge, Line {second[j], second[(j + 1) % second.size()]})) {
                 return true;
             }
         }
@@ -153,8 +153,8 @@ void CollisionDetection::getOutLineVertces(std::vector<Vec2>& out, platform::Nod
     const float growX = growth(size.width, toWorld.applyToVector({1, 0}), grow);
     const float growY = growth(size.height, toWorld.applyToVector({0, 1}), grow);
     for (const Vec2& unit : unitOutlineOf(type)) {
-        const Vec2 local{unit.x * size.width, unit.y * size.height};
-        const Vec2 grown{anchor.x + (local.x - anchor.x) * growX, anchor.y + (local.y - anchor.y) * growY};
+        const Vec2 local {unit.x * size.width, unit.y * size.height};
+        const Vec2 grown {anchor.x + (local.x - anchor.x) * growX, anchor.y + (local.y - anchor.y) * growY};
         out.push_back(toWorld.apply(grown));
     }
 }

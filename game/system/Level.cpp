@@ -1,15 +1,14 @@
 #include "game/system/Level.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
+#include "app/popup/PopupManager.h"
+#include "game/area/hint/TutorialLayer.h"
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/PhysicsUtil.h"
-#include "ui/effect/RippleEffect.h"
-#include "menu/settings/ShowTutorialPopup.h"
-#include "game/area/hint/TutorialLayer.h"
 #include "game/system/line/UserLineView.h"
+#include "menu/settings/ShowTutorialPopup.h"
 #include "platform/physics/EventListenerPhysicsContact.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsContact.h"
@@ -19,6 +18,7 @@
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
+#include "ui/effect/RippleEffect.h"
 
 #include <new>
 
@@ -181,7 +181,8 @@ void Level::attachTutorial(float startDelay)
         addChild(_tutorial, TUTORIAL_Z_ORDER);
     }
     TutorialLayer* tutorial = _tutorial;
-    runAction(platform::Sequence::create(platform::DelayTime::create(startDelay), platform::CallFunc::create([this, tutorial] {
+    runAction(platform::Sequence::create(platform::DelayTime::create(startDelay),
+                                         platform::CallFunc::create([this, tutorial] {
                                              if (_tutorial == tutorial) {
                                                  tutorial->startTutorialAnimation();
                                              }

@@ -95,8 +95,8 @@ FixtureData* readFixture(const ValueMap& map)
         fixture->center = pointFromString(member(circle, "position").asString());
         fixture->area = static_cast<float>(fixture->radius * PI * fixture->radius);
         if (fixture->area != 0.0f) {
-            moment = fixture->mass * (static_cast<double>(fixture->radius) * fixture->radius +
-                                      fixture->center.lengthSquared());
+            moment = fixture->mass *
+                (static_cast<double>(fixture->radius) * fixture->radius + fixture->center.lengthSquared());
         }
     } else {
         fixture->fixtureType = FixtureData::Type::POLYGON;
@@ -131,7 +131,10 @@ BodyDef* readBody(const ValueMap& map)
     return definition;
 }
 
-const ValueMap& bodiesOf(const ValueMap& file) { return member(file, "bodies").asValueMap(); }
+const ValueMap& bodiesOf(const ValueMap& file)
+{
+    return member(file, "bodies").asValueMap();
+}
 
 } // namespace
 
@@ -164,7 +167,7 @@ PhysicsBody* PEShapeCache::getPhysicsBodyByName(const std::string& name) const
     body->setMass(definition->mass);
     body->setMoment(definition->moment);
     for (const FixtureData* fixture : definition->fixtures) {
-        const platform::PhysicsMaterial material{0.0f, fixture->elasticity, fixture->friction};
+        const platform::PhysicsMaterial material {0.0f, fixture->elasticity, fixture->friction};
         if (fixture->fixtureType == FixtureData::Type::CIRCLE) {
             auto* circle = platform::PhysicsShapeCircle::create(fixture->radius, material, fixture->center);
             circle->setGroup(fixture->group);

@@ -26,7 +26,7 @@ void shapeQueryCallback(cpShape*, cpContactPointSet* points, void* data)
     info.shape = query->shape;
     for (int i = 0; i < points->count; ++i) {
         const auto& point = points->points[i];
-        info.contacts.push_back(ShapeQueryContactData{
+        info.contacts.push_back(ShapeQueryContactData {
             platform::Vec2(static_cast<float>(point.pointA.x), static_cast<float>(point.pointA.y)),
             platform::Vec2(static_cast<float>(points->normal.x), static_cast<float>(points->normal.y)),
             static_cast<float>(point.distance)});
@@ -42,7 +42,7 @@ bool PhysicsWorldHack::shapeQuery(platform::PhysicsWorld* world, ShapeQueryFunct
     if (!function || world == nullptr || shape == nullptr) {
         return false;
     }
-    ShapeQueryCallbackInfo query{world, function, shape, data, true};
+    ShapeQueryCallbackInfo query {world, function, shape, data, true};
     return world->shapeQuery(&shapeQueryCallback, shape, &query);
 }
 

@@ -13,7 +13,8 @@ class PhysicsWorld;
 class PhysicsWorldHack {
 public:
     // Called per overlapping shape of the world; false stops further reports.
-    using ShapeQueryFunction = std::function<bool(platform::PhysicsWorld& world, const ShapeQueryInfo& info, void* data)>;
+    using ShapeQueryFunction =
+        std::function<bool(platform::PhysicsWorld& world, const ShapeQueryInfo& info, void* data)>;
 
     PhysicsWorldHack() = delete;
 

@@ -1,7 +1,7 @@
 #include "menu/notice/HouseAdPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
 #include "core/ApplicationUtils.h"
 
 bool HouseAdPopupUtil::canHouseAdShown(int seconds)

@@ -1,7 +1,7 @@
 #include "menu/notice/InformationPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
 #include "menu/notice/InformationPopup.h"
 
 bool InformationPopupUtil::isInformationShown(int id)

@@ -20,6 +20,6 @@ public:
     static bool showInformationPopup(int id, const std::string& imageUrl, const Popup::Callback& closeCallback,
                                      platform::Scene* scene);
     // Only for an id not shown yet and an address that is not empty.
-    static bool showInformationPopupIfNeeded(int id, const std::string& imageUrl,
-                                             const Popup::Callback& closeCallback, platform::Scene* scene);
+    static bool showInformationPopupIfNeeded(int id, const std::string& imageUrl, const Popup::Callback& closeCallback,
+                                             platform::Scene* scene);
 };

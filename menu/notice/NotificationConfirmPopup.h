@@ -19,10 +19,7 @@ public:
     static NotificationConfirmPopup* create(const ChoiceCallback& callback);
 
     Popup::Type getType() const override { return Popup::NOTIFICATION_CONFIRM; }
-    analytics::screen::Type getScreenType() const override
-    {
-        return static_cast<analytics::screen::Type>(SCREEN_TYPE);
-    }
+    analytics::screen::Type getScreenType() const override { return static_cast<analytics::screen::Type>(SCREEN_TYPE); }
 
     platform::MenuItem* getOkButton() const { return _okButton; }
     platform::MenuItem* getLaterButton() const { return _laterButton; }

@@ -1,8 +1,8 @@
 #include "menu/notice/NotificationPopupProcedure.h"
 
 #include "app/popup/PopupManager.h"
-#include "service/NotificationUtil.h"
 #include "menu/notice/NotificationPopupUtil.h"
+#include "service/NotificationUtil.h"
 
 void NotificationPopupProcedure::process(InvokerType)
 {

@@ -1,11 +1,11 @@
 #include "menu/notice/NotificationPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/NotificationUtil.h"
+#include "app/popup/PopupManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/scene/Director.h"
 #include "platform/storage/Clock.h"
+#include "service/NotificationUtil.h"
 
 bool NotificationPopupUtil::canShowNotificationPopup()
 {

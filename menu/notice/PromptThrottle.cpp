@@ -6,7 +6,7 @@
 bool PromptThrottle::isEnoughTimePassed(user_default::Key key)
 {
     return platform::Clock::difftime(platform::Clock::time(), UserDefaultUtil::getIntegerForKey(key, 0)) >
-           INTERVAL_SECONDS;
+        INTERVAL_SECONDS;
 }
 
 void PromptThrottle::setShownNow(user_default::Key key)

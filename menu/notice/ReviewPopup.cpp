@@ -43,9 +43,8 @@ bool ReviewPopup::initWithCallback(const ChoiceCallback& callback)
         platform::Label* text = zf::core::LabelUtils::createLabel(
             LocalizeManager::getInstance()->localize("REVIEW_POPUP_URGE_TEXT"), FONT_SIZE, TEXT_COLOR);
         if (text != nullptr) {
-            text->setPosition(PointUtils::pointToSibling(text, pen, PointUtils::HPos::CENTER,
-                                                         PointUtils::VPos::OUTSIDE_BOTTOM,
-                                                         PointUtils::Margin(TEXT_GAP)));
+            text->setPosition(PointUtils::pointToSibling(
+                text, pen, PointUtils::HPos::CENTER, PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(TEXT_GAP)));
             card->addChild(text);
         }
     }

@@ -19,10 +19,7 @@ public:
     static ReviewPopup* create(const ChoiceCallback& callback);
 
     Popup::Type getType() const override { return Popup::REVIEW; }
-    analytics::screen::Type getScreenType() const override
-    {
-        return static_cast<analytics::screen::Type>(SCREEN_TYPE);
-    }
+    analytics::screen::Type getScreenType() const override { return static_cast<analytics::screen::Type>(SCREEN_TYPE); }
 
     platform::MenuItem* getDenyButton() const { return _denyButton; }
     platform::MenuItem* getAllowButton() const { return _allowButton; }

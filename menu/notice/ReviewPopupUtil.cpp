@@ -1,11 +1,11 @@
 #include "menu/notice/ReviewPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
 #include "core/ApplicationUtils.h"
 #include "game/area/LevelManager.h"
-#include "platform/storage/Clock.h"
 #include "menu/notice/PromptThrottle.h"
+#include "platform/storage/Clock.h"
 #include "service/status/StatusManager.h"
 
 bool ReviewPopupUtil::isCurrentVersionReviewed()
@@ -23,8 +23,7 @@ bool ReviewPopupUtil::isEnoughTimePassedLastReviewPopupShown()
     return PromptThrottle::isEnoughTimePassed(user_default::Key::REVIEW_POPUP_LAST_SHOWN_TIME);
 }
 
-bool ReviewPopupUtil::showCurrentVersionReviewPopup(const ReviewPopup::ChoiceCallback& callback,
-                                                    platform::Scene* scene)
+bool ReviewPopupUtil::showCurrentVersionReviewPopup(const ReviewPopup::ChoiceCallback& callback, platform::Scene* scene)
 {
     ReviewPopup* popup = ReviewPopup::create(callback);
     if (popup == nullptr) {

@@ -27,10 +27,7 @@ public:
     // The festival prompt's keys begin with its own type's name.
     static VersionUpPopup* create(Type type, const ChoiceCallback& callback);
 
-    Popup::Type getType() const override
-    {
-        return _type == FESTIVAL ? Popup::FESTIVAL_VERSION_UP : Popup::VERSION_UP;
-    }
+    Popup::Type getType() const override { return _type == FESTIVAL ? Popup::FESTIVAL_VERSION_UP : Popup::VERSION_UP; }
     void onAndroidBackKeyTouched() override;
 
     Type getPromptType() const { return _type; }

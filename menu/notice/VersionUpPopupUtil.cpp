@@ -1,7 +1,7 @@
 #include "menu/notice/VersionUpPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/VersionUtil.h"
+#include "app/popup/PopupManager.h"
 #include "menu/notice/PromptThrottle.h"
 #include "service/status/StatusManager.h"
 

@@ -24,8 +24,7 @@ constexpr int VISIBLE_ROWS = 4;
 CountrySelectPopup* CountrySelectPopup::create(const std::string& currentCode, const ChoiceCallback& callback)
 {
     auto* popup = new (std::nothrow) CountrySelectPopup();
-    return platform::autoreleaseIfInitialized(popup,
-                                              popup != nullptr && popup->initWithCode(currentCode, callback));
+    return platform::autoreleaseIfInitialized(popup, popup != nullptr && popup->initWithCode(currentCode, callback));
 }
 
 bool CountrySelectPopup::initWithCode(const std::string& currentCode, const ChoiceCallback& callback)

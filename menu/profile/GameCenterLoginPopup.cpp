@@ -1,7 +1,6 @@
 #include "menu/profile/GameCenterLoginPopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "service/AchievementUtil.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "menu/PopupButton.h"
@@ -10,6 +9,7 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/data/UserDataManager.h"
+#include "service/AchievementUtil.h"
 #include "service/GamePlatformUtil.h"
 #include "ui/menu/RoundButton.h"
 

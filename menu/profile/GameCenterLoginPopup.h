@@ -14,10 +14,7 @@ public:
     ~GameCenterLoginPopup() override = default;
 
     Popup::Type getType() const override { return Popup::GAME_CENTER_LOGIN; }
-    analytics::screen::Type getScreenType() const override
-    {
-        return static_cast<analytics::screen::Type>(SCREEN_TYPE);
-    }
+    analytics::screen::Type getScreenType() const override { return static_cast<analytics::screen::Type>(SCREEN_TYPE); }
     void showConnectMessages();
 
     // Null once signed in.

@@ -36,10 +36,10 @@ bool PicturePopup::initWithPicture(const std::string& imageUrl, const Callback& 
         request,
         [alive = _alive, imageUrl](zf::core::ImageResponse* response) {
             platform::TextureCache* textures = platform::Director::getInstance()->getTextureCache();
-            platform::Texture2D* texture = *alive == nullptr || response == nullptr ||
-                                                   response->getImage() == nullptr || textures == nullptr
-                                               ? nullptr
-                                               : textures->addImage(response->getImage(), imageUrl);
+            platform::Texture2D* texture =
+                *alive == nullptr || response == nullptr || response->getImage() == nullptr || textures == nullptr
+                ? nullptr
+                : textures->addImage(response->getImage(), imageUrl);
             if (texture != nullptr) {
                 (*alive)->onPictureArrived(platform::Sprite::createWithTexture(texture));
             }
@@ -53,8 +53,8 @@ void PicturePopup::onPictureArrived(platform::Sprite* picture)
     if (picture == nullptr) {
         return;
     }
-    const float titleBottom = titleLabel->getPositionY() -
-                              titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
+    const float titleBottom =
+        titleLabel->getPositionY() - titleLabel->getContentSize().height * titleLabel->getAnchorPoint().y;
     const float shift = (CARD_HEIGHT - titleBottom) / 2.0f;
     _picture = picture;
     addPicture(picture, platform::Vec2(CARD_WIDTH / 2.0f, CARD_HEIGHT / 2.0f - shift));

@@ -1,15 +1,18 @@
 #include "menu/profile/ProfilePopup.h"
 
-#include "app/popup/ErrorPopup.h"
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "core/web/NetworkManager.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
 #include "core/StringUtils.h"
+#include "core/bridge/GamePlatformManager.h"
+#include "core/bridge/ImagePickerUtil.h"
 #include "core/localize/LabelUtils.h"
+#include "core/web/NetworkManager.h"
 #include "game/area/LevelManager.h"
+#include "menu/PopupButton.h"
 #include "menu/profile/CountrySelectPopup.h"
 #include "menu/profile/ProfilePicture.h"
 #include "pen/PenFactory.h"
@@ -19,21 +22,18 @@
 #include "platform/text/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Menu.h"
+#include "player/data/UserDataManager.h"
 #include "player/web/ServiceUserUpdateRequest.h"
 #include "player/web/ServiceUserUpdateResponse.h"
-#include "player/data/UserDataManager.h"
 #include "player/web/UserService.h"
-#include "core/bridge/GamePlatformManager.h"
-#include "core/bridge/ImagePickerUtil.h"
+#include "service/AchievementUtil.h"
 #include "service/GamePlatformUtil.h"
 #include "service/cloud/AWSUtil.h"
-#include "service/AchievementUtil.h"
-#include "ui/menu/Button.h"
 #include "ui/CountryFlag.h"
-#include "ui/loading/LoadingManager.h"
-#include "ui/menu/RoundButton.h"
 #include "ui/RoundFrame.h"
-#include "menu/PopupButton.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/RoundButton.h"
 
 #include <map>
 #include <memory>
@@ -78,9 +78,9 @@ constexpr int TILE_COUNT = 6;
 const std::map<ProfilePopup::Item, const char*>& itemIcons()
 {
     static const std::map<ProfilePopup::Item, const char*> icons = {
-        {ProfilePopup::COIN, "profile_coin.png"},           {ProfilePopup::CLEARED_STAGES, "profile_clear.png"},
-        {ProfilePopup::STANDARD_PENS, "profile_pen.png"},   {ProfilePopup::SPECIAL_PENS, "profile_pen_special.png"},
-        {ProfilePopup::PLAYS, "profile_replay.png"},        {ProfilePopup::PUBLISHED_STAGES, "profile_build.png"},
+        {ProfilePopup::COIN, "profile_coin.png"},         {ProfilePopup::CLEARED_STAGES, "profile_clear.png"},
+        {ProfilePopup::STANDARD_PENS, "profile_pen.png"}, {ProfilePopup::SPECIAL_PENS, "profile_pen_special.png"},
+        {ProfilePopup::PLAYS, "profile_replay.png"},      {ProfilePopup::PUBLISHED_STAGES, "profile_build.png"},
     };
     return icons;
 }
@@ -135,10 +135,10 @@ std::string ProfilePopup::itemText(Item item)
         return std::to_string(UserDataManager::getInstance()->getCoin());
     case CLEARED_STAGES:
         return "   " + std::to_string(LevelManager::getInstance()->countClearedStage()) + "/" +
-               std::to_string(LevelManager::getAllStageNum());
+            std::to_string(LevelManager::getAllStageNum());
     case STANDARD_PENS:
         return std::to_string(PenFactory::getOwnStandardCategorySize()) + "/" +
-               std::to_string(PenFactory::getStandardCategorySize());
+            std::to_string(PenFactory::getStandardCategorySize());
     case SPECIAL_PENS:
         return std::to_string(PenFactory::getOwnSpecialCategorySize());
     case PLAYS:
@@ -181,21 +181,23 @@ void ProfilePopup::showConnectMessages()
         return;
     }
     _connectButton->setPosition(PointUtils::pointToParent(_connectButton, _profileMenu, PointUtils::HPos::CENTER,
-                                                          PointUtils::VPos::BOTTOM, PointUtils::Margin(CONNECT_BOTTOM)));
+                                                          PointUtils::VPos::BOTTOM,
+                                                          PointUtils::Margin(CONNECT_BOTTOM)));
     _profileMenu->addChild(_connectButton);
     platform::Label* benefit = zf::core::LabelUtils::createLabel(
         localize("PROFILE_POPUP_ANDROID_GAME_PLATFORM_BENEFIT"), BENEFIT_FONT_SIZE, TEXT_COLOR);
     platform::Label* urge = zf::core::LabelUtils::createLabel(
         localize("PROFILE_POPUP_ANDROID_URGE_CONNECT_GAME_PLATFORM"), URGE_FONT_SIZE, TEXT_COLOR);
-    platform::Sprite* icon = platform::Sprite::createWithSpriteFrameName(std::string(PLATFORM_WORD) + "_game_platform.png");
+    platform::Sprite* icon =
+        platform::Sprite::createWithSpriteFrameName(std::string(PLATFORM_WORD) + "_game_platform.png");
     if (benefit == nullptr || urge == nullptr) {
         return;
     }
     benefit->setPosition(PointUtils::pointToSibling(benefit, _connectButton, PointUtils::HPos::CENTER,
                                                     PointUtils::VPos::OUTSIDE_TOP, PointUtils::Margin(BENEFIT_GAP)));
     _contentNode->addChild(benefit);
-    urge->setPosition(PointUtils::pointToSibling(urge, benefit, PointUtils::HPos::CENTER,
-                                                 PointUtils::VPos::OUTSIDE_TOP, PointUtils::Margin(URGE_GAP)));
+    urge->setPosition(PointUtils::pointToSibling(urge, benefit, PointUtils::HPos::CENTER, PointUtils::VPos::OUTSIDE_TOP,
+                                                 PointUtils::Margin(URGE_GAP)));
     _contentNode->addChild(urge);
     if (icon != nullptr) {
         icon->setPosition(PointUtils::pointToSibling(icon, urge, PointUtils::HPos::CENTER,
@@ -231,12 +233,12 @@ void ProfilePopup::showProfile()
     platform::Sprite* face =
         platform::Sprite::createWithSpriteFrameName(std::string(PLATFORM_WORD) + "_game_platform_medium.png");
     if (face != nullptr) {
-        Button* achievements =
-            Button::create(face, [](platform::Ref*) { zf::core::GamePlatformManager::getInstance()->showAchievements(); });
+        Button* achievements = Button::create(
+            face, [](platform::Ref*) { zf::core::GamePlatformManager::getInstance()->showAchievements(); });
         if (achievements != nullptr) {
             const platform::Size size = achievements->getContentSize();
-            achievements->setPosition(platform::Vec2(CARD_SIZE.width - size.width / 2.0f - CORNER_GAP,
-                                                     size.height / 2.0f + CORNER_GAP));
+            achievements->setPosition(
+                platform::Vec2(CARD_SIZE.width - size.width / 2.0f - CORNER_GAP, size.height / 2.0f + CORNER_GAP));
             _profileMenu->addChild(achievements);
         }
     }
@@ -258,14 +260,15 @@ void ProfilePopup::showProfileHeader()
     // The close button stays above the content.
     menu->setLocalZOrder(2);
     _countryFlag = CountryFlag::create(UserDataManager::getInstance()->getCountryCode(), CountryFlag::MEDIUM);
-    Button* flagButton =
-        _countryFlag == nullptr ? nullptr
-                                : Button::create(_countryFlag, [this](platform::Ref* sender) { onTouchFlagButton(sender); });
+    Button* flagButton = _countryFlag == nullptr
+        ? nullptr
+        : Button::create(_countryFlag, [this](platform::Ref* sender) { onTouchFlagButton(sender); });
     if (flagButton == nullptr) {
         return;
     }
     flagButton->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-    flagButton->setPosition(platform::Vec2(HEADER_LEFT + PICTURE_SIZE + FLAG_LEFT_GAP, CARD_SIZE.height - HEADER_TOP - FLAG_GAP));
+    flagButton->setPosition(
+        platform::Vec2(HEADER_LEFT + PICTURE_SIZE + FLAG_LEFT_GAP, CARD_SIZE.height - HEADER_TOP - FLAG_GAP));
     _profileMenu->addChild(flagButton);
 
     const std::string name = displayName(UserDataManager::getInstance()->getName());
@@ -290,17 +293,16 @@ void ProfilePopup::showProfileHeader()
     _nameEditBox->setDelegate(this);
     _contentNode->addChild(_nameEditBox);
 
-    if (platform::LayerColor* underline =
-            platform::LayerColor::create(UNDERLINE_COLOR, NAME_BOX_SIZE.width, 2.0f)) {
+    if (platform::LayerColor* underline = platform::LayerColor::create(UNDERLINE_COLOR, NAME_BOX_SIZE.width, 2.0f)) {
         underline->setPosition(_nameEditBox->getPosition() - platform::Vec2(0.0f, NAME_BOX_SIZE.height));
         _contentNode->addChild(underline);
     }
     _editIcon = platform::Sprite::createWithSpriteFrameName("profile_edit.png");
     if (_editIcon != nullptr) {
         _editIcon->setColor(EDIT_ICON_COLOR);
-        _editIcon->setPosition(platform::Vec2(
-            _nameEditBox->getPositionX() + NAME_BOX_SIZE.width + EDIT_ICON_GAP - _editIcon->getContentSize().width / 2.0f,
-            _nameEditBox->getPositionY() - NAME_BOX_SIZE.height / 2.0f));
+        _editIcon->setPosition(platform::Vec2(_nameEditBox->getPositionX() + NAME_BOX_SIZE.width + EDIT_ICON_GAP -
+                                                  _editIcon->getContentSize().width / 2.0f,
+                                              _nameEditBox->getPositionY() - NAME_BOX_SIZE.height / 2.0f));
         _contentNode->addChild(_editIcon);
     }
 }
@@ -347,9 +349,9 @@ void ProfilePopup::showProfileContent()
             frame->addChild(icon);
         }
         frame->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-        frame->setPosition(platform::Vec2(TILE_COLUMN_STEP * static_cast<float>(i % TILE_COLUMNS),
-                                          tiles->getContentSize().height -
-                                              TILE_ROW_STEP * static_cast<float>(i / TILE_COLUMNS)));
+        frame->setPosition(
+            platform::Vec2(TILE_COLUMN_STEP * static_cast<float>(i % TILE_COLUMNS),
+                           tiles->getContentSize().height - TILE_ROW_STEP * static_cast<float>(i / TILE_COLUMNS)));
         tiles->addChild(frame);
     }
 }
@@ -423,11 +425,13 @@ void ProfilePopup::sendName(const std::string& name)
 void ProfilePopup::onTouchFlagButton(platform::Ref*)
 {
     const std::string current = UserDataManager::getInstance()->getCountryCode();
-    PopupManager::getInstance()->open(CountrySelectPopup::create(current, [this, current](const std::string& chosen) {
-        if (chosen != current) {
-            sendCountryCode(chosen);
-        }
-    }), nullptr);
+    PopupManager::getInstance()->open(CountrySelectPopup::create(current,
+                                                                 [this, current](const std::string& chosen) {
+                                                                     if (chosen != current) {
+                                                                         sendCountryCode(chosen);
+                                                                     }
+                                                                 }),
+                                      nullptr);
 }
 
 void ProfilePopup::onTouchCameraButton(platform::Ref*)

@@ -5,8 +5,8 @@
 #include "app/common/UserDefaultUtil.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
-#include "menu/settings/TitleRestart.h"
 #include "menu/TouchForwarding.h"
+#include "menu/settings/TitleRestart.h"
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Touch.h"
@@ -35,10 +35,22 @@ constexpr float RIGHT_COLUMN = 7.0f / 10.0f;
 const std::vector<Language::Type>& SettingLanguagePopup::offeredLanguages()
 {
     static const std::vector<Language::Type> languages = {
-        Language::ENGLISH,      Language::JAPANESE,          Language::CHINESE_TRADITIONAL, Language::CHINESE_SIMPLIFIED,
-        Language::KOREAN,       Language::SPANISH,           Language::PORTUGUESE_BRAZIL,   Language::FRENCH,
-        Language::RUSSIAN,      Language::SWEDISH,           Language::FINNISH,             Language::THAI,
-        Language::VIETNAMESE,   Language::INDONESIAN,        Language::HINDI,               Language::ARABIC,
+        Language::ENGLISH,
+        Language::JAPANESE,
+        Language::CHINESE_TRADITIONAL,
+        Language::CHINESE_SIMPLIFIED,
+        Language::KOREAN,
+        Language::SPANISH,
+        Language::PORTUGUESE_BRAZIL,
+        Language::FRENCH,
+        Language::RUSSIAN,
+        Language::SWEDISH,
+        Language::FINNISH,
+        Language::THAI,
+        Language::VIETNAMESE,
+        Language::INDONESIAN,
+        Language::HINDI,
+        Language::ARABIC,
     };
     return languages;
 }
@@ -79,9 +91,9 @@ bool SettingLanguagePopup::initWithCallback()
     const platform::Size contentSize = content->getContentSize();
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const bool on = languages[i] == _openingLanguage;
-        platform::Label* label = zf::core::LabelUtils::createLabel(
-            Language::displayStringFromTypeInSelf(languages[i]), LABEL_FONT_SIZE,
-            on ? platform::Color3B::WHITE : platform::Color3B::BLACK);
+        platform::Label* label =
+            zf::core::LabelUtils::createLabel(Language::displayStringFromTypeInSelf(languages[i]), LABEL_FONT_SIZE,
+                                              on ? platform::Color3B::WHITE : platform::Color3B::BLACK);
         LangSwitch* item = label == nullptr ? nullptr : LangSwitch::create(label, on);
         if (item == nullptr) {
             return false;

@@ -1,9 +1,8 @@
 #include "menu/settings/SettingPopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/video/EveryplayManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "core/localize/Language.h"
@@ -13,9 +12,10 @@
 #include "platform/render/LayerColor.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
+#include "service/video/EveryplayManager.h"
+#include "ui/Rectangle.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/MenuItemSwitch.h"
-#include "ui/Rectangle.h"
 
 #include <map>
 #include <new>
@@ -110,24 +110,23 @@ bool SettingPopup::addRow(SettingType row, int position, bool last)
     }
     rowNode->setContentSize(platform::Size(CARD_SIZE.width - 2.0f * SIDE_INSET, ROW_HEIGHT));
     platform::Label* caption = zf::core::LabelUtils::createLabel(
-        LocalizeManager::getInstance()->localize(captionKeyFromSettingType(row)), CAPTION_FONT_SIZE,
-        CAPTION_COLOR);
+        LocalizeManager::getInstance()->localize(captionKeyFromSettingType(row)), CAPTION_FONT_SIZE, CAPTION_COLOR);
     if (caption != nullptr) {
         caption->setPosition(PointUtils::pointToParent(caption, rowNode, PointUtils::HPos::LEFT,
                                                        PointUtils::VPos::CENTER, PointUtils::Margin(CAPTION_MARGIN)));
         rowNode->addChild(caption);
     }
-    rowNode->setPosition(PointUtils::pointToSibling(
-        rowNode, titleLabel, PointUtils::HPos::CENTER, PointUtils::VPos::OUTSIDE_BOTTOM,
-        PointUtils::Margin(ROW_HEIGHT * static_cast<float>(position) + ROWS_TOP_GAP)));
+    rowNode->setPosition(
+        PointUtils::pointToSibling(rowNode, titleLabel, PointUtils::HPos::CENTER, PointUtils::VPos::OUTSIDE_BOTTOM,
+                                   PointUtils::Margin(ROW_HEIGHT * static_cast<float>(position) + ROWS_TOP_GAP)));
     if (createControl(row, rowNode) == nullptr) {
         return false;
     }
     card->addChild(rowNode);
     if (!last) {
         const platform::Vec2 from = rowNode->getPosition();
-        _separators->drawSegment(from, from + platform::Vec2(rowNode->getContentSize().width, 0.0f),
-                                 SEPARATOR_RADIUS, SEPARATOR_COLOR);
+        _separators->drawSegment(from, from + platform::Vec2(rowNode->getContentSize().width, 0.0f), SEPARATOR_RADIUS,
+                                 SEPARATOR_COLOR);
     }
     return true;
 }
@@ -143,8 +142,8 @@ platform::MenuItem* SettingPopup::createControl(SettingType row, platform::Node*
         if (frame == nullptr) {
             return nullptr;
         }
-        const std::string name = zf::core::Language::displayStringFromTypeInSelf(
-            LocalizeManager::getInstance()->getLanguageType());
+        const std::string name =
+            zf::core::Language::displayStringFromTypeInSelf(LocalizeManager::getInstance()->getLanguageType());
         if (platform::Label* label =
                 zf::core::LabelUtils::createLabel(name, CAPTION_FONT_SIZE, platform::Color3B::BLACK)) {
             label->setPosition(
@@ -155,11 +154,11 @@ platform::MenuItem* SettingPopup::createControl(SettingType row, platform::Node*
         if (_languageButton == nullptr) {
             return nullptr;
         }
-        _languageButton->setPosition(platform::Vec2(
-            PointUtils::pointToParent(_languageButton, menu, PointUtils::HPos::RIGHT,
-                                      PointUtils::Margin(LANGUAGE_BUTTON_INSET))
-                .x,
-            rowCentreY(_languageButton)));
+        _languageButton->setPosition(
+            platform::Vec2(PointUtils::pointToParent(_languageButton, menu, PointUtils::HPos::RIGHT,
+                                                     PointUtils::Margin(LANGUAGE_BUTTON_INSET))
+                               .x,
+                           rowCentreY(_languageButton)));
         menu->addChild(_languageButton);
         return _languageButton;
     }
@@ -176,8 +175,7 @@ platform::MenuItem* SettingPopup::createControl(SettingType row, platform::Node*
     if (toggle == nullptr) {
         return nullptr;
     }
-    const float x =
-        PointUtils::pointToParent(toggle, menu, PointUtils::HPos::RIGHT, PointUtils::Margin(SIDE_INSET)).x -
+    const float x = PointUtils::pointToParent(toggle, menu, PointUtils::HPos::RIGHT, PointUtils::Margin(SIDE_INSET)).x -
         SWITCH_EXTRA_INSET;
     toggle->setPosition(platform::Vec2(x, rowCentreY(toggle)));
     menu->addChild(toggle);

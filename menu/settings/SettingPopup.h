@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popup/ClosablePopup.h"
 #include "app/common/UserDefaultKey.h"
+#include "app/popup/ClosablePopup.h"
 
 #include <functional>
 #include <vector>
@@ -38,10 +38,7 @@ public:
     static std::vector<SettingType> offeredRows();
 
     Popup::Type getType() const override { return Popup::SETTING; }
-    analytics::screen::Type getScreenType() const override
-    {
-        return static_cast<analytics::screen::Type>(SCREEN_TYPE);
-    }
+    analytics::screen::Type getScreenType() const override { return static_cast<analytics::screen::Type>(SCREEN_TYPE); }
     // The close button and the back key.
     void onTouchButton(platform::Ref* sender) override;
     void onTouchLanguageButton(platform::Ref* sender);

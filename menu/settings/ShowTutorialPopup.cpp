@@ -30,10 +30,9 @@ bool ShowTutorialPopup::initWithCallback(const ChoiceCallback& callback)
     }
     _choiceCallback = callback;
     if (platform::Sprite* picture = platform::Sprite::createWithSpriteFrameName("tutorial.png")) {
-        picture->setPosition(zf::core::PointUtils::pointToSibling(picture, titleLabel,
-                                                                  zf::core::PointUtils::HPos::CENTER,
-                                                                  zf::core::PointUtils::VPos::OUTSIDE_BOTTOM,
-                                                                  zf::core::PointUtils::Margin(PICTURE_GAP)));
+        picture->setPosition(zf::core::PointUtils::pointToSibling(
+            picture, titleLabel, zf::core::PointUtils::HPos::CENTER, zf::core::PointUtils::VPos::OUTSIDE_BOTTOM,
+            zf::core::PointUtils::Margin(PICTURE_GAP)));
         card->addChild(picture);
     }
     _noButton = createButton("NO", denyColor, NO, CARD_WIDTH / 3.0f);

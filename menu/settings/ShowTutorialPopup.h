@@ -21,10 +21,7 @@ public:
     ~ShowTutorialPopup() override = default;
 
     Popup::Type getType() const override { return Popup::SHOW_TUTORIAL; }
-    analytics::screen::Type getScreenType() const override
-    {
-        return static_cast<analytics::screen::Type>(SCREEN_TYPE);
-    }
+    analytics::screen::Type getScreenType() const override { return static_cast<analytics::screen::Type>(SCREEN_TYPE); }
     // The sender's tag is the answer; no sender (the back key) answers NO.
     void onTouchButton(platform::Ref* sender) override;
     // Closes the popup and reports the answer, once.

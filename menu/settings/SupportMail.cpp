@@ -35,8 +35,8 @@ std::string title(Type type)
 
 std::string body()
 {
-    static const std::vector<std::string> questions = {
-        "SUPPORT_MAIL_BODY_TYPE_WHAT", "SUPPORT_MAIL_BODY_TYPE_WHEN", "SUPPORT_MAIL_BODY_TYPE_FREQUENCY"};
+    static const std::vector<std::string> questions = {"SUPPORT_MAIL_BODY_TYPE_WHAT", "SUPPORT_MAIL_BODY_TYPE_WHEN",
+                                                       "SUPPORT_MAIL_BODY_TYPE_FREQUENCY"};
     std::string text;
     for (const std::string& question : questions) {
         text += localize(question) + "\n\n\n";

@@ -69,10 +69,10 @@ bool SupportPopup::addPolicySentence()
         suffix == nullptr || note == nullptr || sentence == nullptr) {
         return false;
     }
-    _privacyLink = platform::MenuItemLabel::create(
-        privacy, [this](platform::Ref*) { report(PRIVACY_POLICY, support::NONE); });
-    _agreementLink = platform::MenuItemLabel::create(
-        agreement, [this](platform::Ref*) { report(AGREEMENT, support::NONE); });
+    _privacyLink =
+        platform::MenuItemLabel::create(privacy, [this](platform::Ref*) { report(PRIVACY_POLICY, support::NONE); });
+    _agreementLink =
+        platform::MenuItemLabel::create(agreement, [this](platform::Ref*) { report(AGREEMENT, support::NONE); });
     if (_privacyLink == nullptr || _agreementLink == nullptr) {
         return false;
     }
@@ -93,8 +93,7 @@ bool SupportPopup::addPolicySentence()
     for (platform::Node* piece : line) {
         const platform::Vec2 anchor = piece->getAnchorPoint();
         const platform::Size size = piece->getContentSize();
-        const platform::Vec2 inSentence(left + size.width * anchor.x,
-                                        height / 2.0f + size.height * (anchor.y - 0.5f));
+        const platform::Vec2 inSentence(left + size.width * anchor.x, height / 2.0f + size.height * (anchor.y - 0.5f));
         if (piece == _privacyLink || piece == _agreementLink) {
             piece->setPosition(sentence->getPosition() + inSentence);
             menu->addChild(piece);
@@ -104,8 +103,8 @@ bool SupportPopup::addPolicySentence()
         }
         left += size.width;
     }
-    suffix->setPosition(PointUtils::pointToParent(suffix, sentence, PointUtils::HPos::LEFT,
-                                                  PointUtils::VPos::OUTSIDE_BOTTOM));
+    suffix->setPosition(
+        PointUtils::pointToParent(suffix, sentence, PointUtils::HPos::LEFT, PointUtils::VPos::OUTSIDE_BOTTOM));
     sentence->addChild(suffix);
     note->setPosition(PointUtils::pointToSibling(note, sentence, PointUtils::HPos::CENTER,
                                                  PointUtils::VPos::OUTSIDE_BOTTOM,

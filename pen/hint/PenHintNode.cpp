@@ -10,32 +10,19 @@
 using zf::core::PointUtils;
 
 const std::map<pen::Type, std::array<std::string, 2>> penHintTable = {
-    {0, {"open_clear.png", "1 ~ 12"}},
-    {1, {"open_clear.png", "1 ~ 12"}},
-    {2, {"open_clear.png", "13 ~ 24"}},
-    {3, {"open_clear.png", "25 ~ 36"}},
-    {4, {"open_clear.png", "37 ~ 48"}},
-    {5, {"open_clear.png", "49 ~ 60"}},
-    {6, {"open_clear.png", "61 ~ 72"}},
-    {7, {"open_clear.png", "73 ~ 84"}},
-    {8, {"open_clear.png", "85 ~ 96"}},
-    {9, {"open_clear.png", "97 ~ 108"}},
-    {10, {"open_clear.png", "109 ~ 120"}},
-    {11, {"open_clear.png", "1 ~ 100"}},
-    {12, {"open_clear.png", "101 ~ 200"}},
-    {13, {"open_clear.png", "201 ~ 300"}},
-    {15, {"open_clear.png", "301 ~ 400"}},
-    {49, {"open_clear.png", "401 ~ 500"}},
-    {16, {"share", "\u00d7 10"}},
-    {17, {"open_video.png", "\u00d7 10"}},
-    {18, {"open_pen.png", "\u00d7 7"}},
-    {19, {"open_retry.png", "\u00d7 100"}},
-    {20, {"clear_top.png", "\u00d7 5"}},
-    {21, {"pen_open_hint.png", ""}},
-    {22, {"open_pen.png", "\u00d7 15"}},
-    {23, {"over200_watch.png", "\u00d7 20"}},
-    {24, {"over200_3times.png", ""}},
-    {25, {"over200_share", "\u00d7 5 / day"}},
+    {0, {"open_clear.png", "1 ~ 12"}},     {1, {"open_clear.png", "1 ~ 12"}},
+    {2, {"open_clear.png", "13 ~ 24"}},    {3, {"open_clear.png", "25 ~ 36"}},
+    {4, {"open_clear.png", "37 ~ 48"}},    {5, {"open_clear.png", "49 ~ 60"}},
+    {6, {"open_clear.png", "61 ~ 72"}},    {7, {"open_clear.png", "73 ~ 84"}},
+    {8, {"open_clear.png", "85 ~ 96"}},    {9, {"open_clear.png", "97 ~ 108"}},
+    {10, {"open_clear.png", "109 ~ 120"}}, {11, {"open_clear.png", "1 ~ 100"}},
+    {12, {"open_clear.png", "101 ~ 200"}}, {13, {"open_clear.png", "201 ~ 300"}},
+    {15, {"open_clear.png", "301 ~ 400"}}, {49, {"open_clear.png", "401 ~ 500"}},
+    {16, {"share", "\u00d7 10"}},          {17, {"open_video.png", "\u00d7 10"}},
+    {18, {"open_pen.png", "\u00d7 7"}},    {19, {"open_retry.png", "\u00d7 100"}},
+    {20, {"clear_top.png", "\u00d7 5"}},   {21, {"pen_open_hint.png", ""}},
+    {22, {"open_pen.png", "\u00d7 15"}},   {23, {"over200_watch.png", "\u00d7 20"}},
+    {24, {"over200_3times.png", ""}},      {25, {"over200_share", "\u00d7 5 / day"}},
 };
 
 namespace {
@@ -97,8 +84,8 @@ bool PenHintNode::initWithCategory(const Category& category)
     const int index = category.getIndex();
     if (isShifted(index)) {
         if (index != penTypeToCategoryIndex(SHARE_A_DAY_TYPE)) {
-            label->setPosition(PointUtils::pointToSibling(label, picture, PointUtils::HPos::OUTSIDE_RIGHT,
-                                                          PointUtils::VPos::CENTER));
+            label->setPosition(
+                PointUtils::pointToSibling(label, picture, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::VPos::CENTER));
         }
         picture->setPositionX(picture->getPositionX() + SHIFT);
         label->setPositionX(label->getPositionX() + SHIFT);

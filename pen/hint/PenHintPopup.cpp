@@ -28,7 +28,10 @@ PenHintPopup* PenHintPopup::create(int categoryIndex, const Callback& callback)
                                               popup != nullptr && popup->initWithCategory(categoryIndex, callback));
 }
 
-analytics::screen::Type PenHintPopup::getScreenType() const { return PEN_HINT_SCREEN; }
+analytics::screen::Type PenHintPopup::getScreenType() const
+{
+    return PEN_HINT_SCREEN;
+}
 
 bool PenHintPopup::initWithCategory(int categoryIndex, const Callback& callback)
 {

@@ -25,7 +25,10 @@ ActiveFeather* ActiveFeather::create(const Pen& pen)
     return platform::autoreleaseIfInitialized(feather, feather != nullptr && feather->initWithPen(pen));
 }
 
-ActiveFeather::~ActiveFeather() { platform::safeRelease(_rocking); }
+ActiveFeather::~ActiveFeather()
+{
+    platform::safeRelease(_rocking);
+}
 
 bool ActiveFeather::initWithPen(const Pen& pen)
 {
@@ -34,9 +37,10 @@ bool ActiveFeather::initWithPen(const Pen& pen)
     }
     setOpacity(0);
     platform::assignRetained<platform::Action>(
-        _rocking, platform::RepeatForever::create(
-                      platform::Sequence::create(platform::RotateBy::create(HALF_SWING_SECONDS, -HALF_SWING_DEGREES),
-                                                 platform::RotateBy::create(HALF_SWING_SECONDS, HALF_SWING_DEGREES))));
+        _rocking,
+        platform::RepeatForever::create(
+            platform::Sequence::create(platform::RotateBy::create(HALF_SWING_SECONDS, -HALF_SWING_DEGREES),
+                                       platform::RotateBy::create(HALF_SWING_SECONDS, HALF_SWING_DEGREES))));
     if (_rocking == nullptr) {
         return false;
     }
@@ -53,7 +57,10 @@ void ActiveFeather::show()
     setOpacity(255);
 }
 
-void ActiveFeather::move(const platform::Vec2& delta) { _rocking->step(delta.length() * ROCK_SECONDS_PER_POINT); }
+void ActiveFeather::move(const platform::Vec2& delta)
+{
+    _rocking->step(delta.length() * ROCK_SECONDS_PER_POINT);
+}
 
 void ActiveFeather::hide()
 {

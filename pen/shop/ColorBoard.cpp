@@ -127,9 +127,10 @@ void ColorBoard::show(const std::vector<Pen>& pens)
         swatch->setColor(swatchColor(category, static_cast<int>(i), pens[i]));
         swatch->setVisible(true);
         swatch->stopAllActions();
-        swatch->runAction(platform::Sequence::create(
-            platform::DelayTime::create(static_cast<float>(i) * POP_IN_STEP),
-            platform::Spawn::create(platform::FadeIn::create(POP_IN_TIME), platform::ScaleTo::create(POP_IN_TIME, 1.0f))));
+        swatch->runAction(
+            platform::Sequence::create(platform::DelayTime::create(static_cast<float>(i) * POP_IN_STEP),
+                                       platform::Spawn::create(platform::FadeIn::create(POP_IN_TIME),
+                                                               platform::ScaleTo::create(POP_IN_TIME, 1.0f))));
     }
 }
 

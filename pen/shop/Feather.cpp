@@ -15,7 +15,10 @@ Feather* Feather::create(const Pen& pen)
 
 Feather::Feather() : _pen(PenFactory::create(1, 0)) {}
 
-Feather::~Feather() { releaseAtlas(); }
+Feather::~Feather()
+{
+    releaseAtlas();
+}
 
 void Feather::holdAtlas(int category)
 {
@@ -48,8 +51,8 @@ void Feather::changeFeather(const Pen& pen)
     releaseAtlas();
     _pen = pen;
     holdAtlas(pen.getCategory());
-    if (platform::SpriteFrame* frame =
-            platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(PenFactory::getPenFileName(pen.getIndex()))) {
+    if (platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+            PenFactory::getPenFileName(pen.getIndex()))) {
         setSpriteFrame(frame);
     }
     setAnchorPoint(PenFactory::getCategoryAnchorPoint(pen.getCategory()));

@@ -1,14 +1,14 @@
 #include "pen/shop/PenCarousel.h"
 
-#include "pen/shop/ColorBoard.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/ColorBoard.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewDataSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +34,10 @@ PenCarousel::Front PenCarousel::frontCell(float contentOffsetX, int cellCount)
     for (int i = 0; i < cellCount; ++i) {
         x += CELL_WIDTH;
         if (x >= VIEW_WIDTH / 2.0f) {
-            return Front{i, x - VIEW_WIDTH / 2.0f};
+            return Front {i, x - VIEW_WIDTH / 2.0f};
         }
     }
-    return Front{};
+    return Front {};
 }
 
 float PenCarousel::frontScale(float distance)
@@ -51,9 +51,15 @@ float PenCarousel::frontX(float distance)
     return std::fabs(distance - CELL_CENTRE) <= CENTRE_HOLD ? CELL_WIDTH - distance : CELL_CENTRE;
 }
 
-float PenCarousel::previousScale(float distance) { return (distance - NEIGHBOUR_START) * GROWTH + REST_SCALE; }
+float PenCarousel::previousScale(float distance)
+{
+    return (distance - NEIGHBOUR_START) * GROWTH + REST_SCALE;
+}
 
-float PenCarousel::nextScale(float distance) { return (CENTRE_HOLD - distance) * GROWTH + REST_SCALE; }
+float PenCarousel::nextScale(float distance)
+{
+    return (CENTRE_HOLD - distance) * GROWTH + REST_SCALE;
+}
 
 bool PenCarousel::build(platform::Node* owner, platform::TableViewDataSource* source,
                         platform::TableViewDelegate* delegate, const std::function<void(platform::Ref*)>& onSwatch,
@@ -153,8 +159,8 @@ void PenCarousel::follow(platform::TableView* table, int& frontCellIndex, int& f
     if (table == nullptr || table->getDataSource() == nullptr) {
         return;
     }
-    const Front front =
-        frontCell(table->getContentOffset().x, static_cast<int>(table->getDataSource()->numberOfCellsInTableView(table)));
+    const Front front = frontCell(table->getContentOffset().x,
+                                  static_cast<int>(table->getDataSource()->numberOfCellsInTableView(table)));
     const int category = _categoryAt(front.cell);
     if (category <= 0) {
         return;

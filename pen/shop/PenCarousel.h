@@ -57,8 +57,9 @@ public:
         ColorBoard* colorBoard = nullptr;
     };
     // False when a part cannot be made.
-    static bool build(platform::Node* owner, platform::TableViewDataSource* source, platform::TableViewDelegate* delegate,
-                      const std::function<void(platform::Ref*)>& onSwatch, Parts& parts);
+    static bool build(platform::Node* owner, platform::TableViewDataSource* source,
+                      platform::TableViewDelegate* delegate, const std::function<void(platform::Ref*)>& onSwatch,
+                      Parts& parts);
 
     // The position of the pen among its category's pens, 0 when it is not one of them.
     static int colorPosition(int category, int penIndex);

@@ -1,8 +1,8 @@
 #include "pen/shop/PenCategoryPopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SpriteFrameManager.h"
+#include "app/popup/PopupManager.h"
 #include "game/area/hint/TutorialMask.h"
 #include "pen/PenFactory.h"
 #include "pen/shop/PenSelectPopup.h"
@@ -17,8 +17,8 @@
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
 #include "platform/text/Label.h"
-#include "platform/ui/MenuItem.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuItem.h"
 #include "player/data/UserDataManager.h"
 #include "ui/menu/RoundButton.h"
 
@@ -73,17 +73,17 @@ bool PenCategoryPopup::initWithCategory(ActionType actionType, int category, con
     }
     _actionType = actionType;
     LocalizeManager* texts = LocalizeManager::getInstance();
-    titleLabel->setString(
-        texts->localize(actionType == ActionType::UNLOCK ? "PEN_CATEGORY_POPUP_TITLE_UNLOCK" : "PEN_CATEGORY_POPUP_TITLE_ACQUIRE"));
+    titleLabel->setString(texts->localize(actionType == ActionType::UNLOCK ? "PEN_CATEGORY_POPUP_TITLE_UNLOCK"
+                                                                           : "PEN_CATEGORY_POPUP_TITLE_ACQUIRE"));
 
     SpriteFrameManager::getInstance()->addThumbSpriteFrames(category);
     _sheetLoaded = true;
     categoryIndex = category;
 
-    RoundButton* select = RoundButton::create(texts->localize("PEN_CATEGORY_POPUP_SELECT_BUTTON"), FONT_SIZE,
-                                              platform::Color3B(255, 255, 255), RoundButton::DEFAULT_SIZE,
-                                              [this](platform::Ref* sender) { onTouchGoButton(sender); }, allowColor,
-                                              RoundFrame::FRAMELESS);
+    RoundButton* select = RoundButton::create(
+        texts->localize("PEN_CATEGORY_POPUP_SELECT_BUTTON"), FONT_SIZE, platform::Color3B(255, 255, 255),
+        RoundButton::DEFAULT_SIZE, [this](platform::Ref* sender) { onTouchGoButton(sender); }, allowColor,
+        RoundFrame::FRAMELESS);
     if (select == nullptr) {
         return false;
     }
@@ -116,8 +116,8 @@ bool PenCategoryPopup::isTutorial() const
 {
     UserDataManager* user = UserDataManager::getInstance();
     return categoryIndex == TUTORIAL_CATEGORY && !user->isCategoryOwned(TUTORIAL_CATEGORY) &&
-           user->getCoin() >= PenFactory::getCategoryData(TUTORIAL_CATEGORY).getCoin() &&
-           PenFactory::getOwnStandardCategorySize() < MIN_STANDARD_CATEGORIES;
+        user->getCoin() >= PenFactory::getCategoryData(TUTORIAL_CATEGORY).getCoin() &&
+        PenFactory::getOwnStandardCategorySize() < MIN_STANDARD_CATEGORIES;
 }
 
 void PenCategoryPopup::onEnterTransitionDidFinish()

@@ -1,13 +1,13 @@
 #include "pen/shop/PenCoinShortagePopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "service/ads/AdManager.h"
-#include "core/web/NetworkManager.h"
 #include "core/localize/LabelUtils.h"
+#include "core/web/NetworkManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
+#include "service/ads/AdManager.h"
 #include "ui/menu/RoundButton.h"
 
 #include <new>
@@ -47,8 +47,9 @@ bool PenCoinShortagePopup::initWithCallback(const Callback& callback)
         coin->setPositionY(coin->getPositionY() + OFFER_RAISE);
         if (message != nullptr) {
             message->setPosition(coin->getPosition() -
-                                 platform::Vec2(0.0f, coin->getContentSize().height / 2.0f +
-                                                          message->getContentSize().height / 2.0f + MESSAGE_GAP));
+                                 platform::Vec2(0.0f,
+                                                coin->getContentSize().height / 2.0f +
+                                                    message->getContentSize().height / 2.0f + MESSAGE_GAP));
         }
     }
     if (message != nullptr) {
@@ -59,10 +60,10 @@ bool PenCoinShortagePopup::initWithCallback(const Callback& callback)
 
 bool PenCoinShortagePopup::addButton(const std::string& key, int tag)
 {
-    RoundButton* button = RoundButton::create(LocalizeManager::getInstance()->localize(key), FONT_SIZE,
-                                              platform::Color3B(255, 255, 255), RoundButton::DEFAULT_SIZE,
-                                              [this](platform::Ref* sender) { onTouchButton(sender); }, allowColor,
-                                              RoundFrame::FRAMELESS);
+    RoundButton* button = RoundButton::create(
+        LocalizeManager::getInstance()->localize(key), FONT_SIZE, platform::Color3B(255, 255, 255),
+        RoundButton::DEFAULT_SIZE, [this](platform::Ref* sender) { onTouchButton(sender); }, allowColor,
+        RoundFrame::FRAMELESS);
     if (button == nullptr) {
         return false;
     }

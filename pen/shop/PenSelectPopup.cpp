@@ -26,7 +26,10 @@ PenSelectPopup* PenSelectPopup::create(const Callback& callback)
 
 PenSelectPopup::~PenSelectPopup() = default;
 
-analytics::screen::Type PenSelectPopup::getScreenType() const { return PEN_SELECT_SCREEN; }
+analytics::screen::Type PenSelectPopup::getScreenType() const
+{
+    return PEN_SELECT_SCREEN;
+}
 
 bool PenSelectPopup::initWithCallback(const Callback& callback)
 {

@@ -1,18 +1,17 @@
 #include "pen/shop/PenSelector.h"
 
-#include "app/popup/ErrorPopup.h"
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/ads/AdManager.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
+#include "pen/PenFactory.h"
+#include "pen/UnlockPenCategoryUtil.h"
+#include "pen/hint/PenHintPopup.h"
 #include "pen/shop/ColorBoard.h"
 #include "pen/shop/PenCoinShortagePopup.h"
-#include "pen/PenFactory.h"
-#include "pen/hint/PenHintPopup.h"
 #include "pen/shop/PenSelectPopup.h"
-#include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Menu.h"
@@ -22,9 +21,10 @@
 #include "player/coin/SlideInCoinBox.h"
 #include "player/coin/SlideInCoinBoxLayer.h"
 #include "player/data/UserDataManager.h"
+#include "service/ads/AdManager.h"
+#include "ui/effect/GrayScaleShader.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/CoinButton.h"
-#include "ui/effect/GrayScaleShader.h"
 #include "ui/menu/RoundButton.h"
 
 #include <algorithm>
@@ -89,18 +89,16 @@ bool PenSelector::initWithPopup(PenSelectPopup* selectPopup)
     }
 
     LocalizeManager* texts = LocalizeManager::getInstance();
-    useButton = RoundButton::create(texts->localize("PEN_SELECT_POPUP_USE_BUTTON"), BUTTON_FONT_SIZE, WHITE,
-                                    RoundButton::DEFAULT_SIZE,
-                                    [this](platform::Ref* sender) { onTouchUseButton(sender); }, frameColor,
-                                    RoundFrame::FRAMELESS);
+    useButton = RoundButton::create(
+        texts->localize("PEN_SELECT_POPUP_USE_BUTTON"), BUTTON_FONT_SIZE, WHITE, RoundButton::DEFAULT_SIZE,
+        [this](platform::Ref* sender) { onTouchUseButton(sender); }, frameColor, RoundFrame::FRAMELESS);
     platform::Sprite* palette = platform::Sprite::createWithSpriteFrameName(PALETTE_FRAME);
-    paletteButton = palette == nullptr ? nullptr : Button::create(palette, [this](platform::Ref* sender) {
-        onTouchShowColorBoard(sender);
-    });
-    hintButton = RoundButton::create(texts->localize("PEN_SELECT_POPUP_HINT_BUTTON"), BUTTON_FONT_SIZE, WHITE,
-                                     RoundButton::DEFAULT_SIZE,
-                                     [this](platform::Ref* sender) { onTouchHintButton(sender); }, frameColor,
-                                     RoundFrame::FRAMELESS);
+    paletteButton = palette == nullptr
+        ? nullptr
+        : Button::create(palette, [this](platform::Ref* sender) { onTouchShowColorBoard(sender); });
+    hintButton = RoundButton::create(
+        texts->localize("PEN_SELECT_POPUP_HINT_BUTTON"), BUTTON_FONT_SIZE, WHITE, RoundButton::DEFAULT_SIZE,
+        [this](platform::Ref* sender) { onTouchHintButton(sender); }, frameColor, RoundFrame::FRAMELESS);
     if (useButton == nullptr || paletteButton == nullptr || hintButton == nullptr) {
         return false;
     }
@@ -155,7 +153,7 @@ void PenSelector::onExit()
 bool PenSelector::hasImage(int index) const
 {
     return index >= PenCarousel::EMPTY_CELLS_AT_EACH_END &&
-           index - PenCarousel::EMPTY_CELLS_AT_EACH_END < static_cast<int>(categories.size());
+        index - PenCarousel::EMPTY_CELLS_AT_EACH_END < static_cast<int>(categories.size());
 }
 
 const Category* PenSelector::categoryAt(int index) const
@@ -164,14 +162,20 @@ const Category* PenSelector::categoryAt(int index) const
                            : nullptr;
 }
 
-platform::Node* PenSelector::thumbnailOf(int index) const { return _carousel.thumbnailOf(tableView, index); }
+platform::Node* PenSelector::thumbnailOf(int index) const
+{
+    return _carousel.thumbnailOf(tableView, index);
+}
 
 std::ptrdiff_t PenSelector::numberOfCellsInTableView(platform::TableView*)
 {
     return static_cast<std::ptrdiff_t>(categories.size()) + 2 * PenCarousel::EMPTY_CELLS_AT_EACH_END;
 }
 
-platform::Size PenSelector::tableCellSizeForIndex(platform::TableView*, std::ptrdiff_t) { return cellSize; }
+platform::Size PenSelector::tableCellSizeForIndex(platform::TableView*, std::ptrdiff_t)
+{
+    return cellSize;
+}
 
 platform::TableViewCell* PenSelector::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t idx)
 {
@@ -188,8 +192,8 @@ void PenSelector::makeCell(platform::TableViewCell* cell, int index)
     }
     const int penIndex = UserDataManager::getInstance()->getPenIndex();
     const int color = PenFactory::create(penIndex).getCategory() == category->getIndex()
-                          ? PenCarousel::colorPosition(category->getIndex(), penIndex)
-                          : 0;
+        ? PenCarousel::colorPosition(category->getIndex(), penIndex)
+        : 0;
     platform::Node* thumbnail = PenCarousel::addThumbnail(cell, thumbnailName, category->getIndex(), color);
     if (thumbnail == nullptr) {
         return;
@@ -252,7 +256,8 @@ void PenSelector::onEnterTransitionDidFinish()
 
 void PenSelector::scrollViewDidScroll(platform::ScrollView*)
 {
-    _carousel.follow(tableView, frontCellIndex, focusedCategory, [this] { hideColorBoard(); }, [this] { updateMenu(); });
+    _carousel.follow(
+        tableView, frontCellIndex, focusedCategory, [this] { hideColorBoard(); }, [this] { updateMenu(); });
 }
 
 void PenSelector::scrollViewDidZoom(platform::ScrollView*) {}
@@ -262,13 +267,25 @@ void PenSelector::tableCellTouched(platform::TableView* table, platform::TableVi
     _carousel.centreTouchedCell(table, cell);
 }
 
-void PenSelector::resetCell(int index) { _carousel.resetCell(tableView, index); }
+void PenSelector::resetCell(int index)
+{
+    _carousel.resetCell(tableView, index);
+}
 
-void PenSelector::resetFrontCell() { _carousel.resetFrontCell(tableView, frontCellIndex); }
+void PenSelector::resetFrontCell()
+{
+    _carousel.resetFrontCell(tableView, frontCellIndex);
+}
 
-void PenSelector::scaleCellImage(int index) { _carousel.scaleCellImage(tableView, index); }
+void PenSelector::scaleCellImage(int index)
+{
+    _carousel.scaleCellImage(tableView, index);
+}
 
-void PenSelector::reloadAndresetView() { _carousel.reloadInPlace(tableView, frontCellIndex, focusedCategory); }
+void PenSelector::reloadAndresetView()
+{
+    _carousel.reloadInPlace(tableView, frontCellIndex, focusedCategory);
+}
 
 void PenSelector::updateMenu()
 {
@@ -321,7 +338,7 @@ Pen PenSelector::frontPen() const
     const platform::Node* thumbnail = thumbnailOf(frontCellIndex);
     const int color = thumbnail == nullptr ? 0 : thumbnail->getTag();
     return PenFactory::getPendata(focusedCategory).size() > 1 ? PenFactory::create(focusedCategory, color)
-                                                               : PenFactory::create(focusedCategory, 0);
+                                                              : PenFactory::create(focusedCategory, 0);
 }
 
 void PenSelector::onTouchUseButton(platform::Ref*)
@@ -411,9 +428,9 @@ void PenSelector::onVideoReward(const std::weak_ptr<PenSelector*>& selector, boo
 
 void PenSelector::showCoinReward(int before, int after)
 {
-    const platform::Vec2 origin = convertToNodeSpace(popup->getParent() == nullptr
-                                                         ? popup->getPosition()
-                                                         : popup->getParent()->convertToWorldSpace(popup->getPosition()));
+    const platform::Vec2 origin = convertToNodeSpace(
+        popup->getParent() == nullptr ? popup->getPosition()
+                                      : popup->getParent()->convertToWorldSpace(popup->getPosition()));
     if (coinGetLayer == nullptr) {
         coinGetLayer = SlideInCoinBoxLayer::create(SlideInCoinBoxLayer::WINDOW);
         if (coinGetLayer != nullptr) {

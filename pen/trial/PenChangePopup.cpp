@@ -1,8 +1,8 @@
 #include "pen/trial/PenChangePopup.h"
 
 #include "core/PointUtils.h"
-#include "pen/trial/PenChangeSelector.h"
 #include "pen/PenFactory.h"
+#include "pen/trial/PenChangeSelector.h"
 #include "platform/render/LayerColor.h"
 
 #include <new>
@@ -24,7 +24,10 @@ PenChangePopup* PenChangePopup::create(int penIndex, const std::vector<Category>
         popup, popup != nullptr && popup->initWithCategories(penIndex, categories, penCallback));
 }
 
-analytics::screen::Type PenChangePopup::getScreenType() const { return PEN_CHANGE_SCREEN; }
+analytics::screen::Type PenChangePopup::getScreenType() const
+{
+    return PEN_CHANGE_SCREEN;
+}
 
 bool PenChangePopup::initWithCategories(int penIndex, const std::vector<Category>& categories,
                                         const PenCallback& callback)

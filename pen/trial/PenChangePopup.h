@@ -15,7 +15,8 @@ class PenChangePopup : public ClosablePopup {
 public:
     using PenCallback = std::function<void(const Pen& pen)>;
 
-    static PenChangePopup* create(int penIndex, const std::vector<Category>& categories, const PenCallback& penCallback);
+    static PenChangePopup* create(int penIndex, const std::vector<Category>& categories,
+                                  const PenCallback& penCallback);
 
     // Closes, then reports the pen the player had.
     void onTouchButton(platform::Ref* sender) override;

@@ -1,10 +1,10 @@
 #include "pen/trial/PenChangeSelector.h"
 
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
-#include "pen/trial/PenChangePopup.h"
+#include "app/popup/PopupManager.h"
 #include "pen/PenFactory.h"
+#include "pen/trial/PenChangePopup.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "player/data/UserDataManager.h"
@@ -13,7 +13,8 @@
 
 #include <new>
 
-PenChangeSelector* PenChangeSelector::create(PenChangePopup* popup, int category, const std::vector<Category>& categories)
+PenChangeSelector* PenChangeSelector::create(PenChangePopup* popup, int category,
+                                             const std::vector<Category>& categories)
 {
     auto* selector = new (std::nothrow) PenChangeSelector();
     return platform::autoreleaseIfInitialized(
@@ -34,18 +35,19 @@ bool PenChangeSelector::initWithCategories(PenChangePopup* popup, int category, 
     loadThumbnailSheets();
     focusedCategory = category;
 
-    useButton = RoundButton::create(LocalizeManager::getInstance()->localize("PEN_CHANGE_POPUP_CHANGE_BUTTON"), 30,
-                                    platform::Color3B(255, 255, 255), RoundButton::DEFAULT_SIZE,
-                                    [this](platform::Ref* sender) { onTouchUseButton(sender); }, frameColor,
-                                    RoundFrame::FRAMELESS);
+    useButton = RoundButton::create(
+        LocalizeManager::getInstance()->localize("PEN_CHANGE_POPUP_CHANGE_BUTTON"), 30,
+        platform::Color3B(255, 255, 255), RoundButton::DEFAULT_SIZE,
+        [this](platform::Ref* sender) { onTouchUseButton(sender); }, frameColor, RoundFrame::FRAMELESS);
     platform::Sprite* palette = platform::Sprite::createWithSpriteFrameName(PALETTE_FRAME);
-    paletteButton = palette == nullptr ? nullptr : Button::create(palette, [this](platform::Ref* sender) {
-        onTouchShowColorBoard(sender);
-    });
+    paletteButton = palette == nullptr
+        ? nullptr
+        : Button::create(palette, [this](platform::Ref* sender) { onTouchShowColorBoard(sender); });
     if (useButton == nullptr || paletteButton == nullptr) {
         return false;
     }
-    for (platform::MenuItem* item : {static_cast<platform::MenuItem*>(useButton), static_cast<platform::MenuItem*>(paletteButton)}) {
+    for (platform::MenuItem* item :
+         {static_cast<platform::MenuItem*>(useButton), static_cast<platform::MenuItem*>(paletteButton)}) {
         item->setOpacity(0);
         item->setEnabled(false);
         menu->addChild(item);
@@ -64,7 +66,10 @@ void PenChangeSelector::makeCell(platform::TableViewCell* cell, int index)
     }
 }
 
-void PenChangeSelector::updateMenu() { PenCarousel::showButtons(useButton, paletteButton, focusedCategory); }
+void PenChangeSelector::updateMenu()
+{
+    PenCarousel::showButtons(useButton, paletteButton, focusedCategory);
+}
 
 void PenChangeSelector::onEnterTransitionDidFinish()
 {

@@ -16,7 +16,8 @@ constexpr analytics::screen::Type PEN_TRIAL_SCREEN = static_cast<analytics::scre
 
 } // namespace
 
-PenTrialPopup* PenTrialPopup::create(const std::vector<Category>& categories, int penIndex, const PenCallback& penCallback)
+PenTrialPopup* PenTrialPopup::create(const std::vector<Category>& categories, int penIndex,
+                                     const PenCallback& penCallback)
 {
     if (categories.empty()) {
         return nullptr;
@@ -26,7 +27,10 @@ PenTrialPopup* PenTrialPopup::create(const std::vector<Category>& categories, in
         popup, popup != nullptr && popup->initWithCategories(categories, penIndex, penCallback));
 }
 
-analytics::screen::Type PenTrialPopup::getScreenType() const { return PEN_TRIAL_SCREEN; }
+analytics::screen::Type PenTrialPopup::getScreenType() const
+{
+    return PEN_TRIAL_SCREEN;
+}
 
 bool PenTrialPopup::initWithCategories(const std::vector<Category>& categories, int penIndex,
                                        const PenCallback& callback)

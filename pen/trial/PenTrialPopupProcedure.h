@@ -9,7 +9,8 @@ public:
 
     static bool canShow() { return PenTrialPopupUtil::canShowPenTrialPopup(); }
     // False when the offer could not be opened.
-    static bool process(const std::vector<Category>& categories, int penIndex, const PenTrialPopupUtil::Callback& callback)
+    static bool process(const std::vector<Category>& categories, int penIndex,
+                        const PenTrialPopupUtil::Callback& callback)
     {
         return PenTrialPopupUtil::showPenTrialPopup(categories, penIndex, callback);
     }

@@ -1,11 +1,11 @@
 #include "pen/trial/PenTrialPopupUtil.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/ads/AdManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/web/NetworkManager.h"
 #include "game/area/LevelManager.h"
 #include "pen/PenFactory.h"
+#include "service/ads/AdManager.h"
 
 bool PenTrialPopupUtil::canShowPenTrialPopup()
 {
@@ -22,10 +22,12 @@ bool PenTrialPopupUtil::canShowPenTrialPopup()
         return false;
     }
     const int shown = UserDefaultUtil::getShowCountForPenTrialButton();
-    return UserDefaultUtil::getShowIntervalCountForPenTrialButton() > OFFER_INTERVAL || (shown >= 1 && shown <= OFFER_RUN);
+    return UserDefaultUtil::getShowIntervalCountForPenTrialButton() > OFFER_INTERVAL ||
+        (shown >= 1 && shown <= OFFER_RUN);
 }
 
-bool PenTrialPopupUtil::showPenTrialPopup(const std::vector<Category>& categories, int penIndex, const Callback& callback)
+bool PenTrialPopupUtil::showPenTrialPopup(const std::vector<Category>& categories, int penIndex,
+                                          const Callback& callback)
 {
     PenTrialPopup* popup =
         PenTrialPopup::create(categories, penIndex, [penIndex, callback](PenTrialPopup* offer, const Pen& pen) {

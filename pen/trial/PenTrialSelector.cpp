@@ -1,11 +1,11 @@
 #include "pen/trial/PenTrialSelector.h"
 
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/RandEngine.h"
-#include "pen/shop/ColorBoard.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/ColorBoard.h"
 #include "pen/trial/PenTrialPopup.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -15,8 +15,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "player/data/UserDataManager.h"
-#include "ui/menu/Button.h"
 #include "ui/effect/GrayScaleShader.h"
+#include "ui/menu/Button.h"
 #include "ui/menu/RoundButton.h"
 
 #include <new>
@@ -34,9 +34,9 @@ constexpr std::size_t MIDDLE_FOCUS_FROM = 3;
 PenTrialSelector::PenTrialSelector()
     : _carousel(
           [this](int index) {
-              return hasImage(index) ? showCategories[static_cast<std::size_t>(index - PenCarousel::EMPTY_CELLS_AT_EACH_END)]
-                                           .getIndex()
-                                     : 0;
+              return hasImage(index)
+                  ? showCategories[static_cast<std::size_t>(index - PenCarousel::EMPTY_CELLS_AT_EACH_END)].getIndex()
+                  : 0;
           },
           thumbnailName)
 {
@@ -84,18 +84,19 @@ bool PenTrialSelector::initWithCategories(PenTrialPopup* trialPopup, const std::
     selectShowCategories(categories);
     focusedCategory = showCategories.front().getIndex();
 
-    tryButton = RoundButton::create(LocalizeManager::getInstance()->localize("PEN_TRIAL_POPUP_TRY_BUTTON"), FONT_SIZE,
-                                    platform::Color3B(255, 255, 255), TRY_BUTTON_SIZE,
-                                    [this](platform::Ref* sender) { onTouchTryButton(sender); }, FRAME_COLOR,
-                                    RoundFrame::FRAMELESS);
+    tryButton = RoundButton::create(
+        LocalizeManager::getInstance()->localize("PEN_TRIAL_POPUP_TRY_BUTTON"), FONT_SIZE,
+        platform::Color3B(255, 255, 255), TRY_BUTTON_SIZE, [this](platform::Ref* sender) { onTouchTryButton(sender); },
+        FRAME_COLOR, RoundFrame::FRAMELESS);
     platform::Sprite* palette = platform::Sprite::createWithSpriteFrameName("palette.png");
-    paletteButton = palette == nullptr ? nullptr : Button::create(palette, [this](platform::Ref* sender) {
-        onTouchShowColorBoard(sender);
-    });
+    paletteButton = palette == nullptr
+        ? nullptr
+        : Button::create(palette, [this](platform::Ref* sender) { onTouchShowColorBoard(sender); });
     if (tryButton == nullptr || paletteButton == nullptr) {
         return false;
     }
-    for (platform::MenuItem* item : {static_cast<platform::MenuItem*>(tryButton), static_cast<platform::MenuItem*>(paletteButton)}) {
+    for (platform::MenuItem* item :
+         {static_cast<platform::MenuItem*>(tryButton), static_cast<platform::MenuItem*>(paletteButton)}) {
         item->setOpacity(0);
         item->setEnabled(false);
         menu->addChild(item);
@@ -117,7 +118,7 @@ bool PenTrialSelector::initWithCategories(PenTrialPopup* trialPopup, const std::
 bool PenTrialSelector::hasImage(int index) const
 {
     return index >= PenCarousel::EMPTY_CELLS_AT_EACH_END &&
-           index - PenCarousel::EMPTY_CELLS_AT_EACH_END < static_cast<int>(showCategories.size());
+        index - PenCarousel::EMPTY_CELLS_AT_EACH_END < static_cast<int>(showCategories.size());
 }
 
 std::ptrdiff_t PenTrialSelector::numberOfCellsInTableView(platform::TableView*)
@@ -125,7 +126,10 @@ std::ptrdiff_t PenTrialSelector::numberOfCellsInTableView(platform::TableView*)
     return static_cast<std::ptrdiff_t>(showCategories.size()) + 2 * PenCarousel::EMPTY_CELLS_AT_EACH_END;
 }
 
-platform::Size PenTrialSelector::tableCellSizeForIndex(platform::TableView*, std::ptrdiff_t) { return cellSize; }
+platform::Size PenTrialSelector::tableCellSizeForIndex(platform::TableView*, std::ptrdiff_t)
+{
+    return cellSize;
+}
 
 platform::TableViewCell* PenTrialSelector::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t idx)
 {
@@ -170,7 +174,8 @@ void PenTrialSelector::onEnterTransitionDidFinish()
 
 void PenTrialSelector::scrollViewDidScroll(platform::ScrollView*)
 {
-    _carousel.follow(tableView, frontCellIndex, focusedCategory, [this] { hideColorBoard(); }, [this] { updateMenu(); });
+    _carousel.follow(
+        tableView, frontCellIndex, focusedCategory, [this] { hideColorBoard(); }, [this] { updateMenu(); });
 }
 
 void PenTrialSelector::scrollViewDidZoom(platform::ScrollView*) {}
@@ -180,15 +185,30 @@ void PenTrialSelector::tableCellTouched(platform::TableView* table, platform::Ta
     _carousel.centreTouchedCell(table, cell);
 }
 
-void PenTrialSelector::resetCell(int index) { _carousel.resetCell(tableView, index); }
+void PenTrialSelector::resetCell(int index)
+{
+    _carousel.resetCell(tableView, index);
+}
 
-void PenTrialSelector::resetFrontCell() { _carousel.resetFrontCell(tableView, frontCellIndex); }
+void PenTrialSelector::resetFrontCell()
+{
+    _carousel.resetFrontCell(tableView, frontCellIndex);
+}
 
-void PenTrialSelector::scaleCellImage(int index) { _carousel.scaleCellImage(tableView, index); }
+void PenTrialSelector::scaleCellImage(int index)
+{
+    _carousel.scaleCellImage(tableView, index);
+}
 
-void PenTrialSelector::reloadAndresetView() { _carousel.reloadInPlace(tableView, frontCellIndex, focusedCategory); }
+void PenTrialSelector::reloadAndresetView()
+{
+    _carousel.reloadInPlace(tableView, frontCellIndex, focusedCategory);
+}
 
-void PenTrialSelector::updateMenu() { PenCarousel::showButtons(tryButton, paletteButton, focusedCategory); }
+void PenTrialSelector::updateMenu()
+{
+    PenCarousel::showButtons(tryButton, paletteButton, focusedCategory);
+}
 
 void PenTrialSelector::hideColorBoard()
 {
@@ -223,7 +243,8 @@ void PenTrialSelector::onTouchTryButton(platform::Ref*)
 {
     SoundManager::getInstance()->playSE(Sound::SE::SELECT);
     const platform::Node* thumbnail = thumbnailOf(frontCellIndex);
-    const int color = PenFactory::getPendata(focusedCategory).size() > 1 && thumbnail != nullptr ? thumbnail->getTag() : 0;
+    const int color =
+        PenFactory::getPendata(focusedCategory).size() > 1 && thumbnail != nullptr ? thumbnail->getTag() : 0;
     const Pen pen = PenFactory::create(focusedCategory, color);
     PenTrialPopup* trialPopup = popup;
     trialPopup->retain();

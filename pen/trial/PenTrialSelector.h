@@ -24,7 +24,9 @@ class RoundButton;
 
 // The trial offer's carousel: up to three categories to try, greyed, with the try button
 // and, for a category of several pens, the palette under them.
-class PenTrialSelector : public platform::Node, public platform::TableViewDataSource, public platform::TableViewDelegate {
+class PenTrialSelector : public platform::Node,
+                         public platform::TableViewDataSource,
+                         public platform::TableViewDelegate {
 public:
     static constexpr int MAX_SHOWN = 3;
     static constexpr std::uint8_t BOARD_OPACITY = 204;

@@ -66,9 +66,9 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int sampleRate, int chan
 
 std::shared_ptr<const AudioClip> AudioClip::fromOggVorbis(const std::vector<std::uint8_t>& bytes)
 {
-    MemoryReader reader{&bytes, 0};
+    MemoryReader reader {&bytes, 0};
     OggVorbis_File file;
-    ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+    ov_callbacks callbacks {readMemory, seekMemory, nullptr, tellMemory};
     if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) {
         return nullptr;
     }

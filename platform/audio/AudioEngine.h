@@ -46,8 +46,7 @@ public:
     bool preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
     // Returns the effect's id, 0 when the file cannot be played.
-    int playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                   float gain = 1.0f);
+    int playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
     void pauseEffect(int effect);
     void resumeEffect(int effect);
     void stopEffect(int effect);

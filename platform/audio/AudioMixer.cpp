@@ -29,7 +29,7 @@ int AudioMixer::play(std::shared_ptr<const AudioClip> clip, int group, const Voi
     }
     sanitized.pan = std::isfinite(sanitized.pan) ? std::clamp(sanitized.pan, -1.0f, 1.0f) : 0.0f;
     sanitized.gain = std::isfinite(sanitized.gain) ? std::max(sanitized.gain, 0.0f) : 0.0f;
-    _voices.push_back(Voice{id, group, std::move(clip), sanitized, 0.0, false});
+    _voices.push_back(Voice {id, group, std::move(clip), sanitized, 0.0, false});
     return id;
 }
 

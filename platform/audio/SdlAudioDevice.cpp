@@ -37,14 +37,14 @@ std::string SdlAudioDevice::openDevice(AudioMixer& mixer)
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return SDL_GetError();
     }
-    SDL_AudioSpec wanted{};
+    SDL_AudioSpec wanted {};
     wanted.freq = mixer.getOutputSampleRate();
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
     wanted.callback = &SdlAudioDevice::fill;
     wanted.userdata = &mixer;
-    SDL_AudioSpec obtained{};
+    SDL_AudioSpec obtained {};
     _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (_device == 0) {
         std::string reason = SDL_GetError();

@@ -17,9 +17,8 @@ struct AffineTransform {
     // The transform that applies `inner` first, then this one.
     constexpr AffineTransform concat(const AffineTransform& inner) const
     {
-        return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,  b * inner.c + d * inner.d,
-                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     AffineTransform inverse() const;
     // The axis-aligned box around the transformed rectangle.
@@ -30,6 +29,6 @@ struct AffineTransform {
     }
 };
 
-inline constexpr AffineTransform AffineTransform::IDENTITY{};
+inline constexpr AffineTransform AffineTransform::IDENTITY {};
 
 } // namespace platform

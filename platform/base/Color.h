@@ -37,7 +37,9 @@ struct Color4B {
 
     constexpr Color4B() = default;
     constexpr Color4B(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
+        : r(red), g(green), b(blue), a(alpha)
+    {
+    }
     constexpr Color4B(const Color3B& c, std::uint8_t alpha) : r(c.r), g(c.g), b(c.b), a(alpha) {}
     // Each component × 255, truncated.
     explicit Color4B(const Color4F& c);
@@ -71,16 +73,16 @@ struct Color4F {
 // Float component to byte: × 255 truncated and clamped to 0..255.
 std::uint8_t colorByteFromFloat(float component);
 
-inline constexpr Color3B Color3B::WHITE{255, 255, 255};
-inline constexpr Color3B Color3B::BLACK{0, 0, 0};
-inline constexpr Color3B Color3B::RED{255, 0, 0};
-inline constexpr Color3B Color3B::GREEN{0, 255, 0};
-inline constexpr Color3B Color3B::BLUE{0, 0, 255};
-inline constexpr Color3B Color3B::YELLOW{255, 255, 0};
-inline constexpr Color3B Color3B::GRAY{166, 166, 166};
-inline constexpr Color4B Color4B::WHITE{255, 255, 255, 255};
-inline constexpr Color4B Color4B::BLACK{0, 0, 0, 255};
-inline constexpr Color4F Color4F::WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Color4F Color4F::BLACK{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color3B Color3B::WHITE {255, 255, 255};
+inline constexpr Color3B Color3B::BLACK {0, 0, 0};
+inline constexpr Color3B Color3B::RED {255, 0, 0};
+inline constexpr Color3B Color3B::GREEN {0, 255, 0};
+inline constexpr Color3B Color3B::BLUE {0, 0, 255};
+inline constexpr Color3B Color3B::YELLOW {255, 255, 0};
+inline constexpr Color3B Color3B::GRAY {166, 166, 166};
+inline constexpr Color4B Color4B::WHITE {255, 255, 255, 255};
+inline constexpr Color4B Color4B::BLACK {0, 0, 0, 255};
+inline constexpr Color4F Color4F::WHITE {1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color4F Color4F::BLACK {0.0f, 0.0f, 0.0f, 1.0f};
 
 } // namespace platform

@@ -47,6 +47,6 @@ struct Rect {
     constexpr bool operator!=(const Rect& r) const { return !equals(r); }
 };
 
-inline constexpr Rect Rect::ZERO{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr Rect Rect::ZERO {0.0f, 0.0f, 0.0f, 0.0f};
 
 } // namespace platform

@@ -23,6 +23,6 @@ struct Size {
     constexpr Vec2 toVec2() const { return {width, height}; }
 };
 
-inline constexpr Size Size::ZERO{0.0f, 0.0f};
+inline constexpr Size Size::ZERO {0.0f, 0.0f};
 
 } // namespace platform

@@ -134,7 +134,7 @@ bool refill(std::size_t sizeClass)
     }
     if (count == 0) {
         const std::size_t bytes = blockBytes(sizeClass);
-        auto* chunk = static_cast<char*>(::operator new(wanted * bytes, std::nothrow));
+        auto* chunk = static_cast<char*>(::operator new(wanted* bytes, std::nothrow));
         if (chunk == nullptr) {
             return false;
         }
@@ -171,9 +171,8 @@ void* takeBlock(ThreadLists& lists, std::size_t sizeClass)
 
 [[gnu::noinline]] void* heapBlock(std::size_t size)
 {
-    void* block = size <= std::numeric_limits<std::size_t>::max() - HEADER
-                      ? ::operator new(size + HEADER, std::nothrow)
-                      : nullptr;
+    void* block = size <= std::numeric_limits<std::size_t>::max() - HEADER ? ::operator new(size + HEADER, std::nothrow)
+                                                                           : nullptr;
     return block != nullptr ? markedBlock(block, FROM_HEAP) : nullptr;
 }
 

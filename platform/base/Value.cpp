@@ -38,19 +38,37 @@ int saturatedInt(double v)
 } // namespace
 
 Value::Value() = default;
-Value::Value(int v) : _type(Type::INTEGER) { _scalar.intValue = v; }
-Value::Value(unsigned int v) : _type(Type::INTEGER) { _scalar.intValue = static_cast<int>(v); }
-Value::Value(float v) : _type(Type::FLOAT) { _scalar.floatValue = v; }
-Value::Value(double v) : _type(Type::DOUBLE) { _scalar.doubleValue = v; }
-Value::Value(bool v) : _type(Type::BOOLEAN) { _scalar.boolValue = v; }
+Value::Value(int v) : _type(Type::INTEGER)
+{
+    _scalar.intValue = v;
+}
+Value::Value(unsigned int v) : _type(Type::INTEGER)
+{
+    _scalar.intValue = static_cast<int>(v);
+}
+Value::Value(float v) : _type(Type::FLOAT)
+{
+    _scalar.floatValue = v;
+}
+Value::Value(double v) : _type(Type::DOUBLE)
+{
+    _scalar.doubleValue = v;
+}
+Value::Value(bool v) : _type(Type::BOOLEAN)
+{
+    _scalar.boolValue = v;
+}
 Value::Value(const char* v) : _type(Type::STRING), _string(v != nullptr ? v : "") {}
 Value::Value(std::string v) : _type(Type::STRING), _string(std::move(v)) {}
 Value::Value(ValueVector v) : _type(Type::VECTOR), _vector(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : _type(Type::MAP), _map(std::make_unique<ValueMap>(std::move(v))) {}
-Value::Value(const Value& other) { copyFrom(other); }
+Value::Value(const Value& other)
+{
+    copyFrom(other);
+}
 Value::Value(Value&& other) noexcept
-    : _type(other._type), _scalar(other._scalar), _string(std::move(other._string)),
-      _vector(std::move(other._vector)), _map(std::move(other._map))
+    : _type(other._type), _scalar(other._scalar), _string(std::move(other._string)), _vector(std::move(other._vector)),
+      _map(std::move(other._map))
 {
     other._type = Type::NONE;
 }
@@ -91,21 +109,30 @@ void Value::copyFrom(const Value& other)
 double Value::asDouble() const
 {
     switch (_type) {
-    case Type::INTEGER: return _scalar.intValue;
-    case Type::FLOAT: return _scalar.floatValue;
-    case Type::DOUBLE: return _scalar.doubleValue;
-    case Type::BOOLEAN: return _scalar.boolValue ? 1.0 : 0.0;
-    case Type::STRING: return std::strtod(_string.c_str(), nullptr);
-    default: return 0.0;
+    case Type::INTEGER:
+        return _scalar.intValue;
+    case Type::FLOAT:
+        return _scalar.floatValue;
+    case Type::DOUBLE:
+        return _scalar.doubleValue;
+    case Type::BOOLEAN:
+        return _scalar.boolValue ? 1.0 : 0.0;
+    case Type::STRING:
+        return std::strtod(_string.c_str(), nullptr);
+    default:
+        return 0.0;
     }
 }
 
 int Value::asInt() const
 {
     switch (_type) {
-    case Type::INTEGER: return _scalar.intValue;
-    case Type::STRING: return static_cast<int>(std::strtol(_string.c_str(), nullptr, 10));
-    default: return saturatedInt(asDouble());
+    case Type::INTEGER:
+        return _scalar.intValue;
+    case Type::STRING:
+        return static_cast<int>(std::strtol(_string.c_str(), nullptr, 10));
+    default:
+        return saturatedInt(asDouble());
     }
 }
 
@@ -125,40 +152,55 @@ float Value::asFloat() const
 bool Value::asBool() const
 {
     switch (_type) {
-    case Type::BOOLEAN: return _scalar.boolValue;
-    case Type::STRING: return !(_string.empty() || _string == "0" || _string == "false");
-    default: return asDouble() != 0.0;
+    case Type::BOOLEAN:
+        return _scalar.boolValue;
+    case Type::STRING:
+        return !(_string.empty() || _string == "0" || _string == "false");
+    default:
+        return asDouble() != 0.0;
     }
 }
 
 std::string Value::asString() const
 {
     switch (_type) {
-    case Type::STRING: return _string;
-    case Type::INTEGER: return std::to_string(_scalar.intValue);
-    case Type::FLOAT: return numberToString(_scalar.floatValue);
-    case Type::DOUBLE: return numberToString(_scalar.doubleValue);
-    case Type::BOOLEAN: return _scalar.boolValue ? "true" : "false";
-    default: return "";
+    case Type::STRING:
+        return _string;
+    case Type::INTEGER:
+        return std::to_string(_scalar.intValue);
+    case Type::FLOAT:
+        return numberToString(_scalar.floatValue);
+    case Type::DOUBLE:
+        return numberToString(_scalar.doubleValue);
+    case Type::BOOLEAN:
+        return _scalar.boolValue ? "true" : "false";
+    default:
+        return "";
     }
 }
 
-const ValueVector& Value::asValueVector() const { return _vector ? *_vector : kEmptyVector; }
+const ValueVector& Value::asValueVector() const
+{
+    return _vector ? *_vector : kEmptyVector;
+}
 
 ValueVector& Value::asValueVector()
 {
     if (_type != Type::VECTOR) {
-        *this = Value(ValueVector{});
+        *this = Value(ValueVector {});
     }
     return *_vector;
 }
 
-const ValueMap& Value::asValueMap() const { return _map ? *_map : kEmptyMap; }
+const ValueMap& Value::asValueMap() const
+{
+    return _map ? *_map : kEmptyMap;
+}
 
 ValueMap& Value::asValueMap()
 {
     if (_type != Type::MAP) {
-        *this = Value(ValueMap{});
+        *this = Value(ValueMap {});
     }
     return *_map;
 }
@@ -169,14 +211,22 @@ bool Value::operator==(const Value& other) const
         return false;
     }
     switch (_type) {
-    case Type::NONE: return true;
-    case Type::INTEGER: return _scalar.intValue == other._scalar.intValue;
-    case Type::FLOAT: return _scalar.floatValue == other._scalar.floatValue;
-    case Type::DOUBLE: return _scalar.doubleValue == other._scalar.doubleValue;
-    case Type::BOOLEAN: return _scalar.boolValue == other._scalar.boolValue;
-    case Type::STRING: return _string == other._string;
-    case Type::VECTOR: return *_vector == *other._vector;
-    case Type::MAP: return *_map == *other._map;
+    case Type::NONE:
+        return true;
+    case Type::INTEGER:
+        return _scalar.intValue == other._scalar.intValue;
+    case Type::FLOAT:
+        return _scalar.floatValue == other._scalar.floatValue;
+    case Type::DOUBLE:
+        return _scalar.doubleValue == other._scalar.doubleValue;
+    case Type::BOOLEAN:
+        return _scalar.boolValue == other._scalar.boolValue;
+    case Type::STRING:
+        return _string == other._string;
+    case Type::VECTOR:
+        return *_vector == *other._vector;
+    case Type::MAP:
+        return *_map == *other._map;
     }
     return false;
 }

@@ -65,7 +65,7 @@ private:
         float floatValue;
         double doubleValue;
         bool boolValue;
-    } _scalar{};
+    } _scalar {};
     std::string _string;
     std::unique_ptr<ValueVector> _vector;
     std::unique_ptr<ValueMap> _map;

@@ -29,10 +29,30 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vec2& operator/=(float s) { x /= s; y /= s; return *this; }
+    Vec2& operator+=(const Vec2& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vec2& operator/=(float s)
+    {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -74,18 +94,21 @@ struct Vec2 {
     }
 };
 
-constexpr Vec2 operator*(float s, const Vec2& v) { return v * s; }
+constexpr Vec2 operator*(float s, const Vec2& v)
+{
+    return v * s;
+}
 
-inline constexpr Vec2 Vec2::ZERO{0.0f, 0.0f};
-inline constexpr Vec2 Vec2::ONE{1.0f, 1.0f};
-inline constexpr Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
-inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_LEFT{0.0f, 0.0f};
-inline constexpr Vec2 Vec2::ANCHOR_TOP_LEFT{0.0f, 1.0f};
-inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_RIGHT{1.0f, 0.0f};
-inline constexpr Vec2 Vec2::ANCHOR_TOP_RIGHT{1.0f, 1.0f};
-inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_LEFT{0.0f, 0.5f};
-inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_RIGHT{1.0f, 0.5f};
-inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_TOP{0.5f, 1.0f};
-inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM{0.5f, 0.0f};
+inline constexpr Vec2 Vec2::ZERO {0.0f, 0.0f};
+inline constexpr Vec2 Vec2::ONE {1.0f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE {0.5f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_LEFT {0.0f, 0.0f};
+inline constexpr Vec2 Vec2::ANCHOR_TOP_LEFT {0.0f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_RIGHT {1.0f, 0.0f};
+inline constexpr Vec2 Vec2::ANCHOR_TOP_RIGHT {1.0f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_LEFT {0.0f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_RIGHT {1.0f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_TOP {0.5f, 1.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM {0.5f, 0.0f};
 
 } // namespace platform

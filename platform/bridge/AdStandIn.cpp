@@ -10,12 +10,11 @@ AdStandIn::AdStandIn(const Context& context) : StandIn(context, "ad/AdManager")
     defineLogged("hideBanner", "()V");
     defineLogged("setupInterstitial", "(Ljava/lang/String;)V");
     defineLogged("preloadInterstitial", "()V");
-    define("canShowInterstitial", "()Z", [this](const JavaArguments&) {
-        return JavaValue(snapshot(_mutex, _interstitialReady));
-    });
+    define("canShowInterstitial", "()Z",
+           [this](const JavaArguments&) { return JavaValue(snapshot(_mutex, _interstitialReady)); });
     define("showInterstitial", "()V", [this](const JavaArguments&) {
         answer("nativeCallbackInterstitialAd", snapshot(_mutex, _interstitialAnswer), intArguments);
-        return JavaValue{};
+        return JavaValue {};
     });
     defineLogged("setupVideo", "(Ljava/lang/String;Ljava/lang/String;)V");
     defineLogged("preloadVideo", "()V");
@@ -30,7 +29,7 @@ AdStandIn::AdStandIn(const Context& context) : StandIn(context, "ad/AdManager")
                    std::lock_guard<std::mutex> lock(_mutex);
                    _videoPlaying = false;
                }));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("isVideoPlaying", "()Z", [this](const JavaArguments&) { return JavaValue(isVideoPlaying()); });
 }

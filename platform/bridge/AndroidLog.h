@@ -11,7 +11,13 @@ namespace platform {
 // test log and to a file when one is set; warnings and errors also go to stderr.
 class AndroidLog {
 public:
-    enum Priority { PRIORITY_VERBOSE = 2, PRIORITY_DEBUG = 3, PRIORITY_INFO = 4, PRIORITY_WARN = 5, PRIORITY_ERROR = 6 };
+    enum Priority {
+        PRIORITY_VERBOSE = 2,
+        PRIORITY_DEBUG = 3,
+        PRIORITY_INFO = 4,
+        PRIORITY_WARN = 5,
+        PRIORITY_ERROR = 6
+    };
 
     struct Line {
         int priority;
@@ -51,10 +57,9 @@ private:
 } // namespace platform
 
 // Logs an assertion report when the condition is false and continues.
-#define PLATFORM_ASSERT(condition, message)                                                   \
-    do {                                                                                      \
-        if (!(condition)) {                                                                   \
-            ::platform::AndroidLog::getInstance().assertionFailed(__FILE__, __func__, __LINE__, \
-                                                                  (message));                \
-        }                                                                                     \
+#define PLATFORM_ASSERT(condition, message)                                                                            \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            ::platform::AndroidLog::getInstance().assertionFailed(__FILE__, __func__, __LINE__, (message));            \
+        }                                                                                                              \
     } while (false)

@@ -16,7 +16,7 @@ void AnswerScheduler::schedule(float delaySeconds, std::function<void()> answer)
     const double dueTime = _now + static_cast<double>(delaySeconds);
     const auto position = std::upper_bound(_held.begin(), _held.end(), dueTime,
                                            [](double time, const Held& held) { return time < held.dueTime; });
-    _held.insert(position, Held{dueTime, std::move(answer)});
+    _held.insert(position, Held {dueTime, std::move(answer)});
 }
 
 void AnswerScheduler::advance(float seconds)
@@ -35,9 +35,8 @@ void AnswerScheduler::releaseDue(double until)
     std::vector<Held> due;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        const auto end = std::find_if(_held.begin(), _held.end(), [until](const Held& held) {
-            return held.dueTime > until;
-        });
+        const auto end =
+            std::find_if(_held.begin(), _held.end(), [until](const Held& held) { return held.dueTime > until; });
         std::move(_held.begin(), end, std::back_inserter(due));
         _held.erase(_held.begin(), end);
     }

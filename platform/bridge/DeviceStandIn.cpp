@@ -22,7 +22,7 @@ DeviceStandIn::DeviceStandIn(const Context& context) : StandIn(context, "util/De
     define("getUtcOffsetInMilliseconds", "()I", [this](const JavaArguments&) {
         const std::optional<int> scripted = snapshot(_mutex, _facts.utcOffsetMilliseconds);
         if (scripted) {
-            return JavaValue(std::int32_t{*scripted});
+            return JavaValue(std::int32_t {*scripted});
         }
         const std::tm local = Clock::localtime(Clock::time());
         return JavaValue(static_cast<std::int32_t>(local.tm_gmtoff * 1000));
@@ -30,14 +30,14 @@ DeviceStandIn::DeviceStandIn(const Context& context) : StandIn(context, "util/De
     define("openUrl", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         std::lock_guard<std::mutex> lock(_mutex);
         _openedUrls.push_back(std::get<std::string>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("openMailer", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
            [this](const JavaArguments& arguments) {
                std::lock_guard<std::mutex> lock(_mutex);
                _mails.push_back({std::get<std::string>(arguments[0]), std::get<std::string>(arguments[1]),
                                  std::get<std::string>(arguments[2])});
-               return JavaValue{};
+               return JavaValue {};
            });
     define("exitApplication", "()V", [this](const JavaArguments&) {
         if (hooks().exitApplication) {
@@ -45,7 +45,7 @@ DeviceStandIn::DeviceStandIn(const Context& context) : StandIn(context, "util/De
         } else {
             logMissingHook("exitApplication");
         }
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 

@@ -18,8 +18,8 @@ constexpr const char* HEX_DIGITS = "0123456789ABCDEF";
 
 bool isKeptInFileName(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'
-           || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+        c == '-';
 }
 
 int hexValue(char c)
@@ -68,7 +68,7 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
     define("signIn", "()V", [this](const JavaArguments&) {
         answer("nativeConnectCallback", snapshot(_mutex, _connectAnswer), flagArguments,
                std::function<void(const bool&)>([this](bool flag) { setConnected(flag); }));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("signOut", "()V", [this](const JavaArguments&) {
         answer("nativeDisconnectCallback", snapshot(_mutex, _disconnectAnswer), flagArguments,
@@ -77,7 +77,7 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
                        setConnected(false);
                    }
                }));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("getId", STRING_RESULT, [this](const JavaArguments&) {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -91,7 +91,7 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
     define("unlockAchievement", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         std::lock_guard<std::mutex> lock(_mutex);
         _unlockedAchievements.push_back(std::get<std::string>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     defineLogged("displayLeaderboard", "(Ljava/lang/String;)V");
     defineLogged("submitScoreLeaderboard", "(Ljava/lang/String;I)V");
@@ -104,22 +104,23 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
             bytes.assign(buffer.address, static_cast<std::size_t>(buffer.capacity));
         }
         setSavedData(std::get<std::string>(arguments[0]), bytes);
-        return JavaValue{};
+        return JavaValue {};
     });
     define("loadData", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", [this](const JavaArguments& arguments) {
         std::lock_guard<std::mutex> lock(_mutex);
         const auto it = _savedData.find(std::get<std::string>(arguments[0]));
         if (it == _savedData.end()) {
-            return JavaValue(JavaByteBuffer{});
+            return JavaValue(JavaByteBuffer {});
         }
         _loadedBuffer = it->second;
-        return JavaValue(JavaByteBuffer{_loadedBuffer.data(), static_cast<int>(_loadedBuffer.size())});
+        return JavaValue(JavaByteBuffer {_loadedBuffer.data(), static_cast<int>(_loadedBuffer.size())});
     });
     define("syncData", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         const std::string name = std::get<std::string>(arguments[0]);
-        answer("nativeSyncFinishedCallback", snapshot(_mutex, _syncAnswer),
-               [name](bool flag) { return NativeArguments(std::tuple<std::string, bool>{name, flag}); });
-        return JavaValue{};
+        answer("nativeSyncFinishedCallback", snapshot(_mutex, _syncAnswer), [name](bool flag) {
+            return NativeArguments(std::tuple<std::string, bool> {name, flag});
+        });
+        return JavaValue {};
     });
     define("removeData", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         const std::string& name = std::get<std::string>(arguments[0]);
@@ -127,7 +128,7 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
         _savedData.erase(name);
         _unwrittenGames.erase(name);
         deleteStoredGame(name);
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 
@@ -304,8 +305,8 @@ void GameServicesStandIn::setSavedData(const std::string& name, const std::strin
         if (writeUnwrittenGames()) {
             return;
         }
-        warn("cannot write the saved game " + storedPathOf(*_unwrittenGames.begin())
-             + "; kept in memory and written again later");
+        warn("cannot write the saved game " + storedPathOf(*_unwrittenGames.begin()) +
+             "; kept in memory and written again later");
         scheduleRetryIfUnwritten();
     }
     if (hooks().savingFailed) {
@@ -324,7 +325,7 @@ std::optional<std::string> GameServicesStandIn::getSavedData(const std::string& 
 
 void GameServicesStandIn::notifyChangedExternally(const StringList& names)
 {
-    fire("nativeDataChangedExternallyCallback", std::tuple<StringList>{names});
+    fire("nativeDataChangedExternallyCallback", std::tuple<StringList> {names});
 }
 
 std::vector<std::string> GameServicesStandIn::getUnlockedAchievements() const

@@ -31,7 +31,7 @@ ImagePickerStandIn::ImagePickerStandIn(const Context& context) : StandIn(context
             }
         }
         answer("executePickCallback", scripted, intArguments);
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-std::atomic<JavaBridge*> installedBridge{nullptr};
+std::atomic<JavaBridge*> installedBridge {nullptr};
 
 } // namespace
 
@@ -33,7 +33,7 @@ JavaValue JavaBridge::call(const char* classPath, const char* method, const char
 {
     JavaBridge* bridge = getInstance();
     if (bridge == nullptr || classPath == nullptr || method == nullptr || signature == nullptr) {
-        return std::monostate{};
+        return std::monostate {};
     }
     return bridge->callStaticMethod(classPath, method, signature, arguments);
 }

@@ -52,7 +52,7 @@ public:
     static std::int32_t callStaticIntMethod(const char* classPath, const char* method, const char* signature,
                                             const Arguments&... arguments)
     {
-        return resultOr(call(classPath, method, signature, {toJavaValue(arguments)...}), std::int32_t{0});
+        return resultOr(call(classPath, method, signature, {toJavaValue(arguments)...}), std::int32_t {0});
     }
     template <typename... Arguments>
     static float callStaticFloatMethod(const char* classPath, const char* method, const char* signature,
@@ -72,7 +72,7 @@ public:
                                                              const char* signature, const Arguments&... arguments)
     {
         const JavaByteBuffer buffer =
-            resultOr(call(classPath, method, signature, {toJavaValue(arguments)...}), JavaByteBuffer{});
+            resultOr(call(classPath, method, signature, {toJavaValue(arguments)...}), JavaByteBuffer {});
         if (buffer.address == nullptr || buffer.capacity <= 0) {
             return {nullptr, 0};
         }
@@ -101,7 +101,7 @@ private:
     static JavaValue toJavaValue(bool flag) { return flag; }
     static JavaValue toJavaValue(const std::pair<const char*, int>& bytes)
     {
-        return JavaByteBuffer{bytes.first, bytes.second};
+        return JavaByteBuffer {bytes.first, bytes.second};
     }
 };
 

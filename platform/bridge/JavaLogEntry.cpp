@@ -45,7 +45,7 @@ std::string describeValue(const JavaLogEntry::Value& value)
             return "bytes[" + std::to_string(bytes.data.size()) + "]";
         }
     };
-    return std::visit(Visitor{}, value);
+    return std::visit(Visitor {}, value);
 }
 
 const char* kindPrefix(JavaLogEntry::Kind kind)
@@ -93,12 +93,12 @@ JavaLogEntry::Value JavaLogEntry::copyArgument(const JavaValue& value)
         Value operator()(const JavaByteBuffer& buffer) const
         {
             if (buffer.address == nullptr || buffer.capacity <= 0) {
-                return Bytes{};
+                return Bytes {};
             }
-            return Bytes{std::string(buffer.address, static_cast<std::size_t>(buffer.capacity))};
+            return Bytes {std::string(buffer.address, static_cast<std::size_t>(buffer.capacity))};
         }
     };
-    return std::visit(Visitor{}, value);
+    return std::visit(Visitor {}, value);
 }
 
 std::string JavaLogEntry::describeNativeArguments(const NativeArguments& arguments)

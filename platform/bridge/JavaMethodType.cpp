@@ -113,7 +113,7 @@ JavaType javaTypeOf(const JavaValue& value)
         JavaType operator()(const std::string&) const { return JavaType::STRING; }
         JavaType operator()(const JavaByteBuffer&) const { return JavaType::BYTE_BUFFER; }
     };
-    return std::visit(Visitor{}, value);
+    return std::visit(Visitor {}, value);
 }
 
 } // namespace platform

@@ -45,8 +45,8 @@ JavaRegistry::~JavaRegistry()
     }
 }
 
-void JavaRegistry::defineMethod(const std::string& classPath, const std::string& method,
-                                const std::string& signature, Handler handler)
+void JavaRegistry::defineMethod(const std::string& classPath, const std::string& method, const std::string& signature,
+                                Handler handler)
 {
     std::optional<JavaMethodType> type = JavaMethodType::parse(signature);
     if (!type) {
@@ -54,7 +54,7 @@ void JavaRegistry::defineMethod(const std::string& classPath, const std::string&
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _methods[{slashed(classPath), method, signature}] =
-        std::make_shared<const Method>(Method{std::move(*type), std::move(handler)});
+        std::make_shared<const Method>(Method {std::move(*type), std::move(handler)});
 }
 
 bool JavaRegistry::hasMethod(const std::string& classPath, const std::string& method,
@@ -72,7 +72,7 @@ JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std
         std::lock_guard<std::mutex> lock(_mutex);
         const auto it = _methods.find({slashed(classPath), method, signature});
         if (it == _methods.end()) {
-            return std::monostate{};
+            return std::monostate {};
         }
         found = it->second;
     }
@@ -80,7 +80,7 @@ JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std
     if (!found->type.acceptsArguments(arguments)) {
         AndroidLog::getInstance().write(AndroidLog::PRIORITY_ERROR, LOG_TAG,
                                         "arguments do not match the signature of " + name() + "; not called");
-        return std::monostate{};
+        return std::monostate {};
     }
     JavaArguments converted = arguments;
     for (JavaValue& argument : converted) {
@@ -102,11 +102,11 @@ JavaValue JavaRegistry::callStaticMethod(const std::string& classPath, const std
     }
     append(std::move(entry));
 
-    JavaValue result = found->handler ? found->handler(converted) : JavaValue{};
+    JavaValue result = found->handler ? found->handler(converted) : JavaValue {};
     if (!found->type.acceptsResult(result)) {
         AndroidLog::getInstance().write(AndroidLog::PRIORITY_ERROR, LOG_TAG,
                                         "stand-in of " + name() + " answered the wrong type");
-        return std::monostate{};
+        return std::monostate {};
     }
     return result;
 }
@@ -138,9 +138,8 @@ bool JavaRegistry::isNativeRegistered(const std::string& classPath, const std::s
 
 void JavaRegistry::fireNative(const std::string& classPath, const std::string& method, NativeArguments arguments)
 {
-    _javaThread.post([this, classPath, method, arguments = std::move(arguments)] {
-        fireNow(classPath, method, arguments);
-    });
+    _javaThread.post(
+        [this, classPath, method, arguments = std::move(arguments)] { fireNow(classPath, method, arguments); });
 }
 
 void JavaRegistry::fireNow(const std::string& classPath, const std::string& method, const NativeArguments& arguments)
@@ -190,7 +189,8 @@ std::vector<JavaLogEntry> JavaRegistry::getCalls(const std::string& classPath) c
     std::lock_guard<std::mutex> lock(_mutex);
     std::vector<JavaLogEntry> calls;
     for (const JavaLogEntry& entry : _log) {
-        if (entry.kind == JavaLogEntry::Kind::CALL && (classPath.empty() || slashed(entry.classPath) == slashed(classPath))) {
+        if (entry.kind == JavaLogEntry::Kind::CALL &&
+            (classPath.empty() || slashed(entry.classPath) == slashed(classPath))) {
             calls.push_back(entry);
         }
     }

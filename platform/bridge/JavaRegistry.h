@@ -38,8 +38,8 @@ public:
                       Handler handler);
     bool hasMethod(const std::string& classPath, const std::string& method, const std::string& signature) const;
 
-    JavaValue callStaticMethod(const std::string& classPath, const std::string& method,
-                               const std::string& signature, const JavaArguments& arguments) override;
+    JavaValue callStaticMethod(const std::string& classPath, const std::string& method, const std::string& signature,
+                               const JavaArguments& arguments) override;
     void registerNativeMethod(const std::string& classPath, const std::string& method, NativeMethodSignature kind,
                               NativeCallback callback) override;
 

@@ -11,24 +11,18 @@ constexpr const char* STRING_VOID = "(Ljava/lang/String;)V";
 } // namespace
 
 JavaStandIns::JavaStandIns(AudioEngine* audio)
-    : _answers(_registry),
-      _gameServices({_registry, _answers, _hooks}),
-      _ads({_registry, _answers, _hooks}),
-      _network({_registry, _answers, _hooks}),
-      _social({_registry, _answers, _hooks}),
-      _video({_registry, _answers, _hooks}),
-      _imagePicker({_registry, _answers, _hooks}),
-      _notifications({_registry, _answers, _hooks}),
-      _objectStorage({_registry, _answers, _hooks}),
-      _pushTopics({_registry, _answers, _hooks}),
-      _device({_registry, _answers, _hooks}),
-      _application({_registry, _answers, _hooks}),
-      _soundBank({_registry, _answers, _hooks}, audio),
+    : _answers(_registry), _gameServices({_registry, _answers, _hooks}), _ads({_registry, _answers, _hooks}),
+      _network({_registry, _answers, _hooks}), _social({_registry, _answers, _hooks}),
+      _video({_registry, _answers, _hooks}), _imagePicker({_registry, _answers, _hooks}),
+      _notifications({_registry, _answers, _hooks}), _objectStorage({_registry, _answers, _hooks}),
+      _pushTopics({_registry, _answers, _hooks}), _device({_registry, _answers, _hooks}),
+      _application({_registry, _answers, _hooks}), _soundBank({_registry, _answers, _hooks}, audio),
       _cloudConfiguration({_registry, _answers, _hooks}, "aws/AWSCoreManager", {{"configure", STRING_VOID}}),
       _cloudAnalytics({_registry, _answers, _hooks}, "aws/AWSAnalyticsManager",
                       {{"setUp", "(Ljava/lang/String;Ljava/lang/String;)V"},
-                       {"recordEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                                       "Ljava/lang/String;)V"}}),
+                       {"recordEvent",
+                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                        "Ljava/lang/String;)V"}}),
       _webAnalytics({_registry, _answers, _hooks}, "util/AnalyticsUtils",
                     {{"initializeSDK", STRING_VOID},
                      {"sendScreen", STRING_VOID},

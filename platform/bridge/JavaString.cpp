@@ -22,16 +22,16 @@ std::size_t validSequenceLength(const unsigned char* text, std::size_t available
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         if (lead == 0xE0) {
-            secondMin = 0xA0;  // no overlong forms
+            secondMin = 0xA0; // no overlong forms
         } else if (lead == 0xED) {
-            secondMax = 0x9F;  // no surrogates
+            secondMax = 0x9F; // no surrogates
         }
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         if (lead == 0xF0) {
             secondMin = 0x90;
         } else if (lead == 0xF4) {
-            secondMax = 0x8F;  // nothing above U+10FFFF
+            secondMax = 0x8F; // nothing above U+10FFFF
         }
     } else {
         return 0;

@@ -11,12 +11,12 @@ LocalNotificationStandIn::LocalNotificationStandIn(const Context& context)
         const std::int32_t delay = std::get<std::int32_t>(arguments[1]);
         std::lock_guard<std::mutex> lock(_mutex);
         _schedule.push_back({std::get<std::string>(arguments[0]), delay, Clock::time() + delay});
-        return JavaValue{};
+        return JavaValue {};
     });
     define("clearAllLocalNotifications", "()V", [this](const JavaArguments&) {
         std::lock_guard<std::mutex> lock(_mutex);
         _schedule.clear();
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 

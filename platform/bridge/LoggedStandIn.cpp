@@ -2,8 +2,7 @@
 
 namespace platform {
 
-LoggedStandIn::LoggedStandIn(const Context& context, const std::string& className,
-                             const std::vector<Method>& methods)
+LoggedStandIn::LoggedStandIn(const Context& context, const std::string& className, const std::vector<Method>& methods)
     : StandIn(context, className)
 {
     for (const Method& method : methods) {

@@ -12,7 +12,7 @@ namespace platform {
 // cloud configuration): tests read what was sent there.
 class LoggedStandIn : public StandIn {
 public:
-    using Method = std::pair<const char*, const char*>;  // name, signature
+    using Method = std::pair<const char*, const char*>; // name, signature
 
     LoggedStandIn(const Context& context, const std::string& className, const std::vector<Method>& methods);
 };

@@ -6,10 +6,9 @@ namespace platform {
 
 NetworkStandIn::NetworkStandIn(const Context& context) : StandIn(context, "util/NetworkUtils")
 {
-    define("getCurrentStatus", "()I", [this](const JavaArguments&) { return JavaValue(std::int32_t{_status}); });
-    define("urlEncode", "(Ljava/lang/String;)Ljava/lang/String;", [](const JavaArguments& arguments) {
-        return JavaValue(urlEncode(std::get<std::string>(arguments[0])));
-    });
+    define("getCurrentStatus", "()I", [this](const JavaArguments&) { return JavaValue(std::int32_t {_status}); });
+    define("urlEncode", "(Ljava/lang/String;)Ljava/lang/String;",
+           [](const JavaArguments& arguments) { return JavaValue(urlEncode(std::get<std::string>(arguments[0]))); });
 }
 
 void NetworkStandIn::setStatus(int status)
@@ -20,7 +19,7 @@ void NetworkStandIn::setStatus(int status)
 void NetworkStandIn::notifyStatus(int status)
 {
     _status = status;
-    registry().fireNative(RECEIVER_CLASS, "onReceiveNetworkStatus", std::tuple<std::int32_t>{status});
+    registry().fireNative(RECEIVER_CLASS, "onReceiveNetworkStatus", std::tuple<std::int32_t> {status});
 }
 
 std::string NetworkStandIn::urlEncode(const std::string& text)

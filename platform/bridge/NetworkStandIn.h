@@ -25,7 +25,7 @@ public:
     static std::string urlEncode(const std::string& text);
 
 private:
-    std::atomic<int> _status{1};
+    std::atomic<int> _status {1};
 };
 
 } // namespace platform

@@ -30,7 +30,7 @@ ObjectStorageStandIn::ObjectStorageStandIn(const Context& context) : StandIn(con
            "Ljava/lang/String;)V",
            [this](const JavaArguments& arguments) {
                auto text = [&arguments](std::size_t index) { return std::get<std::string>(arguments[index]); };
-               const Upload upload{text(0), text(1), text(2), text(3), text(4), text(5)};
+               const Upload upload {text(0), text(1), text(2), text(3), text(4), text(5)};
                std::string error;
                float delay;
                {
@@ -45,9 +45,10 @@ ObjectStorageStandIn::ObjectStorageStandIn(const Context& context) : StandIn(con
                if (error.empty()) {
                    error = store(upload);
                }
-               answer("nativeCallbackPutObject", ScriptedAnswer<std::string>{error, delay, 1},
-                      [](const std::string& errorText) { return NativeArguments(std::tuple<std::string>{errorText}); });
-               return JavaValue{};
+               answer(
+                   "nativeCallbackPutObject", ScriptedAnswer<std::string> {error, delay, 1},
+                   [](const std::string& errorText) { return NativeArguments(std::tuple<std::string> {errorText}); });
+               return JavaValue {};
            });
 }
 
@@ -64,8 +65,7 @@ std::string ObjectStorageStandIn::store(const Upload& upload) const
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (!error) {
-        std::filesystem::copy_file(upload.filePath, target, std::filesystem::copy_options::overwrite_existing,
-                                   error);
+        std::filesystem::copy_file(upload.filePath, target, std::filesystem::copy_options::overwrite_existing, error);
     }
     return error ? "Cannot upload " + upload.filePath + ": " + error.message() : "";
 }

@@ -197,7 +197,7 @@ void checkKeys(const Json& document)
         rapidjson::SizeType index;
     };
     constexpr std::size_t NO_PARENT = static_cast<std::size_t>(-1);
-    std::vector<Place> places{{&document, NO_PARENT, nullptr, 0}};
+    std::vector<Place> places {{&document, NO_PARENT, nullptr, 0}};
     // The path of a key of the object at places[at].
     const auto pathOf = [&places](std::size_t at, const Json& key) {
         std::vector<const Place*> chain;
@@ -211,7 +211,7 @@ void checkKeys(const Json& document)
         }
         return (path.empty() ? "" : path + ".") + printableKey(key);
     };
-    std::vector<std::size_t> pending{0};
+    std::vector<std::size_t> pending {0};
     while (!pending.empty()) {
         const std::size_t at = pending.back();
         pending.pop_back();
@@ -277,9 +277,8 @@ private:
         root.section("device", [&](Section& section) { readDevice(section); });
         root.section("application", [&](Section& section) { readApplication(section); });
         root.section("network", [&](Section& section) {
-            section.integer("status", [&](int status) {
-                later([this, status] { _standIns.network().setStatus(status); });
-            });
+            section.integer("status",
+                            [&](int status) { later([this, status] { _standIns.network().setStatus(status); }); });
         });
         root.section("game_services", [&](Section& section) { readGameServices(section); });
         root.section("ads", [&](Section& section) { readAds(section); });
@@ -328,7 +327,8 @@ private:
     void readGameServices(Section& section)
     {
         GameServicesStandIn& services = _standIns.gameServices();
-        section.flag("connected", [&](bool connected) { later([&services, connected] { services.setConnected(connected); }); });
+        section.flag("connected",
+                     [&](bool connected) { later([&services, connected] { services.setConnected(connected); }); });
         section.text("player_id", [&](const std::string& id) { later([&services, id] { services.setPlayerId(id); }); });
         section.text("player_name",
                      [&](const std::string& name) { later([&services, name] { services.setPlayerName(name); }); });
@@ -356,7 +356,8 @@ private:
     void readAds(Section& section)
     {
         AdStandIn& ads = _standIns.ads();
-        section.flag("interstitial_ready", [&](bool ready) { later([&ads, ready] { ads.setInterstitialReady(ready); }); });
+        section.flag("interstitial_ready",
+                     [&](bool ready) { later([&ads, ready] { ads.setInterstitialReady(ready); }); });
         section.intAnswer("interstitial_answer", [&](const ScriptedAnswer<int>& answer) {
             later([&ads, answer] { ads.setInterstitialAnswer(answer); });
         });
@@ -383,8 +384,9 @@ private:
     void readObjectStorage(Section& section)
     {
         ObjectStorageStandIn& storage = _standIns.objectStorage();
-        section.text("bucket_folder",
-                     [&](const std::string& folder) { later([&storage, folder] { storage.setBucketFolder(folder); }); });
+        section.text("bucket_folder", [&](const std::string& folder) {
+            later([&storage, folder] { storage.setBucketFolder(folder); });
+        });
         section.with("errors", [&](const Json& value, const std::string& path) {
             if (!value.IsArray()) {
                 Section::fail(path + " must be a list of error texts");
@@ -458,7 +460,7 @@ std::string PlatformSettings::applyText(const std::string& json, JavaStandIns& s
     document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (document.HasParseError()) {
         return "not JSON at offset " + std::to_string(document.GetErrorOffset()) + ": " +
-               rapidjson::GetParseError_En(document.GetParseError());
+            rapidjson::GetParseError_En(document.GetParseError());
     }
     try {
         SettingsPlan plan(standIns);

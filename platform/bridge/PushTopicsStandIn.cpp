@@ -26,11 +26,11 @@ void PushTopicsStandIn::defineOperation(Operation operation, const Definition& d
         }
         const bool withId = definition.idPrefix != nullptr;
         answer(definition.native, nextReply(operation, definition.idPrefix), [region, withId](const Reply& reply) {
-            return withId ? NativeArguments(std::tuple<std::string, std::string, std::string>{region, reply.error,
-                                                                                            reply.id})
-                          : NativeArguments(std::tuple<std::string, std::string>{region, reply.error});
+            return withId
+                ? NativeArguments(std::tuple<std::string, std::string, std::string> {region, reply.error, reply.id})
+                : NativeArguments(std::tuple<std::string, std::string> {region, reply.error});
         });
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 
@@ -44,7 +44,7 @@ ScriptedAnswer<PushTopicsStandIn::Reply> PushTopicsStandIn::nextReply(Operation 
         return reply;
     }
     const std::string id = idPrefix != nullptr ? idPrefix + ("-" + std::to_string(++_generatedIds)) : "";
-    return ScriptedAnswer<Reply>::atOnce(Reply{"", id});
+    return ScriptedAnswer<Reply>::atOnce(Reply {"", id});
 }
 
 void PushTopicsStandIn::setNextReplies(Operation operation, const std::vector<ScriptedAnswer<Reply>>& replies)

@@ -12,8 +12,8 @@ struct ScriptedAnswer {
     float delaySeconds = 0.0f;
     int count = 1;
 
-    static ScriptedAnswer never() { return ScriptedAnswer{}; }
-    static ScriptedAnswer atOnce(T answer) { return ScriptedAnswer{std::move(answer), 0.0f, 1}; }
+    static ScriptedAnswer never() { return ScriptedAnswer {}; }
+    static ScriptedAnswer atOnce(T answer) { return ScriptedAnswer {std::move(answer), 0.0f, 1}; }
 };
 
 } // namespace platform

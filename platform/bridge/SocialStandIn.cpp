@@ -15,7 +15,7 @@ SocialStandIn::SocialStandIn(const Context& context) : StandIn(context, "social/
                } else {
                    logMissingHook("backgroundCycle");
                }
-               return JavaValue{};
+               return JavaValue {};
            });
 }
 

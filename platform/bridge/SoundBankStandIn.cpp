@@ -19,25 +19,25 @@ SoundBankStandIn::SoundBankStandIn(const Context& context, AudioEngine* audio)
 {
     define("setup", "()V", [this](const JavaArguments&) {
         _setUp = true;
-        return JavaValue{};
+        return JavaValue {};
     });
     define("destroy", "()V", [this](const JavaArguments&) {
         _audio->stopBackgroundMusic();
         _musicCue.clear();
         _cues.clear();
         _setUp = false;
-        return JavaValue{};
+        return JavaValue {};
     });
     define("loadBank", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         loadBank(std::get<std::string>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("preloadBGM", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         const std::string file = fileOf(std::get<std::string>(arguments[0]));
         if (!file.empty()) {
             _audio->preloadBackgroundMusic(file);
         }
-        return JavaValue{};
+        return JavaValue {};
     });
     // Music data stays cached, as with the built-in engine.
     defineLogged("unloardBGM", "(Ljava/lang/String;)V");
@@ -49,44 +49,44 @@ SoundBankStandIn::SoundBankStandIn(const Context& context, AudioEngine* audio)
             _audio->playBackgroundMusic(file, true);
             _musicCue = cue;
         }
-        return JavaValue{};
+        return JavaValue {};
     });
     define("pauseBGM", "()V", [this](const JavaArguments&) {
         _audio->pauseBackgroundMusic();
-        return JavaValue{};
+        return JavaValue {};
     });
     define("resumeBGM", "()V", [this](const JavaArguments&) {
         _audio->resumeBackgroundMusic();
-        return JavaValue{};
+        return JavaValue {};
     });
     define("stopBGM", "()V", [this](const JavaArguments&) {
         _audio->stopBackgroundMusic();
         _musicCue.clear();
-        return JavaValue{};
+        return JavaValue {};
     });
     define("changePlayingBGMVolume", "(F)V", [this](const JavaArguments& arguments) {
         _audio->setBackgroundMusicVolume(std::get<float>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("playSE", "(Ljava/lang/String;FZ)I", [this](const JavaArguments& arguments) {
         const std::string file = fileOf(std::get<std::string>(arguments[0]));
         if (file.empty()) {
-            return JavaValue(std::int32_t{0});
+            return JavaValue(std::int32_t {0});
         }
-        return JavaValue(std::int32_t{
+        return JavaValue(std::int32_t {
             _audio->playEffect(file, std::get<bool>(arguments[2]), 1.0f, 0.0f, std::get<float>(arguments[1]))});
     });
     define("pauseSE", "(I)V", [this](const JavaArguments& arguments) {
         _audio->pauseEffect(std::get<std::int32_t>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("resumeSE", "(I)V", [this](const JavaArguments& arguments) {
         _audio->resumeEffect(std::get<std::int32_t>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("stopSE", "(I)V", [this](const JavaArguments& arguments) {
         _audio->stopEffect(std::get<std::int32_t>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 extern "C" void Java_jp_co_zofarin_plinkora_url_scheme_UrlSchemeManager_setCraftStageId(platform::JNIEnv* /*env*/,
-                                                                                         platform::jobject /*caller*/,
-                                                                                         platform::jstring stageId)
+                                                                                        platform::jobject /*caller*/,
+                                                                                        platform::jstring stageId)
 {
     if (stageId != nullptr && std::strlen(stageId) > platform::STAGE_LINK_MAX_BYTES) {
         return;

@@ -18,5 +18,5 @@ constexpr std::size_t STAGE_LINK_MAX_BYTES = 256;
 // one not yet taken, and flushes it. A null id is stored as ""; an id over 256
 // bytes is dropped. The game checks the id before it opens anything.
 extern "C" void Java_jp_co_zofarin_plinkora_url_scheme_UrlSchemeManager_setCraftStageId(platform::JNIEnv* env,
-                                                                                         platform::jobject caller,
-                                                                                         platform::jstring stageId);
+                                                                                        platform::jobject caller,
+                                                                                        platform::jstring stageId);

@@ -16,7 +16,7 @@ void StandIn::define(const std::string& method, const std::string& signature, Ja
 
 void StandIn::defineLogged(const std::string& method, const std::string& signature)
 {
-    define(method, signature, [](const JavaArguments&) { return JavaValue{}; });
+    define(method, signature, [](const JavaArguments&) { return JavaValue {}; });
 }
 
 void StandIn::fire(const std::string& native, NativeArguments arguments)

@@ -68,8 +68,8 @@ protected:
         });
     }
     // Argument makers for answer().
-    static NativeArguments intArguments(int value) { return std::tuple<std::int32_t>{value}; }
-    static NativeArguments flagArguments(bool value) { return std::tuple<bool>{value}; }
+    static NativeArguments intArguments(int value) { return std::tuple<std::int32_t> {value}; }
+    static NativeArguments flagArguments(bool value) { return std::tuple<bool> {value}; }
     // A copy of state guarded by the mutex.
     template <typename T>
     static T snapshot(std::mutex& mutex, const T& value)

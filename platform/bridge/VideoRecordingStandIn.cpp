@@ -6,7 +6,7 @@ namespace {
 
 NativeArguments noArguments(int)
 {
-    return std::tuple<>{};
+    return std::tuple<> {};
 }
 
 } // namespace
@@ -21,25 +21,25 @@ VideoRecordingStandIn::VideoRecordingStandIn(const Context& context) : StandIn(c
     define("isPaused", "()Z", [this](const JavaArguments&) { return JavaValue(isPaused()); });
     define("startRecording", "()V", [this](const JavaArguments&) {
         startRecording();
-        return JavaValue{};
+        return JavaValue {};
     });
     define("pauseRecording", "()V", [this](const JavaArguments&) {
         std::lock_guard<std::mutex> lock(_mutex);
         _paused = _recording;
-        return JavaValue{};
+        return JavaValue {};
     });
     define("resumeRecording", "()V", [this](const JavaArguments&) {
         std::lock_guard<std::mutex> lock(_mutex);
         _paused = false;
-        return JavaValue{};
+        return JavaValue {};
     });
     define("stopRecording", "()V", [this](const JavaArguments&) {
         stopRecording();
-        return JavaValue{};
+        return JavaValue {};
     });
     define("showRecordedVideo", "()V", [this](const JavaArguments&) {
         answer("nativeCallbackUploadDidComplete", snapshot(_mutex, _script.uploadAnswer), intArguments);
-        return JavaValue{};
+        return JavaValue {};
     });
     defineLogged("showPlatform", "()V");
     defineLogged("showPlatformWithPath", "(Ljava/lang/String;)V");
@@ -47,17 +47,17 @@ VideoRecordingStandIn::VideoRecordingStandIn(const Context& context) : StandIn(c
     define("setMetadata", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
         std::lock_guard<std::mutex> lock(_mutex);
         _metadata.push_back(std::get<std::string>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
     define("setThumbnailSize", "(II)V", [this](const JavaArguments& arguments) {
         std::lock_guard<std::mutex> lock(_mutex);
         _thumbnailWidth = std::get<std::int32_t>(arguments[0]);
         _thumbnailHeight = std::get<std::int32_t>(arguments[1]);
-        return JavaValue{};
+        return JavaValue {};
     });
     define("takeThumbnail", "(I)V", [this](const JavaArguments& arguments) {
         takeThumbnail(std::get<std::int32_t>(arguments[0]));
-        return JavaValue{};
+        return JavaValue {};
     });
 }
 
@@ -71,7 +71,7 @@ void VideoRecordingStandIn::startRecording()
                _paused = false;
            }));
     if (script.thumbnailUpdates && script.startAnswer.value) {
-        const ScriptedAnswer<int> notice{script.portrait, script.startAnswer.delaySeconds, 1};
+        const ScriptedAnswer<int> notice {script.portrait, script.startAnswer.delaySeconds, 1};
         answer("nativeCallbackStartThumbnailUpdate", notice, noArguments);
         answer("nativeCallbackReadyThumbnailPortraitMode", notice, intArguments);
     }
@@ -81,7 +81,7 @@ void VideoRecordingStandIn::stopRecording()
 {
     const Script script = getScript();
     if (script.thumbnailUpdates && script.stopAnswer.value) {
-        answer("nativeCallbackStopThumbnailUpdate", ScriptedAnswer<int>{0, script.stopAnswer.delaySeconds, 1},
+        answer("nativeCallbackStopThumbnailUpdate", ScriptedAnswer<int> {0, script.stopAnswer.delaySeconds, 1},
                noArguments);
     }
     answer("nativeCallbackRecordingDidStop", script.stopAnswer, intArguments,
@@ -109,7 +109,7 @@ void VideoRecordingStandIn::takeThumbnail(int texture)
         } else {
             logMissingHook("fillThumbnailTexture");
         }
-        fire("nativeCallbackReadyThumbnailTextureId", std::tuple<std::int32_t>{texture});
+        fire("nativeCallbackReadyThumbnailTextureId", std::tuple<std::int32_t> {texture});
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SdlAudioDevice.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/bridge/PlatformSettings.h"
 #include "platform/desktop/HeadlessView.h"
@@ -123,7 +123,7 @@ bool DesktopRunner::setUp(std::string* error)
         _view = view;
         _surface = view != nullptr ? view->getSurface() : nullptr;
     } else {
-        WindowSizeStore::WindowSize size{_options.width, _options.height};
+        WindowSizeStore::WindowSize size {_options.width, _options.height};
         if (!_options.sizeGiven) {
             size = WindowSizeStore(writablePath).load(size);
         }
@@ -176,9 +176,7 @@ bool DesktopRunner::setUpStandIns(std::string* error)
 {
     _standIns = std::make_unique<JavaStandIns>();
     StandInHooks& hooks = _standIns->hooks();
-    hooks.runOnEngineThread = [](std::function<void()> work) {
-        Director::runInEngineThread(std::move(work));
-    };
+    hooks.runOnEngineThread = [](std::function<void()> work) { Director::runInEngineThread(std::move(work)); };
     // Leaving for another app and coming back happens after the call that left.
     hooks.backgroundCycle = [this] { ++_pendingBackgroundCycles; };
     hooks.exitApplication = [] { Director::getInstance()->end(); };
@@ -237,8 +235,8 @@ void DesktopRunner::runFrames()
         }
         deliverScriptEvents(_view, _frame);
         auto frameStart = std::chrono::steady_clock::now();
-        double dt = _options.headless ? HEADLESS_FRAME_SECONDS
-                                      : std::chrono::duration<double>(frameStart - lastFrame).count();
+        double dt =
+            _options.headless ? HEADLESS_FRAME_SECONDS : std::chrono::duration<double>(frameStart - lastFrame).count();
         lastFrame = frameStart;
 
         director->runFrame(static_cast<float>(dt));
@@ -331,8 +329,8 @@ void DesktopRunner::reportUnreachedOutputs()
     for (const auto* outputs : {&_options.screenshots, &_options.treeDumps}) {
         for (const RunnerOptions::FrameOutput& output : *outputs) {
             if (output.frame > _frame) {
-                reportFailure("the run ended at frame " + std::to_string(_frame) + ", before frame "
-                              + std::to_string(output.frame) + " of \"" + output.path + "\"");
+                reportFailure("the run ended at frame " + std::to_string(_frame) + ", before frame " +
+                              std::to_string(output.frame) + " of \"" + output.path + "\"");
             }
         }
     }
@@ -353,7 +351,7 @@ void DesktopRunner::tearDown()
         return;
     }
     if (_window != nullptr) {
-        WindowSizeStore::WindowSize size{0, 0};
+        WindowSizeStore::WindowSize size {0, 0};
         _window->getWindowSize(&size.width, &size.height);
         if (!WindowSizeStore(FileUtils::getInstance()->getWritablePath()).save(size)) {
             std::fprintf(stderr, "plinkora: cannot keep the window size\n");

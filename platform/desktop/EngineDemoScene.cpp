@@ -15,10 +15,10 @@ namespace {
 
 constexpr float kMarkerSize = 60.0f;
 constexpr float kSwingSize = 120.0f;
-const Color4B kBackdrop{24, 28, 48, 255};
-const Color4B kBlue{62, 191, 240, 255};
-const Color4B kPink{238, 135, 180, 255};
-const Color4B kIdleMarker{200, 200, 200, 255};
+const Color4B kBackdrop {24, 28, 48, 255};
+const Color4B kBlue {62, 191, 240, 255};
+const Color4B kPink {238, 135, 180, 255};
+const Color4B kIdleMarker {200, 200, 200, 255};
 
 } // namespace
 

@@ -24,7 +24,7 @@ FrameStats::Spread FrameStats::spreadOf(Field field) const
     for (const Sample& sample : _samples) {
         values.push_back(static_cast<double>(field(sample)));
     }
-    return Spread{percentile(values, 50.0), percentile(values, 95.0)};
+    return Spread {percentile(values, 50.0), percentile(values, 95.0)};
 }
 
 FrameStats::Spread FrameStats::input() const

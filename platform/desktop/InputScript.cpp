@@ -37,9 +37,10 @@ bool parseLine(const std::vector<std::string>& words, InputScript::Event* event,
         return false;
     }
     const std::string& name = words[1];
-    static const std::pair<const char*, TouchPhase> phases[] = {
-        {"down", TouchPhase::BEGAN}, {"move", TouchPhase::MOVED}, {"up", TouchPhase::ENDED},
-        {"cancel", TouchPhase::CANCELLED}};
+    static const std::pair<const char*, TouchPhase> phases[] = {{"down", TouchPhase::BEGAN},
+                                                                {"move", TouchPhase::MOVED},
+                                                                {"up", TouchPhase::ENDED},
+                                                                {"cancel", TouchPhase::CANCELLED}};
     for (const auto& [word, phase] : phases) {
         if (name != word) {
             continue;
@@ -54,13 +55,14 @@ bool parseLine(const std::vector<std::string>& words, InputScript::Event* event,
             *reason = "touch id " + quoted(words[2]) + " is not from 0 to " + std::to_string(GLView::MAX_TOUCHES - 1);
             return false;
         }
-        if (!TextNumbers::parseFloat(words[3], &event->point.x) || !TextNumbers::parseFloat(words[4], &event->point.y)) {
+        if (!TextNumbers::parseFloat(words[3], &event->point.x) ||
+            !TextNumbers::parseFloat(words[4], &event->point.y)) {
             *reason = quoted(words[3] + " " + words[4]) + " is not a point of two numbers";
             return false;
         }
         if (std::fabs(event->point.x) > MAX_COORDINATE || std::fabs(event->point.y) > MAX_COORDINATE) {
-            *reason = quoted(words[3] + " " + words[4]) + " lies further than " + std::to_string(MAX_COORDINATE)
-                      + " design units from the origin";
+            *reason = quoted(words[3] + " " + words[4]) + " lies further than " + std::to_string(MAX_COORDINATE) +
+                " design units from the origin";
             return false;
         }
         return true;
@@ -109,8 +111,7 @@ bool InputScript::parse(const std::string& text, std::string* error)
         }
         events.push_back(event);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
     _events = std::move(events);
     _next = 0;
     return true;

@@ -45,8 +45,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
             flag = true;
             continue;
         }
-        static const char* const withValue[] = {"--size", "--frames", "--input", "--screenshot",
-                                                "--dump-tree", "--data", "--platform"};
+        static const char* const withValue[] = {"--size",      "--frames", "--input",   "--screenshot",
+                                                "--dump-tree", "--data",   "--platform"};
         bool known = false;
         for (const char* name : withValue) {
             known = known || option == name;
@@ -90,8 +90,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
         for (const auto* outputs : {&options->screenshots, &options->treeDumps}) {
             for (const FrameOutput& output : *outputs) {
                 if (output.frame > options->frames) {
-                    *error = "frame " + std::to_string(output.frame) + " of \"" + output.path
-                        + "\" is after the last frame (" + std::to_string(options->frames) + ")";
+                    *error = "frame " + std::to_string(output.frame) + " of \"" + output.path +
+                        "\" is after the last frame (" + std::to_string(options->frames) + ")";
                     return false;
                 }
             }

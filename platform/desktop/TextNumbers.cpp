@@ -37,8 +37,8 @@ bool TextNumbers::parseSize(const std::string& text, int maximumSide, int* width
     if (cross == std::string::npos) {
         return false;
     }
-    return parseInt(text.substr(0, cross), 1, maximumSide, width)
-        && parseInt(text.substr(cross + 1), 1, maximumSide, height);
+    return parseInt(text.substr(0, cross), 1, maximumSide, width) &&
+        parseInt(text.substr(cross + 1), 1, maximumSide, height);
 }
 
 bool TextNumbers::parseFrame(const std::string& text, unsigned int* frame)

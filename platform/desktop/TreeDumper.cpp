@@ -9,8 +9,8 @@
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
 
-#include <rapidjson/writer.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <charconv>
 #include <cmath>

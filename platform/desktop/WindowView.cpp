@@ -95,9 +95,9 @@ void WindowView::setIcon()
     std::string path = FileUtils::getInstance()->fullPathForFilename(ICON_FILE);
     auto* icon = new Image();
     if (!path.empty() && icon->initWithImageFile(path)) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint8_t*>(icon->getData()), icon->getWidth(), icon->getHeight(), 32,
-            icon->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->getData()), icon->getWidth(),
+                                               icon->getHeight(), 32, icon->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
         if (surface != nullptr) {
             SDL_SetWindowIcon(_window, surface);
             SDL_FreeSurface(surface);
@@ -191,8 +191,8 @@ void WindowView::handleEvent(const SDL_Event& event)
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
-            : event.type == SDL_FINGERUP               ? TouchPhase::ENDED
-                                                       : TouchPhase::MOVED;
+            : event.type == SDL_FINGERUP                ? TouchPhase::ENDED
+                                                        : TouchPhase::MOVED;
         handleFinger(phase, static_cast<std::int64_t>(event.tfinger.fingerId), event.tfinger.x, event.tfinger.y);
         break;
     }

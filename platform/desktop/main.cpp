@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     // Names under "res/" resolve from either root; the string files ("lang/...") sit in res/.
     platform::FileUtils* files = platform::FileUtils::getInstance();
     files->setResourceRoot(PLINKORA_BINARY_DIR);
-    files->setSearchPaths({PLINKORA_BINARY_DIR, PLINKORA_SOURCE_DIR, PLINKORA_BINARY_DIR "/res",
-                           PLINKORA_SOURCE_DIR "/res"});
+    files->setSearchPaths(
+        {PLINKORA_BINARY_DIR, PLINKORA_SOURCE_DIR, PLINKORA_BINARY_DIR "/res", PLINKORA_SOURCE_DIR "/res"});
 
     std::unique_ptr<platform::EngineDemoApplication> demo;
     if (platform_application_start != nullptr) {

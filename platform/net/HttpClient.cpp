@@ -23,7 +23,7 @@ struct HttpClient::Job {
     std::string certificateName;
     long connectTimeout = 0;
     long readTimeout = 0;
-    std::atomic<bool> delivered{false};
+    std::atomic<bool> delivered {false};
 };
 
 struct HttpClient::Result {
@@ -55,10 +55,14 @@ int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
 const char* methodName(HttpRequest::Type type)
 {
     switch (type) {
-    case HttpRequest::Type::GET: return "GET";
-    case HttpRequest::Type::POST: return "POST";
-    case HttpRequest::Type::PUT: return "PUT";
-    case HttpRequest::Type::DELETE: return "DELETE";
+    case HttpRequest::Type::GET:
+        return "GET";
+    case HttpRequest::Type::POST:
+        return "POST";
+    case HttpRequest::Type::PUT:
+        return "PUT";
+    case HttpRequest::Type::DELETE:
+        return "DELETE";
     }
     return "GET";
 }
@@ -67,9 +71,7 @@ const char* methodName(HttpRequest::Type type)
 
 HttpClient* HttpClient::getInstance()
 {
-    static HttpClient shared([](std::function<void()> function) {
-        Director::runInEngineThread(std::move(function));
-    });
+    static HttpClient shared([](std::function<void()> function) { Director::runInEngineThread(std::move(function)); });
     return &shared;
 }
 
@@ -90,7 +92,10 @@ HttpClient::~HttpClient()
     _worker.join();
 }
 
-void HttpClient::setSSLVerification(const std::string& certificatePath) { _certificatePath = certificatePath; }
+void HttpClient::setSSLVerification(const std::string& certificatePath)
+{
+    _certificatePath = certificatePath;
+}
 
 void HttpClient::send(HttpRequest* request)
 {

@@ -67,7 +67,7 @@ private:
     std::mutex _queueMutex;
     std::condition_variable _queueChanged;
     std::deque<std::shared_ptr<Job>> _queue;
-    std::atomic<bool> _stopping{false};
+    std::atomic<bool> _stopping {false};
     std::thread _worker;
 };
 

@@ -12,6 +12,9 @@ HttpResponse::HttpResponse(HttpRequest* request, int responseCode, std::vector<c
     }
 }
 
-HttpResponse::~HttpResponse() { safeRelease(_request); }
+HttpResponse::~HttpResponse()
+{
+    safeRelease(_request);
+}
 
 } // namespace platform

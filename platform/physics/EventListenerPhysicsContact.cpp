@@ -10,10 +10,7 @@ EventListenerPhysicsContact* EventListenerPhysicsContact::create()
     return autoreleaseIfInitialized(listener, listener != nullptr);
 }
 
-EventListenerPhysicsContact::EventListenerPhysicsContact()
-    : EventListener(Type::PHYSICS_CONTACT, PHYSICS_CONTACT_ID)
-{
-}
+EventListenerPhysicsContact::EventListenerPhysicsContact() : EventListener(Type::PHYSICS_CONTACT, PHYSICS_CONTACT_ID) {}
 
 bool EventListenerPhysicsContact::checkAvailable() const
 {

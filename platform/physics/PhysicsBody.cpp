@@ -75,7 +75,7 @@ cpBody* newCPBody(void* room, bool dynamic)
 
 struct ChainTotals {
     float rotation = 0.0f;
-    Vec2 scale{1.0f, 1.0f};
+    Vec2 scale {1.0f, 1.0f};
 };
 
 // Chipmunk's bounding-box tree is not rebalanced on insertion: shapes that follow each
@@ -115,9 +115,9 @@ void setKinematicPose(cpBody* body, const cpVect& position, double angle)
     body->a = angle;
     const cpVect rotation = cpvforangle(angle);
     const cpVect& cog = body->cog;
-    body->transform = cpTransformNewTranspose(rotation.x, -rotation.y,
-                                              body->p.x - (cog.x * rotation.x - cog.y * rotation.y), rotation.y,
-                                              rotation.x, body->p.y - (cog.x * rotation.y + cog.y * rotation.x));
+    body->transform =
+        cpTransformNewTranspose(rotation.x, -rotation.y, body->p.x - (cog.x * rotation.x - cog.y * rotation.y),
+                                rotation.y, rotation.x, body->p.y - (cog.x * rotation.y + cog.y * rotation.x));
 }
 
 ChainTotals chainTotals(const Node* node)
@@ -182,14 +182,12 @@ PhysicsBody* PhysicsBody::createWithShape(PhysicsShape* shape, bool dynamic)
     return body;
 }
 
-PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset,
-                                       bool dynamic)
+PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset, bool dynamic)
 {
     return createWithShape(PhysicsShapeCircle::createForBody(radius, material, offset), dynamic);
 }
 
-PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset,
-                                    bool dynamic)
+PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset, bool dynamic)
 {
     return createWithShape(PhysicsShapeBox::createForBody(size, material, offset), dynamic);
 }
@@ -200,14 +198,12 @@ PhysicsBody* PhysicsBody::createPolygon(const Vec2* points, int count, const Phy
     return createWithShape(PhysicsShapePolygon::createForBody(points, count, material, offset), dynamic);
 }
 
-PhysicsBody* PhysicsBody::createEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,
-                                            float border)
+PhysicsBody* PhysicsBody::createEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material, float border)
 {
     return createWithShape(PhysicsShapeEdgeSegment::create(a, b, material, border), false);
 }
 
-PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material,
-                                          float border)
+PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material, float border)
 {
     return createWithShape(PhysicsShapeEdgeChain::create(points, count, material, border), false);
 }
@@ -219,7 +215,7 @@ bool PhysicsBody::deferIfLocked(Change&& change, Ref* alsoKeep)
     if (_world == nullptr || !_world->isLocked()) {
         return false;
     }
-    _world->runWhenUnlocked(alsoKeep != nullptr ? Vector<Ref*>{this, alsoKeep} : Vector<Ref*>{this},
+    _world->runWhenUnlocked(alsoKeep != nullptr ? Vector<Ref*> {this, alsoKeep} : Vector<Ref*> {this},
                             std::function<void()>(std::forward<Change>(change)));
     return true;
 }
@@ -419,10 +415,10 @@ void PhysicsBody::updateWorldMembership()
         return;
     }
     PhysicsWorld* locked = _world != nullptr && _world->isLocked() ? _world
-                           : target != nullptr && target->isLocked() ? target
-                                                                     : nullptr;
+        : target != nullptr && target->isLocked()                  ? target
+                                                                   : nullptr;
     if (locked != nullptr) {
-        locked->runWhenUnlocked(Vector<Ref*>{this}, [this] { updateWorldMembership(); });
+        locked->runWhenUnlocked(Vector<Ref*> {this}, [this] { updateWorldMembership(); });
         return;
     }
     if (_world != nullptr) {
@@ -556,8 +552,8 @@ void PhysicsBody::useShapeSums() const
     }
     if (!_momentExplicit) {
         _moment = massUsable && std::isfinite(_shapeMomentSum) && _shapeMomentSum > 0.0
-                      ? static_cast<float>(_shapeMomentSum)
-                      : DEFAULT_MOMENT;
+            ? static_cast<float>(_shapeMomentSum)
+            : DEFAULT_MOMENT;
     }
 }
 

@@ -184,14 +184,14 @@ private:
         AffineTransform _toWorld;
         AffineTransform _toParent;
         float _rotation = 0.0f;
-        Vec2 _scale{1.0f, 1.0f};
+        Vec2 _scale {1.0f, 1.0f};
     };
 
     // The node's pose in world space; scale is relative to the scale at attach time.
     struct NodePose {
         Vec2 position;
         float angle = 0.0f;
-        Vec2 scale{1.0f, 1.0f};
+        Vec2 scale {1.0f, 1.0f};
     };
     NodePose computeNodePose(ParentFrame& frame) const;
     // The frame shared by bodies entering one after another, while no node moves.
@@ -232,8 +232,8 @@ private:
     mutable double _shapeMomentSum = 0.0;
     float _rotationOffset = 0.0f;
     Vec2 _positionOffset;
-    Vec2 _attachScale{1.0f, 1.0f};
-    Vec2 _relativeScale{1.0f, 1.0f};
+    Vec2 _attachScale {1.0f, 1.0f};
+    Vec2 _relativeScale {1.0f, 1.0f};
     // The node transform revision of the last sync, with the body's own settings unchanged since.
     static constexpr std::uint64_t NEVER_SYNCED = 0;
     std::uint64_t _syncedRevision = NEVER_SYNCED;

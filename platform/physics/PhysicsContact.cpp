@@ -2,8 +2,7 @@
 
 namespace platform {
 
-PhysicsContact::PhysicsContact(EventCode eventCode, PhysicsShape* shapeA, PhysicsShape* shapeB,
-                               const ContactData& data)
+PhysicsContact::PhysicsContact(EventCode eventCode, PhysicsShape* shapeA, PhysicsShape* shapeB, const ContactData& data)
     : Event(Type::PHYSICS_CONTACT), _eventCode(eventCode), _shapeA(shapeA), _shapeB(shapeB), _data(data)
 {
 }

@@ -17,10 +17,10 @@ namespace platform {
 namespace {
 
 constexpr int CIRCLE_POINTS = 24;
-const Color4F DYNAMIC_OUTLINE{1.0f, 0.3f, 0.3f, 1.0f};
-const Color4F FIXED_OUTLINE{0.3f, 1.0f, 0.3f, 1.0f};
-const Color4F FILL{1.0f, 1.0f, 1.0f, 0.15f};
-const Color4F JOINT_COLOR{0.3f, 0.6f, 1.0f, 1.0f};
+const Color4F DYNAMIC_OUTLINE {1.0f, 0.3f, 0.3f, 1.0f};
+const Color4F FIXED_OUTLINE {0.3f, 1.0f, 0.3f, 1.0f};
+const Color4F FILL {1.0f, 1.0f, 1.0f, 0.15f};
+const Color4F JOINT_COLOR {0.3f, 0.6f, 1.0f, 1.0f};
 
 void drawCircle(DrawNode* node, cpShape* shape, const Color4F& outline)
 {

@@ -33,9 +33,7 @@ PhysicsJointDistance* PhysicsJointDistance::create(PhysicsBody* bodyA, PhysicsBo
 }
 
 PhysicsJointDistance::PhysicsJointDistance(PhysicsBody* bodyA, PhysicsBody* bodyB, float distance)
-    : _bodyA(bodyA),
-      _bodyB(bodyB),
-      _distance(distance),
+    : _bodyA(bodyA), _bodyB(bodyB), _distance(distance),
       _constraint(newConstraint(bodyA->getCPBody(), bodyB->getCPBody(), distance))
 {
     _bodyA->retain();

@@ -11,12 +11,14 @@ struct PhysicsMaterial {
 
     constexpr PhysicsMaterial() = default;
     constexpr PhysicsMaterial(float densityValue, float restitutionValue, float frictionValue)
-        : density(densityValue), restitution(restitutionValue), friction(frictionValue) {}
+        : density(densityValue), restitution(restitutionValue), friction(frictionValue)
+    {
+    }
 };
 
 // Used by the body factories when no material is given.
-inline constexpr PhysicsMaterial PHYSICSBODY_MATERIAL_DEFAULT{0.1f, 0.5f, 0.5f};
+inline constexpr PhysicsMaterial PHYSICSBODY_MATERIAL_DEFAULT {0.1f, 0.5f, 0.5f};
 // Used by the shape constructors when no material is given.
-inline constexpr PhysicsMaterial PHYSICSSHAPE_MATERIAL_DEFAULT{0.0f, 0.0f, 0.0f};
+inline constexpr PhysicsMaterial PHYSICSSHAPE_MATERIAL_DEFAULT {0.0f, 0.0f, 0.0f};
 
 } // namespace platform

@@ -31,10 +31,10 @@ Size PhysicsShapeBox::getSize() const
     if (points.empty()) {
         return Size::ZERO;
     }
-    auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
-                                            [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
-    auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
-                                            [](const Vec2& a, const Vec2& b) { return a.y < b.y; });
+    auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
+    auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.y < b.y; });
     return Size(maxX->x - minX->x, maxY->y - minY->y);
 }
 

@@ -16,19 +16,15 @@ PhysicsShapeCircle* PhysicsShapeCircle::create(float radius, const PhysicsMateri
     return standalone(createForBody(radius, material, offset));
 }
 
-PhysicsShapeCircle* PhysicsShapeCircle::createForBody(float radius, const PhysicsMaterial& material,
-                                                      const Vec2& offset)
+PhysicsShapeCircle* PhysicsShapeCircle::createForBody(float radius, const PhysicsMaterial& material, const Vec2& offset)
 {
     auto* shape = new (std::nothrow) PhysicsShapeCircle(radius, material, offset);
     return autoreleaseIfInitialized(shape, shape != nullptr);
 }
 
 PhysicsShapeCircle::PhysicsShapeCircle(float radius, const PhysicsMaterial& material, const Vec2& offset)
-    : PhysicsShape(Type::CIRCLE, material),
-      _baseRadius(finiteOrZero(std::fabs(radius))),
-      _baseOffset(finiteOrZero(offset)),
-      _radius(_baseRadius),
-      _offset(_baseOffset)
+    : PhysicsShape(Type::CIRCLE, material), _baseRadius(finiteOrZero(std::fabs(radius))),
+      _baseOffset(finiteOrZero(offset)), _radius(_baseRadius), _offset(_baseOffset)
 {
     static_assert(sizeof(cpCircleShape) == CP_CIRCLE_SHAPE_BYTES && alignof(cpCircleShape) <= 8,
                   "the room held for the Chipmunk shape fits it");

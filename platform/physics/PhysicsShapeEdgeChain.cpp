@@ -38,10 +38,10 @@ Vec2 PhysicsShapeEdgeChain::getOffset() const
     if (_points.empty()) {
         return Vec2::ZERO;
     }
-    auto [minX, maxX] = std::minmax_element(_points.begin(), _points.end(),
-                                            [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
-    auto [minY, maxY] = std::minmax_element(_points.begin(), _points.end(),
-                                            [](const Vec2& a, const Vec2& b) { return a.y < b.y; });
+    auto [minX, maxX] =
+        std::minmax_element(_points.begin(), _points.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
+    auto [minY, maxY] =
+        std::minmax_element(_points.begin(), _points.end(), [](const Vec2& a, const Vec2& b) { return a.y < b.y; });
     return Vec2((minX->x + maxX->x) * 0.5f, (minY->y + maxY->y) * 0.5f);
 }
 

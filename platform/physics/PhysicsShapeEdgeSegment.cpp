@@ -9,8 +9,8 @@
 
 namespace platform {
 
-PhysicsShapeEdgeSegment* PhysicsShapeEdgeSegment::create(const Vec2& a, const Vec2& b,
-                                                         const PhysicsMaterial& material, float border)
+PhysicsShapeEdgeSegment* PhysicsShapeEdgeSegment::create(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,
+                                                         float border)
 {
     auto* shape = new (std::nothrow) PhysicsShapeEdgeSegment(a, b, material, border);
     return standalone(autoreleaseIfInitialized(shape, shape != nullptr));
@@ -18,12 +18,8 @@ PhysicsShapeEdgeSegment* PhysicsShapeEdgeSegment::create(const Vec2& a, const Ve
 
 PhysicsShapeEdgeSegment::PhysicsShapeEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material,
                                                  float border)
-    : PhysicsShape(Type::EDGESEGMENT, material),
-      _baseA(finiteOrZero(a)),
-      _baseB(finiteOrZero(b)),
-      _a(_baseA),
-      _b(_baseB),
-      _border(std::fabs(finiteOrZero(border)))
+    : PhysicsShape(Type::EDGESEGMENT, material), _baseA(finiteOrZero(a)), _baseB(finiteOrZero(b)), _a(_baseA),
+      _b(_baseB), _border(std::fabs(finiteOrZero(border)))
 {
     if (_a != _b) {
         adoptCPShape(cpSegmentShapeNew(nullptr, toCP(_a), toCP(_b), _border));

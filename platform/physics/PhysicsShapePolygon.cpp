@@ -56,7 +56,7 @@ std::vector<cpVect>& boxHull(const Vec2* corners, std::size_t count, const Vec2&
         scaled[i] = cpv(static_cast<double>(corners[i].x) * scale.x, static_cast<double>(corners[i].y) * scale.y);
     }
     const bool rectangle = scaled[0].x == scaled[1].x && scaled[2].x == scaled[3].x && scaled[0].y == scaled[3].y &&
-                           scaled[1].y == scaled[2].y && scaled[0].x != scaled[2].x && scaled[0].y != scaled[1].y;
+        scaled[1].y == scaled[2].y && scaled[0].x != scaled[2].x && scaled[0].y != scaled[1].y;
     if (!rectangle) {
         return convexHull(corners, count, scale);
     }
@@ -94,8 +94,8 @@ PhysicsShapePolygon* PhysicsShapePolygon::create(const Vec2* points, int count, 
     return standalone(createForBody(points, count, material, offset));
 }
 
-PhysicsShapePolygon* PhysicsShapePolygon::createForBody(const Vec2* points, int count,
-                                                        const PhysicsMaterial& material, const Vec2& offset)
+PhysicsShapePolygon* PhysicsShapePolygon::createForBody(const Vec2* points, int count, const PhysicsMaterial& material,
+                                                        const Vec2& offset)
 {
     auto* shape = new (std::nothrow) PhysicsShapePolygon(Type::POLYGON, points, count, material, offset);
     return autoreleaseIfInitialized(shape, shape != nullptr);

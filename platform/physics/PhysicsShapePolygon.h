@@ -26,8 +26,7 @@ public:
     bool isDegenerate() const { return getCPShapes().empty(); }
 
 protected:
-    PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material,
-                        const Vec2& offset);
+    PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material, const Vec2& offset);
     void applyScale(const Vec2& scale) override;
     double momentOfUnitMass() const override;
 
@@ -58,7 +57,7 @@ private:
 
     BasePoints _basePoints;
     Vec2 _baseOffset;
-    Vec2 _scale{1.0f, 1.0f};
+    Vec2 _scale {1.0f, 1.0f};
     double _hullArea = 0.0;
     // The Chipmunk shape's vertices, read when first asked for after a change.
     mutable std::vector<Vec2> _points;

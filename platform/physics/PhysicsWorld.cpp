@@ -36,7 +36,7 @@ cpSpace* newSpace()
 // Marks, in an arbiter's user data, a pair that was reported at begin.
 char reportedPairMark;
 
-const Vec2 DEFAULT_GRAVITY{0.0f, -500.0f};
+const Vec2 DEFAULT_GRAVITY {0.0f, -500.0f};
 
 struct QueryContext {
     PhysicsWorld::ShapeQueryFunc func;
@@ -292,7 +292,7 @@ void PhysicsWorld::addJoint(PhysicsJointDistance* joint)
     if (joint == nullptr) {
         return;
     }
-    runWhenUnlocked(Vector<Ref*>{this, joint}, [this, joint] {
+    runWhenUnlocked(Vector<Ref*> {this, joint}, [this, joint] {
         if (joint->_world != nullptr || joint->getBodyA()->getWorld() != this ||
             joint->getBodyB()->getWorld() != this) {
             return;
@@ -308,7 +308,7 @@ void PhysicsWorld::removeJoint(PhysicsJointDistance* joint)
     if (joint == nullptr) {
         return;
     }
-    runWhenUnlocked(Vector<Ref*>{this, joint}, [this, joint] {
+    runWhenUnlocked(Vector<Ref*> {this, joint}, [this, joint] {
         if (joint->_world == this) {
             removeJointFromSpace(joint);
         }
@@ -342,7 +342,7 @@ bool PhysicsWorld::shapeQuery(ShapeQueryFunc func, PhysicsShape* shape, void* da
         return false;
     }
     updateBodies();
-    QueryContext context{func, data, 0};
+    QueryContext context {func, data, 0};
     retain();
     lock();
     for (cpShape* cpShape : shape->getCPShapes()) {

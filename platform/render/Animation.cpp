@@ -4,12 +4,10 @@
 
 namespace platform {
 
-Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit,
-                                             unsigned int loops)
+Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit, unsigned int loops)
 {
     auto* animation = new (std::nothrow) Animation();
-    return autoreleaseIfInitialized(animation,
-                                    animation != nullptr && animation->init(frames, delayPerUnit, loops));
+    return autoreleaseIfInitialized(animation, animation != nullptr && animation->init(frames, delayPerUnit, loops));
 }
 
 bool Animation::init(const Vector<SpriteFrame*>& frames, float delayPerUnit, unsigned int loops)

@@ -12,8 +12,7 @@ namespace {
 
 bool sameVertex(const Vertex& a, const Vertex& b)
 {
-    return a.x == b.x && a.y == b.y && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a && a.u == b.u &&
-           a.v == b.v;
+    return a.x == b.x && a.y == b.y && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a && a.u == b.u && a.v == b.v;
 }
 
 } // namespace
@@ -21,8 +20,8 @@ bool sameVertex(const Vertex& a, const Vertex& b)
 bool BackdropCache::Key::operator==(const Key& other) const
 {
     return texture == other.texture && version == other.version && target == other.target &&
-           std::equal(viewport, viewport + 4, other.viewport) &&
-           std::equal(corners.begin(), corners.end(), other.corners.begin(), sameVertex);
+        std::equal(viewport, viewport + 4, other.viewport) &&
+        std::equal(corners.begin(), corners.end(), other.corners.begin(), sameVertex);
 }
 
 BackdropCache::~BackdropCache()

@@ -17,9 +17,9 @@ struct BlendFunc {
     constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 };
 
-inline constexpr BlendFunc BlendFunc::DISABLE{GL_ONE, GL_ZERO};
-inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
-inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
-inline constexpr BlendFunc BlendFunc::ADDITIVE{GL_SRC_ALPHA, GL_ONE};
+inline constexpr BlendFunc BlendFunc::DISABLE {GL_ONE, GL_ZERO};
+inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+inline constexpr BlendFunc BlendFunc::ADDITIVE {GL_SRC_ALPHA, GL_ONE};
 
 } // namespace platform

@@ -143,9 +143,9 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     auto self = std::shared_ptr<ClippingNode>(this, [](ClippingNode* node) { node->release(); });
 
     renderer->pushGroup(z);
-    renderer->addCustom(z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->beginStencil(r, state.get());
-    }, getModelViewTransform());
+    renderer->addCustom(
+        z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->beginStencil(r, state.get()); },
+        getModelViewTransform());
     bool alphaTest = _alphaThreshold < 1.0f && _alphaTestState != nullptr;
     if (alphaTest) {
         renderer->pushProgramOverride(_alphaTestState);
@@ -157,13 +157,13 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
         renderer->popProgramOverride();
     }
     state->stencilBox = stencilSceneBox();
-    renderer->addCustom(z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->endStencil(r, *state);
-    }, getModelViewTransform());
+    renderer->addCustom(
+        z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->endStencil(r, *state); },
+        getModelViewTransform());
     Node::visit(renderer, parentTransform, flags);
-    renderer->addCustom(z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->restoreStencil(r, state.get());
-    }, getModelViewTransform());
+    renderer->addCustom(
+        z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->restoreStencil(r, state.get()); },
+        getModelViewTransform());
     renderer->popGroup();
 }
 
@@ -172,8 +172,8 @@ std::optional<Rect> ClippingNode::stencilSceneBox() const
     // Children of a clipping that is not inverted show only inside its stencil, so
     // with a lone sprite as the stencil all the work can stay within the sprite's box.
     const auto* sprite = dynamic_cast<const Sprite*>(_stencil);
-    if (_inverted || sprite == nullptr || !sprite->isVisible() || !sprite->getChildren().empty()
-        || sprite->getTexture() == nullptr) {
+    if (_inverted || sprite == nullptr || !sprite->isVisible() || !sprite->getChildren().empty() ||
+        sprite->getTexture() == nullptr) {
         return std::nullopt;
     }
     const std::array<Vertex, 4> quad = sprite->makeQuad();
@@ -242,8 +242,7 @@ void ClippingNode::restoreStencil(Renderer* renderer, DrawState* state)
     const SavedStencil& saved = state->saved;
     renderer->setStencilDepth(renderer->getStencilDepth() - 1);
     glStencilFunc(static_cast<GLenum>(saved.function), saved.reference, static_cast<GLuint>(saved.valueMask));
-    glStencilOp(static_cast<GLenum>(saved.fail), static_cast<GLenum>(saved.depthFail),
-                static_cast<GLenum>(saved.pass));
+    glStencilOp(static_cast<GLenum>(saved.fail), static_cast<GLenum>(saved.depthFail), static_cast<GLenum>(saved.pass));
     glStencilMask(static_cast<GLuint>(saved.writeMask));
     if (!saved.enabled) {
         glDisable(GL_STENCIL_TEST);

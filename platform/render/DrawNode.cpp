@@ -40,7 +40,7 @@ constexpr std::size_t FAN_INDICES = 3 * DrawNode::CIRCLE_SEGMENTS;
 const std::array<std::uint16_t, FAN_INDICES>& fanIndices()
 {
     static const std::array<std::uint16_t, FAN_INDICES> indices = [] {
-        std::array<std::uint16_t, FAN_INDICES> all{};
+        std::array<std::uint16_t, FAN_INDICES> all {};
         for (std::size_t i = 1; i <= DrawNode::CIRCLE_SEGMENTS; ++i) {
             all[3 * (i - 1) + 1] = static_cast<std::uint16_t>(i);
             all[3 * (i - 1) + 2] = static_cast<std::uint16_t>(i + 1);
@@ -85,13 +85,13 @@ DrawNode::Span DrawNode::append(std::size_t vertexCount, std::size_t indexCount,
     }
     Chunk& chunk = *last;
     const auto base = static_cast<std::uint16_t>(chunk.vertices.size());
-    Span span{chunk.vertices.append(vertexCount), chunk.indices.append(indexCount), base, Vertex()};
+    Span span {chunk.vertices.append(vertexCount), chunk.indices.append(indexCount), base, Vertex()};
     span.coloured.setColor(vertexColor(color, 255));
     return span;
 }
 
-void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices,
-                            std::size_t indexCount, const Color4F& color)
+void DrawNode::addTriangles(const Vec2* points, std::size_t count, const std::uint32_t* indices, std::size_t indexCount,
+                            const Color4F& color)
 {
     if (count == 0 || indexCount == 0 || count > Renderer::MAX_COMMAND_VERTICES) {
         return;
@@ -112,8 +112,7 @@ void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& 
     addTriangles(points, 4, indices, 6, color);
 }
 
-void DrawNode::addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count,
-                      const Color4F& color)
+void DrawNode::addFan(const Vec2& centre, float radius, const Vec2* directions, std::size_t count, const Color4F& color)
 {
     if (count < 2 || count > CIRCLE_SEGMENTS + 1) {
         return;
@@ -262,8 +261,8 @@ void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::u
             }
             vertices = _scratch.data();
         }
-        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, vertices,
-                               chunk.vertices.size(), chunk.indices.data(), chunk.indices.size(), transform);
+        renderer->addTriangles(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED,
+                               vertices, chunk.vertices.size(), chunk.indices.data(), chunk.indices.size(), transform);
     });
 }
 

@@ -48,7 +48,8 @@ bool FramebufferReader::copyIntoTexture(GLuint textureName, int textureWidth, in
         return false;
     }
     std::vector<std::uint8_t> source = readBottomUp(x, y, width, height);
-    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(textureWidth) * static_cast<std::size_t>(textureHeight) * 4);
+    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(textureWidth) * static_cast<std::size_t>(textureHeight) *
+                                     4);
     for (int ty = 0; ty < textureHeight; ++ty) {
         int y0 = ty * height / textureHeight;
         int y1 = std::max(y0 + 1, (ty + 1) * height / textureHeight);

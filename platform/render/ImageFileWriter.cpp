@@ -63,7 +63,7 @@ std::shared_ptr<const ImageFileWriter::Write> ImageFileWriter::write(const Image
 bool ImageFileWriter::isPending(const std::string& path) const
 {
     return (_running != nullptr && _running->_path == path) ||
-           std::any_of(_queue.begin(), _queue.end(), [&path](const auto& write) { return write->_path == path; });
+        std::any_of(_queue.begin(), _queue.end(), [&path](const auto& write) { return write->_path == path; });
 }
 
 void ImageFileWriter::waitUntilWritten(const std::string& path)
@@ -91,7 +91,7 @@ void ImageFileWriter::work()
         lock.unlock();
         std::vector<std::uint8_t> png;
         _running->_saved = _running->_image->encodePng(&png, _running->_isToRGB) &&
-                           FileUtils::getInstance()->writeCacheFile(png, _running->_path);
+            FileUtils::getInstance()->writeCacheFile(png, _running->_path);
         _running->_finished.store(true, std::memory_order_release);
         lock.lock();
         _running.reset();

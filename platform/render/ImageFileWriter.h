@@ -36,7 +36,7 @@ public:
         const std::string _path;
         const bool _isToRGB;
         bool _saved = false;
-        std::atomic<bool> _finished{false};
+        std::atomic<bool> _finished {false};
     };
 
     static ImageFileWriter* getInstance();

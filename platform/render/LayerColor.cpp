@@ -21,8 +21,7 @@ LayerColor* LayerColor::create(const Color4B& color)
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height)
 {
-    return createWithInit<LayerColor, const Color4B&, float, float>(&LayerColor::initWithColor, color, width,
-                                                                   height);
+    return createWithInit<LayerColor, const Color4B&, float, float>(&LayerColor::initWithColor, color, width, height);
 }
 
 LayerColor::LayerColor() : GLProgramHolder(GLProgram::SHADER_POSITION_COLOR) {}
@@ -69,8 +68,8 @@ void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, std:
         quad[i].y = ys[i];
         quad[i].setColor(color);
     }
-    renderer->addQuads(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, quad.data(),
-                       1, transform);
+    renderer->addQuads(getGlobalZOrder(), nullptr, getStateForCommand(), BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1,
+                       transform);
 }
 
 } // namespace platform

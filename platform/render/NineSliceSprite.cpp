@@ -37,14 +37,14 @@ NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& f
 
 NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets)
 {
-    return createWithInit<NineSliceSprite, const std::string&, const Rect&>(
-        &NineSliceSprite::initWithSpriteFrameName, frameName, capInsets);
+    return createWithInit<NineSliceSprite, const std::string&, const Rect&>(&NineSliceSprite::initWithSpriteFrameName,
+                                                                            frameName, capInsets);
 }
 
 NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets)
 {
     return createWithInit<NineSliceSprite, SpriteFrame*, const Rect&>(&NineSliceSprite::initWithSpriteFrame, frame,
-                                                                       capInsets);
+                                                                      capInsets);
 }
 
 NineSliceSprite::NineSliceSprite() : GLProgramHolder(GLProgram::SHADER_SPRITE_NO_MVP) {}
@@ -123,8 +123,8 @@ void NineSliceSprite::draw(Renderer* renderer, const AffineTransform& transform,
     const float frameXs[4] = {0.0f, left, original.width - right, original.width};
     const float frameYs[4] = {original.height, original.height - bottom, top, 0.0f};
 
-    Color4B color = vertexColor(getDisplayedColor(), getDisplayedOpacity(),
-                                _frame->getTexture()->hasPremultipliedAlpha());
+    Color4B color =
+        vertexColor(getDisplayedColor(), getDisplayedOpacity(), _frame->getTexture()->hasPremultipliedAlpha());
     std::array<Vertex, 36> quads;
     std::size_t count = 0;
     for (int row = 0; row < 3; ++row) {

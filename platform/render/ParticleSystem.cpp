@@ -81,12 +81,14 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& fo
     auto source = d.find("blendFuncSource");
     auto destination = d.find("blendFuncDestination");
     if (source != d.end() && destination != d.end()) {
-        _blend = BlendFunc{static_cast<GLenum>(source->second.asInt()), static_cast<GLenum>(destination->second.asInt())};
+        _blend =
+            BlendFunc {static_cast<GLenum>(source->second.asInt()), static_cast<GLenum>(destination->second.asInt())};
     }
     auto textureName = d.find("textureFileName");
     if (textureName != d.end() && !textureName->second.asString().empty()) {
         std::string name = textureName->second.asString();
-        Texture2D* texture = TextureCache::getInstance()->addImage(FileUtils::isAbsolutePath(name) ? name : folder + name);
+        Texture2D* texture =
+            TextureCache::getInstance()->addImage(FileUtils::isAbsolutePath(name) ? name : folder + name);
         setTexture(texture);
     }
     if (_texture == nullptr) {
@@ -144,8 +146,9 @@ void ParticleSystem::emitParticle()
         finish[c] = std::clamp(random(_finishColor[c]), 0.0f, 1.0f);
     }
     particle.color = Color4F(start[0], start[1], start[2], start[3]);
-    particle.deltaColor = Color4F((finish[0] - start[0]) / particle.timeToLive, (finish[1] - start[1]) / particle.timeToLive,
-                                  (finish[2] - start[2]) / particle.timeToLive, (finish[3] - start[3]) / particle.timeToLive);
+    particle.deltaColor =
+        Color4F((finish[0] - start[0]) / particle.timeToLive, (finish[1] - start[1]) / particle.timeToLive,
+                (finish[2] - start[2]) / particle.timeToLive, (finish[3] - start[3]) / particle.timeToLive);
     _particles.push_back(particle);
 }
 

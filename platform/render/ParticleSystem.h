@@ -84,7 +84,7 @@ private:
     float _elapsed = 0.0f;
     float _emitCounter = 0.0f;
     bool _active = true;
-    std::minstd_rand _random{20240601u};
+    std::minstd_rand _random {20240601u};
 };
 
 } // namespace platform

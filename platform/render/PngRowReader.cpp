@@ -55,7 +55,7 @@ bool PngRowReader::open(const std::uint8_t* data, std::size_t length)
     if (Image::detectFormat(data, length) != Image::Format::PNG) {
         return false;
     }
-    _source = Source{data, length, 0};
+    _source = Source {data, length, 0};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilence);
     if (png == nullptr) {
         return false;
@@ -79,8 +79,7 @@ bool PngRowReader::open(const std::uint8_t* data, std::size_t length)
     const png_uint_32 colourSpace =
         png_get_valid(png, info, PNG_INFO_sRGB) != 0 ? PNG_INFO_iCCP : PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP;
     const bool plainRows = png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA &&
-                           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                           png_get_valid(png, info, colourSpace) == 0;
+        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_valid(png, info, colourSpace) == 0;
     if (!plainRows || width == 0 || height == 0 || width > Image::MAX_DIMENSION || height > Image::MAX_DIMENSION) {
         close();
         return false;

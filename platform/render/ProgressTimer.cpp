@@ -25,10 +25,14 @@ Vec2 squareExit(const Vec2& origin, float angle, float direction)
 {
     Vec2 ray(direction * std::sin(angle), std::cos(angle));
     float distance = 1e9f;
-    if (ray.x > 1e-6f) distance = std::min(distance, (1.0f - origin.x) / ray.x);
-    if (ray.x < -1e-6f) distance = std::min(distance, -origin.x / ray.x);
-    if (ray.y > 1e-6f) distance = std::min(distance, (1.0f - origin.y) / ray.y);
-    if (ray.y < -1e-6f) distance = std::min(distance, -origin.y / ray.y);
+    if (ray.x > 1e-6f)
+        distance = std::min(distance, (1.0f - origin.x) / ray.x);
+    if (ray.x < -1e-6f)
+        distance = std::min(distance, -origin.x / ray.x);
+    if (ray.y > 1e-6f)
+        distance = std::min(distance, (1.0f - origin.y) / ray.y);
+    if (ray.y < -1e-6f)
+        distance = std::min(distance, -origin.y / ray.y);
     return origin + ray * distance;
 }
 
@@ -126,8 +130,8 @@ std::vector<Vec2> ProgressTimer::radialFan() const
 {
     float direction = _reverseDirection ? -1.0f : 1.0f;
     float sweep = TWO_PI * _percentage / 100.0f;
-    std::vector<Vec2> fan{_midpoint, squareExit(_midpoint, 0.0f, direction)};
-    std::array<Vec2, 4> corners{Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)};
+    std::vector<Vec2> fan {_midpoint, squareExit(_midpoint, 0.0f, direction)};
+    std::array<Vec2, 4> corners {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)};
     std::sort(corners.begin(), corners.end(), [&](const Vec2& a, const Vec2& b) {
         return sweepAngle(_midpoint, a, direction) < sweepAngle(_midpoint, b, direction);
     });

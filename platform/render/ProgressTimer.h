@@ -53,8 +53,8 @@ private:
     Sprite* _sprite = nullptr;
     Type _type = Type::RADIAL;
     float _percentage = 0.0f;
-    Vec2 _midpoint{0.5f, 0.5f};
-    Vec2 _barChangeRate{1.0f, 1.0f};
+    Vec2 _midpoint {0.5f, 0.5f};
+    Vec2 _barChangeRate {1.0f, 1.0f};
     bool _reverseDirection = false;
 };
 

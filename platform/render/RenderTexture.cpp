@@ -77,8 +77,8 @@ RenderTexture* RenderTexture::create(int width, int height)
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format, GLuint depthStencilFormat)
 {
     auto* renderTexture = new RenderTexture();
-    return autoreleaseIfInitialized(renderTexture, renderTexture->initWithWidthAndHeight(width, height, format,
-                                                                                          depthStencilFormat));
+    return autoreleaseIfInitialized(renderTexture,
+                                    renderTexture->initWithWidthAndHeight(width, height, format, depthStencilFormat));
 }
 
 RenderTexture::RenderTexture() = default;
@@ -144,33 +144,35 @@ void RenderTexture::begin()
     Renderer* renderer = Renderer::getInstance();
     auto self = keepAlive(this);
     renderer->pushGroup(getGlobalZOrder());
-    renderer->addCustom(getGlobalZOrder(), [self](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->onBegin(r);
-    }, AffineTransform::IDENTITY);
+    renderer->addCustom(
+        getGlobalZOrder(), [self](Renderer* r, const AffineTransform&, std::uint32_t) { self->onBegin(r); },
+        AffineTransform::IDENTITY);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a)
 {
     begin();
-    Renderer::getInstance()->addCustom(getGlobalZOrder(), [r, g, b, a](Renderer*, const AffineTransform&,
-                                                                        std::uint32_t) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(r, g, b, a);
-        glClearDepthf(1.0f);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }, AffineTransform::IDENTITY);
+    Renderer::getInstance()->addCustom(
+        getGlobalZOrder(),
+        [r, g, b, a](Renderer*, const AffineTransform&, std::uint32_t) {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glStencilMask(0xFF);
+            glClearColor(r, g, b, a);
+            glClearDepthf(1.0f);
+            glClearStencil(0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        },
+        AffineTransform::IDENTITY);
 }
 
 void RenderTexture::end()
 {
     Renderer* renderer = Renderer::getInstance();
     auto self = keepAlive(this);
-    renderer->addCustom(getGlobalZOrder(), [self](Renderer* r, const AffineTransform&, std::uint32_t) {
-        self->onEnd(r);
-    }, AffineTransform::IDENTITY);
+    renderer->addCustom(
+        getGlobalZOrder(), [self](Renderer* r, const AffineTransform&, std::uint32_t) { self->onEnd(r); },
+        AffineTransform::IDENTITY);
     renderer->popGroup();
     // Nodes visited into the texture took world transforms without their ancestors;
     // give the shown tree its own back before the next frame draws it.
@@ -273,7 +275,7 @@ void RenderTexture::saveToFile(const std::string& fileName, Image::Format format
     auto self = keepAlive(this);
     afterNextRender([self, fullPath, format, isRGBA, callback](Image* image) {
         const bool saved = image != nullptr && format == Image::Format::PNG && !FileUtils::hasParentSegment(fullPath) &&
-                           image->saveToFile(fullPath, !isRGBA);
+            image->saveToFile(fullPath, !isRGBA);
         finishSave(self.get(), fullPath, saved, callback);
     });
 }
@@ -299,13 +301,16 @@ void RenderTexture::afterNextRender(std::function<void(Image* image)> withPixels
     auto self = keepAlive(this);
     auto captured = std::make_shared<Image*>(nullptr);
     Renderer* renderer = Renderer::getInstance();
-    renderer->addCustom(getGlobalZOrder(), [self, captured](Renderer*, const AffineTransform&, std::uint32_t) {
-        Image* image = self->readPixels();
-        if (image != nullptr) {
-            image->retain();
-        }
-        *captured = image;
-    }, AffineTransform::IDENTITY);
+    renderer->addCustom(
+        getGlobalZOrder(),
+        [self, captured](Renderer*, const AffineTransform&, std::uint32_t) {
+            Image* image = self->readPixels();
+            if (image != nullptr) {
+                image->retain();
+            }
+            *captured = image;
+        },
+        AffineTransform::IDENTITY);
     renderer->addPostRenderTask([captured, withPixels]() {
         Image* image = *captured;
         withPixels(image);

@@ -43,7 +43,7 @@ void releaseIfSet(Ref* object)
 bool isOverBlend(const BlendFunc& blend)
 {
     return blend == BlendFunc::DISABLE || blend == BlendFunc::ALPHA_PREMULTIPLIED ||
-           blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
 }
 
 // A point of scene space in clip space.
@@ -63,7 +63,7 @@ bool nearlyEqual(float a, float b)
 bool isParallelogram(const Vertex* c)
 {
     return nearlyEqual(c[0].x + c[3].x, c[1].x + c[2].x) && nearlyEqual(c[0].y + c[3].y, c[1].y + c[2].y) &&
-           nearlyEqual(c[0].u + c[3].u, c[1].u + c[2].u) && nearlyEqual(c[0].v + c[3].v, c[1].v + c[2].v);
+        nearlyEqual(c[0].u + c[3].u, c[1].u + c[2].u) && nearlyEqual(c[0].v + c[3].v, c[1].v + c[2].v);
 }
 
 // The parameters along a side, clamped to it, at which a texture coordinate going from
@@ -101,7 +101,8 @@ Renderer::QuadTrim Renderer::trimToUnclearTexels(const Texture2D& texture, const
 {
     const float width = static_cast<float>(texture.getPixelsWide());
     const float height = static_cast<float>(texture.getPixelsHigh());
-    const std::optional<TexelBlockMap::Range> unclear = texture.getTexelBlocks().unclearWithin(sampledTexels(texture, c));
+    const std::optional<TexelBlockMap::Range> unclear =
+        texture.getTexelBlocks().unclearWithin(sampledTexels(texture, c));
     if (!unclear) {
         return QuadTrim::DROP;
     }
@@ -112,7 +113,9 @@ Renderer::QuadTrim Renderer::trimToUnclearTexels(const Texture2D& texture, const
     const float vT = c[2].v - c[0].v;
     const bool straight = uT == 0.0f && vS == 0.0f && uS != 0.0f && vT != 0.0f;
     const bool turned = uS == 0.0f && vT == 0.0f && uT != 0.0f && vS != 0.0f;
-    auto sameColour = [&c](int i) { return c[i].r == c[0].r && c[i].g == c[0].g && c[i].b == c[0].b && c[i].a == c[0].a; };
+    auto sameColour = [&c](int i) {
+        return c[i].r == c[0].r && c[i].g == c[0].g && c[i].b == c[0].b && c[i].a == c[0].a;
+    };
     if (!(straight || turned) || !isParallelogram(c) || !sameColour(1) || !sameColour(2) || !sameColour(3)) {
         return QuadTrim::KEEP;
     }
@@ -122,7 +125,8 @@ Renderer::QuadTrim Renderer::trimToUnclearTexels(const Texture2D& texture, const
     const float u0 = unclear->left == 0 ? -far : static_cast<float>(unclear->left - 1) / width;
     const float u1 = unclear->right == texture.getPixelsWide() ? far : static_cast<float>(unclear->right + 1) / width;
     const float v0 = unclear->top == 0 ? -far : static_cast<float>(unclear->top - 1) / height;
-    const float v1 = unclear->bottom == texture.getPixelsHigh() ? far : static_cast<float>(unclear->bottom + 1) / height;
+    const float v1 =
+        unclear->bottom == texture.getPixelsHigh() ? far : static_cast<float>(unclear->bottom + 1) / height;
     const auto [s0, s1] = straight ? sideRange(c[0].u, uS, u0, u1) : sideRange(c[0].v, vS, v0, v1);
     const auto [t0, t1] = straight ? sideRange(c[0].v, vT, v0, v1) : sideRange(c[0].u, uT, u0, u1);
     if (s0 >= s1 || t0 >= t1) {
@@ -201,8 +205,16 @@ bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState*
     if (_stencilCommandDepth == 0 && leavesTargetUnchanged(state, blend, vertices, vertexCount)) {
         return true;
     }
-    Command command{CommandType::TRIANGLES, globalZ, texture, state, blend, _vertices.size(), vertexCount,
-                    _indices.size(), indexCount, isOpaque(texture, state, blend, vertices, vertexCount)};
+    Command command {CommandType::TRIANGLES,
+                     globalZ,
+                     texture,
+                     state,
+                     blend,
+                     _vertices.size(),
+                     vertexCount,
+                     _indices.size(),
+                     indexCount,
+                     isOpaque(texture, state, blend, vertices, vertexCount)};
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = vertices[i];
         Vec2 position = transform.apply(Vec2(vertex.x, vertex.y));
@@ -241,8 +253,8 @@ bool Renderer::addQuads(float globalZ, Texture2D* texture, GLProgramState* state
     if (splitsStencilQuads(texture, vertices, quadCount)) {
         return addStencilQuadsByTexels(globalZ, texture, blend, vertices, quadCount, transform);
     }
-    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices(quadCount),
-                        quadCount * 6, transform);
+    return addTriangles(globalZ, texture, state, blend, vertices, quadCount * 4, quadIndices(quadCount), quadCount * 6,
+                        transform);
 }
 
 const std::uint16_t* Renderer::quadIndices(std::size_t quadCount)
@@ -250,9 +262,12 @@ const std::uint16_t* Renderer::quadIndices(std::size_t quadCount)
     static std::vector<std::uint16_t> indices;
     for (std::size_t quad = indices.size() / 6; indices.size() < quadCount * 6; ++quad) {
         auto base = static_cast<std::uint16_t>(quad * 4);
-        const std::uint16_t pattern[6] = {base, static_cast<std::uint16_t>(base + 1),
-                                          static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3),
-                                          static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1)};
+        const std::uint16_t pattern[6] = {base,
+                                          static_cast<std::uint16_t>(base + 1),
+                                          static_cast<std::uint16_t>(base + 2),
+                                          static_cast<std::uint16_t>(base + 3),
+                                          static_cast<std::uint16_t>(base + 2),
+                                          static_cast<std::uint16_t>(base + 1)};
         indices.insert(indices.end(), pattern, pattern + 6);
     }
     return indices.data();
@@ -285,8 +300,7 @@ bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, st
 }
 
 bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend,
-                                       const Vertex* vertices, std::size_t quadCount,
-                                       const AffineTransform& transform)
+                                       const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform)
 {
     // Each quad is cut into a grid of cells; cells over opaque texels keep every fragment,
     // so they go without the texture and the alpha test.
@@ -331,8 +345,8 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
     const std::size_t testedQuads = testedCells.size() / 4;
     return queueTriangles(globalZ, texture, colourState, blend, opaqueCells.data(), opaqueCells.size(),
                           quadIndices(opaqueQuads), opaqueQuads * 6, transform) &&
-           queueTriangles(globalZ, texture, _programOverrides.back(), blend, testedCells.data(), testedCells.size(),
-                          quadIndices(testedQuads), testedQuads * 6, transform);
+        queueTriangles(globalZ, texture, _programOverrides.back(), blend, testedCells.data(), testedCells.size(),
+                       quadIndices(testedQuads), testedQuads * 6, transform);
 }
 
 const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
@@ -373,10 +387,9 @@ void Renderer::popStencilCommands()
     }
 }
 
-void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
-                         std::uint32_t flags)
+void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags)
 {
-    Command command{CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false};
+    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
 }
@@ -385,7 +398,7 @@ void Renderer::pushGroup(float globalZ)
 {
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
-    Command command{CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false};
+    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
 }
@@ -463,8 +476,9 @@ bool Renderer::isOpaque(Texture2D* texture, GLProgramState* state, const BlendFu
     }
     // The colour program gives the vertex colour itself.
     if (state != nullptr &&
-        state != GLProgramState::getOrCreateWithGLProgram(
-                     GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR))) {
+        state !=
+            GLProgramState::getOrCreateWithGLProgram(
+                GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR))) {
         return false;
     }
     Texture2D* drawn = texture != nullptr ? texture : TextureCache::getInstance()->getWhiteTexture();
@@ -499,19 +513,20 @@ bool Renderer::coversTarget(const Command& command) const
     // A quad of addQuads: bottom-left, bottom-right, top-left, top-right in its two
     // triangles, upright when the corners share their edges.
     static constexpr std::uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
-    if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6, _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
+    if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6,
+                    _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
         return false;
     }
     const Vertex* quad = &_vertices[command.first];
-    const bool upright = quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y &&
-                         quad[2].y == quad[3].y;
+    const bool upright =
+        quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y && quad[2].y == quad[3].y;
     if (!upright) {
         return false;
     }
     const Vec2 a = toClipSpace(_projection, quad[0]);
     const Vec2 b = toClipSpace(_projection, quad[3]);
     return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f &&
-           std::max(a.y, b.y) >= 1.0f;
+        std::max(a.y, b.y) >= 1.0f;
 }
 
 std::size_t Renderer::firstVisibleCommand(const std::vector<Command>& commands) const
@@ -546,7 +561,7 @@ bool Renderer::copyBackdrop(const Command& command)
 
 void Renderer::clearFrameBeforeDrawing(GLuint framebuffer, const Color4F& colour)
 {
-    _frameClear = FrameClear{framebuffer, colour};
+    _frameClear = FrameClear {framebuffer, colour};
 }
 
 void Renderer::clearFrameColour(bool covered)
@@ -611,9 +626,9 @@ void Renderer::appendToBatch(const Command& command)
     }
     // Opaque pixels come out the same under every over blend.
     const bool blendsAgree = command.blend == _batchBlend ||
-                             (isOverBlend(command.blend) && isOverBlend(_batchBlend) && (command.opaque || _batchOpaque));
+        (isOverBlend(command.blend) && isOverBlend(_batchBlend) && (command.opaque || _batchOpaque));
     bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState && blendsAgree &&
-                     _batchVertices.size() + command.vertexCount <= MAX_COMMAND_VERTICES;
+        _batchVertices.size() + command.vertexCount <= MAX_COMMAND_VERTICES;
     if (!sameBatch) {
         flush();
         _batchTexture = textureName;

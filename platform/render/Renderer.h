@@ -36,8 +36,8 @@ class Texture2D;
 // stays the same (BackdropCache).
 class Renderer {
 public:
-    using CustomCallback = std::function<void(Renderer* renderer, const AffineTransform& transform,
-                                              std::uint32_t flags)>;
+    using CustomCallback =
+        std::function<void(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags)>;
 
     // Most vertices of one command (16-bit indices).
     static constexpr std::size_t MAX_COMMAND_VERTICES = 65536;
@@ -61,8 +61,7 @@ public:
                   const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform);
     // A callback run at draw time with the node's transform and flags. Afterwards no
     // cached GL state is trusted.
-    void addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform,
-                   std::uint32_t flags = 0);
+    void addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags = 0);
     // Opens a group at the global z in the current queue; commands go into the group's
     // queue until the matching popGroup.
     void pushGroup(float globalZ);
@@ -122,7 +121,7 @@ private:
         Texture2D* texture;
         GLProgramState* state;
         BlendFunc blend;
-        std::size_t first;   // vertex start, custom index or group queue
+        std::size_t first; // vertex start, custom index or group queue
         std::size_t vertexCount;
         std::size_t indexStart;
         std::size_t indexCount;

@@ -37,7 +37,7 @@ Image* Screenshot::captureNode(Node* node)
     if (target == nullptr) {
         return nullptr;
     }
-    AffineTransform shift{1, 0, 0, 1, -box.origin.x, -box.origin.y};
+    AffineTransform shift {1, 0, 0, 1, -box.origin.x, -box.origin.y};
     Renderer* renderer = Renderer::getInstance();
     target->beginWithClear(0, 0, 0, 0);
     node->visit(renderer, shift.concat(parentToWorld), Node::FLAGS_TRANSFORM_DIRTY);

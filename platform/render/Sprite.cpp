@@ -104,7 +104,8 @@ void Sprite::setTexture(Texture2D* texture)
 void Sprite::updateBlendFromTexture()
 {
     if (!_blendSet && _texture != nullptr) {
-        _blend = _texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        _blend =
+            _texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     }
 }
 

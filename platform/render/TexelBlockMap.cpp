@@ -4,8 +4,7 @@
 
 namespace platform {
 
-TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel,
-                             Alpha alpha)
+TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel, Alpha alpha)
 {
     if (pixels == nullptr || (bytesPerPixel != 4 && bytesPerPixel != 1)) {
         _width = width;
@@ -42,8 +41,8 @@ void TexelBlockMap::addRows(const std::uint8_t* pixels, int top, int rows, std::
             const std::uint8_t* texel = row + static_cast<std::size_t>(x) * bytesPerPixel;
             const std::size_t block = blockRow + static_cast<std::size_t>(x / BLOCK);
             const bool clear = alpha == Alpha::STRAIGHT
-                                   ? texel[bytesPerPixel - 1] == 0
-                                   : std::all_of(texel, texel + bytesPerPixel, [](std::uint8_t c) { return c == 0; });
+                ? texel[bytesPerPixel - 1] == 0
+                : std::all_of(texel, texel + bytesPerPixel, [](std::uint8_t c) { return c == 0; });
             if (!clear) {
                 _clear[block] = false;
             }
@@ -95,8 +94,8 @@ std::optional<TexelBlockMap::Range> TexelBlockMap::unclearWithin(Range range) co
                        static_cast<std::size_t>(blockX)]) {
                 continue;
             }
-            const Range block{blockX * BLOCK, blockY * BLOCK, std::min(_width, (blockX + 1) * BLOCK),
-                              std::min(_height, (blockY + 1) * BLOCK)};
+            const Range block {blockX * BLOCK, blockY * BLOCK, std::min(_width, (blockX + 1) * BLOCK),
+                               std::min(_height, (blockY + 1) * BLOCK)};
             if (!found) {
                 found = block;
             } else {

@@ -32,7 +32,8 @@ constexpr std::size_t BAND_BYTES = 256 * 1024;
 // rows)` writes the band's premultiplied texels, top row first (GL's rows are bottom-up,
 // and the sprite UVs expect the file's top row at t = 0, so rows go up in file order).
 // False when a band could not be filled.
-template <typename FillBand> bool uploadInBands(int width, int height, FillBand fillBand)
+template <typename FillBand>
+bool uploadInBands(int width, int height, FillBand fillBand)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
@@ -151,8 +152,8 @@ bool Texture2D::initWithPngRows(PngRowReader& reader)
 
 bool Texture2D::initWithPixels(TexturePixels&& pixels)
 {
-    const std::size_t length = static_cast<std::size_t>(std::max(pixels.width, 0)) *
-                               static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
+    const std::size_t length =
+        static_cast<std::size_t>(std::max(pixels.width, 0)) * static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
     if (length == 0 || pixels.rgba.size() != length) {
         return false;
     }
@@ -166,14 +167,14 @@ bool Texture2D::initWithPixels(TexturePixels&& pixels)
     return true;
 }
 
-bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
-                             int pixelsHigh, const Size& contentSize)
+bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
+                             const Size& contentSize)
 {
     if (pixelsWide <= 0 || pixelsHigh <= 0) {
         return false;
     }
-    std::size_t needed = static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) *
-                         bytesPerPixel(format);
+    std::size_t needed =
+        static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * bytesPerPixel(format);
     if (data != nullptr && length < needed) {
         return false;
     }
@@ -187,8 +188,7 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
     return true;
 }
 
-bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
-                       const Size& contentSize)
+bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize)
 {
     bool created = _name == 0;
     if (created) {

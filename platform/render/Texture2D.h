@@ -2,8 +2,8 @@
 
 #include "platform/base/Ref.h"
 #include "platform/base/Size.h"
-#include "platform/render/TexelBlockMap.h"
 #include "platform/render/GL.h"
+#include "platform/render/TexelBlockMap.h"
 #include "platform/storage/FileVersion.h"
 
 #include <cstddef>

@@ -207,10 +207,9 @@ Texture2D* TextureCache::getWhiteTexture()
 {
     if (_whiteTexture == nullptr) {
         const std::uint8_t white[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                                255, 255, 255, 255, 255, 255, 255, 255};
+                                               255, 255, 255, 255, 255, 255, 255, 255};
         _whiteTexture = new Texture2D();
-        if (!_whiteTexture->initWithData(white, sizeof(white), Texture2D::PixelFormat::RGBA8888, 2, 2,
-                                         Size(2, 2))) {
+        if (!_whiteTexture->initWithData(white, sizeof(white), Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2))) {
             safeRelease(_whiteTexture);
         } else {
             _whiteTexture->setPremultipliedAlpha(true);

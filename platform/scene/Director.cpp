@@ -15,13 +15,13 @@
 namespace platform {
 
 namespace {
-std::atomic<Director*> g_director{nullptr};
+std::atomic<Director*> g_director {nullptr};
 // Guards making the director and handing work to it from other threads.
 std::mutex g_instanceMutex;
 bool g_destroying = false;
 std::vector<std::function<void()>> g_workDuringDestruction;
-std::atomic<unsigned int> g_directorsMade{0};
-constexpr Size DEFAULT_WIN_SIZE{1136.0f, 640.0f};
+std::atomic<unsigned int> g_directorsMade {0};
+constexpr Size DEFAULT_WIN_SIZE {1136.0f, 640.0f};
 } // namespace
 
 Director* Director::getInstance()
@@ -75,9 +75,7 @@ void Director::runInEngineThread(std::function<void()> work)
 }
 
 Director::Director()
-    : _serial(++g_directorsMade),
-      _scheduler(new Scheduler()),
-      _actionManager(new ActionManager()),
+    : _serial(++g_directorsMade), _scheduler(new Scheduler()), _actionManager(new ActionManager()),
       _eventDispatcher(new EventDispatcher())
 {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);

@@ -10,7 +10,9 @@ namespace platform {
 class EventCustom : public Event {
 public:
     explicit EventCustom(std::string eventName, void* userData = nullptr)
-        : Event(Type::CUSTOM), _eventName(std::move(eventName)), _userData(userData) {}
+        : Event(Type::CUSTOM), _eventName(std::move(eventName)), _userData(userData)
+    {
+    }
 
     const std::string& getEventName() const { return _eventName; }
     void* getUserData() const { return _userData; }

@@ -258,7 +258,7 @@ Vector<EventListener*> EventDispatcher::orderedListeners(const EventListener::Li
     if (!list.fixedSorted) {
         std::sort(list.fixed.begin(), list.fixed.end(), [](const EventListener* a, const EventListener* b) {
             return std::tie(a->_fixedPriority, a->_registrationOrder) <
-                   std::tie(b->_fixedPriority, b->_registrationOrder);
+                std::tie(b->_fixedPriority, b->_registrationOrder);
         });
         list.fixedSorted = true;
     }
@@ -270,7 +270,7 @@ Vector<EventListener*> EventDispatcher::orderedListeners(const EventListener::Li
             auto rank = [this](const EventListener* listener) {
                 auto found = _drawOrder.find(listener->_node);
                 if (found == _drawOrder.end()) {
-                    return std::make_tuple(false, 0.0f, std::size_t{0}, ~listener->_registrationOrder);
+                    return std::make_tuple(false, 0.0f, std::size_t {0}, ~listener->_registrationOrder);
                 }
                 return std::make_tuple(true, listener->_node->getGlobalZOrder(), found->second,
                                        ~listener->_registrationOrder);
@@ -293,8 +293,7 @@ Vector<EventListener*> EventDispatcher::orderedListeners(const EventListener::Li
 
 bool EventDispatcher::canHear(const EventListener* listener) const
 {
-    return listener->_registered && listener->_enabled &&
-           (listener->_node == nullptr || listener->_node->isRunning());
+    return listener->_registered && listener->_enabled && (listener->_node == nullptr || listener->_node->isRunning());
 }
 
 void EventDispatcher::dispatchEvent(Event* event)

@@ -14,7 +14,9 @@ enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
 class EventTouch : public Event {
 public:
     EventTouch(TouchPhase phase, std::vector<Touch*> touches)
-        : Event(Type::TOUCH), _phase(phase), _touches(std::move(touches)) {}
+        : Event(Type::TOUCH), _phase(phase), _touches(std::move(touches))
+    {
+    }
 
     TouchPhase getPhase() const { return _phase; }
     const std::vector<Touch*>& getTouches() const { return _touches; }

@@ -73,7 +73,8 @@ void GLView::layOutForFrame()
         double designWidth = _requestedDesignSize.width;
         double followingHeight = std::ceil(static_cast<double>(_frameSize.height) * designWidth / _frameSize.width);
         double widestHeight = std::ceil(designWidth * WIDEST_ASPECT_HEIGHT / WIDEST_ASPECT_WIDTH);
-        _designSize = Size(static_cast<float>(designWidth), static_cast<float>(std::max(followingHeight, widestHeight)));
+        _designSize =
+            Size(static_cast<float>(designWidth), static_cast<float>(std::max(followingHeight, widestHeight)));
     }
     updateViewport();
 }

@@ -41,8 +41,8 @@ public:
 
     // Keyed by (target, key). Scheduling an existing key changes its interval and
     // keeps its clock.
-    void schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat, float delay, bool paused,
+                  const std::string& key);
     void schedule(SchedulerFunc callback, void* target, float interval, bool paused, const std::string& key);
     // Keyed by (target, selector); calls (target->*selector)(dt).
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay, bool paused);

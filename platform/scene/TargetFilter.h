@@ -41,7 +41,7 @@ private:
         return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - SLOT_BITS));
     }
 
-    std::array<std::uint8_t, std::size_t{1} << SLOT_BITS> _counts{};
+    std::array<std::uint8_t, std::size_t {1} << SLOT_BITS> _counts {};
 };
 
 } // namespace platform

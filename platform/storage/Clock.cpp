@@ -10,8 +10,8 @@ namespace platform {
 
 namespace {
 
-std::atomic<bool> stopped{false};
-std::atomic<std::int64_t> stoppedAt{0};
+std::atomic<bool> stopped {false};
+std::atomic<std::int64_t> stoppedAt {0};
 
 std::int64_t systemMicroseconds()
 {
@@ -28,18 +28,27 @@ std::time_t wholeSeconds(std::int64_t micros)
 
 } // namespace
 
-std::time_t Clock::time() { return wholeSeconds(microseconds()); }
+std::time_t Clock::time()
+{
+    return wholeSeconds(microseconds());
+}
 
-std::int64_t Clock::microseconds() { return stopped ? stoppedAt.load() : systemMicroseconds(); }
+std::int64_t Clock::microseconds()
+{
+    return stopped ? stoppedAt.load() : systemMicroseconds();
+}
 
 std::tm Clock::localtime(std::time_t seconds)
 {
-    std::tm result{};
+    std::tm result {};
     localtime_r(&seconds, &result);
     return result;
 }
 
-std::time_t Clock::mktime(std::tm& local) { return ::mktime(&local); }
+std::time_t Clock::mktime(std::tm& local)
+{
+    return ::mktime(&local);
+}
 
 std::string Clock::strftime(const char* format, const std::tm& time)
 {
@@ -57,9 +66,15 @@ std::string Clock::strftime(const char* format, const std::tm& time)
     }
 }
 
-double Clock::difftime(std::time_t end, std::time_t begin) { return std::difftime(end, begin); }
+double Clock::difftime(std::time_t end, std::time_t begin)
+{
+    return std::difftime(end, begin);
+}
 
-void Clock::setTime(std::time_t seconds) { setMicroseconds(static_cast<std::int64_t>(seconds) * 1000000); }
+void Clock::setTime(std::time_t seconds)
+{
+    setMicroseconds(static_cast<std::int64_t>(seconds) * 1000000);
+}
 
 void Clock::setMicroseconds(std::int64_t micros)
 {
@@ -72,9 +87,15 @@ void Clock::advance(double seconds)
     setMicroseconds(microseconds() + static_cast<std::int64_t>(std::llround(seconds * 1e6)));
 }
 
-void Clock::useSystemClock() { stopped = false; }
+void Clock::useSystemClock()
+{
+    stopped = false;
+}
 
-bool Clock::isStopped() { return stopped; }
+bool Clock::isStopped()
+{
+    return stopped;
+}
 
 void Clock::setTimeZone(const std::string& zone)
 {

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -178,7 +178,10 @@ void FileUtils::forgetResolvedPaths() const
     ++_resolutionGeneration;
 }
 
-bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
+bool FileUtils::isAbsolutePath(const std::string& path)
+{
+    return !path.empty() && path.front() == '/';
+}
 
 bool FileUtils::hasParentSegment(const std::string& path)
 {
@@ -314,7 +317,7 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     if (path.empty() || path.back() == '/' || hasParentSegment(path)) {
         return false;
     }
-    static std::atomic<unsigned> sequence{0};
+    static std::atomic<unsigned> sequence {0};
     std::string temporary = path + TEMPORARY_MARK + std::to_string(getpid()) + "_" + std::to_string(sequence++);
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -349,10 +352,11 @@ std::optional<pid_t> temporaryFileOwner(const std::string& fileName)
     const std::string tail = fileName.substr(mark + std::strlen(TEMPORARY_MARK));
     const std::size_t underscore = tail.find('_');
     const auto digits = [](const std::string& text) {
-        return !text.empty() && text.size() <= 10
-               && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !text.empty() && text.size() <= 10 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (underscore == std::string::npos || !digits(tail.substr(0, underscore)) || !digits(tail.substr(underscore + 1))) {
+    if (underscore == std::string::npos || !digits(tail.substr(0, underscore)) ||
+        !digits(tail.substr(underscore + 1))) {
         return std::nullopt;
     }
     const long long pid = std::stoll(tail.substr(0, underscore));
@@ -362,11 +366,17 @@ std::optional<pid_t> temporaryFileOwner(const std::string& fileName)
     return static_cast<pid_t>(pid);
 }
 
-bool isRunning(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+bool isRunning(pid_t pid)
+{
+    return kill(pid, 0) == 0 || errno == EPERM;
+}
 
 } // namespace
 
-bool FileUtils::isTemporaryFileName(const std::string& fileName) { return temporaryFileOwner(fileName).has_value(); }
+bool FileUtils::isTemporaryFileName(const std::string& fileName)
+{
+    return temporaryFileOwner(fileName).has_value();
+}
 
 int FileUtils::removeStaleTemporaryFiles(const std::string& folder) const
 {
@@ -388,7 +398,10 @@ int FileUtils::removeStaleTemporaryFiles(const std::string& folder) const
     return removed;
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const { return PropertyList::mapFromFile(filename); }
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const
+{
+    return PropertyList::mapFromFile(filename);
+}
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
 {

@@ -20,7 +20,7 @@ struct FileVersion {
     bool operator==(const FileVersion& other) const
     {
         return device == other.device && inode == other.inode && size == other.size &&
-               modifiedNanoseconds == other.modifiedNanoseconds;
+            modifiedNanoseconds == other.modifiedNanoseconds;
     }
     bool operator!=(const FileVersion& other) const { return !(*this == other); }
 };

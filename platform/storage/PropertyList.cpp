@@ -171,14 +171,29 @@ void writeArray(pugi::xml_node parent, const ValueVector& vector)
 void writeValue(pugi::xml_node parent, const Value& value)
 {
     switch (value.getType()) {
-    case Value::Type::NONE: break;
-    case Value::Type::INTEGER: parent.append_child("integer").text().set(value.asInt()); break;
-    case Value::Type::FLOAT: parent.append_child("real").text().set(realText(value.asFloat(), true).c_str()); break;
-    case Value::Type::DOUBLE: parent.append_child("real").text().set(realText(value.asDouble(), false).c_str()); break;
-    case Value::Type::BOOLEAN: parent.append_child(value.asBool() ? "true" : "false"); break;
-    case Value::Type::STRING: parent.append_child("string").text().set(value.asString().c_str()); break;
-    case Value::Type::VECTOR: writeArray(parent, value.asValueVector()); break;
-    case Value::Type::MAP: writeDict(parent, value.asValueMap()); break;
+    case Value::Type::NONE:
+        break;
+    case Value::Type::INTEGER:
+        parent.append_child("integer").text().set(value.asInt());
+        break;
+    case Value::Type::FLOAT:
+        parent.append_child("real").text().set(realText(value.asFloat(), true).c_str());
+        break;
+    case Value::Type::DOUBLE:
+        parent.append_child("real").text().set(realText(value.asDouble(), false).c_str());
+        break;
+    case Value::Type::BOOLEAN:
+        parent.append_child(value.asBool() ? "true" : "false");
+        break;
+    case Value::Type::STRING:
+        parent.append_child("string").text().set(value.asString().c_str());
+        break;
+    case Value::Type::VECTOR:
+        writeArray(parent, value.asValueVector());
+        break;
+    case Value::Type::MAP:
+        writeDict(parent, value.asValueMap());
+        break;
     }
 }
 
@@ -221,7 +236,7 @@ ValueVector PropertyList::vectorFromString(const std::string& xml)
 {
     pugi::xml_document document;
     pugi::xml_node root = parseRoot(document, xml, "array");
-    return root ? readArray(root) : ValueVector{};
+    return root ? readArray(root) : ValueVector {};
 }
 
 ValueMap PropertyList::mapFromFile(const std::string& filename)
@@ -234,9 +249,15 @@ ValueVector PropertyList::vectorFromFile(const std::string& filename)
     return vectorFromString(FileUtils::getInstance()->getStringFromFile(filename));
 }
 
-std::string PropertyList::toXml(const ValueMap& map) { return documentText(map, writeDict); }
+std::string PropertyList::toXml(const ValueMap& map)
+{
+    return documentText(map, writeDict);
+}
 
-std::string PropertyList::toXml(const ValueVector& vector) { return documentText(vector, writeArray); }
+std::string PropertyList::toXml(const ValueVector& vector)
+{
+    return documentText(vector, writeArray);
+}
 
 bool PropertyList::writeToFile(const ValueMap& map, const std::string& path)
 {

@@ -165,7 +165,10 @@ void UserDefault::keepUnreadableFile() const
                  _filePath.c_str());
 }
 
-UserDefault::~UserDefault() { flush(); }
+UserDefault::~UserDefault()
+{
+    flush();
+}
 
 bool UserDefault::lookup(const std::string& key, std::string& text) const
 {
@@ -202,7 +205,8 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
 {
     std::string text;
     long number = 0;
-    bool parsed = lookup(key, text) && parseWhole(text, number, [](const char* s, char** e) { return std::strtol(s, e, 10); });
+    bool parsed =
+        lookup(key, text) && parseWhole(text, number, [](const char* s, char** e) { return std::strtol(s, e, 10); });
     return parsed && number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : defaultValue;
 }
 
@@ -234,15 +238,30 @@ std::vector<std::uint8_t> UserDefault::getDataForKey(const std::string& key,
     return lookup(key, text) && decodeBase64(text, data) ? data : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value ? "true" : "false"); }
+void UserDefault::setBoolForKey(const std::string& key, bool value)
+{
+    store(key, value ? "true" : "false");
+}
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, std::to_string(value)); }
+void UserDefault::setIntegerForKey(const std::string& key, int value)
+{
+    store(key, std::to_string(value));
+}
 
-void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, realText(value, 9)); }
+void UserDefault::setFloatForKey(const std::string& key, float value)
+{
+    store(key, realText(value, 9));
+}
 
-void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, realText(value, 17)); }
+void UserDefault::setDoubleForKey(const std::string& key, double value)
+{
+    store(key, realText(value, 17));
+}
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value)
+{
+    store(key, value);
+}
 
 void UserDefault::setDataForKey(const std::string& key, const std::vector<std::uint8_t>& value)
 {

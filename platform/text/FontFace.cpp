@@ -30,8 +30,7 @@ std::unique_ptr<FontFace> FontFace::load(FT_LibraryRec_* library, const std::str
     const char* bytes = hb_blob_get_data(file, &length);
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length),
-                           static_cast<FT_Long>(faceIndex), &face)
-        != 0) {
+                           static_cast<FT_Long>(faceIndex), &face) != 0) {
         hb_blob_destroy(file);
         return nullptr;
     }
@@ -67,7 +66,7 @@ bool FontFace::hasGlyph(char32_t codepoint) const
 
 FontMetrics FontFace::getMetrics(float pixelSize) const
 {
-    hb_font_extents_t extents{};
+    hb_font_extents_t extents {};
     hb_font_set_scale(_font, toFixed26(pixelSize), toFixed26(pixelSize));
     hb_font_get_h_extents(_font, &extents);
     FontMetrics metrics;
@@ -96,8 +95,8 @@ GlyphImage FontFace::rasterize(std::uint32_t glyphIndex, float pixelSize)
     GlyphImage image;
     setRasterSize(pixelSize);
     // Unhinted outlines keep the bitmaps consistent with HarfBuzz's unhinted advances.
-    if (FT_Load_Glyph(_face, glyphIndex, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0
-        || FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    if (FT_Load_Glyph(_face, glyphIndex, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return image;
     }
     const FT_Bitmap& bitmap = _face->glyph->bitmap;

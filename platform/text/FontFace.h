@@ -18,13 +18,13 @@ struct GlyphImage {
     int width = 0;
     int height = 0;
     int left = 0; // pen x to the bitmap's left edge
-    int top = 0;  // baseline to the bitmap's top edge
+    int top = 0; // baseline to the bitmap's top edge
     std::vector<std::uint8_t> coverage;
 };
 
 // Vertical metrics of a face at one pixel size, in pixels.
 struct FontMetrics {
-    float ascender = 0.0f;  // above the baseline, positive
+    float ascender = 0.0f; // above the baseline, positive
     float descender = 0.0f; // below the baseline, positive
     float lineHeight = 0.0f;
 };

@@ -17,12 +17,8 @@ struct BundledFace {
 // The default chain, in fallback order: Latin, Cyrillic and Vietnamese first, then
 // Japanese, Chinese and Korean, Thai, Devanagari, Arabic, and a wide symbol font.
 constexpr BundledFace kDefaultChain[] = {
-    {"NotoSans-Regular.ttf", 0},
-    {"NotoSansCJK-Regular.ttc", 0},
-    {"NotoSansThai-Regular.ttf", 0},
-    {"NotoSansDevanagari-Regular.ttf", 0},
-    {"NotoSansArabic-Regular.ttf", 0},
-    {"DejaVuSans.ttf", 0},
+    {"NotoSans-Regular.ttf", 0},           {"NotoSansCJK-Regular.ttc", 0},    {"NotoSansThai-Regular.ttf", 0},
+    {"NotoSansDevanagari-Regular.ttf", 0}, {"NotoSansArabic-Regular.ttf", 0}, {"DejaVuSans.ttf", 0},
 };
 
 // Labels made before the launch registers its font name this file.
@@ -30,7 +26,7 @@ constexpr const char* kLegacyDefaultFontPath = "/system/fonts/DroidSans.ttf";
 
 bool isRegularFile(const std::string& path)
 {
-    struct stat info{};
+    struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -125,7 +121,7 @@ const FontChain* FontLibrary::getFileFontChain(const std::string& fontFile)
     if (face == nullptr) {
         return nullptr;
     }
-    std::vector<FontFace*> faces{face};
+    std::vector<FontFace*> faces {face};
     if (defaultChain != nullptr) {
         faces.insert(faces.end(), defaultChain->getFaces().begin(), defaultChain->getFaces().end());
     }

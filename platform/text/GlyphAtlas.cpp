@@ -22,7 +22,7 @@ GlyphAtlas::GlyphAtlas(int pageSize) : _pageSize(pageSize) {}
 
 const AtlasGlyph& GlyphAtlas::getGlyph(FontFace* face, std::uint32_t glyphIndex, float pixelSize)
 {
-    const Key key{face, static_cast<int>(std::lround(pixelSize * 64.0f)), glyphIndex};
+    const Key key {face, static_cast<int>(std::lround(pixelSize * 64.0f)), glyphIndex};
     auto found = _glyphs.find(key);
     if (found == _glyphs.end()) {
         found = _glyphs.emplace(key, place(face->rasterize(glyphIndex, pixelSize))).first;
@@ -46,8 +46,8 @@ AtlasGlyph GlyphAtlas::place(const GlyphImage& image)
 
     Shelf* shelf = nullptr;
     for (Shelf& candidate : _shelves) {
-        if (candidate.height >= cellHeight && candidate.height <= cellHeight + cellHeight / 2
-            && candidate.usedWidth + cellWidth <= _pageSize) {
+        if (candidate.height >= cellHeight && candidate.height <= cellHeight + cellHeight / 2 &&
+            candidate.usedWidth + cellWidth <= _pageSize) {
             shelf = &candidate;
             break;
         }
@@ -75,8 +75,9 @@ AtlasGlyph GlyphAtlas::place(const GlyphImage& image)
 
     AtlasPage& page = _pages[glyph.page];
     for (int row = 0; row < height; ++row) {
-        std::memcpy(page.coverage.data() + static_cast<std::size_t>(glyph.y + row) * static_cast<std::size_t>(_pageSize)
-                        + static_cast<std::size_t>(glyph.x),
+        std::memcpy(page.coverage.data() +
+                        static_cast<std::size_t>(glyph.y + row) * static_cast<std::size_t>(_pageSize) +
+                        static_cast<std::size_t>(glyph.x),
                     image.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width),
                     static_cast<std::size_t>(width));
     }

@@ -39,8 +39,8 @@ Texture2D* GlyphAtlasTextures::getTexture(const GlyphAtlas& atlas, std::size_t p
         }
         // Rows go up top row first, so texture coordinate t grows downwards in the page.
         if (!entry.texture->initWithData(pixels.coverage.data(), pixels.coverage.size(), Texture2D::PixelFormat::A8,
-                                         pixels.width, pixels.height, Size(static_cast<float>(pixels.width),
-                                                                           static_cast<float>(pixels.height)))) {
+                                         pixels.width, pixels.height,
+                                         Size(static_cast<float>(pixels.width), static_cast<float>(pixels.height)))) {
             safeRelease(entry.texture);
             return nullptr;
         }

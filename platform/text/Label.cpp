@@ -39,7 +39,7 @@ float viewRasterScale()
 bool sameOptions(const TextLayoutOptions& a, const TextLayoutOptions& b)
 {
     return a.fontSize == b.fontSize && a.dimensions == b.dimensions && a.maxLineWidth == b.maxLineWidth &&
-           a.hAlignment == b.hAlignment && a.vAlignment == b.vAlignment;
+        a.hAlignment == b.hAlignment && a.vAlignment == b.vAlignment;
 }
 
 // The layout of the text, shaped once for the labels that repeat one: a stage has many
@@ -60,7 +60,7 @@ const TextLayout& layoutOf(const std::string& text, const FontChain& chain, cons
             return entry.layout;
         }
     }
-    Entry fresh{text, &chain, options, TextLayout::create(text, chain, options)};
+    Entry fresh {text, &chain, options, TextLayout::create(text, chain, options)};
     if (entries.size() < kEntries) {
         entries.push_back(std::move(fresh));
         return entries.back().layout;
@@ -73,8 +73,8 @@ const TextLayout& layoutOf(const std::string& text, const FontChain& chain, cons
 
 } // namespace
 
-Label* Label::createWithChain(const FontChain* chain, const std::string& text, float fontSize,
-                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
+Label* Label::createWithChain(const FontChain* chain, const std::string& text, float fontSize, const Size& dimensions,
+                              TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
     auto* label = new (std::nothrow) Label();
     return autoreleaseIfInitialized(
@@ -265,7 +265,8 @@ void Label::rebuildQuads()
         appendQuads(vertexColor(shadow, scaleByte(_shadowColor.a, opacity)), _shadowOffset);
     }
     const Color3B& tint = getDisplayedColor();
-    const Color3B text(scaleByte(_textColor.r, tint.r), scaleByte(_textColor.g, tint.g), scaleByte(_textColor.b, tint.b));
+    const Color3B text(scaleByte(_textColor.r, tint.r), scaleByte(_textColor.g, tint.g),
+                       scaleByte(_textColor.b, tint.b));
     appendQuads(vertexColor(text, scaleByte(_textColor.a, opacity)), Vec2::ZERO);
     _quadsDirty = false;
 }

@@ -23,8 +23,7 @@ class Label : public Node {
 public:
     // Null when the font file cannot be loaded or the size is not positive.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                const Size& dimensions = Size::ZERO,
-                                TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     // Every system font name, the empty one too, is the bundled default typeface.
     static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
@@ -97,7 +96,7 @@ private:
 
     TextLayout _layout;
     std::vector<AtlasGlyph> _atlasGlyphs; // one per laid-out glyph, at the raster scale
-    float _rasterScale = 1.0f;            // frame-buffer pixels per design unit
+    float _rasterScale = 1.0f; // frame-buffer pixels per design unit
     std::vector<PageQuads> _quads;
     bool _quadsDirty = true;
 };

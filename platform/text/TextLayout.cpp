@@ -30,22 +30,22 @@ bool isBreakingSpace(char32_t c)
 // of their characters.
 bool isWrittenWithoutSpaces(char32_t c)
 {
-    return (c >= 0x0E00 && c <= 0x0EFF)      // Thai, Lao
-        || (c >= 0x1100 && c <= 0x11FF)      // Hangul Jamo
-        || (c >= 0x2E80 && c <= 0x9FFF)      // CJK radicals, punctuation, kana, ideographs
-        || (c >= 0xAC00 && c <= 0xD7AF)      // Hangul syllables
-        || (c >= 0xF900 && c <= 0xFAFF)      // CJK compatibility ideographs
-        || (c >= 0xFF00 && c <= 0xFFEF)      // full and half width forms
-        || (c >= 0x20000 && c <= 0x3FFFF);   // CJK extensions
+    return (c >= 0x0E00 && c <= 0x0EFF) // Thai, Lao
+        || (c >= 0x1100 && c <= 0x11FF) // Hangul Jamo
+        || (c >= 0x2E80 && c <= 0x9FFF) // CJK radicals, punctuation, kana, ideographs
+        || (c >= 0xAC00 && c <= 0xD7AF) // Hangul syllables
+        || (c >= 0xF900 && c <= 0xFAFF) // CJK compatibility ideographs
+        || (c >= 0xFF00 && c <= 0xFFEF) // full and half width forms
+        || (c >= 0x20000 && c <= 0x3FFFF); // CJK extensions
 }
 
 // Characters that must not begin a line (closing marks) or end one (Thai leading vowels).
 bool mustNotStartLine(char32_t c)
 {
-    static constexpr char32_t kClosing[] = {
-        U'、', U'。', U'，', U'．', U'）', U'」', U'』', U'】', U'〉', U'》', U'！', U'？', U'ー', U'…',
-        U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
-        U'ュ', U'ョ', U',', U'.', U'!', U'?', U')', U':', U';'};
+    static constexpr char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'）', U'」', U'』', U'】', U'〉', U'》',
+                                            U'！', U'？', U'ー', U'…',  U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ',
+                                            U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
+                                            U'ュ', U'ョ', U',',  U'.',  U'!',  U'?',  U')',  U':',  U';'};
     return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
@@ -64,8 +64,8 @@ bool canBreakBefore(const std::u32string& text, std::size_t index)
     if (isBreakingSpace(before) || before == 0x200B) { // zero-width space marks a word boundary
         return true;
     }
-    return (isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after)) && !mustNotStartLine(after)
-        && !mustNotEndLine(before);
+    return (isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after)) && !mustNotStartLine(after) &&
+        !mustNotEndLine(before);
 }
 
 std::vector<ClusterUnit> collectUnits(const ShapedParagraph& paragraph)
@@ -120,8 +120,8 @@ std::vector<LineRange> breakLines(const ShapedParagraph& paragraph, const std::v
     std::vector<LineRange> lines;
     LineRange line;
     std::size_t lastBreak = 0; // a break opportunity inside the current line, 0 when none
-    float width = 0.0f;        // of the current line up to its last non-space unit
-    float pending = 0.0f;      // spaces after that unit
+    float width = 0.0f; // of the current line up to its last non-space unit
+    float pending = 0.0f; // spaces after that unit
     for (std::size_t u = 0; u < units.size(); ++u) {
         const bool space = isBreakingSpace(paragraph.text[units[u].start]);
         if (u > line.firstUnit && canBreakBefore(paragraph.text, units[u].start)) {
@@ -190,7 +190,8 @@ std::vector<LinePiece> orderLine(const ShapedParagraph& paragraph, std::size_t s
             while (j < pieces.size() && pieces[j].level >= level) {
                 ++j;
             }
-            std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i),
+                         pieces.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
     }
@@ -263,8 +264,8 @@ TextLayout TextLayout::create(const std::string& text, const FontChain& chain, c
             if (end == std::u32string::npos) {
                 end = characters.size();
             }
-            const ShapedParagraph paragraph = TextShaper::shape(characters.substr(start, end - start), chain,
-                                                                options.fontSize);
+            const ShapedParagraph paragraph =
+                TextShaper::shape(characters.substr(start, end - start), chain, options.fontSize);
             layOutParagraph(paragraph, wrapWidth, lines);
             start = end + 1;
         }

@@ -29,8 +29,8 @@ std::vector<int> resolveBidiLevels(const std::u32string& text, bool& rightToLeft
     fribidi_get_bidi_types(characters, length, types.data());
     fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
-    const FriBidiLevel maxLevel = fribidi_get_par_embedding_levels_ex(
-        types.data(), brackets.data(), length, &direction, levels.data());
+    const FriBidiLevel maxLevel =
+        fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data());
     rightToLeft = FRIBIDI_IS_RTL(direction);
     std::vector<int> result(text.size(), rightToLeft ? 1 : 0);
     if (maxLevel != 0) {
@@ -118,8 +118,8 @@ ShapedParagraph TextShaper::shape(std::u32string paragraph, const FontChain& cha
     while (start < text.size()) {
         const CharacterProperties& first = properties[start];
         std::size_t end = start + 1;
-        while (end < text.size() && properties[end].face == first.face && properties[end].script == first.script
-               && properties[end].level == first.level) {
+        while (end < text.size() && properties[end].face == first.face && properties[end].script == first.script &&
+               properties[end].level == first.level) {
             ++end;
         }
         ShapedRun run;

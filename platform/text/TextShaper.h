@@ -12,9 +12,9 @@ namespace platform {
 struct ShapedGlyph {
     std::uint32_t glyphIndex = 0;
     std::size_t cluster = 0; // index of the cluster's first character in the paragraph
-    float advance = 0.0f;    // pixels
-    float offsetX = 0.0f;    // pixels
-    float offsetY = 0.0f;    // pixels, y up
+    float advance = 0.0f; // pixels
+    float offsetX = 0.0f; // pixels
+    float offsetY = 0.0f; // pixels, y up
 };
 
 // Characters [start, end) of a paragraph in one face, script and direction, with

@@ -10,8 +10,7 @@ namespace {
 constexpr float NEAREST_DEPTH_FRACTION = 0.9f;
 } // namespace
 
-ProjectedTurn::ProjectedTurn(const Vec2& axisPoint, const Vec2& axisDirection, const Vec2& eyePoint,
-                                 float eyeDistance)
+ProjectedTurn::ProjectedTurn(const Vec2& axisPoint, const Vec2& axisDirection, const Vec2& eyePoint, float eyeDistance)
     : _axisPoint(axisPoint), _eyePoint(eyePoint), _eyeDistance(eyeDistance)
 {
     float length = std::hypot(axisDirection.x, axisDirection.y);

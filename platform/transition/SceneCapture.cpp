@@ -20,8 +20,8 @@ Texture2D* SceneCapture::capture(Renderer* renderer, Scene* scene, std::uint32_t
     }
     if (_renderTexture == nullptr) {
         Size size = Director::getInstance()->getWinSize();
-        _renderTexture = RenderTexture::create(static_cast<int>(std::ceil(size.width)),
-                                               static_cast<int>(std::ceil(size.height)));
+        _renderTexture =
+            RenderTexture::create(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
         if (_renderTexture == nullptr) {
             _failed = true;
             return nullptr;

@@ -21,7 +21,7 @@ Vec2 TextureTiles::tileCentre(int index) const
 
 void TextureTiles::reset()
 {
-    std::fill(_tiles.begin(), _tiles.end(), Tile{});
+    std::fill(_tiles.begin(), _tiles.end(), Tile {});
 }
 
 void TextureTiles::draw(Renderer* renderer, Texture2D* texture, const Size& pictureSize,

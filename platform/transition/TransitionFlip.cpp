@@ -45,8 +45,8 @@ void TransitionFlip::onEnter()
 {
     TransitionScene::onEnter();
     show(0.0f);
-    runAnimationThenFinish(EaseAction::create(TransitionTween::create(_duration, [this](float t) { show(t); }),
-                                              EaseCurve::CubicInOut));
+    runAnimationThenFinish(
+        EaseAction::create(TransitionTween::create(_duration, [this](float t) { show(t); }), EaseCurve::CubicInOut));
 }
 
 void TransitionFlip::show(float progress)

@@ -46,7 +46,7 @@ void TransitionPageTurn::drawScenes(Renderer* renderer, const AffineTransform& t
     const Size& size = getContentSize();
     // Hinged at the left edge; the right side lifts towards the eye.
     ProjectedTurn turn(Vec2::ZERO, Vec2(0.0f, -1.0f), Vec2(size.width * 0.5f, size.height * 0.5f),
-                         2.0f * std::max(size.width, size.height));
+                       2.0f * std::max(size.width, size.height));
     turn.setAngle(HALF_PI * (_backwards ? 1.0f - _progress : _progress));
     _grid.draw(renderer, texture, size, transform, [&turn](const Vec2& point) { return turn.apply(point); });
 }

@@ -14,11 +14,11 @@ class TransitionProgress : public TransitionScene {
 public:
     enum class Style {
         RADIAL_COUNTER_CLOCKWISE, // a sweep from 12 o'clock, counter-clockwise
-        RADIAL_CLOCKWISE,         // the same, clockwise
-        HORIZONTAL,               // from the right edge to the left
-        VERTICAL,                 // from the top edge down
-        IN_OUT,                   // from the centre outwards
-        OUT_IN,                   // from the edges inwards
+        RADIAL_CLOCKWISE, // the same, clockwise
+        HORIZONTAL, // from the right edge to the left
+        VERTICAL, // from the top edge down
+        IN_OUT, // from the centre outwards
+        OUT_IN, // from the edges inwards
     };
 
     static TransitionProgress* create(float duration, Scene* scene, Style style);

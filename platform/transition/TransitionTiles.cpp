@@ -94,8 +94,8 @@ void TransitionTiles::show(float progress)
     case Style::SPLIT_ROWS:
         for (int i = 0; i < count; ++i) {
             float away = (i % 2 == 0 ? 1.0f : -1.0f) * progress;
-            _tiles.tile(i).offset = _style == Style::SPLIT_COLUMNS ? Vec2(0.0f, away * size.height)
-                                                                   : Vec2(away * size.width, 0.0f);
+            _tiles.tile(i).offset =
+                _style == Style::SPLIT_COLUMNS ? Vec2(0.0f, away * size.height) : Vec2(away * size.width, 0.0f);
         }
         break;
     default:

@@ -13,13 +13,13 @@ namespace platform {
 class TransitionTiles : public TransitionScene {
 public:
     enum class Style {
-        TURN_OFF,         // tiles vanish one by one in random order
-        SPLIT_COLUMNS,    // three columns move out, up and down in turn
-        SPLIT_ROWS,       // three rows move out, left and right in turn
-        FADE_TOP_RIGHT,   // tiles fade out from the bottom left towards the top right
+        TURN_OFF, // tiles vanish one by one in random order
+        SPLIT_COLUMNS, // three columns move out, up and down in turn
+        SPLIT_ROWS, // three rows move out, left and right in turn
+        FADE_TOP_RIGHT, // tiles fade out from the bottom left towards the top right
         FADE_BOTTOM_LEFT, // ... from the top right towards the bottom left
-        FADE_UP,          // ... from the bottom upwards
-        FADE_DOWN,        // ... from the top downwards
+        FADE_UP, // ... from the bottom upwards
+        FADE_DOWN, // ... from the top downwards
     };
 
     static TransitionTiles* create(float duration, Scene* scene, Style style);

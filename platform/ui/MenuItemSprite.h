@@ -13,8 +13,7 @@ public:
     static MenuItemSprite* create(Node* normalImage, Node* selectedImage, const Callback& callback);
     static MenuItemSprite* create(Node* normalImage, Node* selectedImage, Node* disabledImage,
                                   const Callback& callback);
-    virtual bool initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage,
-                                const Callback& callback);
+    virtual bool initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage, const Callback& callback);
 
     Node* getNormalImage() const { return _normalImage; }
     Node* getSelectedImage() const { return _selectedImage; }

@@ -2,8 +2,8 @@
 
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
-#include "platform/ui/TouchLayer.h"
 #include "platform/scene/Touch.h"
+#include "platform/ui/TouchLayer.h"
 
 namespace platform {
 

@@ -168,10 +168,10 @@ void TableView::placeVisibleCells()
         start = end - view.height;
     }
     // Cells whose span [position, next position) overlaps (start, end).
-    auto first = static_cast<std::ptrdiff_t>(
-        std::upper_bound(_cellPositions.begin() + 1, _cellPositions.end(), start) - (_cellPositions.begin() + 1));
-    auto last = static_cast<std::ptrdiff_t>(
-                    std::lower_bound(_cellPositions.begin(), _cellPositions.end() - 1, end) - _cellPositions.begin()) -
+    auto first = static_cast<std::ptrdiff_t>(std::upper_bound(_cellPositions.begin() + 1, _cellPositions.end(), start) -
+                                             (_cellPositions.begin() + 1));
+    auto last = static_cast<std::ptrdiff_t>(std::lower_bound(_cellPositions.begin(), _cellPositions.end() - 1, end) -
+                                            _cellPositions.begin()) -
         1;
     last = std::min(last, count - 1);
 

@@ -84,7 +84,7 @@ private:
     TableViewDataSource* _dataSource = nullptr;
     TableViewDelegate* _tableDelegate = nullptr;
     // Start of every cell along the fill direction, and the total at the end.
-    std::vector<float> _cellPositions{0.0f};
+    std::vector<float> _cellPositions {0.0f};
     Vector<TableViewCell*> _cellsInView;
     Vector<TableViewCell*> _freeCells;
     TableViewCell* _touchedCell = nullptr;

@@ -5,7 +5,10 @@
 
 namespace platform {
 
-TouchLayer::~TouchLayer() { safeRelease(_touchListener); }
+TouchLayer::~TouchLayer()
+{
+    safeRelease(_touchListener);
+}
 
 void TouchLayer::listenToTouches()
 {

@@ -51,7 +51,10 @@ void AnimateCounter::startAnimation(int from, int to)
     _counting = true;
 }
 
-void AnimateCounter::setCoin(int value) { _label->setString(std::to_string(value)); }
+void AnimateCounter::setCoin(int value)
+{
+    _label->setString(std::to_string(value));
+}
 
 void AnimateCounter::update(float)
 {
@@ -66,4 +69,7 @@ void AnimateCounter::update(float)
     show(_current);
 }
 
-void AnimateCounter::show(float value) { _label->setString(platform::StringUtils::format("%1.0f", value)); }
+void AnimateCounter::show(float value)
+{
+    _label->setString(platform::StringUtils::format("%1.0f", value));
+}

@@ -1,10 +1,10 @@
 #include "player/coin/CoinBox.h"
 
-#include "player/coin/AnimateCounter.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/Repeat.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
+#include "player/coin/AnimateCounter.h"
 
 bool CoinBox::init()
 {
@@ -15,7 +15,10 @@ bool CoinBox::init()
     return true;
 }
 
-void CoinBox::updateCoin(int from, int to) { _counter->startAnimation(from, to); }
+void CoinBox::updateCoin(int from, int to)
+{
+    _counter->startAnimation(from, to);
+}
 
 void CoinBox::flipIcon(unsigned int times)
 {

@@ -2,7 +2,6 @@
 
 #include "app/common/SoundManager.h"
 #include "core/RandEngine.h"
-#include "player/coin/CoinLayerSize.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "player/coin/CoinLayerSize.h"
 
 #include <algorithm>
 #include <new>
@@ -33,7 +33,10 @@ platform::Sequence* turnOver()
                                       platform::ScaleTo::create(0.1f, FALLING_SCALE, 1.0f));
 }
 
-int randomIn(int min, int max) { return zf::core::RandEngine::SharedEngine.rand(min, max); }
+int randomIn(int min, int max)
+{
+    return zf::core::RandEngine::SharedEngine.rand(min, max);
+}
 
 } // namespace
 
@@ -91,9 +94,10 @@ void CoinDropLayer::dropCoin(int index)
         platform::CallFunc::create([coin] { coin->stopActionByTag(SPIN_TAG); }),
         platform::JumpBy::create(0.5f, platform::Vec2(even ? -150.0f : 150.0f, 0.0f), jumpHeight, 1),
         platform::DelayTime::create(static_cast<float>(index) * 0.1f + 0.2f),
-        platform::Spawn::create(platform::MoveBy::create(0.2f, platform::Vec2(0.0f, coinSize.height / 2)),
-                                platform::FadeOut::create(0.2f), platform::ScaleTo::create(0.2f, 1.1f), turnOver(),
-                                platform::CallFunc::create([this, coin, index] { sparkle(index, coin->getPosition()); })),
+        platform::Spawn::create(
+            platform::MoveBy::create(0.2f, platform::Vec2(0.0f, coinSize.height / 2)), platform::FadeOut::create(0.2f),
+            platform::ScaleTo::create(0.2f, 1.1f), turnOver(),
+            platform::CallFunc::create([this, coin, index] { sparkle(index, coin->getPosition()); })),
         platform::DelayTime::create(0.5f), platform::RemoveSelf::create(true)));
 }
 
@@ -108,5 +112,6 @@ void CoinDropLayer::sparkle(int index, const platform::Vec2& position)
     }
     particles->setPosition(position);
     addChild(particles);
-    particles->runAction(platform::Sequence::create(platform::DelayTime::create(0.5f), platform::RemoveSelf::create(true)));
+    particles->runAction(
+        platform::Sequence::create(platform::DelayTime::create(0.5f), platform::RemoveSelf::create(true)));
 }

@@ -1,8 +1,8 @@
 #include "player/coin/FixedCoinBox.h"
 
+#include "platform/render/Sprite.h"
 #include "player/coin/AnimateCounter.h"
 #include "player/data/UserDataManager.h"
-#include "platform/render/Sprite.h"
 
 #include <new>
 

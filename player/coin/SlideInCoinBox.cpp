@@ -1,7 +1,7 @@
 #include "player/coin/SlideInCoinBox.h"
 
-#include "player/coin/AnimateCounter.h"
 #include "platform/render/Sprite.h"
+#include "player/coin/AnimateCounter.h"
 
 #include <new>
 

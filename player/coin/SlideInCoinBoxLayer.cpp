@@ -1,7 +1,6 @@
 #include "player/coin/SlideInCoinBoxLayer.h"
 
 #include "core/PointUtils.h"
-#include "player/coin/CoinLayerSize.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/EaseAction.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/actions/Repeat.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
+#include "player/coin/CoinLayerSize.h"
 
 #include <new>
 
@@ -55,9 +55,11 @@ void SlideInCoinBoxLayer::showCoinGetAnimation(int from, int to, SlideInCoinBox:
         PointUtils::pointToParent(box, this, PointUtils::HPos::OUTSIDE_LEFT, PointUtils::VPos::TOP, margin);
     box->setPosition(start);
     addChild(box, BOX_Z_ORDER);
-    const platform::Vec2 shown = PointUtils::pointToParent(box, this, PointUtils::HPos::LEFT, PointUtils::VPos::TOP, margin);
+    const platform::Vec2 shown =
+        PointUtils::pointToParent(box, this, PointUtils::HPos::LEFT, PointUtils::VPos::TOP, margin);
 
-    auto* pulse = platform::Sequence::create(platform::ScaleTo::create(0.1f, 1.3f), platform::ScaleTo::create(0.1f, 1.0f));
+    auto* pulse =
+        platform::Sequence::create(platform::ScaleTo::create(0.1f, 1.3f), platform::ScaleTo::create(0.1f, 1.0f));
     box->runAction(platform::Sequence::create(
         easedMove(0.5f, shown), platform::DelayTime::create(1.1f),
         platform::CallFunc::create([box, from, to, type] { box->updateCoin(from, to, type); }),

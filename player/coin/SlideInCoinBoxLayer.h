@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Uncopyable.h"
-#include "player/coin/SlideInCoinBox.h"
 #include "platform/scene/Layer.h"
+#include "player/coin/SlideInCoinBox.h"
 
 #include <functional>
 

@@ -18,7 +18,10 @@ std::optional<unsigned> festivalBit(const std::string& stageId)
     return static_cast<unsigned>(*number - 1);
 }
 
-bool isStageBit(int stage) { return stage >= 0 && stage <= 31; }
+bool isStageBit(int stage)
+{
+    return stage >= 0 && stage <= 31;
+}
 
 } // namespace
 
@@ -84,7 +87,8 @@ void UserData::setLevelCleared(const stage::Information& stage)
 
 bool UserData::isLevelCleared(const stage::Information& stage) const
 {
-    if (stage.area < 0 || !isStageBit(stage.stage) || _stageProgress.size() < static_cast<std::size_t>(stage.area) + 1) {
+    if (stage.area < 0 || !isStageBit(stage.stage) ||
+        _stageProgress.size() < static_cast<std::size_t>(stage.area) + 1) {
         return false;
     }
     return (_stageProgress[static_cast<std::size_t>(stage.area)] >> static_cast<unsigned>(stage.stage) & 1u) != 0;
@@ -148,7 +152,7 @@ void UserData::setFestivalCleared(int festivalId, const std::string& stageId)
         words.resize(static_cast<std::size_t>(festivalId), 0);
     }
     if (const auto bit = festivalBit(stageId)) {
-        words[static_cast<std::size_t>(festivalId) - 1] |= std::uint64_t{1} << *bit;
+        words[static_cast<std::size_t>(festivalId) - 1] |= std::uint64_t {1} << *bit;
     }
     setFestivalProgress(words);
 }

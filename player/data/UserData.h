@@ -1,10 +1,10 @@
 #pragma once
 
-#include "select/StageInformation.h"
 #include "core/Uncopyable.h"
-#include "player/present/PresentData.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector.h"
+#include "player/present/PresentData.h"
+#include "select/StageInformation.h"
 
 #include <cstdint>
 #include <string>
@@ -88,9 +88,9 @@ private:
     int _penIndex = 0;
     int _stageCreationLimit = DEFAULT_STAGE_CREATION_LIMIT;
     int _publishingStageCount = UNKNOWN_PUBLISHING_STAGE_COUNT;
-    Words _stageProgress{0};
-    Words _areaProgress{1};
+    Words _stageProgress {0};
+    Words _areaProgress {1};
     Presents _presents;
     Words _unlockedObjects;
-    Words64 _festivalProgress{0};
+    Words64 _festivalProgress {0};
 };

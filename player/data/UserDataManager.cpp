@@ -3,11 +3,11 @@
 #include "app/common/CipherKeys.h"
 #include "core/DeviceUtils.h"
 #include "core/bridge/GameDataManager.h"
-#include "player/coin/DecimalText.h"
-#include "player/present/PresentManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/FileUtils.h"
+#include "player/coin/DecimalText.h"
+#include "player/present/PresentManager.h"
 
 #include <cmath>
 #include <exception>
@@ -25,7 +25,10 @@ constexpr std::size_t DEFAULT_PROGRESS_WORDS = 10;
 
 using Words = UserDataManager::Words;
 
-const std::string& key(UserDataManager::Key number) { return UserDataManager::KEYS.at(number); }
+const std::string& key(UserDataManager::Key number)
+{
+    return UserDataManager::KEYS.at(number);
+}
 
 // A JSON number truncated toward zero and held to the target's range.
 template <typename T>
@@ -228,14 +231,20 @@ UserDataManager::~UserDataManager()
     platform::safeRelease(_picture);
 }
 
-std::string UserDataManager::storedForm() const { return _cipher->encrypt(toJson(_record)); }
+std::string UserDataManager::storedForm() const
+{
+    return _cipher->encrypt(toJson(_record));
+}
 
 std::string UserDataManager::hashOf(const std::string& storedForm)
 {
-    return std::to_string(std::hash<std::string>{}(storedForm));
+    return std::to_string(std::hash<std::string> {}(storedForm));
 }
 
-std::string UserDataManager::getHash() { return hashOf(storedForm()); }
+std::string UserDataManager::getHash()
+{
+    return hashOf(storedForm());
+}
 
 void UserDataManager::prepareTransaction()
 {
@@ -326,15 +335,14 @@ UserData* UserDataManager::toData(const std::string& json)
     const std::string id = document.text(ID).value_or("");
     const std::string name = document.text(NAME).value_or("");
     const auto countryCode = document.text(COUNTRY_CODE);
-    const std::string country =
-        countryCode ? *countryCode : zf::core::DeviceUtils::getCountryCode();
+    const std::string country = countryCode ? *countryCode : zf::core::DeviceUtils::getCountryCode();
     const int stageCreationLimit =
         document.int32(STAGE_CREATION_LIMIT, false).value_or(UserData::DEFAULT_STAGE_CREATION_LIMIT);
     const int publishingStageCount =
         document.int32(PUBLISHING_STAGE_COUNT, false).value_or(UserData::UNKNOWN_PUBLISHING_STAGE_COUNT);
     const int coin = document.int32(COIN, true).value_or(0);
     const int penIndex = document.int32(PEN_INDEX, true).value_or(0);
-    Words area = document.words<std::uint32_t>(AREA, true, &DecimalText::readUInt32).value_or(Words{1});
+    Words area = document.words<std::uint32_t>(AREA, true, &DecimalText::readUInt32).value_or(Words {1});
     const Words progress = document.words<std::uint32_t>(PROGRESS, true, &DecimalText::readUInt32)
                                .value_or(Words(DEFAULT_PROGRESS_WORDS, 0));
     if (const auto owned = document.words<std::uint32_t>(OWNED, true, &DecimalText::readUInt32)) {
@@ -357,13 +365,13 @@ UserData* UserDataManager::toData(const std::string& json)
         }
     }
     const Words unlockedObjects =
-        document.words<std::uint32_t>(UNLOCKED_OBJECTS, false, &DecimalText::readUInt32).value_or(Words{});
+        document.words<std::uint32_t>(UNLOCKED_OBJECTS, false, &DecimalText::readUInt32).value_or(Words {});
     const UserData::Words64 festivalProgress =
         document.words<std::uint64_t>(FESTIVAL_PROGRESS, false, &DecimalText::readUInt64)
-            .value_or(UserData::Words64{0});
+            .value_or(UserData::Words64 {0});
 
-    return UserData::create(id, name, country, coin, penIndex, stageCreationLimit, publishingStageCount, area,
-                            progress, presents, unlockedObjects, festivalProgress);
+    return UserData::create(id, name, country, coin, penIndex, stageCreationLimit, publishingStageCount, area, progress,
+                            presents, unlockedObjects, festivalProgress);
 }
 
 void UserDataManager::setId(const std::string& id)
@@ -480,7 +488,10 @@ void UserDataManager::ownCategory(int category)
     _penPossession = words;
 }
 
-bool UserDataManager::isCategoryOwned(int category) const { return hasCategoryBit(_penPossession, category); }
+bool UserDataManager::isCategoryOwned(int category) const
+{
+    return hasCategoryBit(_penPossession, category);
+}
 
 void UserDataManager::setAvailable(int category)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "select/StageInformation.h"
 #include "core/Cipher.h"
 #include "core/Uncopyable.h"
 #include "player/data/UserData.h"
+#include "select/StageInformation.h"
 
 #include <picojson.h>
 
@@ -121,8 +121,8 @@ private:
     zf::core::Cipher* _cipher = nullptr;
     std::string _pendingHash;
     UserData* _record = nullptr;
-    Words _penPossession{1, 0, 0};
-    Words _penAvailable{1, 0, 0};
+    Words _penPossession {1, 0, 0};
+    Words _penAvailable {1, 0, 0};
     bool _banned = false;
     platform::Texture2D* _picture = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Uncopyable.h"
-#include "player/present/ItemPackType.h"
 #include "platform/base/Ref.h"
+#include "player/present/ItemPackType.h"
 
 #include <picojson.h>
 #include <rapidjson/document.h>

@@ -4,10 +4,10 @@
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/PenFactory.h"
-#include "player/present/ItemPackCoin.h"
-#include "player/present/ItemPackPen.h"
 #include "platform/base/StringUtils.h"
 #include "platform/text/Label.h"
+#include "player/present/ItemPackCoin.h"
+#include "player/present/ItemPackPen.h"
 
 #include <new>
 
@@ -60,12 +60,14 @@ bool ItemPackSprite::initWithPack(ItemPack* pack)
     platform::assignRetained(_itemPack, pack);
     if (pack->getType() == item::pack::COIN) {
         const int amount = static_cast<const ItemPackCoin*>(pack)->getAmount();
-        _amountLabel = zf::core::LabelUtils::createLabel(platform::StringUtils::format("x %d", amount), 35.0f, AMOUNT_COLOR);
+        _amountLabel =
+            zf::core::LabelUtils::createLabel(platform::StringUtils::format("x %d", amount), 35.0f, AMOUNT_COLOR);
         if (_amountLabel == nullptr) {
             return false;
         }
         _amountLabel->setPosition(PointUtils::pointToParent(_amountLabel, this, PointUtils::HPos::CENTER,
-                                                            PointUtils::VPos::OUTSIDE_BOTTOM, PointUtils::Margin(-10.0f)));
+                                                            PointUtils::VPos::OUTSIDE_BOTTOM,
+                                                            PointUtils::Margin(-10.0f)));
         addChild(_amountLabel);
     }
     return true;

@@ -4,9 +4,9 @@
 #include "app/common/LocalizeManager.h"
 #include "app/common/LocalizedTemplate.h"
 #include "core/JsonUtils.h"
+#include "platform/storage/FileUtils.h"
 #include "player/coin/DecimalText.h"
 #include "player/present/ItemPackCoin.h"
-#include "platform/storage/FileUtils.h"
 
 #include <new>
 
@@ -41,7 +41,10 @@ PresentData* PresentData::createFromDataFile(const std::string& presentId)
     return platform::autoreleaseIfInitialized(present, present != nullptr && present->initFromDataFile(presentId));
 }
 
-PresentData::~PresentData() { platform::safeRelease(_itemPack); }
+PresentData::~PresentData()
+{
+    platform::safeRelease(_itemPack);
+}
 
 bool PresentData::init(const rapidjson::Value& value)
 {

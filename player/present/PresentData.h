@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Uncopyable.h"
-#include "player/present/ItemPack.h"
 #include "platform/base/Ref.h"
+#include "player/present/ItemPack.h"
 
 #include <picojson.h>
 #include <rapidjson/document.h>

@@ -1,9 +1,9 @@
 #include "player/present/PresentManager.h"
 
+#include "player/data/UserDataManager.h"
 #include "player/present/ItemPackCoin.h"
 #include "player/present/ItemPackPen.h"
 #include "player/present/PresentData.h"
-#include "player/data/UserDataManager.h"
 
 #include <algorithm>
 

@@ -1,23 +1,23 @@
 #include "player/present/PresentPopup.h"
 
 #include "app/common/LocalizeManager.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SoundManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/shop/PenCategoryPopup.h"
-#include "player/coin/CoinDropLayer.h"
-#include "player/present/ItemPackCoin.h"
-#include "player/present/ItemPackPen.h"
-#include "player/present/PresentData.h"
-#include "player/present/PresentTableViewCell.h"
-#include "player/coin/SlideInCoinBoxLayer.h"
-#include "player/data/UserDataManager.h"
+#include "platform/render/LayerColor.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/text/Label.h"
-#include "platform/render/LayerColor.h"
+#include "player/coin/CoinDropLayer.h"
+#include "player/coin/SlideInCoinBoxLayer.h"
+#include "player/data/UserDataManager.h"
+#include "player/present/ItemPackCoin.h"
+#include "player/present/ItemPackPen.h"
+#include "player/present/PresentData.h"
+#include "player/present/PresentTableViewCell.h"
 #include "ui/table/PKTableView.h"
 
 #include <algorithm>
@@ -53,7 +53,10 @@ PresentPopup::~PresentPopup()
     }
 }
 
-analytics::screen::Type PresentPopup::getScreenType() const { return PRESENT_SCREEN; }
+analytics::screen::Type PresentPopup::getScreenType() const
+{
+    return PRESENT_SCREEN;
+}
 
 bool PresentPopup::initWithPresents(const Presents& presents, const ReceiveCallback& onReceive)
 {
@@ -76,7 +79,8 @@ bool PresentPopup::initWithPresents(const Presents& presents, const ReceiveCallb
     _table->setDelegate(this);
     _table->setSwallowTouches(true);
     _table->setIgnoreAnchorPointForPosition(false);
-    platform::Vec2 position = PointUtils::pointToParent(_table, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER);
+    platform::Vec2 position =
+        PointUtils::pointToParent(_table, card, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER);
     position.y -= TABLE_DROP;
     _table->setPosition(position);
     card->addChild(_table);
@@ -105,10 +109,9 @@ platform::Size PresentPopup::tableCellSizeForIndex(platform::TableView* table, s
 
 platform::TableViewCell* PresentPopup::tableCellAtIndex(platform::TableView* table, std::ptrdiff_t index)
 {
-    return PresentTableViewCell::create(table, index, _presents.at(static_cast<std::size_t>(index)),
-                                        [this](PresentTableViewCell* cell, PresentData* present) {
-                                            onTouchReceiveButton(cell, present);
-                                        });
+    return PresentTableViewCell::create(
+        table, index, _presents.at(static_cast<std::size_t>(index)),
+        [this](PresentTableViewCell* cell, PresentData* present) { onTouchReceiveButton(cell, present); });
 }
 
 void PresentPopup::onTouchReceiveButton(PresentTableViewCell*, PresentData* present)
@@ -125,9 +128,8 @@ void PresentPopup::onTouchReceiveButton(PresentTableViewCell*, PresentData* pres
         playCoinAnimation(static_cast<const ItemPackCoin*>(pack)->getAmount());
         break;
     case item::pack::PEN:
-        if (PenCategoryPopup* penPopup = PenCategoryPopup::create(PenCategoryPopup::ActionType::ACQUIRE,
-                                                                  static_cast<const ItemPackPen*>(pack)->getCategory(),
-                                                                  nullptr)) {
+        if (PenCategoryPopup* penPopup = PenCategoryPopup::create(
+                PenCategoryPopup::ActionType::ACQUIRE, static_cast<const ItemPackPen*>(pack)->getCategory(), nullptr)) {
             PopupManager::getInstance()->open(penPopup, nullptr);
         }
         break;
@@ -137,13 +139,13 @@ void PresentPopup::onTouchReceiveButton(PresentTableViewCell*, PresentData* pres
     }
     present->release();
     runAction(platform::Sequence::create(platform::DelayTime::create(RELOAD_DELAY), platform::CallFunc::create([this] {
-        if (_presents.empty()) {
-            showEmptyText();
-        }
-        if (_table != nullptr) {
-            _table->reloadData();
-        }
-    })));
+                                             if (_presents.empty()) {
+                                                 showEmptyText();
+                                             }
+                                             if (_table != nullptr) {
+                                                 _table->reloadData();
+                                             }
+                                         })));
 }
 
 void PresentPopup::playCoinAnimation(int amount)

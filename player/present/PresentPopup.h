@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/popup/ClosablePopup.h"
-#include "player/data/UserData.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
+#include "player/data/UserData.h"
 
 #include <functional>
 

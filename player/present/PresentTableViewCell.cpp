@@ -3,12 +3,12 @@
 #include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
-#include "player/present/PresentData.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TableView.h"
+#include "player/present/PresentData.h"
 #include "ui/menu/RoundButton.h"
 
 #include <new>
@@ -42,7 +42,10 @@ PresentTableViewCell* PresentTableViewCell::create(platform::TableView* table, s
     return cell;
 }
 
-PresentTableViewCell::~PresentTableViewCell() { platform::safeRelease(_present); }
+PresentTableViewCell::~PresentTableViewCell()
+{
+    platform::safeRelease(_present);
+}
 
 void PresentTableViewCell::createSubviews(platform::TableView* table, std::ptrdiff_t, PresentData* present,
                                           const Callback& onReceive)
@@ -53,7 +56,8 @@ void PresentTableViewCell::createSubviews(platform::TableView* table, std::ptrdi
     setContentSize(size);
 
     const bool coins = present->getItemPack()->getType() == item::pack::COIN;
-    if (platform::Sprite* icon = platform::Sprite::createWithSpriteFrameName(coins ? "coin_medium.png" : "present.png")) {
+    if (platform::Sprite* icon =
+            platform::Sprite::createWithSpriteFrameName(coins ? "coin_medium.png" : "present.png")) {
         icon->setPosition(PointUtils::pointToParent(icon, this, PointUtils::HPos::LEFT, PointUtils::VPos::CENTER,
                                                     PointUtils::Margin(12.0f, 0.0f)));
         addChild(icon);

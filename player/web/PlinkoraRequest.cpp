@@ -27,9 +27,15 @@ std::string PlinkoraRequest::getRequestData() const
     return "data=" + encrypt(text);
 }
 
-void PlinkoraRequest::setPath(const std::string& path) { setUrl(API_DOMAIN + path); }
+void PlinkoraRequest::setPath(const std::string& path)
+{
+    setUrl(API_DOMAIN + path);
+}
 
-std::string PlinkoraRequest::getUniqueId() const { return zf::core::GamePlatformManager::getInstance()->getId(); }
+std::string PlinkoraRequest::getUniqueId() const
+{
+    return zf::core::GamePlatformManager::getInstance()->getId();
+}
 
 std::string PlinkoraRequest::encrypt(const std::string& text) const
 {

@@ -20,4 +20,7 @@ bool PlinkoraResponse::init(const std::vector<char>& body)
     return initWithJson(static_cast<const rapidjson::Value&>(document));
 }
 
-bool PlinkoraResponse::initWithJson(const rapidjson::Value&) { return true; }
+bool PlinkoraResponse::initWithJson(const rapidjson::Value&)
+{
+    return true;
+}

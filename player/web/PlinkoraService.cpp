@@ -4,9 +4,9 @@
 #include "core/scene/Scene.h"
 #include "core/web/Service.h"
 #include "core/web/ServiceFailureResponse.h"
+#include "platform/storage/FileUtils.h"
 #include "player/web/PlinkoraRequest.h"
 #include "player/web/PlinkoraServiceFailureCache.h"
-#include "platform/storage/FileUtils.h"
 
 #include <atomic>
 #include <memory>
@@ -14,7 +14,7 @@
 
 namespace {
 
-std::atomic<int> pendingCount{0};
+std::atomic<int> pendingCount {0};
 
 // Holds the request and the scene from the send until the answer's callbacks are dropped.
 class PendingExchange {
@@ -58,7 +58,10 @@ void fail(const std::shared_ptr<PendingExchange>& exchange, const PlinkoraServic
 
 } // namespace
 
-int PlinkoraService::getPendingCount() { return pendingCount; }
+int PlinkoraService::getPendingCount()
+{
+    return pendingCount;
+}
 
 void PlinkoraService::request(PlinkoraRequest* request, const DataCallback& onData, const ErrorCallback& onError,
                               zf::core::Scene* scene)
@@ -73,8 +76,8 @@ void PlinkoraService::request(PlinkoraRequest* request, const DataCallback& onDa
     if (PlinkoraRequest::PINS_CERTIFICATE) {
         // Without the pinned certificate the client would trust any certificate authority:
         // send nothing and answer as for a failed connection.
-        const std::string certificate = platform::FileUtils::getInstance()->fullPathForFilename(
-            PlinkoraRequest::CERTIFICATE_ASSET);
+        const std::string certificate =
+            platform::FileUtils::getInstance()->fullPathForFilename(PlinkoraRequest::CERTIFICATE_ASSET);
         if (certificate.empty()) {
             zf::core::SafeCallback::run([exchange, onError] { fail(exchange, onError, 0); });
             return;

@@ -4,10 +4,10 @@
 #include "core/FileUtils.h"
 #include "core/JsonUtils.h"
 #include "core/web/ServiceFailureResponse.h"
+#include "platform/storage/FileUtils.h"
 #include "player/web/PlinkoraRequest.h"
 #include "player/web/PlinkoraService.h"
 #include "player/web/RequestFromJson.h"
-#include "platform/storage/FileUtils.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -42,7 +42,8 @@ PlinkoraRequest* requestFromEntry(const std::string& entryText)
     }
     PlinkoraRequest* request = service::request::requestFromJson(static_cast<service::request::Type>(type), json);
     if (request == nullptr ||
-        (!request->getPlayerId().empty() && request->getPlayerId() != JsonUtils::getStringValue(entry, PLAYER_ID_KEY, ""))) {
+        (!request->getPlayerId().empty() &&
+         request->getPlayerId() != JsonUtils::getStringValue(entry, PLAYER_ID_KEY, ""))) {
         return nullptr;
     }
     return request;

@@ -35,7 +35,10 @@ PlinkoraRequest* requestFromJson(Type type, const rapidjson::Value& json)
     return found != rebuilders().end() ? found->second(json) : nullptr;
 }
 
-void setRebuilder(Type type, Rebuilder rebuilder) { rebuilders()[type] = rebuilder; }
+void setRebuilder(Type type, Rebuilder rebuilder)
+{
+    rebuilders()[type] = rebuilder;
+}
 
 } // namespace request
 } // namespace service

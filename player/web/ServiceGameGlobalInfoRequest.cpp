@@ -9,7 +9,10 @@ ServiceGameGlobalInfoRequest* ServiceGameGlobalInfoRequest::create()
     return platform::autoreleaseIfInitialized(request, request != nullptr && request->init());
 }
 
-ServiceGameGlobalInfoRequest* ServiceGameGlobalInfoRequest::create(const rapidjson::Value&) { return create(); }
+ServiceGameGlobalInfoRequest* ServiceGameGlobalInfoRequest::create(const rapidjson::Value&)
+{
+    return create();
+}
 
 bool ServiceGameGlobalInfoRequest::init()
 {

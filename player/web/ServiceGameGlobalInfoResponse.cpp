@@ -13,7 +13,10 @@ ServiceGameGlobalInfoResponse* ServiceGameGlobalInfoResponse::create(const std::
     return platform::autoreleaseIfInitialized(response, response != nullptr && response->init(body));
 }
 
-ServiceGameGlobalInfoResponse::~ServiceGameGlobalInfoResponse() { platform::safeRelease(_displayData); }
+ServiceGameGlobalInfoResponse::~ServiceGameGlobalInfoResponse()
+{
+    platform::safeRelease(_displayData);
+}
 
 bool ServiceGameGlobalInfoResponse::initWithJson(const rapidjson::Value& json)
 {

@@ -14,8 +14,8 @@ ServiceUserLoginRequest* ServiceUserLoginRequest::create(const std::string& name
                                                          const std::string& countryCode)
 {
     auto* request = new (std::nothrow) ServiceUserLoginRequest();
-    return platform::autoreleaseIfInitialized(request,
-                                              request != nullptr && request->initWithProfile(name, language, countryCode));
+    return platform::autoreleaseIfInitialized(
+        request, request != nullptr && request->initWithProfile(name, language, countryCode));
 }
 
 ServiceUserLoginRequest* ServiceUserLoginRequest::create(const rapidjson::Value& json)

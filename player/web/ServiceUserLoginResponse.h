@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/web/PlinkoraResponse.h"
 #include "player/data/UserData.h"
+#include "player/web/PlinkoraResponse.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "player/web/UserServiceManager.h"
 
 #include "core/DeviceUtils.h"
+#include "player/data/UserDataManager.h"
 #include "player/web/ServiceUserLoginRequest.h"
 #include "player/web/ServiceUserLoginResponse.h"
-#include "player/data/UserDataManager.h"
 #include "player/web/UserService.h"
 #include "player/web/UserServiceObserver.h"
 
@@ -64,7 +64,10 @@ void UserServiceManager::notifyLogin()
     }
 }
 
-void UserServiceManager::addObserver(UserServiceObserver* observer) { _observers.push_back(observer); }
+void UserServiceManager::addObserver(UserServiceObserver* observer)
+{
+    _observers.push_back(observer);
+}
 
 void UserServiceManager::removeObserver(UserServiceObserver* observer)
 {

@@ -2,4 +2,7 @@
 
 #include "player/web/UserServiceManager.h"
 
-UserServiceObserver::~UserServiceObserver() { UserServiceManager::getInstance()->removeObserver(this); }
+UserServiceObserver::~UserServiceObserver()
+{
+    UserServiceManager::getInstance()->removeObserver(this);
+}

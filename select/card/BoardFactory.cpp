@@ -70,8 +70,7 @@ NineSliceSprite* makeBoard(const char* iconFrame, const Color3B* iconColor, cons
 
 NineSliceSprite* BoardFactory::createPrivateBoard()
 {
-    return makeBoard("card_private.png", nullptr, LocalizeManager::getInstance()->localize(PRIVATE_KEY), WHITE,
-                     GREY);
+    return makeBoard("card_private.png", nullptr, LocalizeManager::getInstance()->localize(PRIVATE_KEY), WHITE, GREY);
 }
 
 NineSliceSprite* BoardFactory::createLikeBoard(int likes)

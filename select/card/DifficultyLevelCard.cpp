@@ -17,7 +17,8 @@ bool DifficultyLevelCard::initWithStageData(StageData* data, Type type)
         return false;
     }
     const stage::remote::Information& remote = data->getRemoteInformation();
-    BoardFactory::addToCorner(BoardFactory::createClearBoard(clearRate(remote.successCount, remote.challengeCount)), this);
+    BoardFactory::addToCorner(BoardFactory::createClearBoard(clearRate(remote.successCount, remote.challengeCount)),
+                              this);
     return true;
 }
 

@@ -17,8 +17,9 @@ bool MyStageLevelCard::initWithStageData(StageData* data, Type type)
         return false;
     }
     const stage::remote::Information& remote = data->getRemoteInformation();
-    BoardFactory::addToCorner(remote.status == stage::remote::PUBLISHED ? BoardFactory::createLikeBoard(remote.likeCount)
-                                                                 : BoardFactory::createPrivateBoard(),
+    BoardFactory::addToCorner(remote.status == stage::remote::PUBLISHED
+                                  ? BoardFactory::createLikeBoard(remote.likeCount)
+                                  : BoardFactory::createPrivateBoard(),
                               this);
     return true;
 }

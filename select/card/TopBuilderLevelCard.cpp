@@ -2,8 +2,8 @@
 
 #include "core/PointUtils.h"
 #include "game/scene/StageData.h"
-#include "select/card/BoardFactory.h"
 #include "menu/profile/ProfilePicture.h"
+#include "select/card/BoardFactory.h"
 #include "ui/CountryFlag.h"
 
 #include <new>
@@ -40,9 +40,9 @@ bool TopBuilderLevelCard::initWithRank(StageData* data, int rank, bool tall, Typ
     if (picture == nullptr) {
         return true;
     }
-    picture->setPosition(PointUtils::pointToParent(picture, this, PointUtils::HPos::RIGHT, PointUtils::VPos::BOTTOM,
-                                                   PointUtils::Margin(tall ? TALL_PICTURE_MARGIN
-                                                                           : SHORT_PICTURE_MARGIN)));
+    picture->setPosition(
+        PointUtils::pointToParent(picture, this, PointUtils::HPos::RIGHT, PointUtils::VPos::BOTTOM,
+                                  PointUtils::Margin(tall ? TALL_PICTURE_MARGIN : SHORT_PICTURE_MARGIN)));
     addChild(picture, PICTURE);
     if (CountryFlag* flag = CountryFlag::create(author.countryCode, CountryFlag::SMALL)) {
         flag->setScale(FLAG_SCALE);

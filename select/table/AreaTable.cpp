@@ -11,8 +11,8 @@
 #include "platform/scene/actions/Show.h"
 #include "player/data/UserData.h"
 #include "player/data/UserDataManager.h"
-#include "select/table/AreaTableCell.h"
 #include "select/StageDataUtil.h"
+#include "select/table/AreaTableCell.h"
 #include "select/table/TableTouchUtil.h"
 
 #include <algorithm>
@@ -104,7 +104,8 @@ void AreaTable::showWithAnimation()
             cell->runAction(MoveBy::create(ANIMATION_DURATION, Vec2(-neighbour.shift, 0)));
         }
     }
-    runAction(Sequence::create(DelayTime::create(ANIMATION_DURATION), CallFunc::create([this]() { _animating = false; })));
+    runAction(
+        Sequence::create(DelayTime::create(ANIMATION_DURATION), CallFunc::create([this]() { _animating = false; })));
 }
 
 void AreaTable::hideWithAnimation()
@@ -131,8 +132,9 @@ float AreaTable::fitToCell(AreaTableCell* cell)
         return 0.0f;
     }
     const float target = centredOffsetOf(static_cast<int>(cell->getIdx()));
-    const float duration = std::clamp(std::fabs(getContentOffset().x - target) / _cellSize.width * MAX_CENTRING_DURATION,
-                                      MIN_CENTRING_DURATION, MAX_CENTRING_DURATION);
+    const float duration =
+        std::clamp(std::fabs(getContentOffset().x - target) / _cellSize.width * MAX_CENTRING_DURATION,
+                   MIN_CENTRING_DURATION, MAX_CENTRING_DURATION);
     _animating = true;
     setContentOffsetInDuration(Vec2(target, 0.0f), duration);
     runAction(Sequence::create(DelayTime::create(duration), CallFunc::create([this]() {

@@ -137,8 +137,8 @@ void AreaTableCell::addStoryCaption(const Card* levelCard, int cleared, int tota
 
 void AreaTableCell::addAreaCaption(const Card* levelCard, const std::string& key)
 {
-    Label* label = zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize(key), NAME_FONT_SIZE,
-                                                     CAPTION_COLOR);
+    Label* label =
+        zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize(key), NAME_FONT_SIZE, CAPTION_COLOR);
     if (label == nullptr) {
         return;
     }

@@ -208,14 +208,14 @@ void Folder::moveAndScale(const Vec2& from, const Vec2& to, float fromScale, flo
     }
     setLocalZOrder(_restingZOrder + 1);
     setEnabled(false);
-    runAction(Sequence::create(DelayTime::create(delay),
-                               easeOut(Spawn::create(MoveTo::create(FLIGHT_DURATION, to),
-                                                     ScaleTo::create(FLIGHT_DURATION, toScale))),
-                               CallFunc::create([this] {
-                                   _flying = false;
-                                   setLocalZOrder(_restingZOrder);
-                                   setEnabled(true);
-                               })));
+    runAction(Sequence::create(
+        DelayTime::create(delay),
+        easeOut(Spawn::create(MoveTo::create(FLIGHT_DURATION, to), ScaleTo::create(FLIGHT_DURATION, toScale))),
+        CallFunc::create([this] {
+            _flying = false;
+            setLocalZOrder(_restingZOrder);
+            setEnabled(true);
+        })));
 }
 
 Card* Folder::copyCard(Card* tableCard, bool last, Flight flight) const
@@ -260,10 +260,10 @@ void Folder::flyIn(const Vec2& from, const Vec2& to, const CardList& tableCards,
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         Card* card = _cards[i];
         card->setScale(CARD_SCALE_AT_BUTTON);
-        card->runAction(
-            Spawn::create(easeOut(MoveTo::create(FLIGHT_DURATION, _cardBase)),
-                          easeOut(ScaleTo::create(FLIGHT_DURATION, CARD_WIDTH_IN_FOLDER / card->getContentSize().width)),
-                          RotateTo::create(FLIGHT_DURATION, cardAngle(i))));
+        card->runAction(Spawn::create(
+            easeOut(MoveTo::create(FLIGHT_DURATION, _cardBase)),
+            easeOut(ScaleTo::create(FLIGHT_DURATION, CARD_WIDTH_IN_FOLDER / card->getContentSize().width)),
+            RotateTo::create(FLIGHT_DURATION, cardAngle(i))));
     }
 }
 
@@ -303,12 +303,11 @@ void Folder::flyOut(const Vec2& from, const Vec2& to, const CardList& tableCards
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         Card* card = _cards[i];
         card->setScale(CARD_WIDTH_IN_FOLDER / card->getContentSize().width);
-        card->runAction(Sequence::create(
-            DelayTime::create(FLY_OUT_DELAY),
-            Spawn::create(easeOut(MoveTo::create(FLIGHT_DURATION, landings[i].position)),
-                          easeOut(ScaleTo::create(FLIGHT_DURATION, CARD_SCALE_AT_BUTTON)),
-                          RotateTo::create(FLIGHT_DURATION, landings[i].rotation)),
-            Hide::create()));
+        card->runAction(Sequence::create(DelayTime::create(FLY_OUT_DELAY),
+                                         Spawn::create(easeOut(MoveTo::create(FLIGHT_DURATION, landings[i].position)),
+                                                       easeOut(ScaleTo::create(FLIGHT_DURATION, CARD_SCALE_AT_BUTTON)),
+                                                       RotateTo::create(FLIGHT_DURATION, landings[i].rotation)),
+                                         Hide::create()));
     }
 }
 

@@ -46,7 +46,7 @@ public:
     // The collections 0 to 7; 8 and 10 have no entry.
     static const std::map<Type, Config> CONFIG;
     // Card i of a folder rests at entry i mod 3, in degrees.
-    static constexpr std::array<int, 3> CARD_ANGLES{{0, -4, -8}};
+    static constexpr std::array<int, 3> CARD_ANGLES {{0, -4, -8}};
 
     static constexpr float BUTTON_SCALE = 0.6f;
     static constexpr float PRESSED_SCALE = 0.66f;

@@ -140,7 +140,8 @@ void StageTable::showWithAnimation()
     if (StageTableCell* cell = getFocusedCell()) {
         cell->showWithAnimation();
     }
-    runAction(Sequence::create(DelayTime::create(ANIMATION_DURATION), CallFunc::create([this]() { _animating = false; })));
+    runAction(
+        Sequence::create(DelayTime::create(ANIMATION_DURATION), CallFunc::create([this]() { _animating = false; })));
 }
 
 void StageTable::runHideOfFocusedCell(const std::function<void(StageTableCell*)>& hideCell)
@@ -231,8 +232,9 @@ void StageTable::onTouchMoved(Touch* touch, Event* event)
     if (touches.size() != 2 || isDragging() || getTouchLength() <= 0.0f) {
         return;
     }
-    const float distance = getContainer()->convertTouchToNodeSpace(touches.at(0)).distance(
-        getContainer()->convertTouchToNodeSpace(touches.at(1)));
+    const float distance = getContainer()
+                               ->convertTouchToNodeSpace(touches.at(0))
+                               .distance(getContainer()->convertTouchToNodeSpace(touches.at(1)));
     if (distance / getTouchLength() < PINCH_IN_RATIO) {
         _pinchedIn = true;
     }
@@ -242,7 +244,8 @@ bool StageTable::isCancellingSwipe(const Vec2& travel) const
 {
     const float sideways = std::fabs(travel.x);
     const float upright = std::fabs(travel.y);
-    return upright > sideways && sideways < CANCEL_MAX_SIDEWAYS && upright > getContentSize().height * CANCEL_HEIGHT_SHARE;
+    return upright > sideways && sideways < CANCEL_MAX_SIDEWAYS &&
+        upright > getContentSize().height * CANCEL_HEIGHT_SHARE;
 }
 
 void StageTable::onTouchEnded(Touch* touch, Event* event)

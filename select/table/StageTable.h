@@ -4,8 +4,8 @@
 #include "platform/base/Ref.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
-#include "select/table/Folder.h"
 #include "select/StageIndex.h"
+#include "select/table/Folder.h"
 
 #include <functional>
 

@@ -17,11 +17,11 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "select/StageDataUtil.h"
 #include "select/card/DifficultyLevelCard.h"
 #include "select/card/MyStageLevelCard.h"
 #include "select/card/NewArrivalLevelCard.h"
 #include "select/card/RemoteLevelCard.h"
-#include "select/StageDataUtil.h"
 #include "select/card/TopBuilderLevelCard.h"
 #include "ui/LevelCard.h"
 
@@ -166,10 +166,10 @@ void StageTableCell::showWithAnimation()
 void StageTableCell::hideWithAnimation()
 {
     for (LevelCard* card : _cards) {
-        card->runAction(
-            Spawn::create(eased(ScaleTo::create(ANIMATION_DURATION, 2.0f), EaseCurve::CubicIn),
-                          eased(RotateTo::create(ANIMATION_DURATION, folderAngle(card->getTag())), EaseCurve::QuadraticOut),
-                          eased(MoveTo::create(ANIMATION_DURATION, getFolderPoint()), EaseCurve::CubicOut)));
+        card->runAction(Spawn::create(
+            eased(ScaleTo::create(ANIMATION_DURATION, 2.0f), EaseCurve::CubicIn),
+            eased(RotateTo::create(ANIMATION_DURATION, folderAngle(card->getTag())), EaseCurve::QuadraticOut),
+            eased(MoveTo::create(ANIMATION_DURATION, getFolderPoint()), EaseCurve::CubicOut)));
     }
 }
 
@@ -209,17 +209,18 @@ void StageTableCell::showRemoveButtons(bool animated)
         const Size& cardSize = card->getContentSize();
         const Size& buttonSize = button->getContentSize();
         const float scale = buttonSize.height > 0 ? cardSize.height / buttonSize.height * BUTTON_HEIGHT_SHARE : 1.0f;
-        button->setPosition(Vec2(cardSize.width - buttonSize.width * scale / 4, cardSize.height - buttonSize.height * scale / 4));
+        button->setPosition(
+            Vec2(cardSize.width - buttonSize.width * scale / 4, cardSize.height - buttonSize.height * scale / 4));
         button->setScale(scale);
         card->addChild(button);
         _removeButtons.push_back(button);
 
-        card->runAction(Sequence::create(DelayTime::create(static_cast<float>(card->getTag()) * WOBBLE_STEP),
-                                         CallFunc::create([card]() {
-                                             card->runAction(RepeatForever::create(Sequence::create(
-                                                 RotateTo::create(WOBBLE_DURATION, WOBBLE_ANGLE),
-                                                 RotateTo::create(WOBBLE_DURATION, -WOBBLE_ANGLE))));
-                                         })));
+        card->runAction(Sequence::create(
+            DelayTime::create(static_cast<float>(card->getTag()) * WOBBLE_STEP), CallFunc::create([card]() {
+                card->runAction(
+                    RepeatForever::create(Sequence::create(RotateTo::create(WOBBLE_DURATION, WOBBLE_ANGLE),
+                                                           RotateTo::create(WOBBLE_DURATION, -WOBBLE_ANGLE))));
+            })));
         if (!animated) {
             continue;
         }
@@ -241,11 +242,11 @@ void StageTableCell::hideRemoveButtons(bool animated)
     }
     for (Sprite* button : _removeButtons) {
         if (animated) {
-            button->runAction(Sequence::create(
-                Spawn::create(eased(ScaleTo::create(0.4f, SMALLEST_SCALE), EaseCurve::CubicInOut),
-                              RotateBy::create(0.4f, 180.0f),
-                              eased(FadeOut::create(ANIMATION_DURATION), EaseCurve::QuadraticOut)),
-                RemoveSelf::create()));
+            button->runAction(
+                Sequence::create(Spawn::create(eased(ScaleTo::create(0.4f, SMALLEST_SCALE), EaseCurve::CubicInOut),
+                                               RotateBy::create(0.4f, 180.0f),
+                                               eased(FadeOut::create(ANIMATION_DURATION), EaseCurve::QuadraticOut)),
+                                 RemoveSelf::create()));
         } else {
             button->removeFromParent();
         }
@@ -278,9 +279,10 @@ void StageTableCell::removeLevelCard(LevelCard* card, Folder::Type folder, std::
         _removeButtons.erase(_removeButtons.begin() + found);
     }
     _cards.eraseObject(card);
-    card->runAction(Sequence::create(Spawn::create(eased(ScaleTo::create(VANISH_DURATION, SMALLEST_SCALE), EaseCurve::CubicInOut),
-                                                   eased(FadeOut::create(VANISH_DURATION), EaseCurve::QuadraticOut)),
-                                     RemoveSelf::create()));
+    card->runAction(
+        Sequence::create(Spawn::create(eased(ScaleTo::create(VANISH_DURATION, SMALLEST_SCALE), EaseCurve::CubicInOut),
+                                       eased(FadeOut::create(VANISH_DURATION), EaseCurve::QuadraticOut)),
+                         RemoveSelf::create()));
 
     const float slideTime = static_cast<float>(count - removed) * SLIDE_STEP;
     CallFunc* finish = CallFunc::create([done]() {
@@ -290,10 +292,10 @@ void StageTableCell::removeLevelCard(LevelCard* card, Folder::Type folder, std::
     });
     const int cellIdx = static_cast<int>(getIdx());
     const bool lastCell = StageDataUtil::getStageCellNum(folder, _affordEnoughSpace) == cellIdx + 1;
-    LevelCard* incoming =
-        lastCell ? nullptr
-                 : LevelCard::create(StageDataUtil::getStageDataForStageCell(cellIdx + 1, folder, _affordEnoughSpace),
-                                     LevelCard::SMALL);
+    LevelCard* incoming = lastCell
+        ? nullptr
+        : LevelCard::create(StageDataUtil::getStageDataForStageCell(cellIdx + 1, folder, _affordEnoughSpace),
+                            LevelCard::SMALL);
     if (incoming == nullptr) {
         runAction(Sequence::create(DelayTime::create(slideTime + SLIDE_DURATION), finish));
         return;
@@ -301,10 +303,11 @@ void StageTableCell::removeLevelCard(LevelCard* card, Folder::Type folder, std::
     const Size& incomingSize = incoming->getContentSize();
     incoming->setPosition(calcCardPosition(0, perCell, incomingSize) + Vec2(_cellSize.width, 0));
     addChild(incoming);
-    incoming->runAction(Sequence::create(
-        DelayTime::create(slideTime),
-        eased(MoveTo::create(SLIDE_DURATION, calcCardPosition(count - 1, perCell, incomingSize)), EaseCurve::CubicInOut),
-        finish));
+    incoming->runAction(
+        Sequence::create(DelayTime::create(slideTime),
+                         eased(MoveTo::create(SLIDE_DURATION, calcCardPosition(count - 1, perCell, incomingSize)),
+                               EaseCurve::CubicInOut),
+                         finish));
 }
 
 LevelCard* StageTableCell::getTouchedCard(const Vec2& point) const
@@ -343,10 +346,10 @@ void StageTableCell::showLastCard()
     }
     LevelCard* card = _cards.back();
     card->setVisible(true);
-    card->runAction(Sequence::create(
-        DelayTime::create(LAST_CARD_DELAY),
-        Spawn::create(FadeIn::create(LAST_CARD_DURATION),
-                      eased(ScaleTo::create(LAST_CARD_DURATION, 1.0f), EaseCurve::SineOut))));
+    card->runAction(
+        Sequence::create(DelayTime::create(LAST_CARD_DELAY),
+                         Spawn::create(FadeIn::create(LAST_CARD_DURATION),
+                                       eased(ScaleTo::create(LAST_CARD_DURATION, 1.0f), EaseCurve::SineOut))));
 }
 
 void StageTableCell::hideLastCard()

@@ -2,11 +2,11 @@
 
 #include "core/Uncopyable.h"
 #include "platform/base/Size.h"
-#include "platform/base/Vector.h"
 #include "platform/base/Vec2.h"
+#include "platform/base/Vector.h"
 #include "platform/ui/TableViewCell.h"
-#include "select/table/Folder.h"
 #include "select/StageIndex.h"
+#include "select/table/Folder.h"
 
 #include <functional>
 #include <vector>

@@ -18,8 +18,10 @@ StatusData::InterstitialAd::DisplaySpot displaySpotFor(ad::Spot spot)
 {
     const StatusData::InterstitialAd rule = StatusManager::getInstance()->getInterstitialAd();
     switch (spot) {
-    case ad::PLAY: return rule.playSpot;
-    case ad::RESULT: return rule.resultSpot;
+    case ad::PLAY:
+        return rule.playSpot;
+    case ad::RESULT:
+        return rule.resultSpot;
     }
     return {};
 }
@@ -28,9 +30,9 @@ StatusData::InterstitialAd::DisplaySpot displaySpotFor(ad::Spot spot)
 
 bool InterstitialAdProcedure::canShowInterstitial(ad::Spot spot)
 {
-    if (LevelManager::getInstance()->countClearedStage() < MIN_CLEARED_STAGES
-        || !AdManager::getInstance()->canShowInterstitial()
-        || !StatusManager::getInstance()->getInterstitialAd().displayEnable) {
+    if (LevelManager::getInstance()->countClearedStage() < MIN_CLEARED_STAGES ||
+        !AdManager::getInstance()->canShowInterstitial() ||
+        !StatusManager::getInstance()->getInterstitialAd().displayEnable) {
         return false;
     }
     if (spot == ad::RESULT && UserDataManager::getInstance()->isBanned()) {

@@ -24,7 +24,10 @@ AWSCache* AWSCache::sharedCache(const std::string& name)
     return cache.get();
 }
 
-void AWSCache::purgeSharedCaches() { instances().clear(); }
+void AWSCache::purgeSharedCaches()
+{
+    instances().clear();
+}
 
 AWSCache::AWSCache(const std::string& name)
     : filePath(platform::FileUtils::getInstance()->getWritablePath() + name + ".plist")

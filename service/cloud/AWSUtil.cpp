@@ -6,8 +6,8 @@
 #include "core/bridge/SNSManager.h"
 #include "platform/base/StringUtils.h"
 #include "platform/storage/Clock.h"
-#include "service/cloud/AWSCache.h"
 #include "service/ServiceSettings.h"
+#include "service/cloud/AWSCache.h"
 #include "service/cloud/StorageHost.h"
 
 #include <picojson.h>
@@ -30,18 +30,18 @@ namespace {
 constexpr std::size_t MAX_ID_LENGTH = 64;
 constexpr int THROTTLE_DAYS = 3;
 constexpr int SECONDS_PER_DAY = 86400;
-const std::array<const char*, 3> PICTURE_SIZES{{"80", "120", "150"}};
+const std::array<const char*, 3> PICTURE_SIZES {{"80", "120", "150"}};
 
 void putPublicImage(const std::string& key, const char* contentType, const char* cacheControl,
                     const std::string& filePath, const ResultCallback& callback)
 {
-    zf::core::aws::S3Manager::getInstance()->putImageObject(
-        S3_BUCKET, key, contentType, cacheControl, zf::core::aws::ACL_PUBLIC_READ, filePath,
-        [callback](const std::string& error) {
-            if (callback) {
-                callback(error.empty());
-            }
-        });
+    zf::core::aws::S3Manager::getInstance()->putImageObject(S3_BUCKET, key, contentType, cacheControl,
+                                                            zf::core::aws::ACL_PUBLIC_READ, filePath,
+                                                            [callback](const std::string& error) {
+                                                                if (callback) {
+                                                                    callback(error.empty());
+                                                                }
+                                                            });
 }
 
 void fail(const ResultCallback& callback)
@@ -53,15 +53,18 @@ void fail(const ResultCallback& callback)
 
 void publish(const std::string& topic, const picojson::object& message, const ResultCallback& callback)
 {
-    zf::core::aws::SNSManager::getInstance()->publishText(
-        topic, picojson::value(message).serialize(), [callback](const std::string& error, const std::string&) {
-            if (callback) {
-                callback(error.empty());
-            }
-        });
+    zf::core::aws::SNSManager::getInstance()->publishText(topic, picojson::value(message).serialize(),
+                                                          [callback](const std::string& error, const std::string&) {
+                                                              if (callback) {
+                                                                  callback(error.empty());
+                                                              }
+                                                          });
 }
 
-long dateNumber(std::time_t time) { return std::strtol(platform::Clock::strftime("%Y%m%d", platform::Clock::localtime(time)).c_str(), nullptr, 10); }
+long dateNumber(std::time_t time)
+{
+    return std::strtol(platform::Clock::strftime("%Y%m%d", platform::Clock::localtime(time)).c_str(), nullptr, 10);
+}
 
 } // namespace
 
@@ -74,7 +77,10 @@ void configure()
     zf::core::aws::configure(settings);
 }
 
-void analyticsSetup() { zf::core::aws::AWSAnalyticsManager::getInstance()->setUp(ANALYTICS_APP_ID, COGNITO_IDENTITY_POOL_ID); }
+void analyticsSetup()
+{
+    zf::core::aws::AWSAnalyticsManager::getInstance()->setUp(ANALYTICS_APP_ID, COGNITO_IDENTITY_POOL_ID);
+}
 
 bool isValidId(const std::string& id)
 {
@@ -118,8 +124,8 @@ std::string getProfilePictureUrlWithSize(const std::string& userId, const std::s
     if (!isValidId(userId) || !knownSize) {
         return "";
     }
-    return StorageHost::getBucketUrl()
-           + platform::StringUtils::format(PROFILE_PICTURE_URL_FORMAT, userId.c_str(), size.c_str());
+    return StorageHost::getBucketUrl() +
+        platform::StringUtils::format(PROFILE_PICTURE_URL_FORMAT, userId.c_str(), size.c_str());
 }
 
 namespace craft {

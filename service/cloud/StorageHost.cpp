@@ -1,7 +1,7 @@
 #include "service/cloud/StorageHost.h"
 
-#include "service/cloud/AWSUtil.h"
 #include "service/ServiceSettings.h"
+#include "service/cloud/AWSUtil.h"
 
 namespace {
 
@@ -18,11 +18,20 @@ Host& host()
 
 } // namespace
 
-const std::string& StorageHost::getBaseUrl() { return host().baseUrl; }
+const std::string& StorageHost::getBaseUrl()
+{
+    return host().baseUrl;
+}
 
-std::string StorageHost::getBucketUrl() { return host().baseUrl + AWSUtil::S3_BUCKET + "/"; }
+std::string StorageHost::getBucketUrl()
+{
+    return host().baseUrl + AWSUtil::S3_BUCKET + "/";
+}
 
-const std::string& StorageHost::getCertificatePath() { return host().certificatePath; }
+const std::string& StorageHost::getCertificatePath()
+{
+    return host().certificatePath;
+}
 
 void StorageHost::pointAt(const std::string& baseUrl, const std::string& certificatePath)
 {

@@ -33,8 +33,8 @@ platform::Node* LevelCardForShare::createLevelThumbnail(const stage::Information
     level->initForThumbnail();
     level->setScale(scale);
     const platform::Size size = WindowUtil::getLevelSize() * scale;
-    platform::RenderTexture* texture
-        = platform::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    platform::RenderTexture* texture =
+        platform::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (texture == nullptr) {
         return nullptr;
     }

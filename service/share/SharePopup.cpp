@@ -1,8 +1,8 @@
 #include "service/share/SharePopup.h"
 
 #include "app/common/AnalyticsUtil.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/WindowUtil.h"
+#include "app/popup/PopupManager.h"
 #include "core/bridge/SocialManager.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -26,8 +26,8 @@ constexpr float SIDE_SECOND_COLUMN = 95.0f;
 
 bool isCompactTarget(zf::core::Social::Type type)
 {
-    return type == zf::core::Social::FACEBOOK || type == zf::core::Social::TWITTER
-           || type == zf::core::Social::SINA_WEIBO;
+    return type == zf::core::Social::FACEBOOK || type == zf::core::Social::TWITTER ||
+        type == zf::core::Social::SINA_WEIBO;
 }
 
 } // namespace
@@ -35,9 +35,12 @@ bool isCompactTarget(zf::core::Social::Type type)
 const std::vector<SharePopup::Target>& SharePopup::shareTargets()
 {
     static const std::vector<Target> targets = {
-        {zf::core::Social::TWITTER, "twitter.png"},        {zf::core::Social::FACEBOOK, "facebook.png"},
-        {zf::core::Social::LINE, "line.png"},              {zf::core::Social::SINA_WEIBO, "weibo.png"},
-        {zf::core::Social::GOOGLE_PLUS, "google_plus.png"}, {zf::core::Social::USER_SELECT, "share_other.png"},
+        {zf::core::Social::TWITTER, "twitter.png"},
+        {zf::core::Social::FACEBOOK, "facebook.png"},
+        {zf::core::Social::LINE, "line.png"},
+        {zf::core::Social::SINA_WEIBO, "weibo.png"},
+        {zf::core::Social::GOOGLE_PLUS, "google_plus.png"},
+        {zf::core::Social::USER_SELECT, "share_other.png"},
     };
     return targets;
 }
@@ -67,8 +70,8 @@ bool SharePopup::initWithContent(const zf::core::ShareContent& shared, platform:
     callback = resultCallback;
     liveCallback = std::make_shared<ResultCallback>(resultCallback);
     shownPreview = preview;
-    largeLayout = WindowUtil::getDAR() == NEAR_FOUR_THREE && preview != nullptr
-                  && preview->getContentSize().width > LARGE_PREVIEW_WIDTH;
+    largeLayout = WindowUtil::getDAR() == NEAR_FOUR_THREE && preview != nullptr &&
+        preview->getContentSize().width > LARGE_PREVIEW_WIDTH;
     if (compact) {
         layOutCompact(preview);
         return true;
@@ -131,8 +134,8 @@ bool SharePopup::layOutSide(platform::Node* preview)
     if (preview == nullptr) {
         return false;
     }
-    const Layout layout = largeLayout ? Layout{60.0f, 35.0f, 130.0f, 0.0f, 10.0f}
-                                      : Layout{25.0f, 25.0f, 100.0f, 15.0f, 0.0f};
+    const Layout layout =
+        largeLayout ? Layout {60.0f, 35.0f, 130.0f, 0.0f, 10.0f} : Layout {25.0f, 25.0f, 100.0f, 15.0f, 0.0f};
     const float titleHeight = titleLabel != nullptr ? titleLabel->getContentSize().height : 0.0f;
     const float space = CARD_HEIGHT - titleHeight - SIDE_TITLE_GAP;
     const platform::Size size = preview->getContentSize();
@@ -162,7 +165,8 @@ bool SharePopup::layOutSide(platform::Node* preview)
         const platform::Size own = button->getContentSize();
         const float x = index % 2 == 1 ? SIDE_SECOND_COLUMN + layout.columnOffset + own.width / 2
                                        : -layout.columnOffset + own.width / 2;
-        const float y = shownHeight - own.height / 2 - static_cast<float>(index / 2) * layout.rowStep - layout.topOffset;
+        const float y =
+            shownHeight - own.height / 2 - static_cast<float>(index / 2) * layout.rowStep - layout.topOffset;
         button->setPosition(platform::Vec2(x, y));
         buttons->addChild(button);
         ++index;
@@ -205,4 +209,3 @@ void SharePopup::onTouchButton(platform::Ref* sender)
     ClosablePopup::onTouchButton(sender);
     release();
 }
-

@@ -65,8 +65,8 @@ private:
     };
 
     SharePopup() = default;
-    bool initWithContent(const zf::core::ShareContent& content, platform::Node* preview,
-                         const ResultCallback& callback, bool compact);
+    bool initWithContent(const zf::core::ShareContent& content, platform::Node* preview, const ResultCallback& callback,
+                         bool compact);
     void layOutCompact(platform::Node* preview);
     bool layOutSide(platform::Node* preview);
     platform::MenuItem* createShareButton(const Target& target);

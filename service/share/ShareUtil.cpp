@@ -3,19 +3,19 @@
 #include "app/common/AnalyticsUtil.h"
 #include "app/common/LocalizeManager.h"
 #include "app/common/LocalizedTemplate.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
 #include "core/RandEngine.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/ImageUtil.h"
 #include "game/system/Level.h"
 #include "game/system/json/LevelLoader.h"
 #include "pen/Category.h"
-#include "pen/shop/PenCategoryPopup.h"
 #include "pen/PenFactory.h"
 #include "pen/PenType.h"
 #include "pen/UnlockPenCategoryUtil.h"
+#include "pen/shop/PenCategoryPopup.h"
 #include "platform/base/StringUtils.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
@@ -25,8 +25,8 @@
 #include "platform/scene/actions/Sequence.h"
 #include "platform/storage/Clock.h"
 #include "player/data/UserDataManager.h"
-#include "service/cloud/AWSUtil.h"
 #include "service/ServiceSettings.h"
+#include "service/cloud/AWSUtil.h"
 #include "ui/effect/DropShadow.h"
 
 #include <algorithm>
@@ -42,7 +42,10 @@ constexpr const char* PEN_GET_FRAME_FORMAT = "share_plinkora_pen_get_%d.png";
 constexpr float CRAFT_SHARE_DELAY = 0.1f;
 constexpr float CRAFT_PREVIEW_SCALE = 0.5f;
 
-std::string localize(const std::string& key) { return LocalizeManager::getInstance()->localize(key); }
+std::string localize(const std::string& key)
+{
+    return LocalizeManager::getInstance()->localize(key);
+}
 
 } // namespace
 
@@ -110,7 +113,8 @@ void ShareUtil::sharePenGet(int category, const std::string& text)
         content.setUrl(SHARE_SITE_URL);
         content.setTags({SHARE_HASHTAG});
         content.setLocalImage(path);
-        platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(PenFactory::getThumbnailName(category, 0));
+        platform::Sprite* preview =
+            platform::Sprite::createWithSpriteFrameName(PenFactory::getThumbnailName(category, 0));
         AnalyticsUtil::sendScreen(analytics::screen::POPUP_SHARE_PEN_GET, 0, "");
         const auto handler = [category](SharePopup::ShareResult result) {
             if (result != SharePopup::HANDED_OVER) {
@@ -130,8 +134,8 @@ bool ShareUtil::showRewardSharePopupIfNeeded()
 {
     const auto now = static_cast<int>(platform::Clock::time());
     const int last = UserDefaultUtil::getIntegerForKey(user_default::Key::PEN_GET_SHARE_POPUP_SHOW_TIME);
-    if (static_cast<long long>(now) - last < REWARD_INTERVAL
-        || LevelManager::getInstance()->countClearedStage() < REWARD_MIN_CLEARED_STAGES) {
+    if (static_cast<long long>(now) - last < REWARD_INTERVAL ||
+        LevelManager::getInstance()->countClearedStage() < REWARD_MIN_CLEARED_STAGES) {
         return false;
     }
     const int category = pickNotOwned(rewardShareCategories());
@@ -174,41 +178,44 @@ void ShareUtil::showCraftStageSharePopup(const std::string& userId, const std::s
     if (link.empty() || level == nullptr) {
         return;
     }
-    ImageUtil::saveCraftStageShareImage(level, [userId, link](platform::RenderTexture* texture, const std::string& path) {
-        if (texture == nullptr) {
-            return;
-        }
-        const bool own = UserDataManager::getInstance()->getId() == userId;
-        zf::core::ShareContent content;
-        content.setText(localize(own ? "SHARE_IMAGE_MADE_STAGE" : "SHARE_IMAGE_CRAFT_STAGE"));
-        content.setUrl(link);
-        content.setTags({SHARE_HASHTAG, SHARE_BUILDER_HASHTAG});
-        content.setLocalImage(path);
-        const std::string title = localize(own ? "SHARE_POPUP_TITLE_UPLOAD_SUCCESS" : "SHARE_POPUP_TITLE_OTHER_USER_STAGE");
-        platform::Scene* running = platform::Director::getInstance()->getRunningScene();
-        if (running == nullptr) {
-            return;
-        }
-        running->runAction(platform::Sequence::create(
-            platform::DelayTime::create(CRAFT_SHARE_DELAY), platform::CallFunc::create([content, title] {
-                platform::Sprite* image = ImageUtil::createAntialiasedImage(ImageUtil::getRecentShareImageName());
-                if (image == nullptr) {
-                    return;
-                }
-                image->setScale(CRAFT_PREVIEW_SCALE);
-                auto* preview = platform::Node::create();
-                const platform::Size shown = image->getContentSize() * CRAFT_PREVIEW_SCALE;
-                preview->setContentSize(shown);
-                DropShadow::create(preview);
-                image->setPosition(platform::Vec2(shown.width / 2, shown.height / 2));
-                preview->addChild(image);
-                share(content, preview,
-                      [](SharePopup::ShareResult result) {
-                          if (result == SharePopup::HANDED_OVER) {
-                              AnalyticsUtil::sendEvent(analytics::event::share::CRAFT_STAGE);
-                          }
-                      },
-                      false, title);
-            })));
-    });
+    ImageUtil::saveCraftStageShareImage(
+        level, [userId, link](platform::RenderTexture* texture, const std::string& path) {
+            if (texture == nullptr) {
+                return;
+            }
+            const bool own = UserDataManager::getInstance()->getId() == userId;
+            zf::core::ShareContent content;
+            content.setText(localize(own ? "SHARE_IMAGE_MADE_STAGE" : "SHARE_IMAGE_CRAFT_STAGE"));
+            content.setUrl(link);
+            content.setTags({SHARE_HASHTAG, SHARE_BUILDER_HASHTAG});
+            content.setLocalImage(path);
+            const std::string title =
+                localize(own ? "SHARE_POPUP_TITLE_UPLOAD_SUCCESS" : "SHARE_POPUP_TITLE_OTHER_USER_STAGE");
+            platform::Scene* running = platform::Director::getInstance()->getRunningScene();
+            if (running == nullptr) {
+                return;
+            }
+            running->runAction(platform::Sequence::create(
+                platform::DelayTime::create(CRAFT_SHARE_DELAY), platform::CallFunc::create([content, title] {
+                    platform::Sprite* image = ImageUtil::createAntialiasedImage(ImageUtil::getRecentShareImageName());
+                    if (image == nullptr) {
+                        return;
+                    }
+                    image->setScale(CRAFT_PREVIEW_SCALE);
+                    auto* preview = platform::Node::create();
+                    const platform::Size shown = image->getContentSize() * CRAFT_PREVIEW_SCALE;
+                    preview->setContentSize(shown);
+                    DropShadow::create(preview);
+                    image->setPosition(platform::Vec2(shown.width / 2, shown.height / 2));
+                    preview->addChild(image);
+                    share(
+                        content, preview,
+                        [](SharePopup::ShareResult result) {
+                            if (result == SharePopup::HANDED_OVER) {
+                                AnalyticsUtil::sendEvent(analytics::event::share::CRAFT_STAGE);
+                            }
+                        },
+                        false, title);
+                })));
+        });
 }

@@ -9,10 +9,10 @@ StatusData* StatusData::create(const StatusRawData& raw)
 }
 
 StatusData::StatusData(const StatusRawData& raw)
-    : houseAd{raw.getHouseAd().flexibleImageUrl, raw.getHouseAd().linkUrl.android},
-      information{raw.getInformation().android.id, raw.getInformation().android.imageUrl},
-      version{raw.getVersion().android, raw.getVersion().androidForce},
-      review{raw.getReview().android.displayEnable, raw.getReview().android.clearStageThreshold},
+    : houseAd {raw.getHouseAd().flexibleImageUrl, raw.getHouseAd().linkUrl.android},
+      information {raw.getInformation().android.id, raw.getInformation().android.imageUrl},
+      version {raw.getVersion().android, raw.getVersion().androidForce},
+      review {raw.getReview().android.displayEnable, raw.getReview().android.clearStageThreshold},
       interstitialAd(raw.getInterstitialAd())
 {
 }

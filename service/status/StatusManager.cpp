@@ -27,7 +27,10 @@ StatusManager* StatusManager::getInstance()
     return instance().get();
 }
 
-void StatusManager::destroyInstance() { instance().reset(); }
+void StatusManager::destroyInstance()
+{
+    instance().reset();
+}
 
 StatusManager::~StatusManager()
 {

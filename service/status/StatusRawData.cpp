@@ -16,7 +16,10 @@ std::string readAddress(const rapidjson::Value& section, const char* key)
     return zf::core::StringUtils::hasPrefix(address, "https://") ? address : std::string();
 }
 
-int readInt(const rapidjson::Value& section, const char* key) { return JsonUtils::getIntValue(section, key, 0); }
+int readInt(const rapidjson::Value& section, const char* key)
+{
+    return JsonUtils::getIntValue(section, key, 0);
+}
 
 bool readBool(const rapidjson::Value& section, const char* key)
 {

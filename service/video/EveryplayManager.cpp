@@ -15,9 +15,9 @@ namespace {
 constexpr unsigned int MAX_RECORDING_MINUTES = 10;
 constexpr float THUMBNAIL_WIDTH = 504.0f;
 constexpr float THUMBNAIL_INTERVAL = 0.75f;
-const std::array<const char*, 2> UNSUPPORTED_MODELS{{"C5303", "HTL23"}};
-const std::array<const char*, 1> DEPRECATED_MODELS{{"Nexus 10"}};
-const std::array<const char*, 1> DEPRECATED_MANUFACTURERS{{"samsung"}};
+const std::array<const char*, 2> UNSUPPORTED_MODELS {{"C5303", "HTL23"}};
+const std::array<const char*, 1> DEPRECATED_MODELS {{"Nexus 10"}};
+const std::array<const char*, 1> DEPRECATED_MANUFACTURERS {{"samsung"}};
 
 } // namespace
 
@@ -56,7 +56,10 @@ void EveryplayManager::initialize()
     }
 }
 
-bool EveryplayManager::isSupported() { return zf::core::EveryplayManager::isSupported() && !isBlacklistDevice(); }
+bool EveryplayManager::isSupported()
+{
+    return zf::core::EveryplayManager::isSupported() && !isBlacklistDevice();
+}
 
 void EveryplayManager::startRecording(const std::function<void(bool)>& callback)
 {
@@ -76,13 +79,19 @@ bool EveryplayManager::isDeprecatedDevice() const
     const auto prefixOf = [](const std::string& text) {
         return [&text](const char* entry) { return zf::core::StringUtils::hasPrefix(text, entry); };
     };
-    return std::any_of(DEPRECATED_MODELS.begin(), DEPRECATED_MODELS.end(), prefixOf(model))
-           || std::any_of(DEPRECATED_MANUFACTURERS.begin(), DEPRECATED_MANUFACTURERS.end(), prefixOf(maker));
+    return std::any_of(DEPRECATED_MODELS.begin(), DEPRECATED_MODELS.end(), prefixOf(model)) ||
+        std::any_of(DEPRECATED_MANUFACTURERS.begin(), DEPRECATED_MANUFACTURERS.end(), prefixOf(maker));
 }
 
-bool EveryplayManager::isAutoRecording() { return recordingKind == AUTOMATIC && isRecording(); }
+bool EveryplayManager::isAutoRecording()
+{
+    return recordingKind == AUTOMATIC && isRecording();
+}
 
-bool EveryplayManager::isManualRecording() { return recordingKind == MANUAL && isRecording(); }
+bool EveryplayManager::isManualRecording()
+{
+    return recordingKind == MANUAL && isRecording();
+}
 
 void EveryplayManager::start(RecordingKind kind, const std::function<void(bool)>& callback)
 {
@@ -96,7 +105,10 @@ void EveryplayManager::start(RecordingKind kind, const std::function<void(bool)>
     startRecording(callback);
 }
 
-void EveryplayManager::startAutoRecording(const std::function<void(bool)>& callback) { start(AUTOMATIC, callback); }
+void EveryplayManager::startAutoRecording(const std::function<void(bool)>& callback)
+{
+    start(AUTOMATIC, callback);
+}
 
 void EveryplayManager::startManualRecording(const std::function<void(bool)>& callback)
 {
@@ -110,16 +122,25 @@ void EveryplayManager::startManualRecording(const std::function<void(bool)>& cal
     });
 }
 
-void EveryplayManager::setStageNo(const std::string& stage) { setMetadata({{"stage", stage}}); }
+void EveryplayManager::setStageNo(const std::string& stage)
+{
+    setMetadata({{"stage", stage}});
+}
 
-void EveryplayManager::setEventId(const std::string& eventId) { setMetadata({{"event_id", eventId}}); }
+void EveryplayManager::setEventId(const std::string& eventId)
+{
+    setMetadata({{"event_id", eventId}});
+}
 
 void EveryplayManager::setFestival(int festivalId, const std::string& stage)
 {
     setMetadata({{"festival_id", std::to_string(festivalId)}, {"stage", stage}});
 }
 
-void EveryplayManager::setVideoTitle(const std::string& title) { setMetadata({{"title", title}}); }
+void EveryplayManager::setVideoTitle(const std::string& title)
+{
+    setMetadata({{"title", title}});
+}
 
 int EveryplayManager::getRandomReplayVideoId() const
 {

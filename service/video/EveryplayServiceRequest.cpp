@@ -13,8 +13,8 @@ constexpr const char* CONTENTS_FOLDER = "contents/";
 EveryplayServiceRequest* EveryplayServiceRequest::create(int stageNumber, int connectTimeoutSeconds)
 {
     auto* request = new (std::nothrow) EveryplayServiceRequest();
-    return platform::autoreleaseIfInitialized(request,
-                                              request != nullptr && request->initWithStage(stageNumber, connectTimeoutSeconds));
+    return platform::autoreleaseIfInitialized(
+        request, request != nullptr && request->initWithStage(stageNumber, connectTimeoutSeconds));
 }
 
 bool EveryplayServiceRequest::initWithStage(int stageNumber, int connectTimeoutSeconds)

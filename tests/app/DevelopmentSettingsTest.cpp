@@ -14,8 +14,8 @@ bool isReservedHost(const std::string& host)
     const auto endsWith = [&](const std::string& tail) {
         return host.size() >= tail.size() && host.compare(host.size() - tail.size(), tail.size(), tail) == 0;
     };
-    return host == "localhost" || host == "127.0.0.1" || host == "example" || endsWith(".example")
-           || endsWith(".invalid") || endsWith(".test") || endsWith(".localhost");
+    return host == "localhost" || host == "127.0.0.1" || host == "example" || endsWith(".example") ||
+        endsWith(".invalid") || endsWith(".test") || endsWith(".localhost");
 }
 
 // The host of every address ("scheme://host...") in the file's KEY=VALUE lines.

@@ -129,11 +129,11 @@ TEST_F(GamePopupTest, BackKeyGoesToTheTopPopup)
     manager()->open(closable, nullptr);
     EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
     EXPECT_EQ(manager()->getOpenedPopupCount(), 1u);
-    EXPECT_EQ(log, std::vector<std::string>{"callback:null"});
+    EXPECT_EQ(log, std::vector<std::string> {"callback:null"});
 
     locked->getCloseButton()->activate();
     EXPECT_EQ(manager()->getOpenedPopupCount(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"callback:null", "callback:button"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"callback:null", "callback:button"}));
 }
 
 TEST_F(GamePopupTest, TheBackKeyClosesATopPopupThatIsNoGamePopup)

@@ -31,10 +31,10 @@ struct Colour {
     int g;
     int b;
 };
-const Colour BLUE_BALL{62, 191, 240};
-const Colour PINK_BALL{238, 135, 180};
-const Colour LOGO_BACK{255, 244, 176};
-const Colour TAP_TO_START_GREY{166, 166, 166};
+const Colour BLUE_BALL {62, 191, 240};
+const Colour PINK_BALL {238, 135, 180};
+const Colour LOGO_BACK {255, 244, 176};
+const Colour TAP_TO_START_GREY {166, 166, 166};
 
 class Screenshot {
 public:
@@ -44,7 +44,7 @@ public:
     Colour at(int x, int y) const
     {
         const std::uint8_t* pixel = image.getData() + (static_cast<std::size_t>(y) * image.getWidth() + x) * 4;
-        return Colour{pixel[0], pixel[1], pixel[2]};
+        return Colour {pixel[0], pixel[1], pixel[2]};
     }
     // Pixels within 12 of the colour in every channel, inside the box.
     int count(const Colour& colour, int left = 0, int top = 0, int right = WIDTH, int bottom = HEIGHT) const
@@ -53,8 +53,8 @@ public:
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
                 const Colour c = at(x, y);
-                found += std::abs(c.r - colour.r) <= 12 && std::abs(c.g - colour.g) <= 12
-                         && std::abs(c.b - colour.b) <= 12;
+                found +=
+                    std::abs(c.r - colour.r) <= 12 && std::abs(c.g - colour.g) <= 12 && std::abs(c.b - colour.b) <= 12;
             }
         }
         return found;
@@ -81,7 +81,10 @@ struct ProgramRun {
     std::string output;
     std::filesystem::path folder;
 
-    Screenshot shot(unsigned int frame) const { return Screenshot(folder / ("frame" + std::to_string(frame) + ".png")); }
+    Screenshot shot(unsigned int frame) const
+    {
+        return Screenshot(folder / ("frame" + std::to_string(frame) + ".png"));
+    }
     std::string tree(unsigned int frame) const
     {
         std::ifstream in(folder / ("tree" + std::to_string(frame) + ".json"));
@@ -112,7 +115,7 @@ std::string sceneClass(const std::string& tree)
 class GameProgramTest : public ::testing::Test {
 protected:
     ProgramRun run(unsigned int frames, const std::string& input, const std::vector<unsigned int>& shots,
-            const std::vector<unsigned int>& trees = {})
+                   const std::vector<unsigned int>& trees = {})
     {
         ProgramRun result;
         result.folder = scratchPathForTest("program");
@@ -120,21 +123,22 @@ protected:
         std::filesystem::create_directories(result.folder);
         const std::filesystem::path inputFile = result.folder / "input.txt";
         std::ofstream(inputFile) << input;
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --stats --frames "
-                              + std::to_string(frames) + " --data " + (result.folder / "data").string() + " --input "
-                              + inputFile.string();
+        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --stats --frames " +
+            std::to_string(frames) + " --data " + (result.folder / "data").string() + " --input " + inputFile.string();
         for (unsigned int frame : shots) {
-            command += " --screenshot " + std::to_string(frame) + ":" + (result.folder / ("frame" + std::to_string(frame) + ".png")).string();
+            command += " --screenshot " + std::to_string(frame) + ":" +
+                (result.folder / ("frame" + std::to_string(frame) + ".png")).string();
         }
         for (unsigned int frame : trees) {
-            command += " --dump-tree " + std::to_string(frame) + ":" + (result.folder / ("tree" + std::to_string(frame) + ".json")).string();
+            command += " --dump-tree " + std::to_string(frame) + ":" +
+                (result.folder / ("tree" + std::to_string(frame) + ".json")).string();
         }
         command += " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
             return result;
         }
-        std::array<char, 4096> buffer{};
+        std::array<char, 4096> buffer {};
         std::size_t read = 0;
         while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
             result.output.append(buffer.data(), read);
@@ -146,8 +150,9 @@ protected:
 
 TEST_F(GameProgramTest, SplashCrossFadesIntoTheOpening)
 {
-    const ProgramRun result = run(BALLS_SHOWN_FRAME, "", {SPLASH_FRAME, CROSS_FADE_FRAME, TITLE_EMPTY_FRAME, BALLS_SHOWN_FRAME},
-                           {SPLASH_FRAME, TITLE_EMPTY_FRAME});
+    const ProgramRun result =
+        run(BALLS_SHOWN_FRAME, "", {SPLASH_FRAME, CROSS_FADE_FRAME, TITLE_EMPTY_FRAME, BALLS_SHOWN_FRAME},
+            {SPLASH_FRAME, TITLE_EMPTY_FRAME});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Debug lines of the device log stay off the console.
     EXPECT_EQ(result.output.find("D/main: platform_application_start"), std::string::npos) << result.output;
@@ -187,16 +192,16 @@ TEST_F(GameProgramTest, SplashCrossFadesIntoTheOpening)
 TEST_F(GameProgramTest, TapCutsTheOpeningShortThenLeadsToTheHub)
 {
     constexpr unsigned int cutFrame = 160;
-    constexpr unsigned int shownFrame = cutFrame + 30;   // the invitation has faded in
+    constexpr unsigned int shownFrame = cutFrame + 30; // the invitation has faded in
     constexpr unsigned int hiddenFrame = shownFrame + 55; // and out again
     constexpr unsigned int leaveFrame = 300;
     constexpr unsigned int turningFrame = leaveFrame + 20;
     constexpr unsigned int hubFrame = leaveFrame + 60;
-    const std::string input = std::to_string(cutFrame) + " down 1 100 100\n" + std::to_string(cutFrame + 1)
-                              + " up 1 100 100\n" + std::to_string(leaveFrame) + " down 1 100 100\n"
-                              + std::to_string(leaveFrame + 1) + " up 1 100 100\n";
+    const std::string input = std::to_string(cutFrame) + " down 1 100 100\n" + std::to_string(cutFrame + 1) +
+        " up 1 100 100\n" + std::to_string(leaveFrame) + " down 1 100 100\n" + std::to_string(leaveFrame + 1) +
+        " up 1 100 100\n";
     const ProgramRun result = run(hubFrame, input, {cutFrame - 1, shownFrame, hiddenFrame, turningFrame},
-                           {shownFrame, turningFrame, hubFrame});
+                                  {shownFrame, turningFrame, hubFrame});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     const Screenshot before = result.shot(cutFrame - 1);
@@ -245,7 +250,8 @@ TEST_F(GameProgramTest, BallsMeetOnTheSmileAndTheRippleRevealsTheLogo)
     constexpr unsigned int drawnFrame = 260;
     constexpr unsigned int meetingLimit = 360;
     constexpr unsigned int revealedFrame = 520;
-    const ProgramRun result = run(revealedFrame, "", {drawnFrame, revealedFrame}, {drawnFrame, meetingLimit, revealedFrame});
+    const ProgramRun result =
+        run(revealedFrame, "", {drawnFrame, revealedFrame}, {drawnFrame, meetingLimit, revealedFrame});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.tree(drawnFrame).find("BallContactEffect"), std::string::npos);
     EXPECT_NE(result.tree(meetingLimit).find("BallContactEffect"), std::string::npos);

@@ -26,8 +26,8 @@ struct Colour {
     int g;
     int b;
 };
-const Colour FAILURE_BLUE{62, 191, 240};
-const Colour CLEAR_YELLOW{255, 222, 0};
+const Colour FAILURE_BLUE {62, 191, 240};
+const Colour CLEAR_YELLOW {255, 222, 0};
 
 // Tags of the result menu's buttons (its choices).
 constexpr int RETRY_BUTTON = 0;
@@ -48,7 +48,8 @@ public:
     int tinted(const Colour& colour) const
     {
         const int spread[] = {255 - colour.r, 255 - colour.g, 255 - colour.b};
-        const int widest = static_cast<int>(std::max_element(std::begin(spread), std::end(spread)) - std::begin(spread));
+        const int widest =
+            static_cast<int>(std::max_element(std::begin(spread), std::end(spread)) - std::begin(spread));
         int found = 0;
         const std::uint8_t* pixel = image.getData();
         for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, pixel += 4) {
@@ -84,9 +85,9 @@ protected:
     // leaves "<name>.png" and "<name>.json".
     void run(const std::string& script, const std::vector<Step>& steps)
     {
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames "
-                              + std::to_string(steps.back().frame) + " --data " + dataFolder().string()
-                              + " --input " + PLINKORA_SOURCE_DIR + "/tests/app/road/" + script;
+        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames " +
+            std::to_string(steps.back().frame) + " --data " + dataFolder().string() + " --input " +
+            PLINKORA_SOURCE_DIR + "/tests/app/road/" + script;
         for (const Step& step : steps) {
             const std::string frame = std::to_string(step.frame) + ":";
             command += " --screenshot " + frame + (folder / (std::string(step.name) + ".png")).string();
@@ -94,7 +95,7 @@ protected:
         }
         FILE* pipe = popen((command + " 2>&1").c_str(), "r");
         ASSERT_NE(pipe, nullptr);
-        std::array<char, 4096> buffer{};
+        std::array<char, 4096> buffer {};
         std::size_t read = 0;
         while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
             output.append(buffer.data(), read);
@@ -111,23 +112,27 @@ protected:
 };
 
 // The blue and pink ball together, where the funnel rolled them.
-bool ballsMeet(const TreeDump& play) { return play.shows("BallContactEffect"); }
+bool ballsMeet(const TreeDump& play)
+{
+    return play.shows("BallContactEffect");
+}
 
 TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHubWork)
 {
-    ASSERT_NO_FATAL_FAILURE(run("first-clear.txt", {
-        {360, "1-hub"},
-        {600, "2-stage-1-waiting-for-a-line"},
-        {700, "3-line-drawn"},
-        {815, "4-clear-ripple"},
-        {1140, "5-coins-of-the-first-clear"},
-        {1290, "6-result-of-the-first-clear"},
-        {1350, "7-retried"},
-        {2010, "8-result-of-the-second-clear"},
-        {2100, "9-next-stage"},
-        {2220, "10-card-contracting-after-back-key"},
-        {2250, "11-hub-on-the-played-card"},
-    }));
+    ASSERT_NO_FATAL_FAILURE(run("first-clear.txt",
+                                {
+                                    {360, "1-hub"},
+                                    {600, "2-stage-1-waiting-for-a-line"},
+                                    {700, "3-line-drawn"},
+                                    {815, "4-clear-ripple"},
+                                    {1140, "5-coins-of-the-first-clear"},
+                                    {1290, "6-result-of-the-first-clear"},
+                                    {1350, "7-retried"},
+                                    {2010, "8-result-of-the-second-clear"},
+                                    {2100, "9-next-stage"},
+                                    {2220, "10-card-contracting-after-back-key"},
+                                    {2250, "11-hub-on-the-played-card"},
+                                }));
 
     EXPECT_EQ(tree("1-hub").sceneClass(), "LevelSelectScene");
     EXPECT_EQ(tree("2-stage-1-waiting-for-a-line").sceneClass(), "GameScene");
@@ -147,7 +152,7 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
 
     const TreeDump first = tree("6-result-of-the-first-clear");
     EXPECT_EQ(first.sceneClass(), "GameResultScene");
-    EXPECT_EQ(first.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, NEXT_BUTTON}));
+    EXPECT_EQ(first.childTags("HorizontalMenu"), (std::vector<int> {SHARE_BUTTON, NEXT_BUTTON}));
     EXPECT_FALSE(first.childTags("VerticalMenu").empty()) << "the result's cards";
     EXPECT_TRUE(first.shows("ResultThumbnail"));
     EXPECT_TRUE(std::filesystem::exists(dataFolder() / "clearImage.png"));
@@ -156,7 +161,7 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
     EXPECT_EQ(tree("7-retried").sceneClass(), "GameScene");
     const TreeDump second = tree("8-result-of-the-second-clear");
     EXPECT_EQ(second.sceneClass(), "GameResultScene");
-    EXPECT_EQ(second.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, NEXT_BUTTON}));
+    EXPECT_EQ(second.childTags("HorizontalMenu"), (std::vector<int> {SHARE_BUTTON, NEXT_BUTTON}));
     EXPECT_EQ(second.childrenOf("CoinDropLayer", COIN), 0u) << "the first clear is paid once";
 
     EXPECT_EQ(tree("9-next-stage").sceneClass(), "GameScene");
@@ -169,12 +174,13 @@ TEST_F(GameRoadProgramTest, TheFirstClearIsShownAndPaidOnceThenRetryNextAndTheHu
 
 TEST_F(GameRoadProgramTest, AFallEndsThePlayInBlueAndTheResultRetries)
 {
-    ASSERT_NO_FATAL_FAILURE(run("fall.txt", {
-        {700, "1-blue-ball-falling"},
-        {830, "2-failure-ripple"},
-        {1100, "3-result-of-the-fall"},
-        {1180, "4-retried"},
-    }));
+    ASSERT_NO_FATAL_FAILURE(run("fall.txt",
+                                {
+                                    {700, "1-blue-ball-falling"},
+                                    {830, "2-failure-ripple"},
+                                    {1100, "3-result-of-the-fall"},
+                                    {1180, "4-retried"},
+                                }));
 
     EXPECT_FALSE(ballsMeet(tree("1-blue-ball-falling")));
     const Screenshot fall = shot("2-failure-ripple");
@@ -184,7 +190,7 @@ TEST_F(GameRoadProgramTest, AFallEndsThePlayInBlueAndTheResultRetries)
 
     const TreeDump result = tree("3-result-of-the-fall");
     EXPECT_EQ(result.sceneClass(), "GameResultScene");
-    EXPECT_EQ(result.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, RETRY_BUTTON}));
+    EXPECT_EQ(result.childTags("HorizontalMenu"), (std::vector<int> {SHARE_BUTTON, RETRY_BUTTON}));
     EXPECT_EQ(result.childrenOf("CoinDropLayer", COIN), 0u);
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "cleared_area_1_stage_1.png"));
 
@@ -193,13 +199,14 @@ TEST_F(GameRoadProgramTest, AFallEndsThePlayInBlueAndTheResultRetries)
 
 TEST_F(GameRoadProgramTest, TheLongPressOnRetryShowsTheSkullAndGivesUpInBlue)
 {
-    ASSERT_NO_FATAL_FAILURE(run("give-up.txt", {
-        {600, "1-stage-1"},
-        {660, "2-skull"},
-        {790, "3-failure-ripple"},
-        {1000, "4-result-of-the-give-up"},
-        {1100, "5-hub-after-back-key"},
-    }));
+    ASSERT_NO_FATAL_FAILURE(run("give-up.txt",
+                                {
+                                    {600, "1-stage-1"},
+                                    {660, "2-skull"},
+                                    {790, "3-failure-ripple"},
+                                    {1000, "4-result-of-the-give-up"},
+                                    {1100, "5-hub-after-back-key"},
+                                }));
 
     const auto skull = [](const TreeDump& play) {
         const rapidjson::Value* layer = play.find("GameMenuLayer");
@@ -208,8 +215,8 @@ TEST_F(GameRoadProgramTest, TheLongPressOnRetryShowsTheSkullAndGivesUpInBlue)
         }
         const auto& children = (*layer)["children"].GetArray();
         return std::any_of(children.begin(), children.end(), [](const rapidjson::Value& child) {
-            return std::string(child["class"].GetString()) == "platform::Sprite" && child["visible"].GetBool()
-                   && child["opacity"].GetInt() > 128;
+            return std::string(child["class"].GetString()) == "platform::Sprite" && child["visible"].GetBool() &&
+                child["opacity"].GetInt() > 128;
         });
     };
     EXPECT_FALSE(skull(tree("1-stage-1")));
@@ -222,7 +229,7 @@ TEST_F(GameRoadProgramTest, TheLongPressOnRetryShowsTheSkullAndGivesUpInBlue)
 
     const TreeDump result = tree("4-result-of-the-give-up");
     EXPECT_EQ(result.sceneClass(), "GameResultScene");
-    EXPECT_EQ(result.childTags("HorizontalMenu"), (std::vector<int>{SHARE_BUTTON, RETRY_BUTTON}));
+    EXPECT_EQ(result.childTags("HorizontalMenu"), (std::vector<int> {SHARE_BUTTON, RETRY_BUTTON}));
     EXPECT_EQ(result.childrenOf("CoinDropLayer", COIN), 0u);
 
     const TreeDump hub = tree("5-hub-after-back-key");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/popup/PopupManager.h"
 #include "app/common/SpriteFrameManager.h"
+#include "app/popup/PopupManager.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/scene/Director.h"

@@ -14,7 +14,7 @@ namespace {
 TEST(PercentUtilTest, RatesChooseTheirPrecisionByTheFraction)
 {
     const std::tuple<int, int, const char*> cases[] = {
-        {1, 2, "50%"}, {1, 3, "33.33%"}, {1, 8, "12.50%"}, {5, 4, "0%"}, {1, 0, "0%"},
+        {1, 2, "50%"}, {1, 3, "33.33%"}, {1, 8, "12.50%"}, {5, 4, "0%"},     {1, 0, "0%"},
         {-1, 4, "0%"}, {0, 7, "0%"},     {4, 4, "100%"},   {1, 40, "2.50%"},
     };
     for (const auto& [part, whole, text] : cases) {
@@ -25,7 +25,12 @@ TEST(PercentUtilTest, RatesChooseTheirPrecisionByTheFraction)
 TEST(PercentUtilTest, InvalidValuesShowADash)
 {
     const std::pair<float, const char*> cases[] = {
-        {-1.0f, " - %"}, {100.5f, " - %"}, {-0.5f, " - %"}, {12.5f, "12.5%"}, {0.0f, "0.0%"}, {100.0f, "100.0%"},
+        {-1.0f, " - %"},
+        {100.5f, " - %"},
+        {-0.5f, " - %"},
+        {12.5f, "12.5%"},
+        {0.0f, "0.0%"},
+        {100.0f, "100.0%"},
         {std::numeric_limits<float>::quiet_NaN(), " - %"},
     };
     for (const auto& [value, text] : cases) {
@@ -40,8 +45,14 @@ TEST(StringUtilTest, TruncateCountsCharactersAndAddCommaGroupsThousands)
     EXPECT_EQ(StringUtil::truncate("日本語のなまえ", 5, "…"), "日本語の…");
     EXPECT_EQ(StringUtil::truncate("abcdefgh", 2, "..."), "..");
     const std::pair<int, const char*> numbers[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {100000, "100,000"}, {1234567, "1,234,567"},
-        {-1234, "-1,234"}, {-123, "-123"}, {2147483647, "2,147,483,647"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {100000, "100,000"},
+        {1234567, "1,234,567"},
+        {-1234, "-1,234"},
+        {-123, "-123"},
+        {2147483647, "2,147,483,647"},
     };
     for (const auto& [value, text] : numbers) {
         EXPECT_EQ(StringUtil::addComma(value), text);
@@ -67,8 +78,8 @@ TEST_F(VersionUtilTest, ComparesWithTheInstalledVersionOverCommonParts)
 TEST(WindowUtilTest, AspectClassesOfCommonScreens)
 {
     const std::pair<platform::Size, int> cases[] = {
-        {{2048, 1536}, 3}, {{1536, 2048}, 3}, {{960, 640}, 2}, {{1920, 1080}, 1}, {{1280, 800}, 2},
-        {{2400, 1080}, 1}, {{0, 0}, 1},
+        {{2048, 1536}, 3}, {{1536, 2048}, 3}, {{960, 640}, 2}, {{1920, 1080}, 1},
+        {{1280, 800}, 2},  {{2400, 1080}, 1}, {{0, 0}, 1},
     };
     for (const auto& [frame, expected] : cases) {
         EXPECT_EQ(WindowUtil::aspectClassOf(frame), expected) << frame.width << "x" << frame.height;

@@ -15,7 +15,10 @@ using zf::core::Language;
 
 namespace {
 
-std::map<std::string, std::string> readLangFile(const std::string& code) { return LangFile::read(code).texts; }
+std::map<std::string, std::string> readLangFile(const std::string& code)
+{
+    return LangFile::read(code).texts;
+}
 
 // The kinds of a template's placeholders in order, "s" or "d".
 std::string placeholders(const std::string& text)
@@ -165,9 +168,15 @@ TEST_F(LocalizationTest, TimeTextsUseTheLocalisedUnits)
 TEST(TimeUtilTest, ClockTextsShowTheChosenUnits)
 {
     const std::tuple<int, int, bool, const char*> cases[] = {
-        {3723000, 14, true, "01:02:03"},  {63000, 14, false, "01:03"},    {1500, 3, false, "01.500"},
-        {360000000, 14, true, "100:00:00"}, {90061001, 31, false, "01:01:01:01.001"}, {0, 14, false, "00"},
-        {0, 30, true, "00:00:00:00"},     {5000, 2, false, "05"},        {61000, 6, false, "01:01"},
+        {3723000, 14, true, "01:02:03"},
+        {63000, 14, false, "01:03"},
+        {1500, 3, false, "01.500"},
+        {360000000, 14, true, "100:00:00"},
+        {90061001, 31, false, "01:01:01:01.001"},
+        {0, 14, false, "00"},
+        {0, 30, true, "00:00:00:00"},
+        {5000, 2, false, "05"},
+        {61000, 6, false, "01:01"},
     };
     for (const auto& [milliseconds, units, showZero, text] : cases) {
         EXPECT_EQ(TimeUtil::getTimeString(milliseconds, units, showZero), text) << milliseconds << " " << units;

@@ -38,12 +38,12 @@ protected:
     // Runs the program headless over the data folder; fails the test with its output when it fails.
     void runProgram(const std::string& arguments) const
     {
-        const std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --data "
-                                    + dataFolder().string() + " " + arguments + " 2>&1";
+        const std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --data " +
+            dataFolder().string() + " " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string output;
-        std::array<char, 4096> buffer{};
+        std::array<char, 4096> buffer {};
         std::size_t read = 0;
         while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
             output.append(buffer.data(), read);
@@ -55,9 +55,9 @@ protected:
     void playFirstClear(const std::string& runName, rapidjson::Document* tree)
     {
         const std::filesystem::path treeFile = folder / (runName + ".json");
-        ASSERT_NO_FATAL_FAILURE(runProgram("--frames " + std::to_string(COINS_FRAME) + " --input " + PLINKORA_SOURCE_DIR
-                                               + "/tests/app/road/first-clear.txt --dump-tree "
-                                               + std::to_string(COINS_FRAME) + ":" + treeFile.string()));
+        ASSERT_NO_FATAL_FAILURE(runProgram("--frames " + std::to_string(COINS_FRAME) + " --input " +
+                                           PLINKORA_SOURCE_DIR + "/tests/app/road/first-clear.txt --dump-tree " +
+                                           std::to_string(COINS_FRAME) + ":" + treeFile.string()));
         tree->Parse(readText(treeFile).c_str());
         ASSERT_TRUE(!tree->HasParseError() && tree->IsObject() && tree->HasMember("scene")) << runName;
         ASSERT_STREQ((*tree)["scene"]["class"].GetString(), "GameResultScene") << runName;

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-using zf::core::AnalyticsUtils;
 using ::testing::ElementsAre;
+using zf::core::AnalyticsUtils;
 
 namespace {
 

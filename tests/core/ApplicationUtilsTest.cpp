@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-using zf::core::ApplicationUtils;
 using ::testing::ElementsAre;
+using zf::core::ApplicationUtils;
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-using zf::core::DeviceUtils;
 using ::testing::ElementsAre;
+using zf::core::DeviceUtils;
 
 namespace {
 
@@ -14,8 +14,8 @@ using DeviceUtilsTest = JavaSideFixture;
 TEST_F(DeviceUtilsTest, LanguageCodeMapsOnlyTheWholeCodesPtAndIn)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"pt", "pt-BR"}, {"in", "id"}, {"id", "id"}, {"zh", "zh"}, {"ja", "ja"},
-        {"pt-PT", "pt-PT"}, {"PT", "PT"}, {"", ""},
+        {"pt", "pt-BR"}, {"in", "id"},       {"id", "id"}, {"zh", "zh"},
+        {"ja", "ja"},    {"pt-PT", "pt-PT"}, {"PT", "PT"}, {"", ""},
     };
     for (const auto& [reported, expected] : cases) {
         auto facts = standIns.device().getFacts();

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         _root = fs::path(PLINKORA_TEST_OUTPUT_DIR) / "core-file-utils" /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(_root);
         fs::create_directories(_root);
         platform::FileUtils::getInstance()->setWritablePath(_root.string() + "/");

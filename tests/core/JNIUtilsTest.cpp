@@ -15,8 +15,8 @@
 
 using platform::JavaArguments;
 using platform::JavaValue;
-using zf::core::JNIUtils;
 using ::testing::ElementsAre;
+using zf::core::JNIUtils;
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
 TEST_F(JNIUtilsTest, EveryVoidOverloadCallsItsSignatureWithItsArguments)
 {
     const std::string s = "s";
-    const JNIUtils::Bytes bytes{"abc", 3};
+    const JNIUtils::Bytes bytes {"abc", 3};
     struct Case {
         const char* signature;
         std::function<void()> call;
@@ -97,7 +97,9 @@ TEST_F(JNIUtilsTest, EveryVoidOverloadCallsItsSignatureWithItsArguments)
          [&] { JNIUtils::callStaticVoidMethod(ECHO, "m", s, bytes, true); },
          "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V m(\"s\", bytes[3], true)"},
         {"(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V",
-         [&] { JNIUtils::callStaticVoidMethod(ECHO, "m", s, JNIUtils::Bytes{"", 0}, false); },
+         [&] {
+             JNIUtils::callStaticVoidMethod(ECHO, "m", s, JNIUtils::Bytes {"", 0}, false);
+         },
          "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V m(\"s\", bytes[0], false)"},
     };
     for (const Case& c : cases) {
@@ -119,11 +121,11 @@ TEST_F(JNIUtilsTest, ResultsComeBackFromTheJavaSide)
     define("b0", "()Z", true);
     define("b1", "(I)Z", true);
     define("b2", "(Ljava/lang/String;)Z", true);
-    define("i0", "()I", std::int32_t{-42});
-    define("i1", "(Ljava/lang/String;FZ)I", std::int32_t{7});
+    define("i0", "()I", std::int32_t {-42});
+    define("i1", "(Ljava/lang/String;FZ)I", std::int32_t {7});
     define("f0", "()F", 2.25f);
     define("s0", "()Ljava/lang/String;", std::string("\xE6\x97\xA5 text"));
-    define("y1", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", platform::JavaByteBuffer{buffer, 7});
+    define("y1", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", platform::JavaByteBuffer {buffer, 7});
 
     EXPECT_TRUE(JNIUtils::callStaticBoolMethod(ECHO, "b0"));
     EXPECT_TRUE(JNIUtils::callStaticBoolMethod(ECHO, "b1", 3));
@@ -132,7 +134,7 @@ TEST_F(JNIUtilsTest, ResultsComeBackFromTheJavaSide)
     EXPECT_EQ(JNIUtils::callStaticIntMethod(ECHO, "i1", "cue", 0.5f, true), 7);
     EXPECT_EQ(JNIUtils::callStaticFloatMethod(ECHO, "f0"), 2.25f);
     EXPECT_EQ(JNIUtils::callStaticStringMethod(ECHO, "s0"), "\xE6\x97\xA5 text");
-    EXPECT_EQ(JNIUtils::callStaticBytesMethod(ECHO, "y1", "key"), (JNIUtils::Bytes{buffer, 7}));
+    EXPECT_EQ(JNIUtils::callStaticBytesMethod(ECHO, "y1", "key"), (JNIUtils::Bytes {buffer, 7}));
 
     const auto calls = registry.getCalls();
     ASSERT_EQ(calls.size(), 8u);
@@ -152,7 +154,7 @@ TEST_F(JNIUtilsTest, MissingMethodsGiveTheFailureResultAndCallNothing)
         EXPECT_EQ(JNIUtils::callStaticIntMethod(className, method, "x", 1.0f, true), 0);
         EXPECT_EQ(JNIUtils::callStaticFloatMethod(className, method), 0.0f);
         EXPECT_EQ(JNIUtils::callStaticStringMethod(className, method), "");
-        EXPECT_EQ(JNIUtils::callStaticBytesMethod(className, method, "x"), (JNIUtils::Bytes{nullptr, 0}));
+        EXPECT_EQ(JNIUtils::callStaticBytesMethod(className, method, "x"), (JNIUtils::Bytes {nullptr, 0}));
         JNIUtils::callStaticVoidMethod(className, method, 1);
     };
     expectFailures(ECHO, "q");
@@ -176,7 +178,10 @@ TEST_F(JNIUtilsTest, StringsReachJavaAsValidUtf8UpToTheirFirstNul)
         {"", ""},
         {"plain", "plain"},
         {"\xE3\x81\x82\xF0\x9F\x98\x80", "\xE3\x81\x82\xF0\x9F\x98\x80"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"\xC3", "\xEF\xBF\xBD"},
         {std::string("cut\0off", 7), "cut"},
     };
@@ -230,19 +235,19 @@ TEST_F(JNIUtilsTest, NativesAreBoundUnderTheirKindAndRebindingReplacesThem)
     using Kind = JNIUtils::NativeMethodSignature;
     received.clear();
     JNIUtils::registerNativeCallBack(ECHO, "onInt", Kind::INT, &onInt);
-    registry.fireNative(ECHO, "onInt", std::tuple<std::int32_t>{1});
+    registry.fireNative(ECHO, "onInt", std::tuple<std::int32_t> {1});
     registry.waitForJavaThread();
     JNIUtils::registerNativeCallBack(ECHO, "onInt", Kind::INT, &onIntAgain);
-    registry.fireNative(ECHO, "onInt", std::tuple<std::int32_t>{std::numeric_limits<std::int32_t>::min()});
+    registry.fireNative(ECHO, "onInt", std::tuple<std::int32_t> {std::numeric_limits<std::int32_t>::min()});
     JNIUtils::registerNativeCallBack(ECHO, "onStrings", Kind::STRING_STRING_STRING, &onStrings);
-    registry.fireNative(ECHO, "onStrings", std::tuple<std::string, std::string, std::string>{"a", "", "c"});
+    registry.fireNative(ECHO, "onStrings", std::tuple<std::string, std::string, std::string> {"a", "", "c"});
     JNIUtils::registerNativeCallBack(ECHO, "onList", Kind::INT_STRING_ARRAY, &onCodeAndList);
-    registry.fireNative(ECHO, "onList", std::tuple<std::int32_t, platform::StringList>{3, {"k1", "k2"}});
+    registry.fireNative(ECHO, "onList", std::tuple<std::int32_t, platform::StringList> {3, {"k1", "k2"}});
     JNIUtils::registerNativeCallBack(ECHO, "onNothing", Kind::VOID_NO_ARGS, &onNothing);
-    registry.fireNative(ECHO, "onNothing", std::tuple<>{});
+    registry.fireNative(ECHO, "onNothing", std::tuple<> {});
     // A function that does not fit its kind stays unbound.
     JNIUtils::registerNativeCallBack(ECHO, "onWrong", Kind::STRING, &onInt);
-    registry.fireNative(ECHO, "onWrong", std::tuple<std::string>{"x"});
+    registry.fireNative(ECHO, "onWrong", std::tuple<std::string> {"x"});
     registry.waitForJavaThread();
 
     EXPECT_THAT(received, ElementsAre("first 1", "latest -2147483648", "a||c", "3:2", "nothing"));

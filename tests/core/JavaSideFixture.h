@@ -36,6 +36,6 @@ protected:
     void removeJavaSide() { platform::JavaBridge::setInstance(&emptyRegistry); }
 
     platform::AudioEngine audio;
-    platform::JavaStandIns standIns{&audio};
+    platform::JavaStandIns standIns {&audio};
     platform::JavaRegistry emptyRegistry;
 };

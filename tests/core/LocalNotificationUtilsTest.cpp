@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-using zf::core::LocalNotificationUtils;
 using ::testing::ElementsAre;
+using zf::core::LocalNotificationUtils;
 
 namespace {
 
@@ -19,9 +19,8 @@ TEST_F(LocalNotificationUtilsTest, DelaysReachJavaAsIntsCutToTheIntRange)
     LocalNotificationUtils::setLocalNotification("far past", -5000000000L);
 
     EXPECT_THAT(callsTo("util/LocalNotificationUtils"),
-                ElementsAre("setLocalNotification(\"day 3\", 259200)",
-                            "setLocalNotification(\"far\", 2147483647)", "setLocalNotification(\"past\", -5)",
-                            "setLocalNotification(\"far past\", -2147483648)"));
+                ElementsAre("setLocalNotification(\"day 3\", 259200)", "setLocalNotification(\"far\", 2147483647)",
+                            "setLocalNotification(\"past\", -5)", "setLocalNotification(\"far past\", -2147483648)"));
 }
 
 TEST_F(LocalNotificationUtilsTest, ClearingEmptiesTheSchedule)

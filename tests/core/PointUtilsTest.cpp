@@ -92,10 +92,12 @@ TEST_F(PointUtilsTest, SiblingPlacementForEveryKind)
     const Case cases[] = {
         // Sibling spans x 75..125, y 75..125; node 20 x 20 centred on its position.
         {{"centred anchors", {65, 85, 100, 115, 135}, {135, 115, 100, 85, 65}},
-         node(Size(20, 20), Vec2(0.5f, 0.5f)), node(Size(50, 50), Vec2(0.5f, 0.5f), Vec2(100, 100))},
+         node(Size(20, 20), Vec2(0.5f, 0.5f)),
+         node(Size(50, 50), Vec2(0.5f, 0.5f), Vec2(100, 100))},
         // Sibling anchored top-left spans x 100..150, y 60..100; the node's position is
         // its bottom-right corner.
-        {{"corner anchors", {100, 120, 135, 150, 170}, {100, 90, 75, 60, 50}}, node(Size(20, 10), Vec2(1, 0)),
+        {{"corner anchors", {100, 120, 135, 150, 170}, {100, 90, 75, 60, 50}},
+         node(Size(20, 10), Vec2(1, 0)),
          node(Size(50, 40), Vec2(0, 1), Vec2(100, 100))},
     };
     for (const Case& c : cases) {
@@ -103,9 +105,8 @@ TEST_F(PointUtilsTest, SiblingPlacementForEveryKind)
     }
     Node* ignoringSibling = node(Size(50, 50), Vec2(0.5f, 0.5f), Vec2(100, 100));
     ignoringSibling->setIgnoreAnchorPointForPosition(true);
-    EXPECT_FLOAT_EQ(PointUtils::pointToSibling(node(Size(20, 20), Vec2(0.5f, 0.5f)), ignoringSibling,
-                                               HPos::OUTSIDE_RIGHT).x,
-                    160);
+    EXPECT_FLOAT_EQ(
+        PointUtils::pointToSibling(node(Size(20, 20), Vec2(0.5f, 0.5f)), ignoringSibling, HPos::OUTSIDE_RIGHT).x, 160);
 }
 
 TEST_F(PointUtilsTest, MarginsMoveInsideKindsInwardsAndOutsideKindsOutwards)
@@ -139,8 +140,7 @@ TEST_F(PointUtilsTest, ScrollViewsCountWithTheirViewSize)
     scrollView->setPosition(Vec2(10, 20));
     Node* parent = node(Size(1000, 1000), Vec2(0.5f, 0.5f));
     EXPECT_EQ(PointUtils::pointToParent(scrollView, parent, HPos::RIGHT, VPos::TOP), Vec2(400, 600));
-    EXPECT_EQ(PointUtils::pointToSibling(subject, scrollView, HPos::OUTSIDE_RIGHT, VPos::OUTSIDE_TOP),
-              Vec2(660, 445));
+    EXPECT_EQ(PointUtils::pointToSibling(subject, scrollView, HPos::OUTSIDE_RIGHT, VPos::OUTSIDE_TOP), Vec2(660, 445));
 }
 
 TEST_F(PointUtilsTest, SingleKindFormsKeepTheOtherCoordinate)

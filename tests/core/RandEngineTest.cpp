@@ -52,14 +52,14 @@ TEST(RandEngineTest, ShuffleFromTheBackAndShortRangesUntouched)
 {
     RandEngine engine;
     engine.seed(1);
-    std::vector<int> values{0, 1, 2, 3, 4};
+    std::vector<int> values {0, 1, 2, 3, 4};
     engine.shuffle(values.begin(), values.end());
-    EXPECT_EQ(values, (std::vector<int>{3, 2, 4, 1, 0}));
+    EXPECT_EQ(values, (std::vector<int> {3, 2, 4, 1, 0}));
 
     engine.seed(1);
-    std::vector<int> one{7};
+    std::vector<int> one {7};
     engine.shuffle(one.begin(), one.end());
     engine.shuffle(one.begin(), one.begin());
-    EXPECT_EQ(one, std::vector<int>{7});
+    EXPECT_EQ(one, std::vector<int> {7});
     EXPECT_EQ(engine.rand(0, 99), 55); // nothing consumed
 }

@@ -72,11 +72,11 @@ TEST_F(SafeCallbackTest, RunsOnceAtTheSecondTickAndFreesItself)
     EXPECT_TRUE(firedAt.empty()) << "the first tick after scheduling only starts the clock";
 
     runFrames(1);
-    EXPECT_EQ(firedAt, std::vector<int>{3});
+    EXPECT_EQ(firedAt, std::vector<int> {3});
     EXPECT_TRUE(alive.expired()) << "the callback and its function are freed after the run";
 
     runFrames(3);
-    EXPECT_EQ(firedAt, std::vector<int>{3});
+    EXPECT_EQ(firedAt, std::vector<int> {3});
 }
 
 TEST_F(SafeCallbackTest, RunNeverCallsWithinTheCallAndRunsOnTheEngineThread)
@@ -86,7 +86,7 @@ TEST_F(SafeCallbackTest, RunNeverCallsWithinTheCallAndRunsOnTheEngineThread)
     EXPECT_TRUE(firedAt.empty());
     runFrames(5);
     // Handed over between frames, it belongs to the first frame's tick.
-    EXPECT_EQ(firedAt, std::vector<int>{3});
+    EXPECT_EQ(firedAt, std::vector<int> {3});
 }
 
 TEST_F(SafeCallbackTest, CallbackHandedOverByACallbackRunsInALaterTick)
@@ -101,7 +101,7 @@ TEST_F(SafeCallbackTest, CallbackHandedOverByACallbackRunsInALaterTick)
         });
     };
     runFrames(8);
-    EXPECT_EQ(fired, (std::vector<std::pair<char, int>>{{'a', 3}, {'b', 5}}));
+    EXPECT_EQ(fired, (std::vector<std::pair<char, int>> {{'a', 3}, {'b', 5}}));
 }
 
 TEST_F(SafeCallbackTest, ForeignThreadsHandOverThroughTheEngineQueue)

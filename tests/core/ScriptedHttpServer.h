@@ -25,8 +25,7 @@ public:
     };
 
     explicit ScriptedHttpServer(const std::string& certificateName)
-        : ScriptedHttpServer(certificateName.empty() ? "" : TEST_CERTIFICATE_DIR + certificateName,
-                             "127.0.0.1")
+        : ScriptedHttpServer(certificateName.empty() ? "" : TEST_CERTIFICATE_DIR + certificateName, "127.0.0.1")
     {
     }
 
@@ -115,7 +114,7 @@ private:
         _received.push_back({request.method, request.target, request.body});
         _released.wait(lock, [this] { return !_held; });
         const auto found = _answers.find(request.path);
-        const Answer answer = found != _answers.end() ? found->second : Answer{};
+        const Answer answer = found != _answers.end() ? found->second : Answer {};
         response.status = answer.status;
         if (!answer.body.empty()) {
             response.set_content(answer.body, "application/octet-stream");

@@ -43,7 +43,7 @@ TEST_F(SpriteFrameManagerTest, FramesStayWhileAnyReferenceRemains)
         bool cachedAfter;
     };
     // Counts 1, 2, 1, 0, surplus remove, then loaded again from 0.
-    const Step steps[] = {{true, true}, {true, true}, {false, true}, {false, false},
+    const Step steps[] = {{true, true},   {true, true}, {false, true}, {false, false},
                           {false, false}, {true, true}, {false, false}};
     int index = 0;
     for (const Step& step : steps) {

@@ -50,6 +50,8 @@ TEST(CoreStringUtilsTest, Utf8LengthAndPrefix)
     EXPECT_EQ(StringUtils::lengthOfUTF8String("abc"), 3);
     EXPECT_EQ(StringUtils::lengthOfUTF8String("日本"), 2);
     EXPECT_EQ(StringUtils::lengthOfUTF8String(""), 0);
-    EXPECT_EQ(StringUtils::lengthOfUTF8String("ab\x80" "c"), 0);
+    EXPECT_EQ(StringUtils::lengthOfUTF8String("ab\x80"
+                                              "c"),
+              0);
     EXPECT_EQ(StringUtils::subStrUTF8String("日本語だ", 0, 2), "日本");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/FrameLoop.h"
 #include "tests/core/ScriptedHttpServer.h"
+#include "tests/support/FrameLoop.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/AndroidLog.h"
@@ -33,6 +33,6 @@ protected:
     }
 
     platform::AudioEngine audio;
-    platform::JavaStandIns standIns{&audio};
-    ScriptedHttpServer server{"a"};
+    platform::JavaStandIns standIns {&audio};
+    ScriptedHttpServer server {"a"};
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "tests/support/FrameLoop.h"
-#include "festival/data/FestivalDisplayData.h"
 #include "festival/FestivalManager.h"
+#include "festival/data/FestivalDisplayData.h"
 #include "festival/data/FestivalPackData.h"
 #include "platform/storage/Clock.h"
 #include "player/web/GameService.h"
@@ -11,6 +10,7 @@
 #include "player/web/ServiceGameGlobalInfoResponse.h"
 #include "tests/select/StageSelectLayerFixture.h"
 #include "tests/support/FestivalRoutes.h"
+#include "tests/support/FrameLoop.h"
 #include "tests/support/TestWebService.h"
 
 #include <rapidjson/document.h>
@@ -87,7 +87,7 @@ protected:
     }
 
     test_support::TestWebService service;
-    test_support::FestivalRoutes routes{service};
+    test_support::FestivalRoutes routes {service};
     std::string savedResourceRoot;
     std::string savedDomain;
     bool savedPinning = false;

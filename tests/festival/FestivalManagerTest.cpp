@@ -60,7 +60,8 @@ TEST_F(FestivalManagerTest, StagesOpenUpToTheNumberOfTheLastListedStage)
           {"0", festival::stage::LOCKED}}},
         {{"3", "1"}, {{"1", festival::stage::UNLOCKED}, {"2", festival::stage::LOCKED}}},
         {{}, {{"1", festival::stage::LOCKED}}},
-        {{"12"}, {{"9", festival::stage::UNLOCKED}, {"10", festival::stage::UNLOCKED}, {"65", festival::stage::LOCKED}}},
+        {{"12"},
+         {{"9", festival::stage::UNLOCKED}, {"10", festival::stage::UNLOCKED}, {"65", festival::stage::LOCKED}}},
     };
     for (const auto& c : cases) {
         browse(c.unlocked);
@@ -94,7 +95,7 @@ TEST_F(FestivalManagerTest, TheCountdownTellsEachSecondUntilBothCountsAreZero)
     festivals()->addObserver(&observer);
     festivals()->setDisplayData(display(2, 3));
     runFor(7.0f);
-    EXPECT_EQ(observer.steps, (std::vector<std::pair<unsigned, unsigned>>{{1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(observer.steps, (std::vector<std::pair<unsigned, unsigned>> {{1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}));
     EXPECT_EQ(observer.ids, std::vector<int>(5, 4));
 
     observer.steps.clear();
@@ -113,7 +114,7 @@ TEST_F(FestivalManagerTest, NewDataWithinASecondLeavesOneCountdownThatSceneChang
     festivals()->setDisplayData(display(0, 50));
     director->replaceScene(platform::Scene::create());
     runFor(3.5f);
-    EXPECT_EQ(observer.steps, (std::vector<std::pair<unsigned, unsigned>>{{0, 49}, {0, 48}, {0, 47}}));
+    EXPECT_EQ(observer.steps, (std::vector<std::pair<unsigned, unsigned>> {{0, 49}, {0, 48}, {0, 47}}));
 
     festivals()->setDisplayData(nullptr);
     runFor(2.0f);

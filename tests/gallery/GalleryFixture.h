@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popup/Popup.h"
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/SpriteType.h"
+#include "app/popup/Popup.h"
 #include "core/localize/Language.h"
 #include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"
@@ -185,19 +185,20 @@ private:
 
     static std::string sheetPath(const char* sheet)
     {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
+                                                 ".plist")
             .string();
     }
 
     // Words of capitals, digits and underscores with a capital and an underscore, as keys are.
     static bool isRawKey(const std::string& text)
     {
-        return text.find('_') != std::string::npos && text.front() != '_' && text.back() != '_'
-               && std::any_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); })
-               && std::all_of(text.begin(), text.end(), [](char c) {
-                      return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))
-                             || c == '_';
-                  });
+        return text.find('_') != std::string::npos && text.front() != '_' && text.back() != '_' &&
+            std::any_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }) &&
+            std::all_of(text.begin(), text.end(), [](char c) {
+                   return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                       c == '_';
+               });
     }
 
     // The shown labels and menu items under the node; items scrolled out of their list's view
@@ -279,15 +280,15 @@ private:
     static bool contains(const platform::Rect& outer, const platform::Rect& inner)
     {
         constexpr float SLACK = 0.5f;
-        return inner.getMinX() >= outer.getMinX() - SLACK && inner.getMaxX() <= outer.getMaxX() + SLACK
-               && inner.getMinY() >= outer.getMinY() - SLACK && inner.getMaxY() <= outer.getMaxY() + SLACK;
+        return inner.getMinX() >= outer.getMinX() - SLACK && inner.getMaxX() <= outer.getMaxX() + SLACK &&
+            inner.getMinY() >= outer.getMinY() - SLACK && inner.getMaxY() <= outer.getMaxY() + SLACK;
     }
     // Sharing more than a unit each way; boxes that only touch do not overlap.
     static bool overlaps(const platform::Rect& a, const platform::Rect& b)
     {
         constexpr float SLACK = 1.0f;
-        return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > SLACK
-               && std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > SLACK;
+        return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > SLACK &&
+            std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > SLACK;
     }
 
     // The item's text, or its class, and its box.
@@ -298,9 +299,9 @@ private:
         collect(item, &labels, &ignored);
         const platform::Rect box = worldBox(item);
         const std::string what = labels.empty() ? className(item) : "\"" + labels.front()->getString() + "\"";
-        return what + " at " + std::to_string(static_cast<int>(box.getMinX())) + ","
-               + std::to_string(static_cast<int>(box.getMinY())) + " " + std::to_string(static_cast<int>(box.size.width))
-               + "x" + std::to_string(static_cast<int>(box.size.height));
+        return what + " at " + std::to_string(static_cast<int>(box.getMinX())) + "," +
+            std::to_string(static_cast<int>(box.getMinY())) + " " + std::to_string(static_cast<int>(box.size.width)) +
+            "x" + std::to_string(static_cast<int>(box.size.height));
     }
     static std::string className(const platform::Node* node)
     {
@@ -327,8 +328,8 @@ private:
             }
         }
         for (const KnownFault& k : knownFaults()) {
-            if (k.screen == screen && k.everyRun
-                && std::none_of(found.begin(), found.end(), [&](const Finding& f) { return isKnown(f, k); })) {
+            if (k.screen == screen && k.everyRun &&
+                std::none_of(found.begin(), found.end(), [&](const Finding& f) { return isKnown(f, k); })) {
                 ADD_FAILURE() << screen << ": the known fault \"" << k.fault << "\" is gone; drop it from the list";
             }
         }

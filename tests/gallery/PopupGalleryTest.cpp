@@ -25,36 +25,36 @@
 #include "craft/play/DeleteStageConfirmPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
 #include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalStageData.h"
 #include "festival/popup/FestivalProfilePopup.h"
 #include "festival/popup/FestivalProgressPopup.h"
-#include "festival/data/FestivalStageData.h"
 #include "festival/popup/FestivalTermOverPopup.h"
 #include "festival/popup/FestivalUnlockAreaPopup.h"
 #include "festival/popup/FestivalVersionUpPopup.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
-#include "menu/profile/CountrySelectPopup.h"
-#include "menu/profile/GameCenterLoginPopup.h"
+#include "menu/MenuPopup.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/VideoPopup.h"
 #include "menu/notice/HouseAdPopup.h"
 #include "menu/notice/InformationPopup.h"
-#include "menu/MenuPopup.h"
 #include "menu/notice/NotificationConfirmPopup.h"
-#include "menu/profile/ProfilePopup.h"
 #include "menu/notice/ReviewPopup.h"
+#include "menu/notice/VersionUpPopup.h"
+#include "menu/profile/CountrySelectPopup.h"
+#include "menu/profile/GameCenterLoginPopup.h"
+#include "menu/profile/ProfilePopup.h"
 #include "menu/settings/SettingLanguagePopup.h"
 #include "menu/settings/SettingPopup.h"
 #include "menu/settings/ShowTutorialPopup.h"
 #include "menu/settings/SupportPopup.h"
-#include "menu/UnlockAreaPopup.h"
-#include "menu/notice/VersionUpPopup.h"
-#include "menu/VideoPopup.h"
-#include "pen/shop/PenCategoryPopup.h"
-#include "pen/trial/PenChangePopup.h"
-#include "pen/shop/PenCoinShortagePopup.h"
 #include "pen/PenFactory.h"
 #include "pen/hint/PenHintPopup.h"
+#include "pen/shop/PenCategoryPopup.h"
+#include "pen/shop/PenCoinShortagePopup.h"
 #include "pen/shop/PenSelectPopup.h"
+#include "pen/trial/PenChangePopup.h"
 #include "pen/trial/PenTrialPopup.h"
 #include "player/present/PresentData.h"
 #include "player/present/PresentPopup.h"
@@ -78,7 +78,8 @@ using Sheets = std::function<std::vector<std::string>()>;
 
 std::vector<std::string> hubSheets()
 {
-    return LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, stage::Index())->getSpriteFramesFiles();
+    return LevelSelectSceneData::create(Folder::BASIC, LevelSelect::AREA_SELECT, stage::Index())
+        ->getSpriteFramesFiles();
 }
 
 // One shown state of a popup class: the class, the state's name, how it is made and the
@@ -111,7 +112,10 @@ std::vector<std::string> testPlaySheets()
         ->getSpriteFramesFiles();
 }
 
-std::vector<std::string> editorSheets() { return EditorSceneData::create(ownStage())->getSpriteFramesFiles(); }
+std::vector<std::string> editorSheets()
+{
+    return EditorSceneData::create(ownStage())->getSpriteFramesFiles();
+}
 
 std::vector<std::string> userStageResultSheets()
 {
@@ -165,8 +169,8 @@ PresentPopup::Presents presents()
     PresentPopup::Presents list;
     for (const char* id : {"p1", "p2", "p3"}) {
         rapidjson::Document document;
-        document.Parse((std::string(R"({"id":")") + id + R"(","received":false,"item_pack":{"type":1,"amount":5}})")
-                           .c_str());
+        document.Parse(
+            (std::string(R"({"id":")") + id + R"(","received":false,"item_pack":{"type":1,"amount":5}})").c_str());
         list.pushBack(PresentData::create(document));
     }
     return list;
@@ -215,7 +219,8 @@ const std::vector<Exhibit>& craftExhibits()
         {"CraftObjectLockedPopup", "", [] { return CraftObjectLockedPopup::create(4); }, editorSheets},
         {"CraftPublishConfirmPopup", "", [] { return CraftPublishConfirmPopup::create(STAGE_JSON, false, nullptr); },
          testPlaySheets},
-        {"CraftPublishRetryPopup", "", [] { return CraftPublishRetryPopup::create(STAGE_JSON, nullptr); }, testPlaySheets},
+        {"CraftPublishRetryPopup", "", [] { return CraftPublishRetryPopup::create(STAGE_JSON, nullptr); },
+         testPlaySheets},
         {"CraftSaveConfirmPopup", "", [] { return CraftSaveConfirmPopup::create(STAGE_JSON, nullptr); }, editorSheets},
         {"CraftSaveRetryPopup", "", [] { return CraftSaveRetryPopup::create(STAGE_JSON, nullptr); }, editorSheets},
         {"CraftStageBanReportPopup", "", [] { return CraftStageBanReportPopup::create(nullptr); }},
@@ -285,8 +290,8 @@ const std::vector<Exhibit>& penExhibits()
         {"PenSelectPopup", "", [] { return PenSelectPopup::create(nullptr); }},
         {"PenTrialPopup", "",
          [] {
-             return PenTrialPopup::create(GameSceneData::create(StageData::create({0, 4}), 0)->getTrialPenCategories(), 0,
-                                          nullptr);
+             return PenTrialPopup::create(GameSceneData::create(StageData::create({0, 4}), 0)->getTrialPenCategories(),
+                                          0, nullptr);
          },
          storyPlaySheets},
     };
@@ -342,7 +347,8 @@ TEST_F(PopupGalleryTest, PenPopups)
 TEST(PopupGalleryCoverageTest, EveryPopupClassIsShown)
 {
     std::set<std::string> shown;
-    for (const auto* exhibits : {&appExhibits(), &craftExhibits(), &festivalExhibits(), &menuExhibits(), &penExhibits()}) {
+    for (const auto* exhibits :
+         {&appExhibits(), &craftExhibits(), &festivalExhibits(), &menuExhibits(), &penExhibits()}) {
         for (const Exhibit& exhibit : *exhibits) {
             shown.insert(exhibit.className);
         }

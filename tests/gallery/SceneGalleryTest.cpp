@@ -1,10 +1,10 @@
 // Every scene of the game, and each screen of the hub, run by the director, pictured and
 // pressed by touch.
+#include "app/common/UserDefaultUtil.h"
 #include "app/title/SplashScene.h"
 #include "app/title/SplashSceneData.h"
 #include "app/title/TitleScene.h"
 #include "app/title/TitleSceneData.h"
-#include "app/common/UserDefaultUtil.h"
 #include "craft/editor/CraftTemplateSelectScene.h"
 #include "craft/editor/CraftTemplateSelectSceneData.h"
 #include "craft/editor/EditorScene.h"
@@ -13,19 +13,19 @@
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
+#include "festival/FestivalManager.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalStageData.h"
 #include "festival/scene/FestivalGameResultScene.h"
 #include "festival/scene/FestivalGameResultSceneData.h"
 #include "festival/scene/FestivalGameScene.h"
 #include "festival/scene/FestivalGameSceneData.h"
-#include "festival/FestivalManager.h"
-#include "festival/data/FestivalPackData.h"
-#include "festival/data/FestivalStageData.h"
-#include "game/scene/result/GameResultScene.h"
-#include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
-#include "game/scene/result/ResultEventData.h"
 #include "game/scene/StageData.h"
+#include "game/scene/result/GameResultScene.h"
+#include "game/scene/result/GameResultSceneData.h"
+#include "game/scene/result/ResultEventData.h"
 #include "game/system/Level.h"
 #include "select/HomeMenuLayer.h"
 #include "select/LevelSelectScene.h"
@@ -61,9 +61,9 @@ const char* const USER_STAGE = R"([{"type":12,"position":[300,500]},{"type":13,"
 StageData* userStage()
 {
     const player::Information builder("B", "Builder", "JP", 12, 340, 56);
-    return StageData::create(
-        stage::remote::Information("42", stage::remote::PUBLISHED, 120, false, false, 3600, 30, 90, USER_STAGE, builder),
-        0);
+    return StageData::create(stage::remote::Information("42", stage::remote::PUBLISHED, 120, false, false, 3600, 30, 90,
+                                                        USER_STAGE, builder),
+                             0);
 }
 
 // The festival announced now, with its first two stages open.
@@ -119,11 +119,16 @@ const std::vector<Scenery>& hubSceneries()
 const std::vector<Scenery>& playSceneries()
 {
     static const std::vector<Scenery> sceneries = {
-        {"GameScene", "", [] { return GameScene::create(GameSceneData::create(StageData::create({0, 4}), 0)); }, 1.0f},
+        {"GameScene", "",
+         [] {
+             return GameScene::create(GameSceneData::create(StageData::create({0, 4}), 0));
+         },
+         1.0f},
         {"GameResultScene", "cleared",
          [] {
-             return GameResultScene::create(GameResultSceneData::create(
-                 Level::create(), GraphPaper::STANDARD, StageData::create({0, 4}), true, ResultEventData::create(true, 0)));
+             return GameResultScene::create(GameResultSceneData::create(Level::create(), GraphPaper::STANDARD,
+                                                                        StageData::create({0, 4}), true,
+                                                                        ResultEventData::create(true, 0)));
          },
          3.0f},
         {"GameResultScene", "failed",
@@ -142,9 +147,9 @@ const std::vector<Scenery>& playSceneries()
         {"FestivalGameResultScene", "",
          [] {
              FestivalPackData* pack = currentFestival();
-             return FestivalGameResultScene::create(FestivalGameResultSceneData::create(
-                 Level::create(), GraphPaper::STANDARD, pack, pack->getStageData("1"), festival::stage::FIRST_CLEAR,
-                 nullptr));
+             return FestivalGameResultScene::create(
+                 FestivalGameResultSceneData::create(Level::create(), GraphPaper::STANDARD, pack,
+                                                     pack->getStageData("1"), festival::stage::FIRST_CLEAR, nullptr));
          },
          3.0f},
     };
@@ -165,8 +170,9 @@ const std::vector<Scenery>& craftSceneries()
          1.0f},
         {"CraftGameResultScene", "",
          [] {
-             return CraftGameResultScene::create(CraftGameResultSceneData::create(
-                 Level::create(), GraphPaper::STANDARD, true, userStage(), Folder::PICKUP, craft::source::STAGE_SELECT));
+             return CraftGameResultScene::create(CraftGameResultSceneData::create(Level::create(), GraphPaper::STANDARD,
+                                                                                  true, userStage(), Folder::PICKUP,
+                                                                                  craft::source::STAGE_SELECT));
          },
          3.0f},
     };

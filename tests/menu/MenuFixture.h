@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/bridge/VideoRecordingStandIn.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/EventTouch.h"
+#include "platform/scene/GLView.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/MenuItem.h"

@@ -1,20 +1,20 @@
 #include "menu/MenuPopupProcedure.h"
 
 #include "app/common/SoundManager.h"
-#include "app/title/TitleScene.h"
 #include "app/common/UserDefaultUtil.h"
-#include "menu/notice/InformationPopup.h"
+#include "app/title/TitleScene.h"
 #include "menu/MenuPopup.h"
 #include "menu/MenuSettings.h"
+#include "menu/VideoPopup.h"
+#include "menu/notice/InformationPopup.h"
 #include "menu/profile/ProfilePopup.h"
 #include "menu/settings/SettingLanguagePopup.h"
 #include "menu/settings/SupportMail.h"
 #include "menu/settings/SupportPopup.h"
 #include "platform/render/Sprite.h"
-#include "menu/VideoPopup.h"
 #include "platform/scene/Director.h"
-#include "platform/transition/TransitionScene.h"
 #include "platform/storage/UserDefault.h"
+#include "platform/transition/TransitionScene.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/MenuItemSwitch.h"
@@ -100,7 +100,7 @@ TEST_F(MenuPopupProcedureTest, TheSocialChoicesOpenTheirPagesAndKeepTheMenu)
     press(menu->getChoiceButton(MenuPopup::TWITTER));
     press(menu->getChoiceButton(MenuPopup::FACEBOOK));
     EXPECT_EQ(callsTo("openUrl"),
-              (std::vector<std::string>{menu_settings::TWITTER_PAGE_URL, menu_settings::FACEBOOK_PAGE_URL}));
+              (std::vector<std::string> {menu_settings::TWITTER_PAGE_URL, menu_settings::FACEBOOK_PAGE_URL}));
     EXPECT_EQ(topPopup<MenuPopup>(), menu);
 }
 
@@ -206,7 +206,7 @@ TEST_F(MenuPopupProcedureTest, TheSupportChoicesOpenThePagesAndTheMailer)
     MenuPopupProcedure::onSupportChosen(nullptr, SupportPopup::AGREEMENT, support::NONE);
     MenuPopupProcedure::onSupportChosen(nullptr, SupportPopup::MAIL, support::BUG);
     EXPECT_EQ(callsTo("openUrl"),
-              (std::vector<std::string>{menu_settings::PRIVACY_POLICY_URL, menu_settings::USER_AGREEMENT_URL}));
+              (std::vector<std::string> {menu_settings::PRIVACY_POLICY_URL, menu_settings::USER_AGREEMENT_URL}));
     const auto mails = javaSide->device().getMails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].address, menu_settings::SUPPORT_MAIL_ADDRESS);

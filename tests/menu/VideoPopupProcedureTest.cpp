@@ -47,7 +47,7 @@ TEST_F(VideoPopupProcedureTest, StopPressedTwiceUploadsOnceReportsTheShareAndFre
     platform::VideoRecordingStandIn::Script script = javaSide->video().getScript();
     script.supported = true;
     // Both presses come before the platform answers.
-    script.stopAnswer = platform::ScriptedAnswer<int>{1, 1.0f, 1};
+    script.stopAnswer = platform::ScriptedAnswer<int> {1, 1.0f, 1};
     javaSide->video().setScript(script);
     VideoPopup* popup = openVideo();
     ASSERT_NE(popup, nullptr);
@@ -61,7 +61,7 @@ TEST_F(VideoPopupProcedureTest, StopPressedTwiceUploadsOnceReportsTheShareAndFre
     javaSide->advanceTime(1.0f);
     ASSERT_TRUE(answerUntil([popup] { return !popup->isShowingRecording(); }));
     answerUntil([this] { return !callsTo("recordEvent", CLOUD_ANALYTICS).empty(); });
-    EXPECT_EQ(callsTo("recordEvent", CLOUD_ANALYTICS), std::vector<std::string>{"Share Video"});
+    EXPECT_EQ(callsTo("recordEvent", CLOUD_ANALYTICS), std::vector<std::string> {"Share Video"});
 
     popups()->closeAll();
     answerUntil([popup] { return popup->getParent() == nullptr; });

@@ -58,7 +58,7 @@ TEST_F(PenChangeTest, TheCarouselOpensOnThePlayersPenAndChangeReportsTheFrontCol
     runFor(0.5f);
     selector->onTouchColorSelectButton(selector->getColorBoard()->getSwatches()[2]);
     selector->onTouchUseButton(selector->getUseButton());
-    EXPECT_EQ(reported, std::vector<int>{PenFactory::create(10, 2).getIndex()});
+    EXPECT_EQ(reported, std::vector<int> {PenFactory::create(10, 2).getIndex()});
     EXPECT_EQ(openCount(), 0u);
 
     // A single-pen category has no palette and gives its pen.

@@ -14,8 +14,14 @@ namespace {
 
 class PenHintTest : public PenShopFixture {
 protected:
-    static platform::Sprite* pictureOf(platform::Node* node) { return dynamic_cast<platform::Sprite*>(node->getChildren().at(0)); }
-    static platform::Label* labelOf(platform::Node* node) { return dynamic_cast<platform::Label*>(node->getChildren().at(1)); }
+    static platform::Sprite* pictureOf(platform::Node* node)
+    {
+        return dynamic_cast<platform::Sprite*>(node->getChildren().at(0));
+    }
+    static platform::Label* labelOf(platform::Node* node)
+    {
+        return dynamic_cast<platform::Label*>(node->getChildren().at(1));
+    }
 };
 
 TEST_F(PenHintTest, TheTableHoldsEachHintByPenType)
@@ -26,21 +32,35 @@ TEST_F(PenHintTest, TheTableHoldsEachHintByPenType)
         const char* label;
     };
     const Case cases[] = {
-        {1, "open_clear.png", "1 ~ 12"},          {2, "open_clear.png", "1 ~ 12"},
-        {3, "open_clear.png", "13 ~ 24"},         {4, "open_clear.png", "25 ~ 36"},
-        {5, "open_clear.png", "37 ~ 48"},         {6, "open_clear.png", "49 ~ 60"},
-        {7, "open_clear.png", "61 ~ 72"},         {8, "open_clear.png", "73 ~ 84"},
-        {9, "open_clear.png", "85 ~ 96"},         {10, "open_clear.png", "97 ~ 108"},
-        {11, "open_clear.png", "109 ~ 120"},      {12, "open_clear.png", "1 ~ 100"},
-        {13, "open_clear.png", "101 ~ 200"},      {14, "open_clear.png", "201 ~ 300"},
-        {16, "open_clear.png", "301 ~ 400"},      {50, "open_clear.png", "401 ~ 500"},
-        {17, "share_android.png", "\xC3\x97 10"}, {18, "open_video.png", "\xC3\x97 10"},
-        {19, "open_pen.png", "\xC3\x97 7"},       {20, "open_retry.png", "\xC3\x97 100"},
-        {21, "clear_top.png", "\xC3\x97 5"},      {22, "pen_open_hint.png", ""},
-        {23, "open_pen.png", "\xC3\x97 15"},      {24, "over200_watch.png", "\xC3\x97 20"},
-        {25, "over200_3times.png", ""},           {26, "over200_share_android.png", "\xC3\x97 5 / day"},
+        {1, "open_clear.png", "1 ~ 12"},
+        {2, "open_clear.png", "1 ~ 12"},
+        {3, "open_clear.png", "13 ~ 24"},
+        {4, "open_clear.png", "25 ~ 36"},
+        {5, "open_clear.png", "37 ~ 48"},
+        {6, "open_clear.png", "49 ~ 60"},
+        {7, "open_clear.png", "61 ~ 72"},
+        {8, "open_clear.png", "73 ~ 84"},
+        {9, "open_clear.png", "85 ~ 96"},
+        {10, "open_clear.png", "97 ~ 108"},
+        {11, "open_clear.png", "109 ~ 120"},
+        {12, "open_clear.png", "1 ~ 100"},
+        {13, "open_clear.png", "101 ~ 200"},
+        {14, "open_clear.png", "201 ~ 300"},
+        {16, "open_clear.png", "301 ~ 400"},
+        {50, "open_clear.png", "401 ~ 500"},
+        {17, "share_android.png", "\xC3\x97 10"},
+        {18, "open_video.png", "\xC3\x97 10"},
+        {19, "open_pen.png", "\xC3\x97 7"},
+        {20, "open_retry.png", "\xC3\x97 100"},
+        {21, "clear_top.png", "\xC3\x97 5"},
+        {22, "pen_open_hint.png", ""},
+        {23, "open_pen.png", "\xC3\x97 15"},
+        {24, "over200_watch.png", "\xC3\x97 20"},
+        {25, "over200_3times.png", ""},
+        {26, "over200_share_android.png", "\xC3\x97 5 / day"},
         // Outside the catalogue's indexes the hint is that of pen type 0.
-        {0, "open_clear.png", "1 ~ 12"},          {72, "open_clear.png", "1 ~ 12"},
+        {0, "open_clear.png", "1 ~ 12"},
+        {72, "open_clear.png", "1 ~ 12"},
     };
     EXPECT_EQ(penHintTable.size(), 26u);
     for (const Case& c : cases) {
@@ -54,7 +74,9 @@ TEST_F(PenHintTest, TheTableHoldsEachHintByPenType)
         EXPECT_EQ(labelOf(node)->getString(), c.label);
         PenHintFrame* frame = PenHintFrame::create(PenFactory::getCategoryData(c.category));
         ASSERT_NE(frame, nullptr);
-        EXPECT_FLOAT_EQ(frame->getContentSize().width, frame->getPenHintNode(PenFactory::getCategoryData(c.category))->getContentSize().width + 100.0f);
+        EXPECT_FLOAT_EQ(frame->getContentSize().width,
+                        frame->getPenHintNode(PenFactory::getCategoryData(c.category))->getContentSize().width +
+                            100.0f);
         EXPECT_FLOAT_EQ(frame->getContentSize().height, 70.0f);
     }
     // Categories 42 to 45 have the swapped pen types 43, 44, 41 and 42, none with a hint.
@@ -72,8 +94,8 @@ TEST_F(PenHintTest, PictureAndFigureStandSideBySideAndFourHintsStandFurtherRight
         float gap;
         float shift;
     };
-    for (const Case& c : {Case{3, 4.0f, 0.0f}, Case{24, 0.0f, 20.0f}, Case{26, 4.0f, 20.0f}, Case{22, 0.0f, 20.0f},
-                          Case{25, 0.0f, 20.0f}}) {
+    for (const Case& c : {Case {3, 4.0f, 0.0f}, Case {24, 0.0f, 20.0f}, Case {26, 4.0f, 20.0f}, Case {22, 0.0f, 20.0f},
+                          Case {25, 0.0f, 20.0f}}) {
         SCOPED_TRACE(c.category);
         PenHintNode* node = PenHintNode::create(PenFactory::getCategoryData(c.category));
         ASSERT_NE(node, nullptr);
@@ -83,8 +105,8 @@ TEST_F(PenHintTest, PictureAndFigureStandSideBySideAndFourHintsStandFurtherRight
         EXPECT_FLOAT_EQ(node->getContentSize().width, pictureWidth + label->getContentSize().width + 22.0f);
         EXPECT_FLOAT_EQ(node->getContentSize().height, label->getContentSize().height);
         EXPECT_FLOAT_EQ(picture->getPositionX() - pictureWidth / 2.0f, c.shift) << "the picture's left edge";
-        EXPECT_FLOAT_EQ(label->getPositionX() - label->getContentSize().width / 2.0f,
-                        c.shift + pictureWidth + c.gap) << "the label's left edge";
+        EXPECT_FLOAT_EQ(label->getPositionX() - label->getContentSize().width / 2.0f, c.shift + pictureWidth + c.gap)
+            << "the label's left edge";
         EXPECT_FLOAT_EQ(label->getPositionY(), picture->getPositionY());
     }
 }
@@ -95,7 +117,7 @@ TEST_F(PenHintTest, ThePopupGreysTheThumbnailUnderALockAndFramesTheHintWhenThere
         int category;
         bool framed;
     };
-    for (const Case& c : {Case{3, true}, Case{15, false}}) {
+    for (const Case& c : {Case {3, true}, Case {15, false}}) {
         SCOPED_TRACE(c.category);
         SpriteFrameManager::getInstance()->addThumbSpriteFrames(c.category);
         PenHintPopup* popup = PenHintPopup::create(c.category, nullptr);
@@ -105,7 +127,8 @@ TEST_F(PenHintTest, ThePopupGreysTheThumbnailUnderALockAndFramesTheHintWhenThere
         for (platform::Node* child : popup->getCard()->getChildren()) {
             if (auto* found = dynamic_cast<PenHintFrame*>(child)) {
                 frame = found;
-            } else if (auto* sprite = dynamic_cast<platform::Sprite*>(child); sprite != nullptr && sprite->getChildrenCount() == 1) {
+            } else if (auto* sprite = dynamic_cast<platform::Sprite*>(child);
+                       sprite != nullptr && sprite->getChildrenCount() == 1) {
                 thumbnail = sprite;
             }
         }

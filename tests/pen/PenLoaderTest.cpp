@@ -44,17 +44,29 @@ protected:
 
     static std::string category(int index, const Members& changes = {})
     {
-        return element({{"index", std::to_string(index)}, {"category_prefix", "\"c" + std::to_string(index) + "\""},
-                        {"coin", "100"}, {"radius", "4"}, {"opacity", "7"}, {"density", "8"},
-                        {"elasiticity", "4"}, {"friction", "4"}, {"sort_number", "1"}, {"is_special_pen", "0"},
-                        {"hint_condition", "0"}, {"hint_value", "0"}},
+        return element({{"index", std::to_string(index)},
+                        {"category_prefix", "\"c" + std::to_string(index) + "\""},
+                        {"coin", "100"},
+                        {"radius", "4"},
+                        {"opacity", "7"},
+                        {"density", "8"},
+                        {"elasiticity", "4"},
+                        {"friction", "4"},
+                        {"sort_number", "1"},
+                        {"is_special_pen", "0"},
+                        {"hint_condition", "0"},
+                        {"hint_value", "0"}},
                        changes);
     }
 
     static std::string pen(int index, int category, const Members& changes = {})
     {
-        return element({{"index", std::to_string(index)}, {"category", std::to_string(category)},
-                        {"color_type", "\"red\""}, {"red", "255"}, {"green", "0"}, {"blue", "51"},
+        return element({{"index", std::to_string(index)},
+                        {"category", std::to_string(category)},
+                        {"color_type", "\"red\""},
+                        {"red", "255"},
+                        {"green", "0"},
+                        {"blue", "51"},
                         {"texture", "\"Ink.png\""}},
                        changes);
     }
@@ -81,10 +93,10 @@ TEST_F(PenLoaderTest, FileStepsConvertToLooksAndMaterials)
         int step;
         float radius, opacity, density, restitution, friction;
     };
-    for (const Case& c : {Case{1, 10, 0.1429f, 0.1269f, 0.15f, 0.3333f}, Case{4, 16, 0.5714f, 0.2284f, 0.3f, 0.5f},
-                          Case{7, 22, 1.0f, 0.411f, 0.6f, 0.75f},
+    for (const Case& c : {Case {1, 10, 0.1429f, 0.1269f, 0.15f, 0.3333f}, Case {4, 16, 0.5714f, 0.2284f, 0.3f, 0.5f},
+                          Case {7, 22, 1.0f, 0.411f, 0.6f, 0.75f},
                           // Opacity beyond 7 is opaque.
-                          Case{8, 24, 1.0f, 0.5f, 0.756f, 0.8585f}, Case{11, 30, 1.0f, 0.9f, 1.5119f, 1.2878f}}) {
+                          Case {8, 24, 1.0f, 0.5f, 0.756f, 0.8585f}, Case {11, 30, 1.0f, 0.9f, 1.5119f, 1.2878f}}) {
         const std::string s = std::to_string(c.step);
         load({category(1, {{"radius", s}, {"opacity", s}, {"density", s}, {"elasiticity", s}, {"friction", s}})},
              {pen(5, 1)});

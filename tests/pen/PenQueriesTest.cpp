@@ -34,8 +34,8 @@ TEST(PenTypeTest, KindsMapToCategoriesBothWays)
         pen::Type kind;
         int category;
     };
-    for (const Case& c : {Case{0, 1}, Case{40, 41}, Case{41, 44}, Case{42, 45}, Case{43, 42}, Case{44, 43},
-                          Case{45, 46}, Case{70, 71}}) {
+    for (const Case& c : {Case {0, 1}, Case {40, 41}, Case {41, 44}, Case {42, 45}, Case {43, 42}, Case {44, 43},
+                          Case {45, 46}, Case {70, 71}}) {
         EXPECT_EQ(penTypeToCategoryIndex(c.kind), c.category) << c.kind;
         EXPECT_EQ(categoryIndexToPenType(c.category), c.kind) << c.category;
     }
@@ -71,8 +71,8 @@ TEST_F(PenQueriesTest, AnchorPointsByKind)
         int category;
         float x, y;
     };
-    for (const Case& c : {Case{24, 0.5f, 0.5f}, Case{1, 0, 0}, Case{55, 0.1f, 0}, Case{29, 0.3f, 0},
-                          Case{70, 0.3f, 0}, Case{44, 0, 0}, Case{0, 0, 0}, Case{200, 0, 0}}) {
+    for (const Case& c : {Case {24, 0.5f, 0.5f}, Case {1, 0, 0}, Case {55, 0.1f, 0}, Case {29, 0.3f, 0},
+                          Case {70, 0.3f, 0}, Case {44, 0, 0}, Case {0, 0, 0}, Case {200, 0, 0}}) {
         const platform::Vec2 anchor = PenFactory::getCategoryAnchorPoint(c.category);
         EXPECT_FLOAT_EQ(anchor.x, c.x) << c.category;
         EXPECT_FLOAT_EQ(anchor.y, c.y) << c.category;

@@ -24,7 +24,8 @@ protected:
         previousRoot = files()->getResourceRoot();
         files()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
         // Data files are found under "res/", sheets by their "res/texture/" names.
-        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
+        files()->setSearchPaths(
+            {std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
         scene = startScene();

@@ -77,7 +77,7 @@ protected:
     static std::size_t openCount() { return PopupManager::getInstance()->getOpenPopups().size(); }
 
     platform::AudioEngine audio;
-    platform::JavaStandIns javaSide{&audio};
+    platform::JavaStandIns javaSide {&audio};
     UserDataManager* user = nullptr;
 
 private:

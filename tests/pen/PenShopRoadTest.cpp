@@ -34,7 +34,8 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(dataFolder() / "saved_games");
         platform::FileUtils* files = platform::FileUtils::getInstance();
-        files->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
+        files->setSearchPaths(
+            {std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
     }
@@ -102,7 +103,8 @@ protected:
         return lines + std::to_string(frame + moves + 6) + " up 1" + road::at(to);
     }
     // The first body found under a node of the class, or null.
-    static const rapidjson::Value* bodyUnder(const rapidjson::Value& node, const std::string& className, bool inside = false)
+    static const rapidjson::Value* bodyUnder(const rapidjson::Value& node, const std::string& className,
+                                             bool inside = false)
     {
         const std::string nodeClass = node["class"].GetString();
         const bool here = inside || nodeClass == className;
@@ -144,9 +146,8 @@ TEST_F(PenShopRoadTest, CoinsBuyACategoryInTheShopAndTheNextStageDrawsWithItsPen
     // The shop is centred: its carousel's view spans x 168 to 968 and y 180 to 470, and the
     // buttons under it stand at (568, 140). Category 4 is the fourth in the showcase.
     const std::vector<Step> steps = {
-        {540, "1-hub"},          {600, "2-shop"},         {660, "3-dragged-to-category"},
-        {700, "4-bought"},       {760, "5-counted"},      {820, "6-closed"},
-        {900, "7-stage"},        {1000, "8-line-drawn"},
+        {540, "1-hub"},    {600, "2-shop"},  {660, "3-dragged-to-category"}, {700, "4-bought"}, {760, "5-counted"},
+        {820, "6-closed"}, {900, "7-stage"}, {1000, "8-line-drawn"},
     };
     std::string input = toStages + road::tap(540, penX, penY);
     input += drag(610, {820.0f, 325.0f}, {340.0f, 325.0f}, 30);

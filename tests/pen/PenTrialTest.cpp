@@ -84,7 +84,10 @@ TEST_F(PenTrialTest, TheOfferNeedsProgressACategoryToTryANetworkAndAVideo)
                  }
              }
          }},
-        {"nothing to try", [this] { user->setPenAvailable({1, 0, 0}); }},
+        {"nothing to try",
+         [this] {
+             user->setPenAvailable({1, 0, 0});
+         }},
         {"offline", [this] { javaSide.network().setStatus(0); }},
         {"no video", [this] { javaSide.ads().setVideoReady(false); }},
     };
@@ -120,7 +123,7 @@ TEST_F(PenTrialTest, UpToThreeCategoriesShowInOrderAndMoreAreDrawnAtRandom)
         std::vector<int> given;
         int focused;
     };
-    for (const Case& c : {Case{{5}, 5}, Case{{5, 6}, 5}, Case{{5, 6, 7}, 6}}) {
+    for (const Case& c : {Case {{5}, 5}, Case {{5, 6}, 5}, Case {{5, 6, 7}, 6}}) {
         SCOPED_TRACE(c.given.size());
         PenTrialPopup* offer = openOffer(c.given);
         ASSERT_NE(offer, nullptr);

@@ -1,14 +1,14 @@
 #include "pen/PenFactory.h"
-#include "pen/trial/PenTrialData.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "pen/shop/PenCategoryPopup.h"
+#include "pen/trial/PenTrialData.h"
 
 #include "app/common/UserDefaultUtil.h"
 #include "app/popup/PopupManager.h"
-#include "game/area/LevelManager.h"
-#include "platform/storage/Clock.h"
 #include "core/localize/LabelUtils.h"
+#include "game/area/LevelManager.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/storage/Clock.h"
 #include "tests/pen/PenSheetFixture.h"
 
 #include <gmock/gmock.h>
@@ -86,7 +86,7 @@ TEST_F(PenUnlockTest, TrialFollowsThePlayCounter)
         bool enabled;
         int left;
     };
-    for (const Case& c : {Case{0, false, 3}, Case{1, true, 2}, Case{2, true, 1}, Case{3, false, 0}}) {
+    for (const Case& c : {Case {0, false, 3}, Case {1, true, 2}, Case {2, true, 1}, Case {3, false, 0}}) {
         UserDefaultUtil::resetCountForPenTrial();
         for (int i = 0; i < c.plays; ++i) {
             UserDefaultUtil::incrementPlayCountForPenTrial();
@@ -122,12 +122,12 @@ TEST_F(PenUnlockTest, CounterTriggersHoldFromTheirThreshold)
         CustomEvent event;
         int threshold;
     };
-    for (const Case& c : {Case{pen::SHARE_10, CustomEvent::SHARE_COUNT, 10},
-                          Case{pen::WATCH_VIDEO_10, CustomEvent::WATCH_VIDEO_COUNT, 10},
-                          Case{pen::CLEAR_IN_THE_AIR_5, CustomEvent::CLEARE_IN_THE_AIR, 5},
-                          Case{pen::WATCH_VIDEO_AFTER_200, CustomEvent::WATCH_VIDEO_AFTER200, 20},
-                          Case{pen::CLEAR_3_IN_A_ROW_AFTER_200, CustomEvent::CLEAR3INAROW_AFTER200, 3},
-                          Case{pen::SHARE_5_IN_A_DAY_AFTER_200, CustomEvent::SHARE_5_IN_A_DAY_AFTER200, 5}}) {
+    for (const Case& c : {Case {pen::SHARE_10, CustomEvent::SHARE_COUNT, 10},
+                          Case {pen::WATCH_VIDEO_10, CustomEvent::WATCH_VIDEO_COUNT, 10},
+                          Case {pen::CLEAR_IN_THE_AIR_5, CustomEvent::CLEARE_IN_THE_AIR, 5},
+                          Case {pen::WATCH_VIDEO_AFTER_200, CustomEvent::WATCH_VIDEO_AFTER200, 20},
+                          Case {pen::CLEAR_3_IN_A_ROW_AFTER_200, CustomEvent::CLEAR3INAROW_AFTER200, 3},
+                          Case {pen::SHARE_5_IN_A_DAY_AFTER_200, CustomEvent::SHARE_5_IN_A_DAY_AFTER200, 5}}) {
         count(c.event, c.threshold - 1);
         EXPECT_FALSE(UnlockPenCategoryUtil::isFillCondition(c.trigger)) << c.trigger;
         count(c.event, 1);
@@ -169,8 +169,8 @@ TEST_F(PenUnlockTest, ShareUnlocksItsCategoryOnceWithOnePopupAndASave)
 TEST_F(PenUnlockTest, HubTriggersStackTheirPopupsInOrder)
 {
     own(15);
-    for (const auto trigger : {pen::OWN_MORE_THAN_6, pen::PLAY_ONE_STAGE_100, pen::CLEAR_3_IN_A_ROW_AFTER_200,
-                               pen::OWN_MORE_THAN_14}) {
+    for (const auto trigger :
+         {pen::OWN_MORE_THAN_6, pen::PLAY_ONE_STAGE_100, pen::CLEAR_3_IN_A_ROW_AFTER_200, pen::OWN_MORE_THAN_14}) {
         UnlockPenCategoryUtil::executeCustomEvent(trigger);
     }
     // 15 owned: categories 2 to 15 and 1; 19 and 23 become available.

@@ -2,16 +2,16 @@
 
 #include "core/RandEngine.h"
 #include "core/localize/LabelUtils.h"
-#include "player/coin/AnimateCounter.h"
-#include "player/coin/CoinDropLayer.h"
-#include "player/coin/FixedCoinBox.h"
-#include "player/coin/SlideInCoinBoxLayer.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
+#include "player/coin/AnimateCounter.h"
+#include "player/coin/CoinDropLayer.h"
+#include "player/coin/FixedCoinBox.h"
+#include "player/coin/SlideInCoinBoxLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,10 @@ struct Frame {
     int width;
     int height;
 };
-constexpr Frame FRAMES[] = {
-    {"coin_44_44.png", 44, 44}, {"coin_medium.png", 80, 80}, {"coin_indicator.png", 300, 100}, {"coin_big.png", 100, 100}};
+constexpr Frame FRAMES[] = {{"coin_44_44.png", 44, 44},
+                            {"coin_medium.png", 80, 80},
+                            {"coin_indicator.png", 300, 100},
+                            {"coin_big.png", 100, 100}};
 
 // The coin frames in a sheet of the test's own, an English font, a running scene and a
 // seeded random source; frames advance by the fixed step.
@@ -173,8 +175,8 @@ TEST_F(CoinAnimationTest, FixedBoxShowsTheBalanceAndTurnsItsCoinOver)
 
 TEST_F(CoinAnimationTest, SlideInBoxCountsThenLeavesAndCallsBack)
 {
-    for (const auto& [type, callbackAt] : {std::pair<SlideInCoinBox::Type, float>{SlideInCoinBox::LIVELY, 3.7f},
-                                           {SlideInCoinBox::CALM, 3.1f}}) {
+    for (const auto& [type, callbackAt] :
+         {std::pair<SlideInCoinBox::Type, float> {SlideInCoinBox::LIVELY, 3.7f}, {SlideInCoinBox::CALM, 3.1f}}) {
         SCOPED_TRACE(type);
         SlideInCoinBoxLayer* layer = SlideInCoinBoxLayer::create(SlideInCoinBoxLayer::WINDOW);
         scene->addChild(layer);
@@ -208,7 +210,6 @@ TEST_F(CoinAnimationTest, SlideInBoxCountsThenLeavesAndCallsBack)
     }
 }
 
-
 TEST_F(CoinAnimationTest, CoinsFallHopAsideAndVanish)
 {
     CoinDropLayer* layer = CoinDropLayer::create(CoinDropLayer::LEVEL);
@@ -238,7 +239,7 @@ TEST_F(CoinAnimationTest, CoinsFallHopAsideAndVanish)
 
 TEST_F(CoinAnimationTest, AtMostTwentyCoinsAndNoneForNothing)
 {
-    for (const auto& [amount, dropped] : {std::pair<int, std::size_t>{100, 20}, {20, 20}, {1, 1}, {0, 0}, {-3, 0}}) {
+    for (const auto& [amount, dropped] : {std::pair<int, std::size_t> {100, 20}, {20, 20}, {1, 1}, {0, 0}, {-3, 0}}) {
         SCOPED_TRACE(amount);
         CoinDropLayer* layer = CoinDropLayer::create(CoinDropLayer::WINDOW);
         scene->addChild(layer);

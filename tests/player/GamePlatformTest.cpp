@@ -54,7 +54,7 @@ TEST_F(GamePlatformTest, AKeptNameAndCountryOrARefusedSignInStayAsTheyAre)
     javaSide->gameServices().setConnectAnswer(platform::ScriptedAnswer<bool>::atOnce(false));
     GamePlatformUtil::connect([&](bool signedIn) { answers.push_back(signedIn); });
     deliverAnswers();
-    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(answers, (std::vector<bool> {true, false}));
     EXPECT_EQ(manager->getName(), "");
 }
 

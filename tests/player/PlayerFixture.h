@@ -1,11 +1,11 @@
 #pragma once
 
-#include "player/data/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
+#include "player/data/UserDataManager.h"
 #include "tests/platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,8 @@ protected:
         javaSide->install();
 
         writableDir = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(writableDir);
         std::filesystem::create_directories(writableDir);
         files()->setWritablePath(writableDir);

@@ -44,9 +44,8 @@ TEST_F(SaveDataJsonTest, FullRecordRoundTrips)
     json.Parse(R"({"id":"p1","text_type":"2","item_pack":{"type":2,"category":7},"received":true})");
     UserData::Presents presents;
     presents.pushBack(PresentData::create(json));
-    UserData* record = UserData::create("u\"1", "Ann\n", "JP", 7, 63, 30, 4, {33554431, 4095},
-                                        {4095, 0, 7}, presents, {5, 3},
-                                        {std::numeric_limits<std::uint64_t>::max(), 0});
+    UserData* record = UserData::create("u\"1", "Ann\n", "JP", 7, 63, 30, 4, {33554431, 4095}, {4095, 0, 7}, presents,
+                                        {5, 3}, {std::numeric_limits<std::uint64_t>::max(), 0});
     manager->setPenPossession({5, 0, 16});
     manager->setPenAvailable({});
     const std::string written = manager->toJson(record);
@@ -71,11 +70,12 @@ TEST_F(SaveDataJsonTest, UnreadableTextGivesTheDefaultRecordAndKeepsPenLists)
     manager->setPenPossession({3});
     for (const char* text : {"", "{", "[]", "\"text\"", "null"}) {
         const UserData* record = manager->toData(text);
-        EXPECT_EQ(manager->toJson(record), R"({"area":["1"],"available":["1","0","0"],"coin":"0",)"
-                                           R"("country_code":"","festival_progress":["0"],"id":"","name":"",)"
-                                           R"("owned":["3"],"pen_index":"0","presents":[],"progress":["0"],)"
-                                           R"("publishing_stage_count":"-10000","stage_creation_limit":"24",)"
-                                           R"("unlocked_objects":[]})")
+        EXPECT_EQ(manager->toJson(record),
+                  R"({"area":["1"],"available":["1","0","0"],"coin":"0",)"
+                  R"("country_code":"","festival_progress":["0"],"id":"","name":"",)"
+                  R"("owned":["3"],"pen_index":"0","presents":[],"progress":["0"],)"
+                  R"("publishing_stage_count":"-10000","stage_creation_limit":"24",)"
+                  R"("unlocked_objects":[]})")
             << text;
     }
 }
@@ -100,15 +100,24 @@ TEST_F(SaveDataJsonTest, ScalarsReadDecimalStringsAndWhereAllowedNumbers)
         return record->getPublishingStageCount();
     };
     for (const Case& c : {
-             Case{"coin", R"("12")", 12}, Case{"coin", "12", 12}, Case{"coin", "12.9", 12},
+             Case {"coin", R"("12")", 12},
+             Case {"coin", "12", 12},
+             Case {"coin", "12.9", 12},
              // Coins are never negative.
-             Case{"coin", "-3.7", 0}, Case{"coin", R"(" -4x")", 0}, Case{"coin", R"("x")", 0}, Case{"coin", R"("2147483648")", 0},
-             Case{"coin", "1e12", std::numeric_limits<int>::max()}, Case{"coin", "true", 0}, Case{"coin", nullptr, 0},
-             Case{"pen_index", "63", 63}, Case{"pen_index", R"("104")", 104},
-             Case{"stage_creation_limit", "30", 24}, Case{"stage_creation_limit", R"("30")", 30},
-             Case{"stage_creation_limit", nullptr, 24},
-             Case{"publishing_stage_count", "3", -10000}, Case{"publishing_stage_count", R"("-2147483648")",
-                                                                std::numeric_limits<int>::min()},
+             Case {"coin", "-3.7", 0},
+             Case {"coin", R"(" -4x")", 0},
+             Case {"coin", R"("x")", 0},
+             Case {"coin", R"("2147483648")", 0},
+             Case {"coin", "1e12", std::numeric_limits<int>::max()},
+             Case {"coin", "true", 0},
+             Case {"coin", nullptr, 0},
+             Case {"pen_index", "63", 63},
+             Case {"pen_index", R"("104")", 104},
+             Case {"stage_creation_limit", "30", 24},
+             Case {"stage_creation_limit", R"("30")", 30},
+             Case {"stage_creation_limit", nullptr, 24},
+             Case {"publishing_stage_count", "3", -10000},
+             Case {"publishing_stage_count", R"("-2147483648")", std::numeric_limits<int>::min()},
          }) {
         const UserData* record = manager->toData(withMember(c.key, c.json));
         EXPECT_EQ(scalar(record, c.key), c.expected) << c.key << " " << (c.json ? c.json : "missing");
@@ -122,18 +131,18 @@ TEST_F(SaveDataJsonTest, WordArraysAreTakenWholeOrNotAtAll)
         UserData::Words area;
     };
     for (const Case& c : {
-             Case{"[]", {}},
-             Case{R"(["33554432","1"])", {33554431, 1}},
-             Case{"[33554432]", {33554431}},
-             Case{R"(["1","33554432"])", {1, 33554432}},
-             Case{R"(["4294967295", 7.9, -2])", {4294967295u, 7, 0}},
+             Case {"[]", {}},
+             Case {R"(["33554432","1"])", {33554431, 1}},
+             Case {"[33554432]", {33554431}},
+             Case {R"(["1","33554432"])", {1, 33554432}},
+             Case {R"(["4294967295", 7.9, -2])", {4294967295u, 7, 0}},
              // Missing or unreadable: the new player's first area, never no area at all.
-             Case{nullptr, {1}},
-             Case{R"("1")", {1}},
-             Case{R"(["1","x"])", {1}},
-             Case{R"(["4294967296"])", {1}},
-             Case{R"(["-1"])", {1}},
-             Case{"[true]", {1}},
+             Case {nullptr, {1}},
+             Case {R"("1")", {1}},
+             Case {R"(["1","x"])", {1}},
+             Case {R"(["4294967296"])", {1}},
+             Case {R"(["-1"])", {1}},
+             Case {"[true]", {1}},
          }) {
         const UserData* record = manager->toData(withMember("area", c.json));
         EXPECT_EQ(record->getAreaProgress(), c.area) << (c.json ? c.json : "missing");
@@ -165,9 +174,10 @@ TEST_F(SaveDataJsonTest, StringOnlyListsRefuseNumbers)
 
 TEST_F(SaveDataJsonTest, PresentsThatDoNotReadAreLeftOut)
 {
-    const UserData* record = manager->toData(withMember(
-        "presents", R"([{"id":"a","item_pack":{"type":1,"amount":1}},{"id":"b"},)"
-                    R"({"id":"c","item_pack":{"type":5}},{"id":"d","item_pack":{"type":2,"category":4}}])"));
+    const UserData* record = manager->toData(
+        withMember("presents",
+                   R"([{"id":"a","item_pack":{"type":1,"amount":1}},{"id":"b"},)"
+                   R"({"id":"c","item_pack":{"type":5}},{"id":"d","item_pack":{"type":2,"category":4}}])"));
     ASSERT_EQ(record->getPresents().size(), 2u);
     EXPECT_EQ(record->getPresents().at(0)->getPresentId(), "a");
     EXPECT_EQ(record->getPresents().at(1)->getPresentId(), "d");

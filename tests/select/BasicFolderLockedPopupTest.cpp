@@ -1,8 +1,8 @@
 #include "craft/play/BasicFolderLockedPopup.h"
 
 #include "craft/play/LimitCreateStagePopup.h"
-#include "tests/select/HubFixture.h"
 #include "platform/text/Label.h"
+#include "tests/select/HubFixture.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +30,11 @@ TEST_F(BasicFolderLockedPopupTest, TheLimitPopupClosesItselfBeforeItReports)
 {
     std::size_t openWhenReported = 99;
     LimitCreateStagePopup::ActionType reported = LimitCreateStagePopup::CLOSE;
-    auto* limit = LimitCreateStagePopup::create(LevelSelect::STAGE_SELECT, [&](LimitCreateStagePopup::ActionType action) {
-        openWhenReported = popups()->getOpenedPopupCount();
-        reported = action;
-    });
+    auto* limit =
+        LimitCreateStagePopup::create(LevelSelect::STAGE_SELECT, [&](LimitCreateStagePopup::ActionType action) {
+            openWhenReported = popups()->getOpenedPopupCount();
+            reported = action;
+        });
     ASSERT_NE(limit, nullptr);
     popups()->open(limit, nullptr);
     limit->onTouchDeleteButton(nullptr);

@@ -34,8 +34,7 @@ protected:
         ASSERT_NE(context(), nullptr);
         context()->makeCurrent();
         for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet)))
-                << sheet;
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
         }
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
                                            resourceRoot() + "/res/fonts/NotoSans-Regular.ttf");
@@ -108,14 +107,8 @@ private:
 
     class View : public platform::GLView {};
 
-    static std::string sheetPath(const char* sheet)
-    {
-        return resourceRoot() + "/res/texture/" + sheet + ".plist";
-    }
-    static std::string resourceRoot()
-    {
-        return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
-    }
+    static std::string sheetPath(const char* sheet) { return resourceRoot() + "/res/texture/" + sheet + ".plist"; }
+    static std::string resourceRoot() { return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string(); }
     static platform::HeadlessGLContext* context()
     {
         static std::unique_ptr<platform::HeadlessGLContext> instance = [] {

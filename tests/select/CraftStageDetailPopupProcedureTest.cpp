@@ -2,9 +2,9 @@
 
 #include "craft/play/CraftUserInformationPopup.h"
 #include "craft/service/StageCraftManager.h"
+#include "platform/text/Label.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
-#include "platform/text/Label.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +21,14 @@ protected:
         stage.stageId = "s1";
         stage.user.userId = "builder";
         stage.user.name = "Bo";
-        CraftStageDetailPopupProcedure::process(
-            CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN, stage,
-            [this](CraftStageDetailPopup*, const stage::remote::Information& record,
-                   CraftStageDetailPopup::Choice choice, toggle::state state) {
-                heard.push_back(choice);
-                heardIds.push_back(record.stageId);
-                lastState = state;
-            });
+        CraftStageDetailPopupProcedure::process(CraftStageDetailPopupProcedure::STAGE_SELECT,
+                                                CraftStageDetailPopup::BEGIN, stage,
+                                                [this](CraftStageDetailPopup*, const stage::remote::Information& record,
+                                                       CraftStageDetailPopup::Choice choice, toggle::state state) {
+                                                    heard.push_back(choice);
+                                                    heardIds.push_back(record.stageId);
+                                                    lastState = state;
+                                                });
         popup = topPopup<CraftStageDetailPopup>();
         ASSERT_NE(popup, nullptr);
     }
@@ -49,9 +49,9 @@ TEST_F(CraftStageDetailPopupProcedureTest, EveryChoiceReachesTheCallerAndOnlyClo
     EXPECT_EQ(lastState, CraftStageDetailPopup::BUTTON_STATE);
     popup->onTouchButton(nullptr);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
-    EXPECT_EQ(heard, (std::vector<CraftStageDetailPopup::Choice>{CraftStageDetailPopup::FAVORITE,
-                                                                 CraftStageDetailPopup::PLAY,
-                                                                 CraftStageDetailPopup::CLOSE}));
+    EXPECT_EQ(heard,
+              (std::vector<CraftStageDetailPopup::Choice> {CraftStageDetailPopup::FAVORITE, CraftStageDetailPopup::PLAY,
+                                                           CraftStageDetailPopup::CLOSE}));
     EXPECT_EQ(heardIds, std::vector<std::string>(3, "s1"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, TheBuilderChoiceOpensTheBuildersBoard
     EXPECT_NE(board->getTitleLabel()->getString().find("Bo"), std::string::npos);
     board->onTouchButton(nullptr);
     EXPECT_EQ(topPopup<CraftStageDetailPopup>(), popup) << "closing the board leaves the stage's popup";
-    EXPECT_EQ(heard, std::vector<CraftStageDetailPopup::Choice>{CraftStageDetailPopup::BUILDER});
+    EXPECT_EQ(heard, std::vector<CraftStageDetailPopup::Choice> {CraftStageDetailPopup::BUILDER});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "select/HomeMenuLayer.h"
 
-#include "player/present/PresentData.h"
-#include "player/data/UserDataManager.h"
 #include "pen/shop/PenSelectPopup.h"
+#include "player/data/UserDataManager.h"
+#include "player/present/PresentData.h"
 #include "tests/select/HubFixture.h"
 #include "ui/menu/Button.h"
 
@@ -50,8 +50,8 @@ protected:
         for (int slot = 0; slot < 5; ++slot) {
             for (int tag = HomeMenuLayer::PRESENT; tag <= HomeMenuLayer::MENU; ++tag) {
                 Button* candidate = button(bar, static_cast<HomeMenuLayer::ButtonType>(tag));
-                if (candidate != nullptr && candidate->isVisible()
-                    && std::abs(candidate->getBoundingBox().getMaxX() - rightEdge) < 0.5f) {
+                if (candidate != nullptr && candidate->isVisible() &&
+                    std::abs(candidate->getBoundingBox().getMaxX() - rightEdge) < 0.5f) {
                     row.push_back(tag);
                     rightEdge = candidate->getBoundingBox().getMinX();
                     break;
@@ -71,10 +71,10 @@ TEST_F(HomeMenuLayerTest, ButtonsStandEdgeToEdgeFromTheRightWithoutHoles)
         std::vector<int> row;
     };
     for (const Case& c : {
-             Case{1, false, {B::MENU, B::SHARE, B::PEN}},
-             Case{11, true, {B::MENU, B::SHARE, B::PEN, B::PRESENT}},
-             Case{12, false, {B::MENU, B::MAKE, B::SHARE, B::PEN}},
-             Case{12, true, {B::MENU, B::MAKE, B::SHARE, B::PEN, B::PRESENT}},
+             Case {1, false, {B::MENU, B::SHARE, B::PEN}},
+             Case {11, true, {B::MENU, B::SHARE, B::PEN, B::PRESENT}},
+             Case {12, false, {B::MENU, B::MAKE, B::SHARE, B::PEN}},
+             Case {12, true, {B::MENU, B::MAKE, B::SHARE, B::PEN, B::PRESENT}},
          }) {
         SCOPED_TRACE(::testing::Message() << c.cleared << " cleared, present " << c.present);
         clearStoryStages(c.cleared);
@@ -135,8 +135,9 @@ TEST_F(HomeMenuLayerTest, TheListenerHearsEveryButtonBeforeTheBarOpensItsOwnPopu
     bar->onButtonTouched(button(bar, HomeMenuLayer::PEN));
     ASSERT_EQ(popups()->getOpenedPopupCount(), 1u);
     EXPECT_NE(topPopup<PenSelectPopup>(), nullptr);
-    EXPECT_EQ(heard, (std::vector<HomeMenuLayer::ButtonType>{HomeMenuLayer::SHARE, HomeMenuLayer::LOGO,
-                                                              HomeMenuLayer::MAKE, HomeMenuLayer::PEN}));
+    EXPECT_EQ(heard,
+              (std::vector<HomeMenuLayer::ButtonType> {HomeMenuLayer::SHARE, HomeMenuLayer::LOGO, HomeMenuLayer::MAKE,
+                                                       HomeMenuLayer::PEN}));
     EXPECT_EQ(popupsWhenHeard.back(), 0u);
 
     bar->setEventListener(nullptr);

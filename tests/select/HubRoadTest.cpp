@@ -8,23 +8,23 @@
 #define PLINKORA_RESOURCE_ROOT PLINKORA_TEST_OUTPUT_DIR "/../.."
 #endif
 
+#include "game/scene/GameScene.h"
+#include "game/scene/StageData.h"
 #include "game/scene/result/GameResultScene.h"
 #include "game/scene/result/GameResultSceneData.h"
-#include "game/scene/GameScene.h"
 #include "game/scene/result/ResultMenuLayer.h"
-#include "game/scene/StageData.h"
+#include "game/system/Level.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/EventTouch.h"
-#include "game/system/Level.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "select/table/AreaTable.h"
-#include "select/table/AreaTableCell.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
+#include "select/table/AreaTable.h"
+#include "select/table/AreaTableCell.h"
 #include "select/table/StageTable.h"
 #include "select/table/StageTableCell.h"
 #include "tests/select/HubFixture.h"
@@ -32,8 +32,8 @@
 #include "tests/support/RoadScript.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"
-#include "ui/menu/HorizontalMenu.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/VerticalMenu.h"
 
 #include <gtest/gtest.h>
@@ -113,11 +113,16 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
     constexpr float AREA_X = 568.0f;
     constexpr float AREA_Y = (640.0f - 110.0f) / 2.0f + 20.0f;
     const std::vector<Step> steps = {
-        {330, "1-turning-over-into-the-hub"}, {400, "2-area-strip-after-back-key"},
-        {480, "3-stage-table-after-back-key"}, {520, "4-card-expanding"},
-        {600, "5-play-scene"},                {815, "6-clear-ripple"},
-        {1290, "7-result"},                   {1320, "8-leaving-the-result"},
-        {1390, "9-hub-on-the-played-card"},   {1440, "10-hub-after-back-key"},
+        {330, "1-turning-over-into-the-hub"},
+        {400, "2-area-strip-after-back-key"},
+        {480, "3-stage-table-after-back-key"},
+        {520, "4-card-expanding"},
+        {600, "5-play-scene"},
+        {815, "6-clear-ripple"},
+        {1290, "7-result"},
+        {1320, "8-leaving-the-result"},
+        {1390, "9-hub-on-the-played-card"},
+        {1440, "10-hub-after-back-key"},
     };
     // The first tap cuts the title's opening short, the second leads into the hub.
     std::string input = road::tap(160, 100, 100) + road::tap(300, 100, 100);
@@ -140,7 +145,8 @@ TEST_F(HubRoadTest, ANewPlayerWalksFromTheTitleThroughTheHubAndTheFirstClearBack
     EXPECT_TRUE(strip.shows("HomeMenuLayer"));
     EXPECT_TRUE(strip.shows("AreaTable"));
     EXPECT_FALSE(strip.shows("StageTable"));
-    EXPECT_TRUE(strip.shows("TutorialMask") && strip.shows("Cursor")) << "the mask points at the first area with a hand";
+    EXPECT_TRUE(strip.shows("TutorialMask") && strip.shows("Cursor"))
+        << "the mask points at the first area with a hand";
 
     const TreeDump stages = tree("3-stage-table-after-back-key");
     EXPECT_EQ(stages.sceneClass(), "LevelSelectScene");
@@ -268,7 +274,8 @@ private:
 
     static std::string playSheet(const char* sheet)
     {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
+                                                 ".plist")
             .string();
     }
 };

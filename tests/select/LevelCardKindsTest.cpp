@@ -6,8 +6,8 @@
 #include "tests/select/CardFixture.h"
 
 #include "game/scene/StageData.h"
-#include "platform/render/NineSliceSprite.h"
 #include "menu/profile/ProfilePicture.h"
+#include "platform/render/NineSliceSprite.h"
 #include "ui/CountryFlag.h"
 
 #include <functional>
@@ -111,7 +111,7 @@ TEST_F(LevelCardKindsTest, ABuilderCardShowsTheRankAndThePictureWithTheFlag)
         float inset;
         float flagRightOverhang;
     };
-    for (const Case& c : {Case{true, 5, 0}, Case{false, -12, 5}}) {
+    for (const Case& c : {Case {true, 5, 0}, Case {false, -12, 5}}) {
         SCOPED_TRACE(c.tall ? "12 cards per cell" : "6 cards per cell");
         StageData* data = userStage([](auto& r) {
             r.user.userId = "builder-7";

@@ -1,55 +1,55 @@
 #include "select/LevelSelectScene.h"
 #include "ui/menu/RoundButton.h"
 
+#include "app/common/UserDefaultUtil.h"
 #include "app/popup/CardPopupAction.h"
 #include "app/popup/ErrorPopup.h"
-#include "app/common/UserDefaultUtil.h"
+#include "core/scene/SceneManager.h"
+#include "craft/editor/CraftTemplateSelectScene.h"
+#include "craft/editor/EditorScene.h"
+#include "craft/editor/StartCraftTutorialPopup.h"
+#include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftStageDetailPopup.h"
+#include "craft/play/DeleteStageConfirmPopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "craft/service/StageCraftManager.h"
+#include "festival/FestivalManager.h"
+#include "festival/data/FestivalCondition.h"
+#include "festival/data/FestivalDisplayData.h"
+#include "festival/data/FestivalPackData.h"
+#include "festival/data/FestivalRemainData.h"
+#include "festival/data/FestivalStageData.h"
+#include "festival/data/FestivalUnlockedStagesData.h"
+#include "festival/hub/FestivalLevelCard.h"
+#include "festival/scene/FestivalGameScene.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/StageData.h"
+#include "menu/UnlockAreaPopup.h"
+#include "menu/notice/HouseAdPopup.h"
+#include "menu/notice/InformationPopup.h"
+#include "menu/notice/ReviewPopup.h"
+#include "menu/notice/VersionUpPopup.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
-#include "festival/data/FestivalDisplayData.h"
 #include "select/CraftSelectMenuLayer.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
 #include "select/table/StageTable.h"
 #include "select/table/StageTableCell.h"
-#include "craft/play/CancelFavoriteConfirmPopup.h"
-#include "craft/play/CraftGameScene.h"
-#include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftStageDetailPopup.h"
-#include "craft/editor/CraftTemplateSelectScene.h"
-#include "craft/play/DeleteStageConfirmPopup.h"
-#include "craft/editor/EditorScene.h"
-#include "festival/data/FestivalCondition.h"
-#include "festival/scene/FestivalGameScene.h"
-#include "festival/hub/FestivalLevelCard.h"
-#include "festival/FestivalManager.h"
-#include "festival/data/FestivalPackData.h"
-#include "festival/data/FestivalRemainData.h"
-#include "festival/data/FestivalStageData.h"
-#include "festival/data/FestivalUnlockedStagesData.h"
-#include "menu/notice/HouseAdPopup.h"
-#include "menu/notice/InformationPopup.h"
-#include "menu/notice/ReviewPopup.h"
-#include "craft/play/LimitCreateStagePopup.h"
-#include "core/scene/SceneManager.h"
 #include "service/share/SharePopup.h"
 #include "service/share/ShareUtil.h"
-#include "craft/editor/StartCraftTutorialPopup.h"
-#include "tests/support/ServedStatusFile.h"
-#include "menu/UnlockAreaPopup.h"
-#include "menu/notice/VersionUpPopup.h"
 #include "service/status/StatusManager.h"
 #include "tests/select/CatalogueFixture.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/DrawnBox.h"
+#include "tests/support/ServedStatusFile.h"
 #include "tests/support/StageServiceFixture.h"
-#include "ui/menu/Button.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/Button.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -97,7 +97,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             list[static_cast<std::size_t>(i)].stageId = "s" + std::to_string(i);
             list[static_cast<std::size_t>(i)].structure = "{}";
-            list[static_cast<std::size_t>(i)].status = i < published ? stage::remote::PUBLISHED : stage::remote::PRIVATE;
+            list[static_cast<std::size_t>(i)].status =
+                i < published ? stage::remote::PUBLISHED : stage::remote::PRIVATE;
         }
         store.clear();
         select_test::serveStages(store, PLAYER_ID, folder, list);
@@ -161,18 +162,18 @@ TEST_F(LevelSelectSceneTest, TheCraftMenuOpensForOwnStagesAndFavouritesAndKeepsD
         bool deleteAfterEntry;
     };
     for (const Case& c : {
-             Case{Folder::BASIC, 0, false, false, false},
-             Case{Folder::MYSTAGE, 0, true, true, false},
-             Case{Folder::MYSTAGE, 3, true, true, true},
-             Case{Folder::FAVORITE, 0, false, true, false},
-             Case{Folder::FAVORITE, 3, false, true, true},
+             Case {Folder::BASIC, 0, false, false, false},
+             Case {Folder::MYSTAGE, 0, true, true, false},
+             Case {Folder::MYSTAGE, 3, true, true, true},
+             Case {Folder::FAVORITE, 0, false, true, false},
+             Case {Folder::FAVORITE, 3, false, true, true},
          }) {
         SCOPED_TRACE(::testing::Message() << "folder " << c.folder << ", " << c.cached << " cached");
         if (c.cached > 0) {
             cacheStages(c.folder, c.cached);
         }
-        LevelSelectScene* hub = LevelSelectScene::create(
-            LevelSelectSceneData::create(c.folder, LevelSelect::STAGE_SELECT, stage::Index()));
+        LevelSelectScene* hub =
+            LevelSelectScene::create(LevelSelectSceneData::create(c.folder, LevelSelect::STAGE_SELECT, stage::Index()));
         ASSERT_NE(hub, nullptr);
         CraftSelectMenuLayer* craft = hub->getCraftMenu();
         EXPECT_EQ(craft->isVisible(), c.addShown || c.deleteBeforeEntry);
@@ -194,7 +195,9 @@ TEST_F(LevelSelectSceneTest, TheSceneStacksItsLayersUnderTheHomeMenu)
                     hub->getContentSize().height - HomeMenuLayer::HEIGHT);
     EXPECT_FLOAT_EQ(hub->getCraftMenu()->getPositionY(), LevelSelectScene::CRAFT_MENU_BOTTOM_MARGIN);
     const auto& children = hub->getChildren();
-    const auto at = [&](platform::Node* node) { return std::find(children.begin(), children.end(), node) - children.begin(); };
+    const auto at = [&](platform::Node* node) {
+        return std::find(children.begin(), children.end(), node) - children.begin();
+    };
     EXPECT_LT(at(hub->getHomeMenu()), at(hub->getStageSelectLayer()));
     EXPECT_LT(at(hub->getStageSelectLayer()), at(hub->getCraftMenu()));
     EXPECT_EQ(static_cast<int>(hub->getScreenType()), LevelSelectScene::SCREEN_TYPE);
@@ -280,8 +283,9 @@ TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
         SCOPED_TRACE(link);
         platform::UserDefault::getInstance()->setIntegerForKey("house_ad_shown_time", 0);
         platform::UserDefault::getInstance()->setIntegerForKey("house_ad_shown_count", 0);
-        ASSERT_TRUE(statusFile.use(R"({"house_ad":{"flexible_image_url":"https://shop.example/ad.png","link_url":{"android":")"
-                                   + link + "\"}}}"));
+        ASSERT_TRUE(statusFile.use(
+            R"({"house_ad":{"flexible_image_url":"https://shop.example/ad.png","link_url":{"android":")" + link +
+            "\"}}}"));
         javaSide->registry().clearLog();
         openHub(Folder::BASIC, LevelSelect::AREA_SELECT);
         runFor(0.2f);
@@ -290,7 +294,7 @@ TEST_F(LevelSelectSceneTest, TheHouseAdOpensOnlyASecureLink)
         ad->onPictureTouched();
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const bool secure = link.rfind("https://", 0) == 0;
-        EXPECT_EQ(callsTo("openUrl"), secure ? std::vector<std::string>{link} : std::vector<std::string>{});
+        EXPECT_EQ(callsTo("openUrl"), secure ? std::vector<std::string> {link} : std::vector<std::string> {});
     }
 }
 
@@ -375,12 +379,12 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
     };
     using P = CraftStageDetailPopup;
     for (const Case& c : {
-             Case{"like", true, {{P::LIKE, toggle::FIRST}}, true, false},
+             Case {"like", true, {{P::LIKE, toggle::FIRST}}, true, false},
              // A like cannot be taken back: the second touch sends and changes nothing.
-             Case{"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, true, false},
-             Case{"a like the service refused", false, {{P::LIKE, toggle::FIRST}}, false, false},
-             Case{"favourite", true, {{P::FAVORITE, toggle::FIRST}}, false, true},
-             Case{"a favourite the service refused", false, {{P::FAVORITE, toggle::FIRST}}, false, false},
+             Case {"like and unlike", true, {{P::LIKE, toggle::FIRST}, {P::LIKE, toggle::SECOND}}, true, false},
+             Case {"a like the service refused", false, {{P::LIKE, toggle::FIRST}}, false, false},
+             Case {"favourite", true, {{P::FAVORITE, toggle::FIRST}}, false, true},
+             Case {"a favourite the service refused", false, {{P::FAVORITE, toggle::FIRST}}, false, false},
          }) {
         SCOPED_TRACE(c.name);
         cacheStages(Folder::NEW, 2, 2);
@@ -470,11 +474,11 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         const char* answer;
     };
     for (const Case& c : {
-             Case{"deleted", true, 3, 2, 1, false, nullptr},
-             Case{"the count never goes below 0", true, 0, 0, 1, false, nullptr},
-             Case{"the service failed", false, 3, 3, 2, true, nullptr},
-             Case{"the service kept it", true, 3, 3, 2, true, R"({"result":false})"},
-             Case{"an answer without a result", true, 3, 3, 2, true, "{}"},
+             Case {"deleted", true, 3, 2, 1, false, nullptr},
+             Case {"the count never goes below 0", true, 0, 0, 1, false, nullptr},
+             Case {"the service failed", false, 3, 3, 2, true, nullptr},
+             Case {"the service kept it", true, 3, 3, 2, true, R"({"result":false})"},
+             Case {"an answer without a result", true, 3, 3, 2, true, "{}"},
          }) {
         SCOPED_TRACE(c.name);
         store.install(service);
@@ -500,8 +504,8 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
         settle();
         settle();
-    runFor(1.5f);
-    settle();
+        runFor(1.5f);
+        settle();
         settle();
         EXPECT_EQ(manager->getPublishingStageCount(), c.publishingAfter);
         EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), c.cachedAfter);
@@ -535,7 +539,7 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
 TEST_F(LevelSelectSceneTest, RemovingAFavouriteTakesEffectOnlyOnStatusZero)
 {
     clearStoryStages(12);
-    for (const auto& [json, removed] : std::vector<std::pair<std::string, bool>>{
+    for (const auto& [json, removed] : std::vector<std::pair<std::string, bool>> {
              {R"({"status":0})", true}, {R"({"status":1})", false}, {R"({"status":2})", false}, {"{}", false}}) {
         SCOPED_TRACE(json);
         const std::string answer = json;
@@ -588,9 +592,9 @@ TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
         const char* text;
     };
     for (const Case& c : {
-             Case{Folder::BASIC, LevelSelect::AREA_SELECT, "SHARE_IMAGE_PLAY_GAME"},
-             Case{Folder::BASIC, LevelSelect::STAGE_SELECT, "SHARE_IMAGE_AREA"},
-             Case{Folder::NEW, LevelSelect::STAGE_SELECT, "SHARE_IMAGE_PLAY_GAME"},
+             Case {Folder::BASIC, LevelSelect::AREA_SELECT, "SHARE_IMAGE_PLAY_GAME"},
+             Case {Folder::BASIC, LevelSelect::STAGE_SELECT, "SHARE_IMAGE_AREA"},
+             Case {Folder::NEW, LevelSelect::STAGE_SELECT, "SHARE_IMAGE_PLAY_GAME"},
          }) {
         SCOPED_TRACE(c.text);
         LevelSelectScene* hub = openHub(c.folder, c.mode);
@@ -599,7 +603,7 @@ TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
         SharePopup* share = topPopup<SharePopup>();
         ASSERT_NE(share, nullptr);
         EXPECT_EQ(share->getContent().getText(), LocalizeManager::getInstance()->localize(c.text));
-        EXPECT_EQ(share->getContent().getTags(), std::vector<std::string>{"Plinkora"});
+        EXPECT_EQ(share->getContent().getTags(), std::vector<std::string> {"Plinkora"});
         EXPECT_EQ(share->getContent().getUrl(), ShareUtil::SHARE_SITE_URL);
         EXPECT_NE(share->getContent().getLocalImage().find("shareImage.png"), std::string::npos);
         EXPECT_NE(share->getPreview(), nullptr);
@@ -630,7 +634,7 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
             recorded.push_back(call.stringAt(0) + "|" + call.stringAt(1));
         }
     }
-    EXPECT_EQ(recorded, std::vector<std::string>{"Share Image|Plinkora,"}) << "share 0 reaches the cloud analytics";
+    EXPECT_EQ(recorded, std::vector<std::string> {"Share Image|Plinkora,"}) << "share 0 reaches the cloud analytics";
     share->onTouchButton(nullptr);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
@@ -663,7 +667,7 @@ FestivalPackData* browseFestivalPack(int count)
     std::string stages;
     for (int position = 0; position < count; ++position) {
         stages += std::string(position > 0 ? "," : "") + "{\"stage_id\":\"f" + std::to_string(position) +
-                  "\",\"structure\":\"{}\"}";
+            "\",\"structure\":\"{}\"}";
     }
     rapidjson::Document json;
     json.Parse(("{\"festival_id\":4,\"stages\":[" + stages + "]}").c_str());
@@ -680,10 +684,11 @@ TEST_F(LevelSelectSceneTest, TheFestivalViewFocusesThePackStageOfTheIndexWhenThe
         stage::Index index;
         const char* focus;
     };
-    for (const Case& c : {Case{stage::Index(1, 2), "f14"}, Case{stage::Index(1, 3), ""}, Case{stage::Index(0, 0), "f0"}}) {
+    for (const Case& c :
+         {Case {stage::Index(1, 2), "f14"}, Case {stage::Index(1, 3), ""}, Case {stage::Index(0, 0), "f0"}}) {
         SCOPED_TRACE(c.focus);
-        LevelSelectScene* hub = LevelSelectScene::create(
-            LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, c.index));
+        LevelSelectScene* hub =
+            LevelSelectScene::create(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, c.index));
         ASSERT_NE(hub, nullptr);
         FestivalStageData* focus = hub->getStageSelectLayer()->getFestivalFocusStageData();
         EXPECT_EQ(focus != nullptr ? focus->getRemoteInformation().stageId : "", c.focus);
@@ -716,9 +721,9 @@ TEST_F(LevelSelectSceneTest, OpeningOwnStagesOrFavouritesBringsTheCraftMenuItsLi
         bool add;
         bool remove;
     };
-    for (const Case& c : {Case{Folder::MYSTAGE, 0, true, false}, Case{Folder::MYSTAGE, 2, true, true},
-                          Case{Folder::FAVORITE, 0, false, false}, Case{Folder::FAVORITE, 2, false, true},
-                          Case{Folder::NEW, 2, false, false}}) {
+    for (const Case& c : {Case {Folder::MYSTAGE, 0, true, false}, Case {Folder::MYSTAGE, 2, true, true},
+                          Case {Folder::FAVORITE, 0, false, false}, Case {Folder::FAVORITE, 2, false, true},
+                          Case {Folder::NEW, 2, false, false}}) {
         SCOPED_TRACE(::testing::Message() << "folder " << c.folder << ", " << c.cached << " cached");
         cacheStages(c.folder, c.cached);
         LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::FOLDER_SELECT);

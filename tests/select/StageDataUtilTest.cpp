@@ -22,7 +22,7 @@ std::pair<int, int> indexOf(const StageData* data)
 bool isEmptyData(const StageData* data)
 {
     return data->getType() == StageData::USER && data->getRemoteInformation().stageId.empty() &&
-           data->getRemoteInformation().structure.empty() && indexOf(data) == std::make_pair(0, 0);
+        data->getRemoteInformation().structure.empty() && indexOf(data) == std::make_pair(0, 0);
 }
 
 class StageDataUtilTest : public select_test::CatalogueFixture {
@@ -75,9 +75,9 @@ TEST_F(StageDataUtilTest, CellCountsFollowTheFolderAndTheCardsPerCell)
         int cells;
     };
     const Case cases[] = {
-        {Folder::BASIC, TWELVE, 43}, {Folder::BASIC, SIX, 86},     {Folder::NEW, TWELVE, 2},
+        {Folder::BASIC, TWELVE, 43}, {Folder::BASIC, SIX, 86},      {Folder::NEW, TWELVE, 2},
         {Folder::NEW, SIX, 3},       {Folder::FAVORITE, TWELVE, 0}, {Folder::HOT, TWELVE, 2},
-        {Folder::HOT, SIX, 3},       {Folder::PICKUP, TWELVE, 2},  {Folder::PICKUP, SIX, 3},
+        {Folder::HOT, SIX, 3},       {Folder::PICKUP, TWELVE, 2},   {Folder::PICKUP, SIX, 3},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(StageDataUtil::getStageCellNum(row.folder, row.twelve), row.cells)
@@ -148,7 +148,8 @@ TEST_F(StageDataUtilTest, StoryCellsAreAlwaysFull)
     };
     const Case cases[] = {{0, TWELVE, 0, 0}, {42, TWELVE, 42, 0}, {85, SIX, 42, 6}, {10, SIX, 5, 0}, {11, SIX, 5, 6}};
     for (const Case& row : cases) {
-        const std::vector<StageData*> datas = StageDataUtil::getStageDatasForStageCell(row.cell, Folder::BASIC, row.twelve);
+        const std::vector<StageData*> datas =
+            StageDataUtil::getStageDatasForStageCell(row.cell, Folder::BASIC, row.twelve);
         ASSERT_EQ(datas.size(), row.twelve ? 12u : 6u) << row.cell;
         for (std::size_t i = 0; i < datas.size(); ++i) {
             EXPECT_EQ(datas[i]->getType(), StageData::STORY);
@@ -178,7 +179,8 @@ TEST_F(StageDataUtilTest, TheLastCellOfAUserListIsShort)
     };
     for (const Case& row : cases) {
         catalogue->setStagePerPage(StageDataUtil::getStagePerCell(row.twelve));
-        const std::vector<StageData*> datas = StageDataUtil::getStageDatasForStageCell(row.cell, Folder::NEW, row.twelve);
+        const std::vector<StageData*> datas =
+            StageDataUtil::getStageDatasForStageCell(row.cell, Folder::NEW, row.twelve);
         std::vector<std::pair<int, int>> indices;
         for (const StageData* data : datas) {
             indices.push_back(indexOf(data));
@@ -208,9 +210,9 @@ TEST_F(StageDataUtilTest, AreaCellsStandForTheirFirstStage)
         std::pair<int, int> index;
     };
     const Case cases[] = {
-        {Folder::NEW, 1, "s0", {0, 0}},       {Folder::NEW, 2, "s12", {1, 0}},     {Folder::NEW, 3, "", {0, 0}},
-        {Folder::HOT, 1, "a0", {0, 0}},       {Folder::HOT, 3, "c0", {2, 0}},      {Folder::HOT, 2, "", {1, 0}},
-        {Folder::PICKUP, 2, "q0", {1, 0}},    {Folder::PICKUP, 3, "", {0, 0}},     {Folder::FAVORITE, 1, "", {0, 0}},
+        {Folder::NEW, 1, "s0", {0, 0}},    {Folder::NEW, 2, "s12", {1, 0}}, {Folder::NEW, 3, "", {0, 0}},
+        {Folder::HOT, 1, "a0", {0, 0}},    {Folder::HOT, 3, "c0", {2, 0}},  {Folder::HOT, 2, "", {1, 0}},
+        {Folder::PICKUP, 2, "q0", {1, 0}}, {Folder::PICKUP, 3, "", {0, 0}}, {Folder::FAVORITE, 1, "", {0, 0}},
     };
     for (const Case& row : cases) {
         const StageData* data = StageDataUtil::getStageDataForAreaCell(row.cell, row.folder);

@@ -19,8 +19,8 @@ using StageListShareImageTest = select_test::HubFixture;
 
 TEST_F(StageListShareImageTest, CardsStandThreeToARowUnderTheCoverWithFortyAroundThem)
 {
-    const platform::Size card = LevelCard::create(StageData::create(stage::Information(0, 0)), LevelCard::Type(0))
-                                    ->getContentSize();
+    const platform::Size card =
+        LevelCard::create(StageData::create(stage::Information(0, 0)), LevelCard::Type(0))->getContentSize();
     platform::Sprite* cover = platform::Sprite::createWithSpriteFrameName(ImageUtil::STAGE_LIST_COVER);
     ASSERT_NE(cover, nullptr);
     const float coverHeight = cover->getContentSize().height;
@@ -28,7 +28,7 @@ TEST_F(StageListShareImageTest, CardsStandThreeToARowUnderTheCoverWithFortyAroun
         int stages;
         int rows;
     };
-    for (const Case& c : {Case{1, 1}, Case{6, 2}, Case{7, 3}, Case{9, 3}, Case{12, 4}}) {
+    for (const Case& c : {Case {1, 1}, Case {6, 2}, Case {7, 3}, Case {9, 3}, Case {12, 4}}) {
         SCOPED_TRACE(c.stages);
         std::vector<int> stages;
         for (int i = 0; i < c.stages; ++i) {

@@ -1,12 +1,12 @@
 #include "app/common/UserDefaultUtil.h"
+#include "festival/data/FestivalTerm.h"
+#include "festival/data/FestivalUnlockedStagesData.h"
 #include "festival/hub/FestivalFolder.h"
 #include "festival/hub/FestivalLevelCard.h"
-#include "festival/popup/FestivalProfilePopup.h"
 #include "festival/hub/FestivalTable.h"
-#include "festival/data/FestivalTerm.h"
+#include "festival/popup/FestivalProfilePopup.h"
 #include "festival/popup/FestivalTermOverPopup.h"
 #include "festival/popup/FestivalUnlockAreaPopup.h"
-#include "festival/data/FestivalUnlockedStagesData.h"
 #include "festival/popup/FestivalVersionUpPopup.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/text/Label.h"
@@ -45,7 +45,10 @@ protected:
     }
 
     // The answer arrives on the engine thread; the loading overlay ends with it.
-    void receiveAnswer() { ASSERT_TRUE(runFramesUntil([] { return loadingLevel() == 0; })); }
+    void receiveAnswer()
+    {
+        ASSERT_TRUE(runFramesUntil([] { return loadingLevel() == 0; }));
+    }
 
     std::string folderText() const { return layer->getFestivalFolderButton()->getTimeLabel()->getString(); }
 
@@ -76,12 +79,12 @@ TEST_F(StageSelectLayerFestivalTest, TheFolderCountsDownOnceASecondThenTheButton
     EXPECT_EQ(button->getType(), FESTIVAL);
     EXPECT_TRUE(button->isVisible());
 
-    std::vector<std::string> texts{folderText()};
+    std::vector<std::string> texts {folderText()};
     for (int second = 0; second < 3; ++second) {
         runFor(1.0f);
         texts.push_back(folderText());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
+    EXPECT_EQ(texts, (std::vector<std::string> {"00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
     runFor(0.5f);
     EXPECT_FALSE(layer->getFestivalFolderButton()->isVisible()) << "the ended festival's button shrinks away";
 }
@@ -98,7 +101,7 @@ TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsTableSaysSoAndItsCloseR
     ending.Parse(R"({"festival_id":4,"status":1,"remain":{"begin_sec":0,"end_sec":2}})");
     FestivalManager::getInstance()->setDisplayData(FestivalDisplayData::create(ending));
     runFor(2.5f);
-    ASSERT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_TERM_OVER});
+    ASSERT_EQ(openPopups(), std::vector<Popup::Type> {Popup::FESTIVAL_TERM_OVER});
     auto* termOver = dynamic_cast<FestivalTermOverPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
     ASSERT_NE(termOver, nullptr);
     termOver->onTouchButton(termOver->getBottomCloseButton());
@@ -121,7 +124,7 @@ TEST_F(StageSelectLayerFestivalTest, TheButtonPostsThePlatformAloneAndPack4Opens
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].plainText, "platform=2");
     ASSERT_EQ(layer->getMode(), LevelSelect::FESTIVAL_TABLE);
-    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS});
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::FESTIVAL_PROGRESS});
     FestivalPackData* current = FestivalManager::getInstance()->getCurrentPackData();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->getFestivalId(), FESTIVAL);
@@ -155,7 +158,7 @@ TEST_F(StageSelectLayerFestivalTest, TheFocusedPagesCardsFlyIntoTheTableAndATapR
 
     closePopups();
     tap(onScreen(focused));
-    EXPECT_EQ(events, std::vector<std::string>{"festival 12"});
+    EXPECT_EQ(events, std::vector<std::string> {"festival 12"});
 }
 
 TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEveryThirdOpeningOffersThePenShare)
@@ -176,7 +179,7 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEver
     };
 
     openAndLand();
-    ASSERT_EQ(openPopups(), (std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS, Popup::FESTIVAL_UNLOCK_AREA}));
+    ASSERT_EQ(openPopups(), (std::vector<Popup::Type> {Popup::FESTIVAL_PROGRESS, Popup::FESTIVAL_UNLOCK_AREA}));
     auto* unlock = dynamic_cast<FestivalUnlockAreaPopup*>(PopupManager::getInstance()->getOpenPopups().at(1));
     ASSERT_NE(unlock, nullptr);
     EXPECT_EQ(unlock->getCards().size(), 6u);
@@ -189,7 +192,8 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEver
     // the offer starts by loading the pen's share picture.
     const std::string penSheet = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/category67_thumb.plist";
     const auto offered = [] {
-        return platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("share_plinkora_pen_get_67.png") != nullptr;
+        return platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("share_plinkora_pen_get_67.png") !=
+            nullptr;
     };
     for (int opening = 1; opening <= 6; ++opening) {
         SCOPED_TRACE(opening);
@@ -198,7 +202,7 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEver
             UserDataManager::getInstance()->ownCategory(FESTIVAL_PEN_CATEGORY);
         }
         openAndLand();
-        EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_PROGRESS}) << "announced once only";
+        EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::FESTIVAL_PROGRESS}) << "announced once only";
         EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), opening % 3);
         EXPECT_EQ(offered(), opening == 3);
         backToFolders();
@@ -222,8 +226,10 @@ TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalTable)
         {"game platform", unmet(R"({"type":2})"), false, {Popup::FESTIVAL_PROFILE}, true},
         {"cleared stages", unmet(R"({"type":1,"value":9999})"), false, {}, true},
         {"theme outside 1 to 6",
-         "[" + FestivalRoutes::authoredPack([](rapidjson::Document& pack) { pack["festival_id"] = 7; }) + "]", false,
-         {}, true},
+         "[" + FestivalRoutes::authoredPack([](rapidjson::Document& pack) { pack["festival_id"] = 7; }) + "]",
+         false,
+         {},
+         true},
         {"failure", "[]", true, {Popup::NETWORK_ERROR}, true},
         // Last two: the button is gone afterwards.
         {"an entry that is no object", "[5]", false, {}, false},
@@ -257,7 +263,7 @@ TEST_F(StageSelectLayerFestivalTest, TheFestivalVersionPromptClosesWithTheBackKe
     routes.servePack(FestivalRoutes::pack({"1"}, "", R"([{"type":0,"value":"999.0.0"}])"));
     tapFestivalButton();
     receiveAnswer();
-    ASSERT_EQ(openPopups(), std::vector<Popup::Type>{Popup::FESTIVAL_VERSION_UP});
+    ASSERT_EQ(openPopups(), std::vector<Popup::Type> {Popup::FESTIVAL_VERSION_UP});
     auto* prompt = dynamic_cast<FestivalVersionUpPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(prompt->getCloseButton()->isVisible());

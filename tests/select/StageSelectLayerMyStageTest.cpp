@@ -41,7 +41,8 @@ protected:
             record.user.countryCode = "JP";
         }
         serveStages(Folder::ONE_BUILDER, stages);
-        catalogue()->getRemoteUserStages("builder", [](craft::ValidationResult) {}, 0);
+        catalogue()->getRemoteUserStages(
+            "builder", [](craft::ValidationResult) {}, 0);
         settle();
     }
 };
@@ -53,14 +54,14 @@ TEST_F(StageSelectLayerMyStageTest, TheJumpLeavesTheViewThenOpensTheOwnStages)
 
     layer->jumpToMyStage();
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
-    EXPECT_EQ(events, std::vector<std::string>{"back 0 1"});
+    EXPECT_EQ(events, std::vector<std::string> {"back 0 1"});
 
     runFor(1.0f);
     settle();
     runFor(1.0f);
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     EXPECT_EQ(layer->getFolderType(), Folder::MYSTAGE);
-    EXPECT_EQ(events, (std::vector<std::string>{"back 0 1", "back 0 1", "folder 7"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"back 0 1", "back 0 1", "folder 7"}));
     EXPECT_EQ(loadingLevel(), 0);
 
     runFor(1.0f);
@@ -78,7 +79,7 @@ TEST_F(StageSelectLayerMyStageTest, TheJumpFromOneBuildersStagesGoesThroughTheFo
     layer->jumpToMyStage();
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
     EXPECT_EQ(layer->getFolderType(), Folder::BASIC);
-    EXPECT_EQ(events, std::vector<std::string>{"back 0 1"});
+    EXPECT_EQ(events, std::vector<std::string> {"back 0 1"});
     EXPECT_FALSE(layer->getUserInformationButton()->isEnabled());
 
     runFor(1.0f);
@@ -109,7 +110,7 @@ TEST_F(StageSelectLayerMyStageTest, WithoutOwnStagesOnePictureSpringsOutOfTheFol
 
     tap(onScreen(picture));
     tap(onScreen(invitation));
-    EXPECT_EQ(events, (std::vector<std::string>{"add", "add"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"add", "add"}));
 
     // Back to the folders: both go, and nothing is left behind.
     events.clear();

@@ -40,7 +40,7 @@ TEST_F(StageSelectLayerRemoteTest, AFolderOpensOnlyOnAnAnswerOrOnItsCachedList)
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
     settle();
     EXPECT_EQ(loadingLevel(), 0);
-    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::NETWORK_ERROR});
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
     EXPECT_EQ(layer->getFolderType(), Folder::BASIC) << "the folder type waits for the folder to open";
     EXPECT_TRUE(events.empty());
@@ -54,7 +54,7 @@ TEST_F(StageSelectLayerRemoteTest, AFolderOpensOnlyOnAnAnswerOrOnItsCachedList)
     EXPECT_TRUE(openPopups().empty());
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     EXPECT_EQ(layer->getFolderType(), Folder::NEW);
-    EXPECT_EQ(events, std::vector<std::string>{"folder 5"});
+    EXPECT_EQ(events, std::vector<std::string> {"folder 5"});
     backToFolders();
 
     // The service is gone again: the first answer's stages open without a word.
@@ -79,7 +79,7 @@ TEST_F(StageSelectLayerRemoteTest, TheHotFolderFailsWithoutAnswerWhateverItsArea
     setServiceUp(false);
     tapFolder(Folder::HOT);
     settle();
-    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::NETWORK_ERROR});
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
 }
 
@@ -101,7 +101,7 @@ TEST_F(StageSelectLayerRemoteTest, AnAreaOfTheLevelFolderOpensOnTheAnswerOfItsOw
     settle();
     EXPECT_EQ(catalogue()->getCurrentAreaIdx(Folder::LEVEL), centred);
     EXPECT_EQ(loadingLevel(), 0);
-    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::NETWORK_ERROR});
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
     closePopups();
 
@@ -121,7 +121,7 @@ TEST_F(StageSelectLayerRemoteTest, FavouritesAndOwnStagesNeedTheGamePlatform)
         SCOPED_TRACE(folder);
         tapFolder(folder);
         EXPECT_EQ(loadingLevel(), 0);
-        EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::GAME_CENTER_LOGIN});
+        EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::GAME_CENTER_LOGIN});
         EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
         EXPECT_EQ(layer->getFolderType(), Folder::BASIC);
         runFrames(1);
@@ -133,7 +133,7 @@ TEST_F(StageSelectLayerRemoteTest, FavouritesAndOwnStagesNeedTheGamePlatform)
     EXPECT_EQ(loadingLevel(), 1);
     EXPECT_TRUE(openPopups().empty());
     settle();
-    EXPECT_EQ(openPopups(), std::vector<Popup::Type>{Popup::NETWORK_ERROR});
+    EXPECT_EQ(openPopups(), std::vector<Popup::Type> {Popup::NETWORK_ERROR});
 }
 
 TEST_F(StageSelectLayerRemoteTest, AnAnswerAfterTheLayerIsGoneChangesNothing)

@@ -97,12 +97,13 @@ TEST_F(StageSelectLayerStoryAreasTest, EveryStageTableShowsTwelveLiveStagesAndAC
         LevelCard* card = layer->getStageTable()->getStageCard(stage::Index(area, 4));
         ASSERT_NE(card, nullptr);
         tap(onScreen(card));
-        EXPECT_EQ(events, (std::vector<std::string>{"stage " + std::to_string(area) + ",4"}));
+        EXPECT_EQ(events, (std::vector<std::string> {"stage " + std::to_string(area) + ",4"}));
         GameScene* play = GameScene::create(GameSceneData::create(card->getStageData(), 0));
         ASSERT_NE(play, nullptr);
         // Kept to the end: a play scene gives up its atlases when it goes.
         plays.pushBack(play);
-        EXPECT_EQ(objectCount(play->getLevel()), objectCount(AreaSelector::getStageInArea(stage::Information(area, 4))));
+        EXPECT_EQ(objectCount(play->getLevel()),
+                  objectCount(AreaSelector::getStageInArea(stage::Information(area, 4))));
         closeLayer();
     }
 }

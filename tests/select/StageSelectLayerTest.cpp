@@ -1,6 +1,6 @@
-#include "game/area/stages/Area1.h"
 #include "game/area/LevelManager.h"
 #include "game/area/hint/TutorialMask.h"
+#include "game/area/stages/Area1.h"
 #include "select/table/AreaTableCell.h"
 #include "select/table/StageTableCell.h"
 #include "tests/game/area/ReplacedStageBuild.h"
@@ -89,7 +89,7 @@ TEST_F(StageSelectLayerTest, TheTutorialLeadsToTheFirstAreaAndStageAndNowhereEls
     tapStageCard(stage::Index(0, 1));
     tapStageCard(stage::Index(0, 0));
     layer->onFolderButtonTouched(nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"area", "stage 0,0"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"area", "stage 0,0"}));
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     EXPECT_TRUE(openPopups().empty());
 }
@@ -136,7 +136,7 @@ TEST_F(StageSelectLayerTest, LockedStoryAreasAndCardsIgnoreTouches)
     EXPECT_EQ(layer->getMode(), LevelSelect::STAGE_SELECT);
     runFor(0.6f);
     tapStageCard(stage::Index(0, 4));
-    EXPECT_EQ(events, (std::vector<std::string>{"area", "stage 0,4"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"area", "stage 0,4"}));
     EXPECT_EQ(layer->getFocusStageData()->getIndex(), stage::Index(0, 4));
     closeLayer();
 
@@ -158,7 +158,7 @@ TEST_F(StageSelectLayerTest, ACardWhoseLevelDoesNotBuildIsLockedUntilItsBuilderE
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->isLocked(), !written);
         tapStageCard(stage::Index(11, 0));
-        EXPECT_EQ(events, written ? std::vector<std::string>{"stage 11,0"} : std::vector<std::string>{});
+        EXPECT_EQ(events, written ? std::vector<std::string> {"stage 11,0"} : std::vector<std::string> {});
         closeLayer();
     }
 }
@@ -180,8 +180,8 @@ TEST_F(StageSelectLayerTest, TheBackStepOfEveryView)
          Folder::BASIC},
         {Folder::BASIC, LevelSelect::STAGE_SELECT, LevelSelect::AREA_SELECT, "back 0 2", LevelSelect::AREA_SELECT,
          Folder::BASIC},
-        {Folder::MYSTAGE, LevelSelect::STAGE_SELECT, LevelSelect::FOLDER_SELECT, "back 7 1",
-         LevelSelect::FOLDER_SELECT, Folder::MYSTAGE},
+        {Folder::MYSTAGE, LevelSelect::STAGE_SELECT, LevelSelect::FOLDER_SELECT, "back 7 1", LevelSelect::FOLDER_SELECT,
+         Folder::MYSTAGE},
         {Folder::ONE_BUILDER, LevelSelect::BUILDER_STAGES, LevelSelect::BUILDER_STAGES, "back 10 5",
          LevelSelect::FOLDER_SELECT, Folder::BASIC},
     };
@@ -192,7 +192,7 @@ TEST_F(StageSelectLayerTest, TheBackStepOfEveryView)
 
         layer->onFolderButtonTouched(nullptr);
         EXPECT_EQ(layer->getMode(), c.modeAtOnce);
-        EXPECT_EQ(events, std::vector<std::string>{c.report});
+        EXPECT_EQ(events, std::vector<std::string> {c.report});
         runFor(1.5f);
         EXPECT_EQ(layer->getMode(), c.modeAtRest);
         EXPECT_EQ(layer->getFolderType(), c.folderAtRest);
@@ -212,13 +212,13 @@ TEST_F(StageSelectLayerTest, NavigationWaitsForTheHalfSecondAnimations)
     ASSERT_TRUE(layer->isAnimating());
     layer->onFolderButtonTouched(nullptr);
     layer->jumpToMyStage();
-    EXPECT_EQ(events, std::vector<std::string>{"back 0 1"});
+    EXPECT_EQ(events, std::vector<std::string> {"back 0 1"});
 
     runFor(0.8f);
     ASSERT_FALSE(layer->isAnimating());
     tapFolder(Folder::BASIC);
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
-    EXPECT_EQ(events, (std::vector<std::string>{"back 0 1", "folder 0"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"back 0 1", "folder 0"}));
     EXPECT_TRUE(layer->isAnimating());
     layer->onFolderButtonTouched(nullptr);
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
@@ -234,7 +234,7 @@ TEST_F(StageSelectLayerTest, TheStoryFolderOpensAtOnceOnTheLatestAreaAndTheFolde
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
     EXPECT_EQ(loadingLevel(), 0);
     EXPECT_EQ(layer->getFocusStageData()->getIndex(), stage::Index(2, 0));
-    EXPECT_EQ(events, std::vector<std::string>{"folder 0"});
+    EXPECT_EQ(events, std::vector<std::string> {"folder 0"});
     EXPECT_TRUE(layer->getFolderButton()->isVisible());
     EXPECT_FALSE(layer->getAreaTable()->isVisible());
     runFor(0.3f);
@@ -257,7 +257,7 @@ TEST_F(StageSelectLayerTest, DeleteModeFollowsTheFocusedCell)
     EXPECT_TRUE(cell(0)->isShowingRemoveButton());
     // The stage table's selection of a card, as its listener passes it on.
     layer->onStageSelected(cell(0), cell(0)->getStageCards().at(0));
-    EXPECT_EQ(events, std::vector<std::string>{"stage 0,0 removable"});
+    EXPECT_EQ(events, std::vector<std::string> {"stage 0,0 removable"});
     stages->focus(1);
     const bool tall = stages->isAffordEnoughSpace();
     layer->stageTableDidScroll(StageDataUtil::getStageDataForStageCell(1, Folder::MYSTAGE, tall));
@@ -294,8 +294,7 @@ TEST_F(StageSelectLayerTest, AReloadInDeleteModeStaysWhereItWasEvenWhenTheCellIs
     EXPECT_EQ(stages->getFocusIdx(), 0);
     EXPECT_EQ(stages->cellAtIndex(2), nullptr);
     ASSERT_NE(layer->getFocusStageData(), nullptr);
-    EXPECT_EQ(layer->getFocusStageData()->getIndex(),
-              StageDataUtil::getDefaultStageData(Folder::MYSTAGE)->getIndex());
+    EXPECT_EQ(layer->getFocusStageData()->getIndex(), StageDataUtil::getDefaultStageData(Folder::MYSTAGE)->getIndex());
 }
 
 TEST_F(StageSelectLayerTest, StageIndexesAreThoseOfTheFocusedCellInTheStageViewOnly)

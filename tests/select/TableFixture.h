@@ -32,8 +32,8 @@ protected:
         CatalogueFixture::SetUp();
         context();
         // Pictures come from the build's resources, shaders from the source tree.
-        files()->setSearchPaths({(buildRoot() / "res").string() + "/", buildRoot().string() + "/",
-                                 std::string(PLINKORA_SOURCE_DIR) + "/"});
+        files()->setSearchPaths(
+            {(buildRoot() / "res").string() + "/", buildRoot().string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
         }
@@ -109,8 +109,7 @@ protected:
 private:
     static constexpr const char* SHEETS[] = {"common", "ui", "popup", "gimmicks", "home_scene"};
 
-    class View : public platform::GLView {
-    };
+    class View : public platform::GLView {};
 
     static std::string sheetPath(const std::string& sheet)
     {

@@ -30,7 +30,7 @@ TEST_F(AchievementUtilTest, EveryReachedMilestoneIsUnlockedAgainAtEachReport)
         std::size_t unlocks;
     };
     // Cleared stages only grow down the table.
-    for (const Case& c : {Case{9, 0}, Case{10, 1}, Case{25, 2}, Case{200, 20}}) {
+    for (const Case& c : {Case {9, 0}, Case {10, 1}, Case {25, 2}, Case {200, 20}}) {
         SCOPED_TRACE(c.cleared);
         clearStoryStages(c.cleared);
         javaSide->registry().clearLog();
@@ -61,7 +61,7 @@ TEST_F(AchievementUtilTest, EveryConnectSignsInAnewAndTheFirstAnswerReachesEvery
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("second " + std::to_string(signedIn)); });
     deliverAnswers();
     EXPECT_EQ(callsOf(GAME_SERVICES, "signIn").size(), 2u);
-    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1"})) << "once each";
+    EXPECT_EQ(heard, (std::vector<std::string> {"first 1", "second 1"})) << "once each";
 
     GamePlatformUtil::connect([&](bool signedIn) { heard.push_back("third " + std::to_string(signedIn)); });
     deliverAnswers();
@@ -96,7 +96,7 @@ TEST_F(AchievementUtilTest, ASignInCompletesAnInvalidCountryAndAnEmptyNameAndARe
         std::vector<bool> answers;
         GamePlatformUtil::connect([&](bool signedIn) { answers.push_back(signedIn); });
         deliverAnswers();
-        EXPECT_EQ(answers, std::vector<bool>{c.signedIn});
+        EXPECT_EQ(answers, std::vector<bool> {c.signedIn});
         EXPECT_EQ(manager->getCountryCode(), c.countryAfter);
         EXPECT_EQ(manager->getName(), c.nameAfter);
     }

@@ -29,8 +29,8 @@ protected:
     {
         std::vector<std::string> events;
         for (const auto& call : callsOf(CLOUD_ANALYTICS, "recordEvent")) {
-            events.push_back(call.stringAt(0) + "|" + call.stringAt(1) + "|" + call.stringAt(2) + "|"
-                             + call.stringAt(3) + "|" + call.stringAt(4));
+            events.push_back(call.stringAt(0) + "|" + call.stringAt(1) + "|" + call.stringAt(2) + "|" +
+                             call.stringAt(3) + "|" + call.stringAt(4));
         }
         return events;
     }
@@ -57,8 +57,8 @@ TEST_F(AnalyticsUtilTest, OneLaunchEventADayCountedFromTheLastOneSentAndTheCloud
         UserDefaultUtil::setIntegerForKey(user_default::Key::LAST_LAUNCH_TIME, static_cast<int>(step.stored));
         platform::Clock::setTime(step.now);
         AnalyticsUtil::sendEvent(analytics::event::launch::LAUNCHED_FROM_BACKGROUND);
-        EXPECT_EQ(launchActions(), step.sent ? std::vector<std::string>{"Launched from Background"}
-                                             : std::vector<std::string>{});
+        EXPECT_EQ(launchActions(),
+                  step.sent ? std::vector<std::string> {"Launched from Background"} : std::vector<std::string> {});
         EXPECT_EQ(UserDefaultUtil::getIntegerForKey(user_default::Key::LAST_LAUNCH_TIME),
                   static_cast<int>(step.sent ? step.now : step.stored));
         const auto setUps = callsOf(CLOUD_ANALYTICS, "setUp");
@@ -70,7 +70,8 @@ TEST_F(AnalyticsUtilTest, OneLaunchEventADayCountedFromTheLastOneSentAndTheCloud
     UserDefaultUtil::setIntegerForKey(user_default::Key::LAST_LAUNCH_TIME, 0);
     AnalyticsUtil::sendEvent(static_cast<analytics::event::launch::Type>(7));
     EXPECT_TRUE(launchActions().empty()) << "an empty action is not sent";
-    EXPECT_EQ(UserDefaultUtil::getIntegerForKey(user_default::Key::LAST_LAUNCH_TIME), static_cast<int>(START_TIME + 186401));
+    EXPECT_EQ(UserDefaultUtil::getIntegerForKey(user_default::Key::LAST_LAUNCH_TIME),
+              static_cast<int>(START_TIME + 186401));
 }
 
 TEST_F(AnalyticsUtilTest, OnlyShareEventsReachTheCloudAndEachNamesItsShare)
@@ -85,12 +86,13 @@ TEST_F(AnalyticsUtilTest, OnlyShareEventsReachTheCloudAndEachNamesItsShare)
     AnalyticsUtil::sendEvent(analytics::event::festival::SHARE_STAGE_CLEAR, 1, "", false);
     AnalyticsUtil::sendEvent(analytics::event::share::GET_PEN);
     AnalyticsUtil::sendEvent(analytics::event::share::video::EVERYPLAY);
-    EXPECT_EQ(recordedEvents(), (std::vector<std::string>{
-                                    "Share Image|Share Play Result,|,||",
-                                    "Share Image|Share Festival Play Result,|,||",
-                                    "Share Image|Get pen with share suces,|,||",
-                                    "Share Video|Everyplay,|,||",
-                                }));
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<std::string> {
+                  "Share Image|Share Play Result,|,||",
+                  "Share Image|Share Festival Play Result,|,||",
+                  "Share Image|Get pen with share suces,|,||",
+                  "Share Video|Everyplay,|,||",
+              }));
 }
 
 TEST_F(AnalyticsUtilTest, TheNameTablesKeepTheirTextsAndGiveNothingForValuesTheyLack)
@@ -102,12 +104,14 @@ TEST_F(AnalyticsUtilTest, TheNameTablesKeepTheirTextsAndGiveNothingForValuesThey
     EXPECT_EQ(event::share::toString(event::share::HEART_RECOVERY), "Heart Recovery with share sucess");
     EXPECT_EQ(event::craft::builder::toString(event::craft::builder::CLEARED_WHILE_EDITING),
               "Cleared stage while edditing");
-    EXPECT_EQ(event::craft::builder::toString(event::craft::builder::PLAYED_WHILE_EDITING), "Played stage while editting");
+    EXPECT_EQ(event::craft::builder::toString(event::craft::builder::PLAYED_WHILE_EDITING),
+              "Played stage while editting");
     EXPECT_EQ(event::craft::play::toString(event::craft::play::PLAYED_MY_STAGE), "Played for my stage");
     EXPECT_EQ(event::toString(event::SHARE_VIDEO), "Share Video");
     EXPECT_EQ(event::pen::toString(static_cast<event::pen::Type>(1)), "");
     EXPECT_EQ(event::ad::toString(static_cast<event::ad::Type>(1)), "");
-    EXPECT_EQ(event::notification::toString(event::notification::CHOICE_AFTER), "Push Notification Confirm Choice After");
+    EXPECT_EQ(event::notification::toString(event::notification::CHOICE_AFTER),
+              "Push Notification Confirm Choice After");
     EXPECT_EQ(screen::toString(static_cast<screen::Type>(7)), "");
     EXPECT_EQ(screen::toString(screen::NONE), "");
     EXPECT_EQ(screen::toString(screen::CRAFT_STAGE), "Craft Stage_");

@@ -1,7 +1,7 @@
+#include "service/NotificationUtil.h"
 #include "app/common/LocalizeManager.h"
 #include "app/common/TimeUtil.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/NotificationUtil.h"
 #include "tests/service/ServiceFixture.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ TEST_F(NotificationUtilTest, TopicsAreNamedByLanguageAndWholeHoursOfTheOffset)
         int offset;
         const char* suffix;
     };
-    for (const Case& c : {Case{"ja", 9, "ja-tz09"}, Case{"en", -5, "en-tz-05"}, Case{"kr", 0, "kr-tz00"},
-                          Case{"en", 14, "en-tz14"}, Case{"en", -3, "en-tz-03"}}) {
+    for (const Case& c : {Case {"ja", 9, "ja-tz09"}, Case {"en", -5, "en-tz-05"}, Case {"kr", 0, "kr-tz00"},
+                          Case {"en", 14, "en-tz14"}, Case {"en", -3, "en-tz-03"}}) {
         EXPECT_EQ(NotificationUtil::getTopicArn(c.code, c.offset), NotificationUtil::TOPIC_ARN_PREFIX + c.suffix);
     }
 }
@@ -85,14 +85,22 @@ TEST_F(NotificationUtilTest, TheEndpointIsSubscribedToTheTopicOfTheLanguageAndOf
         {"an old id without tz", zf::core::Language::JAPANESE, 9 * HOUR_MS, "ja", "sub-old", 9, "ja-tz09", {"sub-old"}},
         {"language changed", zf::core::Language::KOREAN, 9 * HOUR_MS, "ja", "sub-tz-ja", 9, "kr-tz09", {"sub-tz-ja"}},
         {"other languages", zf::core::Language::CHINESE_SIMPLIFIED, 9 * HOUR_MS, "", "", 0, "en-tz09", {}},
-        {"half hours cut", zf::core::Language::ENGLISH, -(3 * HOUR_MS + HOUR_MS / 2), "en", "sub-tz", -3, "en-tz-03", {}},
+        {"half hours cut",
+         zf::core::Language::ENGLISH,
+         -(3 * HOUR_MS + HOUR_MS / 2),
+         "en",
+         "sub-tz",
+         -3,
+         "en-tz-03",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         javaSide->registry().clearLog();
         setDevice(c.language, c.offsetMs);
         storeSubscription(c.storedCode, c.storedId, c.storedOffset);
-        javaSide->pushTopics().setNextReplies(PushTopicsStandIn::Operation::SUBSCRIBE, {Reply::atOnce({"", "sub-new-tz"})});
+        javaSide->pushTopics().setNextReplies(PushTopicsStandIn::Operation::SUBSCRIBE,
+                                              {Reply::atOnce({"", "sub-new-tz"})});
         registerRemote();
         const auto subscribes = callsOf(PUSH, "subscribe");
         ASSERT_EQ(subscribes.size(), 1u);
@@ -110,8 +118,8 @@ TEST_F(NotificationUtilTest, AnExistingEndpointNamedInTheErrorIsReusedAndOtherEr
     const std::string existing = "arn:aws:sns:us-west-2:000000000000:endpoint/GCM/plinkora/abc";
     javaSide->pushTopics().setNextReplies(
         PushTopicsStandIn::Operation::CREATE_ENDPOINT,
-        {Reply::atOnce({"Invalid parameter: Token Reason: Endpoint " + existing
-                            + " already exists with the same Token, but different attributes.",
+        {Reply::atOnce({"Invalid parameter: Token Reason: Endpoint " + existing +
+                            " already exists with the same Token, but different attributes.",
                         ""})});
     registerRemote();
     const auto attributes = callsOf(PUSH, "setEndpointAttributes");
@@ -122,12 +130,14 @@ TEST_F(NotificationUtilTest, AnExistingEndpointNamedInTheErrorIsReusedAndOtherEr
     ASSERT_EQ(subscribes.size(), 1u);
     EXPECT_EQ(subscribes[0].stringAt(2), existing);
 
-    for (const std::string& error : {std::string("Throttled"),
-                                     std::string("Endpoint already exists with the same Token, but different attributes.")}) {
+    for (const std::string& error :
+         {std::string("Throttled"),
+          std::string("Endpoint already exists with the same Token, but different attributes.")}) {
         SCOPED_TRACE(error);
         javaSide->registry().clearLog();
         const std::string stored = UserDefaultUtil::getStringForKey(user_default::Key::AWS_TOPIC_SUBSCRIPTION_ARN);
-        javaSide->pushTopics().setNextReplies(PushTopicsStandIn::Operation::CREATE_ENDPOINT, {Reply::atOnce({error, ""})});
+        javaSide->pushTopics().setNextReplies(PushTopicsStandIn::Operation::CREATE_ENDPOINT,
+                                              {Reply::atOnce({error, ""})});
         registerRemote();
         EXPECT_TRUE(callsOf(PUSH, "setEndpointAttributes").empty());
         EXPECT_TRUE(callsOf(PUSH, "subscribe").empty());
@@ -141,7 +151,7 @@ TEST_F(NotificationUtilTest, AFailedSubscriptionKeepsTheStoredOneThoughTheOldWas
     storeSubscription("ja", "sub-tz-ja", 9);
     javaSide->pushTopics().setNextReplies(PushTopicsStandIn::Operation::SUBSCRIBE, {Reply::atOnce({"Denied", ""})});
     registerRemote();
-    EXPECT_EQ(firstArguments("unsubscribe"), std::vector<std::string>{"sub-tz-ja"});
+    EXPECT_EQ(firstArguments("unsubscribe"), std::vector<std::string> {"sub-tz-ja"});
     EXPECT_EQ(UserDefaultUtil::getStringForKey(user_default::Key::AWS_TOPIC_SUBSCRIPTION_ARN), "sub-tz-ja");
     EXPECT_EQ(UserDefaultUtil::getStringForKey(user_default::Key::AWS_TOPIC_LANGUAGE_CODE), "ja");
     EXPECT_EQ(UserDefaultUtil::getIntegerForKey(user_default::Key::AWS_TOPIC_UTCOFFSET), 9);
@@ -161,7 +171,8 @@ TEST_F(NotificationUtilTest, EachBackgroundLeavesFourRemindersAtSixInTheEvening)
         EXPECT_EQ(local.tm_hour, 18);
         EXPECT_EQ(local.tm_min, 0);
         EXPECT_EQ(schedule[i].delaySeconds, TimeUtil::getTimeInterval(days[i], 18));
-        EXPECT_EQ(schedule[i].text, LocalizeManager::getInstance()->localize("LOCAL_NOTI_DAY" + std::to_string(days[i])));
+        EXPECT_EQ(schedule[i].text,
+                  LocalizeManager::getInstance()->localize("LOCAL_NOTI_DAY" + std::to_string(days[i])));
     }
     EXPECT_FALSE(NotificationUtil::isNotificationEnabled());
     NotificationUtil::enableNotification();

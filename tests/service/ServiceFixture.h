@@ -1,15 +1,15 @@
 #pragma once
 
-#include "tests/support/FrameLoop.h"
 #include "core/web/NetworkManager.h"
 #include "game/area/LevelManager.h"
 #include "platform/storage/Clock.h"
 #include "service/cloud/AWSUtil.h"
-#include "service/status/StatusManager.h"
 #include "service/cloud/StorageHost.h"
+#include "service/status/StatusManager.h"
+#include "tests/player/PlayerFixture.h"
+#include "tests/support/FrameLoop.h"
 #include "tests/support/StorageRoutes.h"
 #include "tests/support/TestWebService.h"
-#include "tests/player/PlayerFixture.h"
 
 #include <chrono>
 #include <ctime>
@@ -97,7 +97,7 @@ protected:
     }
 
     test_support::TestWebService server;
-    test_support::StorageRoutes storage{server, AWSUtil::S3_BUCKET};
+    test_support::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
 };
 
 } // namespace service_test

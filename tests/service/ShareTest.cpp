@@ -31,9 +31,9 @@ protected:
     {
         PopupSceneFixture::SetUp();
         // The shaders of stage pictures are read from the source tree.
-        platform::FileUtils::getInstance()->setSearchPaths(
-            {std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/",
-             std::string(PLINKORA_SOURCE_DIR) + "/"});
+        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
+                                                            std::string(PLINKORA_RESOURCE_ROOT) + "/",
+                                                            std::string(PLINKORA_SOURCE_DIR) + "/"});
         view = new View();
         view->setFrameSize(1136, 640);
         director->setOpenGLView(view);
@@ -116,8 +116,8 @@ TEST_F(ShareTest, AShareThatCameBackIsCountedAndUnlocksBeforeTheCallerHearsItAnd
     SharePopup* popup = openShare([&](SharePopup::ShareResult result) {
         results.push_back(result);
         if (results.size() == 1) {
-            unlockedFirst = UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT) == 10
-                            && dynamic_cast<PenCategoryPopup*>(manager()->getOpenPopups().back()) != nullptr;
+            unlockedFirst = UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT) == 10 &&
+                dynamic_cast<PenCategoryPopup*>(manager()->getOpenPopups().back()) != nullptr;
         }
     });
     ASSERT_NE(popup, nullptr);
@@ -128,8 +128,9 @@ TEST_F(ShareTest, AShareThatCameBackIsCountedAndUnlocksBeforeTheCallerHearsItAnd
     EXPECT_TRUE(unlockedFirst);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 11);
     popup->onTouchButton(nullptr);
-    EXPECT_EQ(results, (std::vector<SharePopup::ShareResult>{SharePopup::HANDED_OVER, SharePopup::HANDED_OVER,
-                                                             SharePopup::CLOSED}));
+    EXPECT_EQ(
+        results,
+        (std::vector<SharePopup::ShareResult> {SharePopup::HANDED_OVER, SharePopup::HANDED_OVER, SharePopup::CLOSED}));
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 11) << "closing counts nothing";
 }
 
@@ -151,7 +152,7 @@ TEST_F(ShareTest, TheBackKeyClosesThePopupAndReportsClosed)
     std::vector<SharePopup::ShareResult> results;
     ASSERT_NE(openShare([&](SharePopup::ShareResult result) { results.push_back(result); }), nullptr);
     EXPECT_TRUE(manager()->informAndroidBackKeyEvent());
-    EXPECT_EQ(results, std::vector<SharePopup::ShareResult>{SharePopup::CLOSED});
+    EXPECT_EQ(results, std::vector<SharePopup::ShareResult> {SharePopup::CLOSED});
     EXPECT_EQ(manager()->getOpenedPopupCount(), 0u);
 }
 
@@ -159,7 +160,7 @@ TEST_F(ShareTest, TheCompactLayoutOffersThreeNetworksAndTheSideLayoutAllSixInTwo
 {
     SharePopup* compact = openShare(nullptr, true);
     ASSERT_NE(compact, nullptr);
-    EXPECT_EQ(tags(compact), (std::vector<int>{3, 2, 5}));
+    EXPECT_EQ(tags(compact), (std::vector<int> {3, 2, 5}));
     const auto& row = compact->getShareButtons();
     EXPECT_FLOAT_EQ(row[0]->getPositionY(), 60.0f);
     EXPECT_NEAR(row[1]->getPositionX(), SharePopup::CARD_WIDTH / 2, 0.01f) << "the row is centred";
@@ -167,7 +168,7 @@ TEST_F(ShareTest, TheCompactLayoutOffersThreeNetworksAndTheSideLayoutAllSixInTwo
 
     SharePopup* side = openShare(nullptr);
     ASSERT_NE(side, nullptr);
-    EXPECT_EQ(tags(side), (std::vector<int>{3, 2, 4, 5, 6, 1}));
+    EXPECT_EQ(tags(side), (std::vector<int> {3, 2, 4, 5, 6, 1}));
     const auto& grid = side->getShareButtons();
     EXPECT_FLOAT_EQ(grid[0]->getPositionX(), grid[2]->getPositionX());
     EXPECT_GT(grid[1]->getPositionX(), grid[0]->getPositionX());
@@ -205,8 +206,8 @@ TEST_F(ShareTest, TheRewardOfferNeedsADaySixteenClearsAndACategoryNotOwned)
         bool offered;
     };
     // Cleared stages only grow down the table.
-    for (const Case& c : {Case{"fifteen cleared", now - 86400, 15, false}, Case{"too soon", now - 86399, 16, false},
-                          Case{"due", now - 86400, 16, true}}) {
+    for (const Case& c : {Case {"fifteen cleared", now - 86400, 15, false}, Case {"too soon", now - 86399, 16, false},
+                          Case {"due", now - 86400, 16, true}}) {
         SCOPED_TRACE(c.name);
         clearStoryStages(c.cleared);
         UserDefaultUtil::setIntegerForKey(user_default::Key::PEN_GET_SHARE_POPUP_SHOW_TIME, c.lastOffer);
@@ -218,8 +219,8 @@ TEST_F(ShareTest, TheRewardOfferNeedsADaySixteenClearsAndACategoryNotOwned)
     ASSERT_FALSE(manager()->getOpenPopups().empty());
     SharePopup* popup = dynamic_cast<SharePopup*>(manager()->getOpenPopups().back());
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(tags(popup), (std::vector<int>{3, 2, 5}));
-    EXPECT_EQ(popup->getContent().getTags(), std::vector<std::string>{"Plinkora"});
+    EXPECT_EQ(tags(popup), (std::vector<int> {3, 2, 5}));
+    EXPECT_EQ(popup->getContent().getTags(), std::vector<std::string> {"Plinkora"});
     EXPECT_EQ(popup->getContent().getUrl(), ShareUtil::SHARE_SITE_URL);
 }
 
@@ -229,7 +230,7 @@ TEST_F(ShareTest, ARewardShareThatCameBackOwnsAndSavesTheCategory)
     player->ownCategory(15);
     clearStoryStages(16);
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(ShareUtil::rewardShareCategories(), (std::vector<int>{15, 39}));
+        EXPECT_EQ(ShareUtil::rewardShareCategories(), (std::vector<int> {15, 39}));
     }
     ASSERT_TRUE(ShareUtil::showRewardSharePopupIfNeeded());
     stepSeconds(0.3f);
@@ -258,7 +259,7 @@ TEST_F(ShareTest, AUserStageShareLinksTheStageAndNamesItsBuilder)
         const char* builder;
         const char* text;
     };
-    for (const Case& c : {Case{"12", "SHARE_IMAGE_MADE_STAGE"}, Case{"13", "SHARE_IMAGE_CRAFT_STAGE"}}) {
+    for (const Case& c : {Case {"12", "SHARE_IMAGE_MADE_STAGE"}, Case {"13", "SHARE_IMAGE_CRAFT_STAGE"}}) {
         SCOPED_TRACE(c.builder);
         manager()->closeAll();
         ShareUtil::showCraftStageSharePopup(c.builder, "345", "[]");
@@ -267,7 +268,7 @@ TEST_F(ShareTest, AUserStageShareLinksTheStageAndNamesItsBuilder)
         auto* popup = dynamic_cast<SharePopup*>(manager()->getOpenPopups().back());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getContent().getUrl(), ShareUtil::SHARE_SITE_URL + "/stage/#/?id=345");
-        EXPECT_EQ(popup->getContent().getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_Builder"}));
+        EXPECT_EQ(popup->getContent().getTags(), (std::vector<std::string> {"Plinkora", "Plinkora_Builder"}));
         EXPECT_EQ(popup->getContent().getText(), LocalizeManager::getInstance()->localize(c.text));
         EXPECT_EQ(popup->getShareButtons().size(), 6u);
     }

@@ -9,7 +9,10 @@ namespace {
 
 using StageLinkTest = service_test::ServiceFixture;
 
-std::string storedLink() { return UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID); }
+std::string storedLink()
+{
+    return UserDefaultUtil::getStringForKey(user_default::Key::URL_LAUNCH_STAGE_ID);
+}
 
 TEST_F(StageLinkTest, ALinkIsStoredAtOnceFromTheJavaThreadAndASecondReplacesIt)
 {

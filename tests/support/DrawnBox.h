@@ -27,7 +27,7 @@ inline bool liesInside(const platform::Rect& inner, const platform::Rect& outer)
 {
     constexpr float SLACK = 0.5f;
     return inner.getMinX() >= outer.getMinX() - SLACK && inner.getMaxX() <= outer.getMaxX() + SLACK &&
-           inner.getMinY() >= outer.getMinY() - SLACK && inner.getMaxY() <= outer.getMaxY() + SLACK;
+        inner.getMinY() >= outer.getMinY() - SLACK && inner.getMaxY() <= outer.getMaxY() + SLACK;
 }
 
 } // namespace test_support

@@ -23,10 +23,10 @@ public:
     explicit FestivalRoutes(TestWebService& service)
     {
         service.route("v1/game/global_info", [this](const TestWebService::Parameters&) {
-            return TestWebService::Answer{"{\"festival\":{\"display\":" + display() + "}}"};
+            return TestWebService::Answer {"{\"festival\":{\"display\":" + display() + "}}"};
         });
         service.route("v1/festival/info",
-                      [this](const TestWebService::Parameters&) { return TestWebService::Answer{festivals()}; });
+                      [this](const TestWebService::Parameters&) { return TestWebService::Answer {festivals()}; });
     }
 
     // The display object the global information carries.

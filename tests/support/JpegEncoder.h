@@ -9,8 +9,8 @@
 // A JPEG of one solid colour, encoded in memory, for decoding tests.
 inline std::vector<std::uint8_t> encodeSolidJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     unsigned char* buffer = nullptr;

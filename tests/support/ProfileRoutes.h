@@ -21,8 +21,8 @@ public:
                 return found == sent.end() ? std::string() : found->second;
             };
             return test_support::TestWebService::Answer(R"({"user":{"name":")" + value("name", confirmedName) +
-                                          R"(","country_code":")" + value("country_code", confirmedCountry) +
-                                          R"("}})");
+                                                        R"(","country_code":")" +
+                                                        value("country_code", confirmedCountry) + R"("}})");
         });
     }
 

@@ -27,7 +27,7 @@ inline int run(const std::string& root, const std::filesystem::path& folder, con
     const std::filesystem::path inputFile = folder / "input.txt";
     std::ofstream(inputFile) << input;
     std::string command = root + "/plinkora --headless --frames " + std::to_string(steps.back().frame + 1) +
-                          " --data " + data.string() + " --input " + inputFile.string();
+        " --data " + data.string() + " --input " + inputFile.string();
     for (const Step& step : steps) {
         const std::string frame = std::to_string(step.frame);
         command += " --screenshot " + frame + ":" + (folder / (std::string(step.name) + ".png")).string();
@@ -37,7 +37,7 @@ inline int run(const std::string& root, const std::filesystem::path& folder, con
     if (pipe == nullptr) {
         return -1;
     }
-    std::array<char, 4096> buffer{};
+    std::array<char, 4096> buffer {};
     std::size_t read = 0;
     while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
         output.append(buffer.data(), read);
@@ -70,6 +70,9 @@ inline std::string stroke(unsigned int frame, const std::vector<platform::Vec2>&
     return lines + std::to_string(frame + 1) + " up 0" + at(points.back());
 }
 
-inline std::string backKey(unsigned int frame) { return std::to_string(frame) + " key back\n"; }
+inline std::string backKey(unsigned int frame)
+{
+    return std::to_string(frame) + " key back\n";
+}
 
 } // namespace road

@@ -2,8 +2,8 @@
 
 #include "platform/scene/Director.h"
 #include "service/cloud/AWSUtil.h"
-#include "service/status/StatusManager.h"
 #include "service/cloud/StorageHost.h"
+#include "service/status/StatusManager.h"
 
 #include <chrono>
 #include <thread>

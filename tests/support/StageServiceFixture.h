@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/support/FrameLoop.h"
 #include "craft/service/StageCraftManager.h"
 #include "player/web/PlinkoraRequest.h"
 #include "player/web/PlinkoraService.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/FrameLoop.h"
 #include "tests/support/StageServiceStore.h"
 #include "tests/support/TestWebService.h"
 
@@ -72,16 +72,16 @@ protected:
     // Every user-stage path of the service.
     static const std::vector<std::string>& craftPaths()
     {
-        static const std::vector<std::string> paths
-            = {"v1/craft/difficulty/areas",     "v1/craft/stage/delete",
-               "v1/craft/stage/detail",         "v1/craft/stage/difficulty/stages",
-               "v1/craft/stage/favorite/add",   "v1/craft/stage/favorite/delete",
-               "v1/craft/stage/like/add",       "v1/craft/stage/like/delete",
-               "v1/craft/stage/pickups",        "v1/craft/stage/save",
-               "v1/craft/stage/self/favorites", "v1/craft/stage/self/stages",
-               "v1/craft/stage/stages",         "v1/craft/stage/user/stages",
-               "v1/craft/trend/areas",          "v1/craft/user/detail",
-               "v1/craft/user/popular/like"};
+        static const std::vector<std::string> paths = {
+            "v1/craft/difficulty/areas",     "v1/craft/stage/delete",
+            "v1/craft/stage/detail",         "v1/craft/stage/difficulty/stages",
+            "v1/craft/stage/favorite/add",   "v1/craft/stage/favorite/delete",
+            "v1/craft/stage/like/add",       "v1/craft/stage/like/delete",
+            "v1/craft/stage/pickups",        "v1/craft/stage/save",
+            "v1/craft/stage/self/favorites", "v1/craft/stage/self/stages",
+            "v1/craft/stage/stages",         "v1/craft/stage/user/stages",
+            "v1/craft/trend/areas",          "v1/craft/user/detail",
+            "v1/craft/user/popular/like"};
         return paths;
     }
 

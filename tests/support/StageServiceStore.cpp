@@ -25,8 +25,8 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 using zf::core::JsonUtils;
 
 constexpr int DAY_SECONDS = 24 * 60 * 60;
-const TestWebService::Answer NO_PLAYER{400, "{}"};
-const TestWebService::Answer NOT_OWNER{403, "{}"};
+const TestWebService::Answer NO_PLAYER {400, "{}"};
+const TestWebService::Answer NOT_OWNER {403, "{}"};
 constexpr const char* PLAYER_KEY = "unique_user_id";
 
 std::string parameter(const TestWebService::Parameters& parameters, const std::string& key)
@@ -318,8 +318,8 @@ player::Information StageServiceStore::builder(const std::string& userId) const
             user.totalLikeCount += stage.record.likeCount;
         }
         for (const auto& favorites : _favorites) {
-            user.totalFavoriteCount
-                += static_cast<int>(std::count(favorites.second.begin(), favorites.second.end(), stage.record.stageId));
+            user.totalFavoriteCount +=
+                static_cast<int>(std::count(favorites.second.begin(), favorites.second.end(), stage.record.stageId));
         }
     }
     return user;
@@ -334,8 +334,8 @@ bool StageServiceStore::isLikedLocked(const std::string& playerId, const std::st
 bool StageServiceStore::isFavoriteLocked(const std::string& playerId, const std::string& stageId) const
 {
     const auto found = _favorites.find(playerId);
-    return found != _favorites.end()
-           && std::find(found->second.begin(), found->second.end(), stageId) != found->second.end();
+    return found != _favorites.end() &&
+        std::find(found->second.begin(), found->second.end(), stageId) != found->second.end();
 }
 
 void StageServiceStore::writeStage(Writer& writer, const Stage* stage, const std::string& playerId) const
@@ -682,9 +682,7 @@ void StageServiceStore::load()
     json.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     const rapidjson::Value& stages = JsonUtils::getArray(json, "stages");
     const bool holdsStages = !json.HasParseError() && json.IsObject() && stages.IsArray() &&
-                             std::all_of(stages.Begin(), stages.End(), [](const rapidjson::Value& entry) {
-                                 return entry.IsObject();
-                             });
+        std::all_of(stages.Begin(), stages.End(), [](const rapidjson::Value& entry) { return entry.IsObject(); });
     if (!holdsStages) {
         setAside();
         return;

@@ -20,7 +20,10 @@ std::string read(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void write(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 ino_t inodeOf(const fs::path& path)
 {
@@ -82,13 +85,8 @@ TEST_F(StageServiceStoreTest, AFileThatHoldsNoStoreIsSetAsideAndNotOverwritten)
     constexpr std::size_t DEPTH = 200000;
     const std::string deepLists = std::string(DEPTH, '[') + std::string(DEPTH, ']');
     const std::string damaged[] = {
-        "",
-        whole.substr(0, whole.size() / 2),
-        "[1]",
-        R"({"next_id": 4})",
-        R"({"stages": [{}, 5]})",
-        deepLists,
-        R"({"stages": )" + deepLists + "}",
+        "",        whole.substr(0, whole.size() / 2),  "[1]", R"({"next_id": 4})", R"({"stages": [{}, 5]})",
+        deepLists, R"({"stages": )" + deepLists + "}",
     };
     const fs::path sideFile = file.string() + ".damaged";
     for (const std::string& text : damaged) {

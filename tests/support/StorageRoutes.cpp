@@ -5,9 +5,7 @@
 
 namespace test_support {
 
-StorageRoutes::StorageRoutes(TestWebService& service, const std::string& bucket) : _service(service), _bucket(bucket)
-{
-}
+StorageRoutes::StorageRoutes(TestWebService& service, const std::string& bucket) : _service(service), _bucket(bucket) {}
 
 void StorageRoutes::serve(const std::string& path, const std::string& body, int status, const std::string& contentType)
 {

@@ -19,7 +19,10 @@ public:
     static std::string certificateFile() { return TestWebService::pinnedCertificate() + ".crt"; }
 
     std::string statusPath() const { return _bucket + "/resources/status.json"; }
-    std::string replayListPath(int stage) const { return _bucket + "/contents/stage" + std::to_string(stage) + ".json"; }
+    std::string replayListPath(int stage) const
+    {
+        return _bucket + "/contents/stage" + std::to_string(stage) + ".json";
+    }
 
     void serveStatusFile(const std::string& body, int status = 200);
     void serveReplayList(int stage, const std::string& body, int status = 200);

@@ -52,9 +52,15 @@ std::string percentDecoded(const std::string& text)
 
 } // namespace
 
-std::string TestWebService::pinnedCertificate() { return TEST_WEB_SERVICE_PINNED_CERTIFICATE; }
+std::string TestWebService::pinnedCertificate()
+{
+    return TEST_WEB_SERVICE_PINNED_CERTIFICATE;
+}
 
-std::string TestWebService::otherCertificate() { return TEST_WEB_SERVICE_OTHER_CERTIFICATE; }
+std::string TestWebService::otherCertificate()
+{
+    return TEST_WEB_SERVICE_OTHER_CERTIFICATE;
+}
 
 TestWebService::TestWebService(const std::string& certificate, int port)
 {
@@ -96,7 +102,10 @@ TestWebService::~TestWebService()
     _cipher->release();
 }
 
-std::string TestWebService::domain() const { return "https://127.0.0.1:" + std::to_string(_port) + "/"; }
+std::string TestWebService::domain() const
+{
+    return "https://127.0.0.1:" + std::to_string(_port) + "/";
+}
 
 void TestWebService::route(const std::string& path, PostHandler handler)
 {
@@ -158,7 +167,10 @@ void TestWebService::clearReceived()
     _received.clear();
 }
 
-void TestWebService::wait() { _thread.join(); }
+void TestWebService::wait()
+{
+    _thread.join();
+}
 
 std::string TestWebService::encipheredBody(const std::string& plainText)
 {
@@ -178,8 +190,8 @@ TestWebService::Parameters TestWebService::parseParameters(const std::string& pl
         const std::string pair = plainText.substr(start, end - start);
         const std::size_t equals = pair.find('=');
         if (!pair.empty()) {
-            parameters[percentDecoded(pair.substr(0, equals))]
-                = equals == std::string::npos ? std::string() : percentDecoded(pair.substr(equals + 1));
+            parameters[percentDecoded(pair.substr(0, equals))] =
+                equals == std::string::npos ? std::string() : percentDecoded(pair.substr(equals + 1));
         }
         start = end + 1;
     }
@@ -188,7 +200,7 @@ TestWebService::Parameters TestWebService::parseParameters(const std::string& pl
 
 TestWebService::Received TestWebService::record(const httplib::Request& request)
 {
-    Received received{request.method, withoutLeadingSlash(request.path), request.body, {}, {}};
+    Received received {request.method, withoutLeadingSlash(request.path), request.body, {}, {}};
     if (request.body.compare(0, std::char_traits<char>::length(DATA_PREFIX), DATA_PREFIX) == 0) {
         received.plainText = decipher(request.body.substr(std::char_traits<char>::length(DATA_PREFIX)));
         received.parameters = parseParameters(received.plainText);
@@ -268,8 +280,14 @@ void TestWebService::answerFault(const ScriptedFault& fault, const std::string& 
     }
 }
 
-std::string TestWebService::encipher(const std::string& text) { return _cipher->encrypt(text); }
+std::string TestWebService::encipher(const std::string& text)
+{
+    return _cipher->encrypt(text);
+}
 
-std::string TestWebService::decipher(const std::string& text) { return _cipher->decrypt(text); }
+std::string TestWebService::decipher(const std::string& text)
+{
+    return _cipher->decrypt(text);
+}
 
 } // namespace test_support

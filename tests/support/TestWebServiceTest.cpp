@@ -12,7 +12,10 @@ namespace {
 
 using test_support::TestWebService;
 
-std::string decipher(const std::string& text) { return cipher::create(cipher::Type::SERVICE)->decrypt(text); }
+std::string decipher(const std::string& text)
+{
+    return cipher::create(cipher::Type::SERVICE)->decrypt(text);
+}
 
 // A client that trusts the pinned test certificate only.
 std::unique_ptr<httplib::SSLClient> pinnedClient(const TestWebService& service)
@@ -36,7 +39,7 @@ TEST(TestWebServiceTest, AHandlerGetsTheDecodedParametersAndItsJsonGoesOutEnciph
     TestWebService::Parameters seen;
     service.route("v1/echo", [&seen](const TestWebService::Parameters& parameters) {
         seen = parameters;
-        return TestWebService::Answer{"{\"ok\":true}"};
+        return TestWebService::Answer {"{\"ok\":true}"};
     });
 
     const auto result = post(service, "v1/echo", "b=%26x%3D1%25&a=2");
@@ -44,7 +47,7 @@ TEST(TestWebServiceTest, AHandlerGetsTheDecodedParametersAndItsJsonGoesOutEnciph
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(decipher(result->body), "{\"ok\":true}");
-    EXPECT_EQ(seen, (TestWebService::Parameters{{"a", "2"}, {"b", "&x=1%"}}));
+    EXPECT_EQ(seen, (TestWebService::Parameters {{"a", "2"}, {"b", "&x=1%"}}));
     const auto received = service.received("v1/echo");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].method, "POST");
@@ -72,7 +75,7 @@ TEST(TestWebServiceTest, ParameterTextsSplitOnAmpersandsAndDecodeEachSide)
 TEST(TestWebServiceTest, ScriptedFaultsReplaceTheAnswerUntilCleared)
 {
     TestWebService service;
-    service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer{"{}"}; });
+    service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
 
     service.fault("v1/path", TestWebService::Fault::STATUS_CODE, 503);
     EXPECT_EQ(post(service, "v1/path", "a=1")->status, 503);
@@ -103,7 +106,7 @@ TEST(TestWebServiceTest, ScriptedFaultsReplaceTheAnswerUntilCleared)
 TEST(TestWebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKeepsNone)
 {
     TestWebService service;
-    service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer{"{}"}; });
+    service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
     const std::string longest(TestWebService::MAX_BODY_BYTES, 'a');
 
     const auto refused = pinnedClient(service)->Post("/v1/path", longest + "a", "application/octet-stream");
@@ -122,7 +125,7 @@ TEST(TestWebServiceTest, GetRoutesAnswerRawBytes)
 {
     TestWebService service;
     service.routeGet("files/picture.png", [](const TestWebService::Received& request) {
-        return TestWebService::Reply{200, "bytes of " + request.parameters.at("v"), "image/png"};
+        return TestWebService::Reply {200, "bytes of " + request.parameters.at("v"), "image/png"};
     });
 
     const auto result = pinnedClient(service)->Get("/files/picture.png?v=3");
@@ -137,8 +140,8 @@ TEST(TestWebServiceTest, ASecondServiceOnAnotherCertificateFailsTheCheckOfThePin
 {
     TestWebService pinned;
     TestWebService other(TestWebService::otherCertificate());
-    pinned.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer{"{}"}; });
-    other.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer{"{}"}; });
+    pinned.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
+    other.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
 
     EXPECT_NE(pinned.port(), other.port());
     EXPECT_TRUE(post(pinned, "v1/path", "a=1"));

@@ -59,9 +59,9 @@ public:
             return 0;
         }
         const auto& children = (*node)["children"].GetArray();
-        return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [&](const rapidjson::Value& child) {
-            return isOfClass(child, childClass);
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(children.begin(), children.end(),
+                          [&](const rapidjson::Value& child) { return isOfClass(child, childClass); }));
     }
 
     // The screen position of the first shown level card with the tag (its place in its cell).
@@ -81,9 +81,9 @@ private:
     {
         const std::string nodeClass = node["class"].GetString();
         const std::string qualified = "::" + className;
-        return nodeClass == className
-               || (nodeClass.size() > qualified.size()
-                   && nodeClass.compare(nodeClass.size() - qualified.size(), qualified.size(), qualified) == 0);
+        return nodeClass == className ||
+            (nodeClass.size() > qualified.size() &&
+             nodeClass.compare(nodeClass.size() - qualified.size(), qualified.size(), qualified) == 0);
     }
 
     static const rapidjson::Value* findIn(const rapidjson::Value& node, const std::string& className, int tag)

@@ -21,8 +21,9 @@ inline bool writeWhitePng(const std::filesystem::path& path, int width, int heig
 
 // A sprite sheet of white frames side by side on one strip, each at its own size (width,
 // height), written as "<name>.png" and "<name>.plist" in the folder. Returns the plist's path.
-inline std::filesystem::path writeWhiteFrameSheet(const std::filesystem::path& folder, const std::string& name,
-                                                  const std::vector<std::pair<std::string, std::pair<int, int>>>& frames)
+inline std::filesystem::path
+writeWhiteFrameSheet(const std::filesystem::path& folder, const std::string& name,
+                     const std::vector<std::pair<std::string, std::pair<int, int>>>& frames)
 {
     int width = 0;
     int height = 1;

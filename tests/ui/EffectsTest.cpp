@@ -166,7 +166,7 @@ protected:
     };
     static Draws replay(RandEngine& engine, int low, int high, int halfWidth, int halfHeight)
     {
-        Draws d{};
+        Draws d {};
         d.direction = engine.rand(0, 360);
         d.r1 = engine.rand(low, high);
         d.r2 = engine.rand(low, high);

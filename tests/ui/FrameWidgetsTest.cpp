@@ -1,16 +1,16 @@
+#include "core/localize/Country.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "core/localize/Country.h"
 #include "platform/text/Label.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CountryBoard.h"
 #include "ui/CountryFlag.h"
-#include "ui/effect/Cursor.h"
 #include "ui/DustBox.h"
 #include "ui/Rectangle.h"
 #include "ui/RoundFrame.h"
+#include "ui/effect/Cursor.h"
 
 using namespace platform;
 
@@ -47,10 +47,10 @@ TEST_F(FrameWidgetsTest, RoundFrameChoosesItsSpriteByTypeAndHeightAndStretchesOn
         float height;
         const char* sprite;
     };
-    for (const Case& c : {Case{RoundFrame::FRAMED, 70, "radius_button.png"},
-                          Case{RoundFrame::FRAMED, 60, "radius_button_h60.png"},
-                          Case{RoundFrame::FRAMELESS, 90, "radius_button_no_frame.png"},
-                          Case{RoundFrame::FRAMELESS, 69, "radius_button_h60_no_frame.png"}}) {
+    for (const Case& c :
+         {Case {RoundFrame::FRAMED, 70, "radius_button.png"}, Case {RoundFrame::FRAMED, 60, "radius_button_h60.png"},
+          Case {RoundFrame::FRAMELESS, 90, "radius_button_no_frame.png"},
+          Case {RoundFrame::FRAMELESS, 69, "radius_button_h60_no_frame.png"}}) {
         RoundFrame* frame = RoundFrame::create(c.type, Color3B(55, 163, 233), Size(200, c.height), nullptr);
         ASSERT_NE(frame, nullptr) << c.sprite;
         NineSliceSprite* sprite = frame->getFrameSprite();
@@ -93,8 +93,8 @@ TEST_F(FrameWidgetsTest, RoundFrameCentresItsContentAndChangesOnlyALabel)
 
 TEST_F(FrameWidgetsTest, RectangleUsesItsLooksFrameAndInsets)
 {
-    for (const auto& [corner, sprite, insets] : {std::tuple{true, "corner.png", Rect(15, 15, 30, 30)},
-                                                 std::tuple{false, "frame.png", Rect(18, 18, 24, 24)}}) {
+    for (const auto& [corner, sprite, insets] : {std::tuple {true, "corner.png", Rect(15, 15, 30, 30)},
+                                                 std::tuple {false, "frame.png", Rect(18, 18, 24, 24)}}) {
         Rectangle* rectangle = Rectangle::create(Size(160, 120), corner);
         ASSERT_NE(rectangle, nullptr);
         EXPECT_EQ(rectangle->getAnchorPoint(), Vec2(0.5f, 0.5f));

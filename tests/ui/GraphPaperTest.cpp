@@ -1,9 +1,9 @@
+#include "ui/GraphPaper.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageFileWriter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 #include "tests/ui/WidgetFixture.h"
-#include "ui/GraphPaper.h"
 #include "ui/GraphPaperTextureCache.h"
 
 #include <filesystem>

@@ -132,8 +132,7 @@ protected:
 
 private:
     // A view with no window.
-    class View : public platform::GLView {
-    };
+    class View : public platform::GLView {};
 
     View* view = nullptr;
 };

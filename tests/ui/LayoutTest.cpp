@@ -1,9 +1,9 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/ui/MenuItem.h"
-#include <gtest/gtest.h>
 #include "ui/AlignedNode.h"
 #include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/VerticalMenu.h"
+#include <gtest/gtest.h>
 
 using namespace platform;
 using HPos = zf::core::PointUtils::HPos;

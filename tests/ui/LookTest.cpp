@@ -8,10 +8,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "ui/Card.h"
+#include "ui/LevelCard.h"
 #include "ui/effect/CircleClippingShader.h"
 #include "ui/effect/DropShadow.h"
 #include "ui/effect/GrayScaleShader.h"
-#include "ui/LevelCard.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -57,7 +57,7 @@ TEST_F(LookTest, DropShadowReachesBeyondEveryEdgeAndFadesWithItsNode)
         Size node;
         Size shadow;
     };
-    for (const Case& c : {Case{Size(400, 300), Size(444, 344)}, Case{Size::ZERO, Size(44, 44)}}) {
+    for (const Case& c : {Case {Size(400, 300), Size(444, 344)}, Case {Size::ZERO, Size(44, 44)}}) {
         auto* node = Node::create();
         node->setContentSize(c.node);
         DropShadow* shadow = DropShadow::create(node);

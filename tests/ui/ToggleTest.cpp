@@ -4,10 +4,10 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "tests/ui/WidgetFixture.h"
+#include "ui/RoundFrame.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/LangSwitch.h"
 #include "ui/menu/MenuItemSwitch.h"
-#include "ui/RoundFrame.h"
 #include "ui/menu/ToggleButton.h"
 
 #include <vector>
@@ -54,21 +54,21 @@ TEST_F(ToggleTest, ToggleButtonSwapsFacesAndReportsTheStateShown)
     EXPECT_FLOAT_EQ(second->getScaleX(), 1.1f);
     touch(TouchPhase::ENDED, ITEM_AT);
     EXPECT_EQ(shownFace(toggle), first);
-    EXPECT_EQ(reported, std::vector<int>{0});
+    EXPECT_EQ(reported, std::vector<int> {0});
 
     toggle->switchState();
     EXPECT_EQ(shownFace(toggle), second);
     toggle->setEnabled(false);
     toggle->switchState();
     EXPECT_EQ(shownFace(toggle), second);
-    EXPECT_EQ(reported, (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(reported, (std::vector<int> {0, 1, 1}));
 }
 
 TEST_F(ToggleTest, SwitchSlidesItsKnobAndTintsItsTrack)
 {
     std::vector<bool> seen;
-    MenuItemSwitch* item = inMenu(MenuItemSwitch::create([&](MenuItemSwitch* sender) { seen.push_back(sender->isOn()); },
-                                                         false));
+    MenuItemSwitch* item =
+        inMenu(MenuItemSwitch::create([&](MenuItemSwitch* sender) { seen.push_back(sender->isOn()); }, false));
     ASSERT_NE(item, nullptr);
     const Size track = item->getContentSize();
     const float knobHalf = item->getKnob()->getContentSize().width / 2;
@@ -81,7 +81,7 @@ TEST_F(ToggleTest, SwitchSlidesItsKnobAndTintsItsTrack)
     Image* off = render("off");
 
     tap(ITEM_AT);
-    EXPECT_EQ(seen, std::vector<bool>{true}); // the callback reads the new state
+    EXPECT_EQ(seen, std::vector<bool> {true}); // the callback reads the new state
     runFor(0.1f);
     EXPECT_GT(item->getKnob()->getPositionX(), offX);
     EXPECT_LT(item->getKnob()->getPositionX(), onX);

@@ -44,8 +44,7 @@ protected:
         platform::Director::destroyInstance();
         platform::AutoreleasePool::getInstance().drain();
         for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet)))
-                << sheet;
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
         }
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
                                            std::string(PLINKORA_RESOURCE_ROOT) + "/res/fonts/NotoSans-Regular.ttf");
@@ -122,7 +121,7 @@ protected:
     static bool near(const platform::Color4B& actual, const platform::Color3B& expected, int tolerance = 4)
     {
         return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-               std::abs(actual.b - expected.b) <= tolerance;
+            std::abs(actual.b - expected.b) <= tolerance;
     }
 
     static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }

@@ -64,11 +64,14 @@ void blit(std::vector<std::uint8_t>& sheet, int sheetWidth, const std::vector<st
         const int sourceY = std::clamp(y, 0, placed.height - 1);
         for (int x = -1; x <= placed.width; ++x) {
             const int sourceX = std::clamp(x, 0, placed.width - 1);
-            const std::size_t from = (static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(placed.width)
-                                      + static_cast<std::size_t>(sourceX)) * 4;
-            const std::size_t to = (static_cast<std::size_t>(placed.y + y) * static_cast<std::size_t>(sheetWidth)
-                                    + static_cast<std::size_t>(placed.x + x)) * 4;
-            std::copy_n(frame.begin() + static_cast<std::ptrdiff_t>(from), 4, sheet.begin() + static_cast<std::ptrdiff_t>(to));
+            const std::size_t from = (static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(placed.width) +
+                                      static_cast<std::size_t>(sourceX)) *
+                4;
+            const std::size_t to = (static_cast<std::size_t>(placed.y + y) * static_cast<std::size_t>(sheetWidth) +
+                                    static_cast<std::size_t>(placed.x + x)) *
+                4;
+            std::copy_n(frame.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        sheet.begin() + static_cast<std::ptrdiff_t>(to));
         }
     }
 }
@@ -94,7 +97,8 @@ void writeSheet(const std::string& sheet, const std::vector<const PictureEntry*>
         frames.push_back({picture->name, picture->width, picture->height, 0, 0});
     }
     const PackedSheet packed = SheetPacker::pack(std::move(frames));
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(packed.width) * static_cast<std::size_t>(packed.height) * 4, 0);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(packed.width) * static_cast<std::size_t>(packed.height) * 4,
+                                   0);
     ValueMap frameMap;
     for (const PackedFrame& frame : packed.frames) {
         blit(rgba, packed.width, pixels[frame.name], frame);

@@ -95,8 +95,8 @@ void Canvas::strokeInside(const Shape& shape, const Paint& paint, float width)
 
 void Canvas::drawCoverage(const platform::TextImage& coverage, int x, int y, const Paint& paint)
 {
-    const Bounds bounds{static_cast<float>(x), static_cast<float>(y), static_cast<float>(coverage.width),
-                        static_cast<float>(coverage.height)};
+    const Bounds bounds {static_cast<float>(x), static_cast<float>(y), static_cast<float>(coverage.width),
+                         static_cast<float>(coverage.height)};
     for (int row = 0; row < coverage.height; ++row) {
         const int targetY = y + row;
         if (targetY < 0 || targetY >= _height) {
@@ -120,7 +120,8 @@ void Canvas::drawImage(const ColorImage& image, const Bounds& box)
     if (image.width <= 0 || image.height <= 0) {
         return;
     }
-    const float scale = std::min(box.width / static_cast<float>(image.width), box.height / static_cast<float>(image.height));
+    const float scale =
+        std::min(box.width / static_cast<float>(image.width), box.height / static_cast<float>(image.height));
     const float left = box.x + (box.width - static_cast<float>(image.width) * scale) / 2.0f;
     const float top = box.y + (box.height - static_cast<float>(image.height) * scale) / 2.0f;
     const int x0 = std::max(0, static_cast<int>(std::floor(left)));

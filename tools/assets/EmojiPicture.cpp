@@ -134,9 +134,8 @@ ColorImage EmojiPicture::render(const std::u32string& codePoints)
 
 ColorImage EmojiPicture::flag(const std::string& region)
 {
-    const bool twoLetters = region.size() == 2 && std::all_of(region.begin(), region.end(), [](char letter) {
-                                return letter >= 'A' && letter <= 'Z';
-                            });
+    const bool twoLetters = region.size() == 2 &&
+        std::all_of(region.begin(), region.end(), [](char letter) { return letter >= 'A' && letter <= 'Z'; });
     if (!twoLetters) {
         throw std::runtime_error("'" + region + "' is not a two-letter region code");
     }

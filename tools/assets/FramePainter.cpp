@@ -99,7 +99,8 @@ void drawShape(Canvas& canvas, const DrawStep& step)
         throw ManifestError(step.line, step.name + " needs fill= or stroke=");
     }
     if (fill != step.options.end()) {
-        canvas.fill(shape, paintOption(step, fill->second), soft == step.options.end() ? 0.0f : number(step, soft->second));
+        canvas.fill(shape, paintOption(step, fill->second),
+                    soft == step.options.end() ? 0.0f : number(step, soft->second));
     }
     if (stroke != step.options.end()) {
         const std::size_t colon = stroke->second.rfind(':');
@@ -118,7 +119,7 @@ void drawText(Canvas& canvas, const DrawStep& step)
     if (size <= 0.0f) {
         throw ManifestError(step.line, "text: size must be positive");
     }
-    std::vector<float> box{0.0f, 0.0f, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight())};
+    std::vector<float> box {0.0f, 0.0f, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight())};
     if (auto found = step.options.find("box"); found != step.options.end()) {
         box = numberList(step, found->second);
         if (box.size() != 4) {
@@ -144,7 +145,8 @@ void drawText(Canvas& canvas, const DrawStep& step)
         throw ManifestError(step.line, "text: no fonts in " + platform::FontLibrary::getInstance().getFontDirectory());
     }
     const auto fill = step.options.find("fill");
-    const Paint paint = fill == step.options.end() ? Paint::solid({0.0f, 0.0f, 0.0f, 1.0f}) : paintOption(step, fill->second);
+    const Paint paint =
+        fill == step.options.end() ? Paint::solid({0.0f, 0.0f, 0.0f, 1.0f}) : paintOption(step, fill->second);
     const platform::TextLayout layout = platform::TextLayout::create(step.arguments[0], *chain, options);
     canvas.drawCoverage(platform::TextImage::render(layout, size), static_cast<int>(std::lround(box[0])),
                         static_cast<int>(std::lround(box[1])), paint);
@@ -153,7 +155,7 @@ void drawText(Canvas& canvas, const DrawStep& step)
 // "flag <region>" or "emoji <hex code point> ...", fitted to the frame.
 void drawEmoji(Canvas& canvas, const DrawStep& step)
 {
-    const Bounds frame{0.0f, 0.0f, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight())};
+    const Bounds frame {0.0f, 0.0f, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight())};
     try {
         if (step.name == "flag") {
             expectArguments(step, 1);

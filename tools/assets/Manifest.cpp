@@ -43,8 +43,8 @@ std::vector<std::string> tokenize(const std::string& line, int lineNumber)
 bool parseSize(const std::string& text, int& width, int& height)
 {
     const std::size_t x = text.find('x');
-    if (x == std::string::npos || x == 0 || x + 1 == text.size()
-        || text.find_first_not_of("0123456789x") != std::string::npos) {
+    if (x == std::string::npos || x == 0 || x + 1 == text.size() ||
+        text.find_first_not_of("0123456789x") != std::string::npos) {
         return false;
     }
     width = std::atoi(text.substr(0, x).c_str());

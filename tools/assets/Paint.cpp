@@ -21,8 +21,8 @@ bool parseGradient(const std::string& text, const std::string& prefix, Color& fr
     }
     const std::string inner = text.substr(prefix.size(), text.size() - prefix.size() - 1);
     const std::size_t comma = inner.find(',');
-    return comma != std::string::npos && parseColor(inner.substr(0, comma), from)
-        && parseColor(inner.substr(comma + 1), to);
+    return comma != std::string::npos && parseColor(inner.substr(0, comma), from) &&
+        parseColor(inner.substr(comma + 1), to);
 }
 
 } // namespace

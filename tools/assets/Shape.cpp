@@ -13,8 +13,8 @@ float segmentDistance(float px, float py, float ax, float ay, float bx, float by
     const float dx = bx - ax;
     const float dy = by - ay;
     const float lengthSquared = dx * dx + dy * dy;
-    const float t = lengthSquared > 0.0f ? std::clamp(((px - ax) * dx + (py - ay) * dy) / lengthSquared, 0.0f, 1.0f)
-                                         : 0.0f;
+    const float t =
+        lengthSquared > 0.0f ? std::clamp(((px - ax) * dx + (py - ay) * dy) / lengthSquared, 0.0f, 1.0f) : 0.0f;
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
@@ -44,8 +44,8 @@ Shape Shape::line(float x1, float y1, float x2, float y2, float width)
     shape._kind = Kind::LINE;
     shape._radius = width / 2.0f;
     shape._points = {{x1, y1}, {x2, y2}};
-    shape._bounds = {std::min(x1, x2) - shape._radius, std::min(y1, y2) - shape._radius,
-                     std::fabs(x2 - x1) + width, std::fabs(y2 - y1) + width};
+    shape._bounds = {std::min(x1, x2) - shape._radius, std::min(y1, y2) - shape._radius, std::fabs(x2 - x1) + width,
+                     std::fabs(y2 - y1) + width};
     return shape;
 }
 
@@ -84,8 +84,8 @@ float Shape::distance(float x, float y) const
     case Kind::CIRCLE:
         return std::hypot(x - (_bounds.x + _radius), y - (_bounds.y + _radius)) - _radius;
     case Kind::LINE:
-        return segmentDistance(x, y, _points[0].first, _points[0].second, _points[1].first, _points[1].second)
-            - _radius;
+        return segmentDistance(x, y, _points[0].first, _points[0].second, _points[1].first, _points[1].second) -
+            _radius;
     case Kind::POLYGON: {
         if (_points.size() < 3) {
             return std::numeric_limits<float>::max();

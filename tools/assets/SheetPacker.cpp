@@ -66,8 +66,8 @@ PackedSheet SheetPacker::pack(std::vector<PackedFrame> frames)
         }
     }
     if (best.width == 0 || best.height > kMaxSide) {
-        throw std::runtime_error("the frames do not fit in a sheet of " + std::to_string(kMaxSide) + " x "
-                                 + std::to_string(kMaxSide) + "; split the sheet");
+        throw std::runtime_error("the frames do not fit in a sheet of " + std::to_string(kMaxSide) + " x " +
+                                 std::to_string(kMaxSide) + "; split the sheet");
     }
     std::sort(best.frames.begin(), best.frames.end(),
               [](const PackedFrame& a, const PackedFrame& b) { return a.name < b.name; });

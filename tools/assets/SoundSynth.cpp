@@ -172,11 +172,11 @@ private:
         return true;
     }
 
-    vorbis_info _info{};
-    vorbis_comment _comment{};
-    vorbis_dsp_state _dsp{};
-    vorbis_block _block{};
-    ogg_stream_state _stream{};
+    vorbis_info _info {};
+    vorbis_comment _comment {};
+    vorbis_dsp_state _dsp {};
+    vorbis_block _block {};
+    ogg_stream_state _stream {};
     bool _ready = false;
 };
 

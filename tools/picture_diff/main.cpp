@@ -17,7 +17,8 @@ int channelDifference(std::uint32_t a, std::uint32_t b)
 {
     int largest = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const int difference = std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu));
+        const int difference =
+            std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu));
         largest = std::max(largest, difference);
     }
     return largest;

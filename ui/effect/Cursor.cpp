@@ -66,6 +66,6 @@ void Cursor::startTapAction()
 {
     _hand->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0, 1.1f), DelayTime::create(HALF_BEAT),
                                                             ScaleTo::create(0, 1.0f), DelayTime::create(HALF_BEAT))));
-    _tapMark->runAction(RepeatForever::create(Sequence::create(DelayTime::create(HALF_BEAT), Show::create(),
-                                                               DelayTime::create(HALF_BEAT), Hide::create())));
+    _tapMark->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(HALF_BEAT), Show::create(), DelayTime::create(HALF_BEAT), Hide::create())));
 }

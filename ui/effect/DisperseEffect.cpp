@@ -75,11 +75,10 @@ void DisperseEffect::launch(Sprite* particle, int lowDistance, int highDistance)
     const int spin = turns * plusOrMinus();
     particle->setScale(1.0f - static_cast<float>(randomIn(0, 5)) * 0.1f);
 
-    particle->runAction(Spawn::create(
-        EaseAction::create(MoveBy::create(0.65f * d, travel), EaseCurve::QuarticOut),
-        Sequence::create(DelayTime::create(0.45f * d), FadeOut::create(0.2f * d)),
-        Sequence::create(DelayTime::create(0.55f * d), ScaleTo::create(0.1f * d, 0)),
-        RotateBy::create(d, static_cast<float>(spin) * 120.0f)));
+    particle->runAction(Spawn::create(EaseAction::create(MoveBy::create(0.65f * d, travel), EaseCurve::QuarticOut),
+                                      Sequence::create(DelayTime::create(0.45f * d), FadeOut::create(0.2f * d)),
+                                      Sequence::create(DelayTime::create(0.55f * d), ScaleTo::create(0.1f * d, 0)),
+                                      RotateBy::create(d, static_cast<float>(spin) * 120.0f)));
 }
 
 void DisperseEffect::start(const Callback& callback)

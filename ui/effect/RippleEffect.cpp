@@ -67,8 +67,8 @@ void RippleEffect::start(const Color3B& color, const Vec2& point, float duration
 
     stencil->runAction(EaseAction::create(ScaleTo::create(duration, END_SCALE), EaseCurve::QuadraticOut));
     auto* spread = Spawn::create(ScaleTo::create(duration, END_SCALE), FadeOut::create(duration * FADE_SHARE));
-    _ripple->runAction(Sequence::create(EaseAction::create(spread, EaseCurve::QuadraticOut),
-                                        CallFunc::create([this] { finish(); })));
+    _ripple->runAction(
+        Sequence::create(EaseAction::create(spread, EaseCurve::QuadraticOut), CallFunc::create([this] { finish(); })));
 }
 
 void RippleEffect::show()

@@ -41,8 +41,8 @@ bool LoadingLabel::initWithText(const std::string& text, float fontSize)
             return false;
         }
         mark->setAnchorPoint(Vec2::ZERO);
-        const Vec2 besideText = PointUtils::pointToSibling(mark, _textLabel, PointUtils::HPos::OUTSIDE_RIGHT,
-                                                           PointUtils::VPos::BOTTOM);
+        const Vec2 besideText =
+            PointUtils::pointToSibling(mark, _textLabel, PointUtils::HPos::OUTSIDE_RIGHT, PointUtils::VPos::BOTTOM);
         mark->setPosition(besideText + Vec2(static_cast<float>(i) * mark->getContentSize().width, 0));
         mark->setVisible(false);
         addChild(mark);

@@ -33,6 +33,6 @@ protected:
 
 private:
     platform::Label* _textLabel = nullptr;
-    std::array<platform::Label*, 3> _marks{};
+    std::array<platform::Label*, 3> _marks {};
     int _frameCounter = 0;
 };

@@ -1,9 +1,9 @@
 #include "ui/loading/LoadingManager.h"
 
 #include "platform/scene/Director.h"
-#include "platform/scene/actions/ActionManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/scene/actions/ActionManager.h"
 #include "ui/loading/LoadingLayer.h"
 
 using namespace platform;
@@ -15,7 +15,10 @@ LoadingManager* LoadingManager::getInstance()
     return &instance;
 }
 
-LoadingManager::~LoadingManager() { dropOverlay(); }
+LoadingManager::~LoadingManager()
+{
+    dropOverlay();
+}
 
 void LoadingManager::followDirector()
 {

@@ -39,8 +39,8 @@ bool LangSwitch::initWithLabel(Label* label, bool on)
 
 RoundFrame* LangSwitch::createFrame(Node* content) const
 {
-    return RoundFrame::create(_on ? RoundFrame::FRAMELESS : RoundFrame::FRAMED, _on ? ON_COLOR : OFF_COLOR,
-                              SWITCH_SIZE, content);
+    return RoundFrame::create(_on ? RoundFrame::FRAMELESS : RoundFrame::FRAMED, _on ? ON_COLOR : OFF_COLOR, SWITCH_SIZE,
+                              content);
 }
 
 void LangSwitch::changeState(bool on)

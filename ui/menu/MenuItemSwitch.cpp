@@ -55,7 +55,8 @@ void MenuItemSwitch::setOn(bool on)
     _track->stopAllActions();
     _knob->stopAllActions();
     _track->runAction(TintTo::create(SLIDE_TIME, on ? ON_COLOR : OFF_COLOR));
-    const Vec2 knobTarget = PointUtils::pointToParent(_knob, this, on ? PointUtils::HPos::RIGHT : PointUtils::HPos::LEFT,
-                                                      PointUtils::VPos::CENTER, PointUtils::Margin(KNOB_MARGIN));
+    const Vec2 knobTarget =
+        PointUtils::pointToParent(_knob, this, on ? PointUtils::HPos::RIGHT : PointUtils::HPos::LEFT,
+                                  PointUtils::VPos::CENTER, PointUtils::Margin(KNOB_MARGIN));
     _knob->runAction(MoveTo::create(SLIDE_TIME, knobTarget));
 }

@@ -9,7 +9,7 @@ public:
                                                             int limit)
     {
         return createFrom<ServiceCraftStageDifficultyStagesRequest>(
-            Values{difficultyType, std::string(), termType, sort, offset, limit});
+            Values {difficultyType, std::string(), termType, sort, offset, limit});
     }
     static ServiceCraftStageDifficultyStagesRequest* create(const rapidjson::Value& json)
     {

@@ -11,8 +11,8 @@ void ServiceCraftStagePickupsResponse::read(const rapidjson::Value& json)
 {
     _groupNames.clear();
     _pickups.clear();
-    const std::vector<const rapidjson::Value*> groups
-        = JsonUtils::getObjectElements(JsonUtils::getArray(json, "pickup_stages"), "pickup_stages");
+    const std::vector<const rapidjson::Value*> groups =
+        JsonUtils::getObjectElements(JsonUtils::getArray(json, "pickup_stages"), "pickup_stages");
     const std::size_t count = std::min(groups.size(), StageObjectReader::MAX_RECORDS);
     for (std::size_t index = 0; index < count; ++index) {
         const rapidjson::Value& group = *groups[index];

@@ -41,8 +41,8 @@ std::string ServiceCraftStageSaveRequest::getJson() const
 
 std::string ServiceCraftStageSaveRequest::keyFromParams(Params params) const
 {
-    static const std::map<Params, std::string> keys
-        = {{UNIQUE_USER_ID, UNIQUE_USER_ID_KEY}, {STRUCTURE, "structure"}, {STAGE_ID, "stage_id"}, {STATUS, "status"}};
+    static const std::map<Params, std::string> keys = {
+        {UNIQUE_USER_ID, UNIQUE_USER_ID_KEY}, {STRUCTURE, "structure"}, {STAGE_ID, "stage_id"}, {STATUS, "status"}};
     const auto found = keys.find(params);
     return found != keys.end() ? found->second : std::string();
 }

@@ -8,7 +8,7 @@ public:
     static ServiceCraftStageSelfFavoritesRequest* create(int termType, int sort, int offset, int limit)
     {
         return createFrom<ServiceCraftStageSelfFavoritesRequest>(
-            Values{0, std::string(), termType, sort, offset, limit});
+            Values {0, std::string(), termType, sort, offset, limit});
     }
     static ServiceCraftStageSelfFavoritesRequest* create(const rapidjson::Value& json)
     {

@@ -7,7 +7,7 @@ class ServiceCraftStageSelfStagesRequest : public StageListRequest {
 public:
     static ServiceCraftStageSelfStagesRequest* create(int termType, int sort, int offset, int limit)
     {
-        return createFrom<ServiceCraftStageSelfStagesRequest>(Values{0, std::string(), termType, sort, offset, limit});
+        return createFrom<ServiceCraftStageSelfStagesRequest>(Values {0, std::string(), termType, sort, offset, limit});
     }
     static ServiceCraftStageSelfStagesRequest* create(const rapidjson::Value& json)
     {

@@ -7,7 +7,7 @@ class ServiceCraftStageStagesRequest : public StageListRequest {
 public:
     static ServiceCraftStageStagesRequest* create(int termType, int sort, int offset, int limit)
     {
-        return createFrom<ServiceCraftStageStagesRequest>(Values{0, std::string(), termType, sort, offset, limit});
+        return createFrom<ServiceCraftStageStagesRequest>(Values {0, std::string(), termType, sort, offset, limit});
     }
     static ServiceCraftStageStagesRequest* create(const rapidjson::Value& json)
     {

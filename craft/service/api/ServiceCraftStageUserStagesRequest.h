@@ -8,7 +8,7 @@ public:
     static ServiceCraftStageUserStagesRequest* create(const std::string& userId, int termType, int sort, int offset,
                                                       int limit)
     {
-        return createFrom<ServiceCraftStageUserStagesRequest>(Values{0, userId, termType, sort, offset, limit});
+        return createFrom<ServiceCraftStageUserStagesRequest>(Values {0, userId, termType, sort, offset, limit});
     }
     static ServiceCraftStageUserStagesRequest* create(const rapidjson::Value& json)
     {

@@ -3,8 +3,8 @@
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
 #include "game/area/hint/TutorialGesture.h"
-#include "pen/shop/Feather.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/Feather.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/actions/FiniteTimeAction.h"
@@ -16,17 +16,17 @@
 namespace {
 
 constexpr std::array<float, TutorialLayer::LAST_HINTED_STAGE + 1> TUTORIAL_INTERVAL = {
-    0,                                                  // unused
-    2,   3,   2,   3,   2.6f, 3,   3,   3,   3.5f, 4,    // 1-10
-    3,   3.5f, 2.7f, 3.5f, 3.5f, 3, 3.5f, 3,  3.5f, 2.5f, // 11-20
-    4.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2, 2.5f, 2.5f, // 21-30
-    2.5f, 2.5f, 4,   2.5f, 2.5f, 4,  2.5f, 2.5f, 2.5f, 2.5f, // 31-40
-    2.5f, 2.5f, 3,   2.5f, 4,   2.5f, 3.5f, 2.5f, 2.5f, 2.5f, // 41-50
-    4.5f, 2.5f, 3.5f, 3.5f, 4,  2,  2.5f, 3.5f, 2.5f, 2.5f, // 51-60
-    3,   3,   3,   3,   3,   3,   3,   3,   3,   3,    // 61-70
-    3,   3,   3,   3.7f, 3,   3,   3,   4,   3,   3,    // 71-80
-    3,   3,   3,   3,   4,   3,   3,   3,   3,   3,    // 81-90
-    3,   5,   6,   5,   3,   4.5f,                      // 91-96
+    0, // unused
+    2,    3,    2,    3,    2.6f, 3,    3,    3,    3.5f, 4, // 1-10
+    3,    3.5f, 2.7f, 3.5f, 3.5f, 3,    3.5f, 3,    3.5f, 2.5f, // 11-20
+    4.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2,    2.5f, 2.5f, // 21-30
+    2.5f, 2.5f, 4,    2.5f, 2.5f, 4,    2.5f, 2.5f, 2.5f, 2.5f, // 31-40
+    2.5f, 2.5f, 3,    2.5f, 4,    2.5f, 3.5f, 2.5f, 2.5f, 2.5f, // 41-50
+    4.5f, 2.5f, 3.5f, 3.5f, 4,    2,    2.5f, 3.5f, 2.5f, 2.5f, // 51-60
+    3,    3,    3,    3,    3,    3,    3,    3,    3,    3, // 61-70
+    3,    3,    3,    3.7f, 3,    3,    3,    4,    3,    3, // 71-80
+    3,    3,    3,    3,    4,    3,    3,    3,    3,    3, // 81-90
+    3,    5,    6,    5,    3,    4.5f, // 91-96
 };
 
 constexpr int INTRODUCTION_STAGES = 3;
@@ -34,7 +34,10 @@ constexpr int EARLY_STAGES = 24;
 constexpr int EARLY_THRESHOLD = 5;
 constexpr int LATE_THRESHOLD = 10;
 
-bool hasHint(int stageNumber) { return stageNumber >= 1 && stageNumber <= TutorialLayer::LAST_HINTED_STAGE; }
+bool hasHint(int stageNumber)
+{
+    return stageNumber >= 1 && stageNumber <= TutorialLayer::LAST_HINTED_STAGE;
+}
 
 int currentPenIndex()
 {
@@ -94,7 +97,8 @@ void TutorialLayer::startTutorialAnimation()
 {
     if (getChildByTag(PICTURE_TAG) == nullptr) {
         // A missing frame leaves the pen to play alone.
-        if (platform::Sprite* picture = platform::Sprite::createWithSpriteFrameName(getPictureFrameName(_stageNumber))) {
+        if (platform::Sprite* picture =
+                platform::Sprite::createWithSpriteFrameName(getPictureFrameName(_stageNumber))) {
             picture->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
             picture->setTag(PICTURE_TAG);
             addChild(picture, PICTURE_Z_ORDER);

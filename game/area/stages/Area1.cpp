@@ -37,8 +37,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(blueInAir.x, onFloor), Vec2(pinkInAir.x, onFloor));
         break;
     case 3:
-        stage.polygon({Vec2(c.x - 180.0f, base), Vec2(c.x, 270.0f), Vec2(c.x + 180.0f, base)},
-                      StageBuilder::BYTE_GREY);
+        stage.polygon({Vec2(c.x - 180.0f, base), Vec2(c.x, 270.0f), Vec2(c.x + 180.0f, base)}, StageBuilder::BYTE_GREY);
         stage.floor();
         stage.balls(blueInAir, pinkInAir);
         break;
@@ -90,7 +89,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(shelf, Vec2(c.x / 2.0f, y));
         stage.box(shelf, Vec2(c.x * 3.0f / 2.0f, y));
         stage.floor();
-        stage.balls(Vec2(c.x / 2.0f, y + shelf.height / 2.0f + r), Vec2(c.x * 3.0f / 2.0f, y + shelf.height / 2.0f + r));
+        stage.balls(Vec2(c.x / 2.0f, y + shelf.height / 2.0f + r),
+                    Vec2(c.x * 3.0f / 2.0f, y + shelf.height / 2.0f + r));
         break;
     }
     case 10: {

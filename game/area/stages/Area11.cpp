@@ -1,9 +1,9 @@
 #include "game/area/stages/Area11.h"
 
 #include "game/area/StageBuilder.h"
+#include "game/system/Level.h"
 #include "game/system/object/CantTouchArea.h"
 #include "game/system/object/Laser.h"
-#include "game/system/Level.h"
 #include "game/system/object/Switch.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"
@@ -59,8 +59,9 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 2: {
         const Size ledge(c.x / 2.0f - 50.0f, 40.0f);
-        stage.boxes(ledge, {Vec2(ledge.width / 2.0f, LASER_Y), Vec2(c.x, LASER_Y),
-                            Vec2(s.width - ledge.width / 2.0f, LASER_Y)});
+        stage.boxes(
+            ledge,
+            {Vec2(ledge.width / 2.0f, LASER_Y), Vec2(c.x, LASER_Y), Vec2(s.width - ledge.width / 2.0f, LASER_Y)});
         stage.boxes(Size(284.0f, 60.0f), {Vec2(142.0f, 30.0f), Vec2(c.x, 30.0f), Vec2(s.width - 142.0f, 30.0f)});
         const float length = (s.width - 852.0f + 100.0f) / 2.0f + 20.0f;
         Laser* first = stage.placedLaser(length, StageBuilder::LEFT_MIDDLE, Vec2(ledge.width, LASER_Y));

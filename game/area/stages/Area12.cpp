@@ -92,7 +92,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.floor();
         const float x = s.width * 3.0f / 4.0f;
         StageBuilder::with(
-            cup(stage, {Vec2(x - 80.0f, 301.0f), Vec2(x - 80.0f, 66.0f), Vec2(x + 80.0f, 66.0f), Vec2(x + 80.0f, 301.0f)}))
+            cup(stage,
+                {Vec2(x - 80.0f, 301.0f), Vec2(x - 80.0f, 66.0f), Vec2(x + 80.0f, 66.0f), Vec2(x + 80.0f, 301.0f)}))
             .tint(StageBuilder::MOVABLE_BYTES);
         stage.balls(Vec2(s.width / 4.0f, 80.0f), Vec2(x, 100.0f));
         break;
@@ -100,8 +101,9 @@ void buildStage(StageBuilder& stage, int index)
     case 1: {
         const float y = s.height * 2.0f / 3.0f;
         for (float x : {sixth, 5.0f * sixth}) {
-            cup(stage, {Vec2(x - 80.0f, y + 70.0f), Vec2(x - 80.0f, y - 150.0f), Vec2(x + 80.0f, y - 150.0f),
-                        Vec2(x + 80.0f, y + 70.0f)});
+            cup(stage,
+                {Vec2(x - 80.0f, y + 70.0f), Vec2(x - 80.0f, y - 150.0f), Vec2(x + 80.0f, y - 150.0f),
+                 Vec2(x + 80.0f, y + 70.0f)});
         }
         stage.floor();
         stage.balls(Vec2(sixth, y), Vec2(5.0f * sixth, y));
@@ -110,31 +112,33 @@ void buildStage(StageBuilder& stage, int index)
     case 2: {
         stage.balls(Vec2(284.0f, 250.0f), Vec2(892.0f, 250.0f));
         const Vec2 cross(852.0f, 170.0f);
-        cup(stage, {Vec2(777.0f, 370.0f), Vec2(777.0f, 170.0f), cross, Vec2(852.0f, 470.0f), cross,
-                    Vec2(927.0f, 170.0f), Vec2(927.0f, 370.0f), Vec2(927.0f, 170.0f), cross, Vec2(852.0f, 70.0f),
-                    Vec2(802.0f, 70.0f), Vec2(902.0f, 70.0f)});
+        cup(stage,
+            {Vec2(777.0f, 370.0f), Vec2(777.0f, 170.0f), cross, Vec2(852.0f, 470.0f), cross, Vec2(927.0f, 170.0f),
+             Vec2(927.0f, 370.0f), Vec2(927.0f, 170.0f), cross, Vec2(852.0f, 70.0f), Vec2(802.0f, 70.0f),
+             Vec2(902.0f, 70.0f)});
         stage.floor();
         break;
     }
     case 3:
         stage.floor();
         stage.balls(Vec2(168.0f, 92.0f), Vec2(968.0f, 92.0f));
-        StageBuilder::with(cup(stage, {Vec2(-50.0f, 400.0f), Vec2(-50.0f, 0.0f), Vec2(50.0f, 0.0f),
-                                       Vec2(50.0f, 400.0f), Vec2(-50.0f, 400.0f)}))
+        StageBuilder::with(cup(stage,
+                               {Vec2(-50.0f, 400.0f), Vec2(-50.0f, 0.0f), Vec2(50.0f, 0.0f), Vec2(50.0f, 400.0f),
+                                Vec2(-50.0f, 400.0f)}))
             .at(Vec2(c.x, 310.0f))
             .tint(StageBuilder::MOVABLE_BYTES);
         break;
     case 4:
         stage.floor();
-        StageBuilder::with(stage.greyLine(StageBuilder::arc(Vec2::ZERO, s.width / 3.0f, 220, 320),
-                                          PrimitiveFactory::ROUND))
+        StageBuilder::with(
+            stage.greyLine(StageBuilder::arc(Vec2::ZERO, s.width / 3.0f, 220, 320), PrimitiveFactory::ROUND))
             .at(c);
         stage.balls(Vec2(c.x, s.height * 2.0f / 3.0f + 20.0f), Vec2(768.0f, 80.0f));
         break;
     case 5: {
         stage.balls(Vec2(s.width / 4.0f, 80.0f), Vec2(s.width * 3.0f / 4.0f, 80.0f));
         stage.floor();
-        const std::array<std::vector<Vec2>, 2> cups{{
+        const std::array<std::vector<Vec2>, 2> cups {{
             {Vec2(sixth, 69.0f), Vec2(sixth, 229.0f), Vec2(2.0f * sixth, 229.0f), Vec2(2.0f * sixth, 69.0f)},
             {Vec2(4.0f * sixth, 69.0f), Vec2(4.0f * sixth, 229.0f), Vec2(5.0f * sixth, 229.0f),
              Vec2(5.0f * sixth, 69.0f)},
@@ -210,9 +214,9 @@ void buildStage(StageBuilder& stage, int index)
     case 10: {
         bowlRamp(stage, 0.0f);
         const Vec2 g(s.width / 3.0f + 20.0f, s.height * 2.0f / 3.0f);
-        for (const Vec2& offset : {Vec2(0.0f, 0.0f), Vec2(0.0f, 80.0f), Vec2(-80.0f, 0.0f), Vec2(80.0f, 0.0f),
-                                   Vec2(0.0f, -80.0f), Vec2(-80.0f, 80.0f), Vec2(80.0f, 80.0f), Vec2(-80.0f, -80.0f),
-                                   Vec2(80.0f, -80.0f)}) {
+        for (const Vec2& offset :
+             {Vec2(0.0f, 0.0f), Vec2(0.0f, 80.0f), Vec2(-80.0f, 0.0f), Vec2(80.0f, 0.0f), Vec2(0.0f, -80.0f),
+              Vec2(-80.0f, 80.0f), Vec2(80.0f, 80.0f), Vec2(-80.0f, -80.0f), Vec2(80.0f, -80.0f)}) {
             weight(stage, 20.0f, g + offset, 1000.0f, StageBuilder::MOVABLE_BYTES);
         }
         stage.balls(g + Vec2(-160.0f, 160.0f), g + Vec2(160.0f, -160.0f));

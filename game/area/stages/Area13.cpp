@@ -58,13 +58,15 @@ void buildStage(StageBuilder& stage, int index)
         for (int k = 0; k < 12; ++k) {
             // The two ball places stay free.
             if (k != 4 && k != 7) {
-                heavyDisc(stage, Vec2(fourColumns + SPACING * static_cast<float>(k % 4),
-                                      c.y + 220.0f - 220.0f * static_cast<float>(k / 4)));
+                heavyDisc(stage,
+                          Vec2(fourColumns + SPACING * static_cast<float>(k % 4),
+                               c.y + 220.0f - 220.0f * static_cast<float>(k / 4)));
             }
         }
         for (int k = 0; k < 6; ++k) {
-            heavyDisc(stage, Vec2(threeColumns + SPACING * static_cast<float>(k % 3),
-                                  c.y + 120.0f - 220.0f * static_cast<float>(k / 3)));
+            heavyDisc(stage,
+                      Vec2(threeColumns + SPACING * static_cast<float>(k % 3),
+                           c.y + 120.0f - 220.0f * static_cast<float>(k / 3)));
         }
         stage.balls(Vec2(fourColumns, c.y), Vec2(fourColumns + 3.0f * SPACING, c.y));
         break;
@@ -113,8 +115,9 @@ void buildStage(StageBuilder& stage, int index)
     case 6: {
         stage.floor();
         const Vec2 blue(c.x, s.height * 2.0f / 3.0f);
-        for (const Vec2& offset : {Vec2(0.0f, 100.0f), Vec2(-100.0f, 0.0f), Vec2(100.0f, 0.0f), Vec2(0.0f, -100.0f),
-                                   Vec2(-50.0f, 50.0f), Vec2(50.0f, 50.0f), Vec2(-50.0f, -50.0f), Vec2(50.0f, -50.0f)}) {
+        for (const Vec2& offset :
+             {Vec2(0.0f, 100.0f), Vec2(-100.0f, 0.0f), Vec2(100.0f, 0.0f), Vec2(0.0f, -100.0f), Vec2(-50.0f, 50.0f),
+              Vec2(50.0f, 50.0f), Vec2(-50.0f, -50.0f), Vec2(50.0f, -50.0f)}) {
             heavyDisc(stage, blue + offset);
         }
         stage.balls(blue, Vec2(852.0f, 160.0f));
@@ -154,8 +157,9 @@ void buildStage(StageBuilder& stage, int index)
         break;
     case 10:
         for (int k = 0; k < 3; ++k) {
-            stage.box(Size(40.0f, s.height / 3.0f), Vec2(284.0f * static_cast<float>(k + 1),
-                                                         150.0f * static_cast<float>(k) + s.height / 6.0f + 50.0f));
+            stage.box(
+                Size(40.0f, s.height / 3.0f),
+                Vec2(284.0f * static_cast<float>(k + 1), 150.0f * static_cast<float>(k) + s.height / 6.0f + 50.0f));
         }
         stage.polygon({Vec2(s.width, 0.0f), Vec2(368.0f, 0.0f), Vec2(s.width, 370.0f)}, StageBuilder::STATIC_GREY);
         stage.balls(Vec2(s.width / 6.0f - 60.0f, c.y + 40.0f), Vec2(s.width * 5.0f / 6.0f + 60.0f, c.y + 40.0f));

@@ -48,8 +48,8 @@ void buildStage(StageBuilder& stage, int index)
         zigzagWithBalls(stage, c);
         break;
     case 1:
-        StageBuilder::with(stage.circleOfDiameter(80.0f, Vec2(c.x, s.height * 3.0f / 4.0f + 40.0f),
-                                                  StageBuilder::STATIC_GREY))
+        StageBuilder::with(
+            stage.circleOfDiameter(80.0f, Vec2(c.x, s.height * 3.0f / 4.0f + 40.0f), StageBuilder::STATIC_GREY))
             .tint(StageBuilder::STATIC_BYTES)
             .mass(1000.0f);
         zigzagWithBalls(stage, c);
@@ -116,7 +116,7 @@ void buildStage(StageBuilder& stage, int index)
         break;
     case 10: {
         stage.floor();
-        const std::array<Vec2, 2> centres{Vec2(s.width / 4.0f, c.y), Vec2(s.width * 3.0f / 4.0f, c.y)};
+        const std::array<Vec2, 2> centres {Vec2(s.width / 4.0f, c.y), Vec2(s.width * 3.0f / 4.0f, c.y)};
         for (const Vec2& centre : centres) {
             tintedCup(stage, centre.x - 90.0f, centre.x + 90.0f, centre.y + 25.0f, centre.y + 200.0f);
             stage.box(Size(200.0f, 40.0f), centre);

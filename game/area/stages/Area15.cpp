@@ -1,8 +1,8 @@
 #include "game/area/stages/Area15.h"
 
 #include "game/area/StageBuilder.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
+#include "game/system/object/Laser.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 
@@ -80,9 +80,9 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 3: {
-        const std::array<Size, 2> sizes{Size(s.width * 3.0f / 5.0f, 60.0f), Size(s.width * 2.0f / 5.0f, 40.0f)};
-        const std::array<Vec2, 2> positions{Vec2(sizes[0].width / 2.0f, 30.0f),
-                                            Vec2(s.width - sizes[1].width / 2.0f, c.y + 20.0f)};
+        const std::array<Size, 2> sizes {Size(s.width * 3.0f / 5.0f, 60.0f), Size(s.width * 2.0f / 5.0f, 40.0f)};
+        const std::array<Vec2, 2> positions {Vec2(sizes[0].width / 2.0f, 30.0f),
+                                             Vec2(s.width - sizes[1].width / 2.0f, c.y + 20.0f)};
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             stage.box(sizes[i], positions[i]);
         }
@@ -93,12 +93,11 @@ void buildStage(StageBuilder& stage, int index)
     case 4: {
         stage.floor();
         stage.balls(c + Vec2(-300.0f, -150.0f), c + Vec2(300.0f, -240.0f));
-        const float blockWidth = StageBuilder::reportedSize(
-                                     stage.placedBox(Size(200.0f, 50.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, c.y)))
-                                     .width;
+        const float blockWidth =
+            StageBuilder::reportedSize(stage.placedBox(Size(200.0f, 50.0f), StageBuilder::LEFT_MIDDLE, Vec2(0.0f, c.y)))
+                .width;
         Laser* laser = stage.laser(s.width - blockWidth, Vec2::ZERO);
-        StageBuilder::with(laser).at(
-            Vec2(c.x + blockWidth / 2.0f, c.y + StageBuilder::reportedSize(laser).height));
+        StageBuilder::with(laser).at(Vec2(c.x + blockWidth / 2.0f, c.y + StageBuilder::reportedSize(laser).height));
         stage.placedBox(Size(50.0f, 200.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(c.x, 0.0f));
         break;
     }
@@ -112,10 +111,10 @@ void buildStage(StageBuilder& stage, int index)
         stage.noDrawArea(Size(s.width, 300.0f), Vec2(c.x, s.height - 150.0f));
         BeltConveyor* belt = stage.belt(third, BeltConveyor::RIGHT, 50, Vec2::ZERO);
         StageBuilder::with(belt).at(Vec2(StageBuilder::reportedSize(belt).width / 2.0f + 30.0f, c.y + 50.0f));
-        const float shelfWidth = StageBuilder::reportedSize(
-                                     stage.placedBox(Size(300.0f, 20.0f), StageBuilder::RIGHT_MIDDLE,
-                                                     Vec2(s.width, shelfY)))
-                                     .width;
+        const float shelfWidth =
+            StageBuilder::reportedSize(
+                stage.placedBox(Size(300.0f, 20.0f), StageBuilder::RIGHT_MIDDLE, Vec2(s.width, shelfY)))
+                .width;
         stage.switchFor({laser}, Vec2(s.width - shelfWidth / 2.0f, shelfY + 20.0f));
         break;
     }
@@ -146,7 +145,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.noDrawHalf(StageBuilder::Half::RIGHT);
         break;
     case 9: {
-        const std::array<std::pair<float, float>, 2> slabs{{{c.x + 50.0f, 0.0f}, {c.x, s.width * 3.0f / 4.0f}}};
+        const std::array<std::pair<float, float>, 2> slabs {{{c.x + 50.0f, 0.0f}, {c.x, s.width * 3.0f / 4.0f}}};
         for (const auto& [width, x] : slabs) {
             stage.placedBox(Size(width, 60.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(x, 0.0f));
         }
@@ -162,9 +161,9 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 10: {
         Laser* laser = stage.laser(s.width, Vec2(c.x, c.y - 100.0f));
-        const std::array<Size, 3> sizes{Size(c.x - 100.0f, 40.0f), Size(c.x, 60.0f), Size(100.0f, 40.0f)};
-        const std::array<Vec2, 3> positions{Vec2(c.x / 2.0f - 50.0f, c.y), Vec2(c.x / 2.0f, 30.0f),
-                                            Vec2(s.width - 80.0f, c.y - 100.0f)};
+        const std::array<Size, 3> sizes {Size(c.x - 100.0f, 40.0f), Size(c.x, 60.0f), Size(100.0f, 40.0f)};
+        const std::array<Vec2, 3> positions {Vec2(c.x / 2.0f - 50.0f, c.y), Vec2(c.x / 2.0f, 30.0f),
+                                             Vec2(s.width - 80.0f, c.y - 100.0f)};
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             stage.box(sizes[i], positions[i]);
         }
@@ -176,8 +175,8 @@ void buildStage(StageBuilder& stage, int index)
     }
     default: {
         Laser* laser = stage.laser(s.width - 100.0f, Vec2(c.x - 50.0f, c.y - 100.0f));
-        const std::array<Size, 3> sizes{Size(200.0f, 40.0f), Size(200.0f, 140.0f), Size(c.x, 60.0f)};
-        const std::array<Vec2, 3> positions{c, Vec2(s.width - 100.0f, c.y - 50.0f), Vec2(c.x, 30.0f)};
+        const std::array<Size, 3> sizes {Size(200.0f, 40.0f), Size(200.0f, 140.0f), Size(c.x, 60.0f)};
+        const std::array<Vec2, 3> positions {c, Vec2(s.width - 100.0f, c.y - 50.0f), Vec2(c.x, 30.0f)};
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             stage.box(sizes[i], positions[i]);
         }

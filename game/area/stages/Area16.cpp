@@ -59,9 +59,10 @@ void buildStage(StageBuilder& stage, int index)
         stage.fillBox(Size(upper.x, upper.y), StageBuilder::BOTTOM_LEFT, Vec2::ZERO);
         stage.fillBox(Size(lower.x - upper.x, lower.y), StageBuilder::BOTTOM_LEFT, Vec2(upper.x, 0.0f));
         stage.fillLines(centre, radius, 190, 250, RAMP_WIDTH);
-        const float shelfWidth = StageBuilder::reportedSize(stage.placedBox(
-                                     Size(200.0f, 40.0f), StageBuilder::RIGHT_MIDDLE, Vec2(s.width, 340.0f)))
-                                     .width;
+        const float shelfWidth =
+            StageBuilder::reportedSize(
+                stage.placedBox(Size(200.0f, 40.0f), StageBuilder::RIGHT_MIDDLE, Vec2(s.width, 340.0f)))
+                .width;
         stage.noDrawArea(Size(368.0f, s.height), Vec2(952.0f, c.y));
         stage.balls(Vec2(s.width / 5.0f - 70.0f, 440.0f), Vec2(s.width - shelfWidth / 2.0f, 340.0f + 45.0f));
         break;
@@ -72,11 +73,12 @@ void buildStage(StageBuilder& stage, int index)
         const std::vector<Vec2> surface = StageBuilder::arc(centre, radius, 270, 340);
         const Vec2 lower = surface.front();
         const Vec2 upper = surface.back();
-        stage.rampLine(StageBuilder::chained({{lower + Vec2(0.0f, -1000.0f)}, surface,
+        stage.rampLine(StageBuilder::chained({{lower + Vec2(0.0f, -1000.0f)},
+                                              surface,
                                               {upper + Vec2(400.0f, 0.0f), upper + Vec2(400.0f, -1000.0f)}}),
                        RAMP_WIDTH);
-        stage.decoration(StageBuilder::chained({{lower + Vec2(0.0f, -1000.0f)}, surface,
-                                                {upper + Vec2(600.0f, 0.0f), upper + Vec2(600.0f, -1400.0f)}}));
+        stage.decoration(StageBuilder::chained(
+            {{lower + Vec2(0.0f, -1000.0f)}, surface, {upper + Vec2(600.0f, 0.0f), upper + Vec2(600.0f, -1400.0f)}}));
         stage.fillBox(Size(s.width - upper.x, upper.y), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 0.0f));
         stage.fillBox(Size(upper.x - lower.x, lower.y), StageBuilder::BOTTOM_LEFT, Vec2(lower.x, 0.0f));
         stage.fillLines(centre, radius, 270, 340, RAMP_WIDTH);
@@ -89,18 +91,18 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 5: {
         stage.floor();
-        StageBuilder::with(stage.circleOfDiameter(140.0f, Vec2(c.x, 130.0f), StageBuilder::STATIC_GREY,
-                                                  StageBuilder::Motion::DYNAMIC))
+        StageBuilder::with(
+            stage.circleOfDiameter(140.0f, Vec2(c.x, 130.0f), StageBuilder::STATIC_GREY, StageBuilder::Motion::DYNAMIC))
             .mass(DISC_MASS)
             .tint(StageBuilder::PALE_GREY);
         stage.balls(Vec2(s.width / 4.0f, stage.ballOnFloor()), Vec2(s.width * 3.0f / 4.0f, stage.ballOnFloor()));
         break;
     }
     case 6: {
-        const std::array<std::pair<Size, Vec2>, 4> blocks{{{Size(c.x, 60.0f), Vec2(c.x, 350.0f)},
-                                                          {Size(518.0f, 60.0f), Vec2(593.0f, 190.0f)},
-                                                          {Size(c.x, 60.0f), Vec2(c.x, 30.0f)},
-                                                          {Size(60.0f, 380.0f), Vec2(254.0f, 190.0f)}}};
+        const std::array<std::pair<Size, Vec2>, 4> blocks {{{Size(c.x, 60.0f), Vec2(c.x, 350.0f)},
+                                                            {Size(518.0f, 60.0f), Vec2(593.0f, 190.0f)},
+                                                            {Size(c.x, 60.0f), Vec2(c.x, 30.0f)},
+                                                            {Size(60.0f, 380.0f), Vec2(254.0f, 190.0f)}}};
         for (const auto& [size, position] : blocks) {
             stage.box(size, position);
         }
@@ -111,8 +113,8 @@ void buildStage(StageBuilder& stage, int index)
     case 7: {
         stage.floor();
         stage.wall(GameObjectFactory::RIGHT);
-        const Size block =
-            StageBuilder::reportedSize(stage.placedBox(Size(third, 300.0f), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 60.0f)));
+        const Size block = StageBuilder::reportedSize(
+            stage.placedBox(Size(third, 300.0f), StageBuilder::BOTTOM_RIGHT, Vec2(s.width, 60.0f)));
         stage.noDrawArea(Size(third, s.height), Vec2(2.0f * third + s.width / 6.0f, c.y));
         stage.balls(Vec2(200.0f, 200.0f), Vec2(s.width - block.width / 2.0f, 60.0f + block.height + 20.0f));
         break;
@@ -120,13 +122,14 @@ void buildStage(StageBuilder& stage, int index)
     case 8:
         stage.box(Size(2.0f * third, 40.0f), c);
         stage.noDrawArea(Size(300.0f, c.y), Vec2(c.x, c.y / 2.0f));
-        stage.balls(Vec2(third - 100.0f, s.height / 3.0f - 50.0f), Vec2(2.0f * third + 100.0f, s.height / 3.0f - 50.0f));
+        stage.balls(Vec2(third - 100.0f, s.height / 3.0f - 50.0f),
+                    Vec2(2.0f * third + 100.0f, s.height / 3.0f - 50.0f));
         break;
     case 9: {
-        const std::array<Size, 4> sizes{Size(40.0f, 240.0f), Size(200.0f, 40.0f), Size(40.0f, 140.0f),
-                                        Size(200.0f, 40.0f)};
-        const std::array<Vec2, 4> positions{Vec2(c.x - 100.0f, c.y), Vec2(c.x, c.y + 100.0f),
-                                            Vec2(c.x + 100.0f, c.y + 50.0f), Vec2(c.x, c.y - 100.0f)};
+        const std::array<Size, 4> sizes {Size(40.0f, 240.0f), Size(200.0f, 40.0f), Size(40.0f, 140.0f),
+                                         Size(200.0f, 40.0f)};
+        const std::array<Vec2, 4> positions {Vec2(c.x - 100.0f, c.y), Vec2(c.x, c.y + 100.0f),
+                                             Vec2(c.x + 100.0f, c.y + 50.0f), Vec2(c.x, c.y - 100.0f)};
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             stage.box(sizes[i], positions[i]);
         }

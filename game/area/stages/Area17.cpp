@@ -21,11 +21,12 @@ void pyramidOfFrames(StageBuilder& stage)
     const Size s = stage.size();
     const float w = s.width;
     const float h = s.height;
-    for (const Vec2& centre : {Vec2(w / 2.0f, 4.0f * h / 5.0f), Vec2(w / 4.0f, 3.0f * h / 5.0f),
-                               Vec2(3.0f * w / 4.0f, 3.0f * h / 5.0f), Vec2(w / 8.0f, 2.0f * h / 5.0f),
-                               Vec2(3.0f * w / 8.0f, 2.0f * h / 5.0f), Vec2(5.0f * w / 8.0f, 2.0f * h / 5.0f),
-                               Vec2(7.0f * w / 8.0f, 2.0f * h / 5.0f)}) {
-        stage.greyLine(StageBuilder::cornerListByOrientation(centre, Size(150.0f, 100.0f), 1), PrimitiveFactory::SQUARE);
+    for (const Vec2& centre :
+         {Vec2(w / 2.0f, 4.0f * h / 5.0f), Vec2(w / 4.0f, 3.0f * h / 5.0f), Vec2(3.0f * w / 4.0f, 3.0f * h / 5.0f),
+          Vec2(w / 8.0f, 2.0f * h / 5.0f), Vec2(3.0f * w / 8.0f, 2.0f * h / 5.0f),
+          Vec2(5.0f * w / 8.0f, 2.0f * h / 5.0f), Vec2(7.0f * w / 8.0f, 2.0f * h / 5.0f)}) {
+        stage.greyLine(StageBuilder::cornerListByOrientation(centre, Size(150.0f, 100.0f), 1),
+                       PrimitiveFactory::SQUARE);
     }
 }
 

@@ -114,10 +114,12 @@ void buildStage(StageBuilder& stage, int index)
         const float eighth = s.width / 8.0f;
         const float quarter = s.width / 4.0f;
         const Size pillar(80.0f, c.y - 30.0f);
-        const std::vector<Vec2> positions{
-            Vec2(eighth, 30.0f),       Vec2(quarter + eighth + 20.0f, c.y), Vec2(c.x + eighth, 30.0f),
-            Vec2(s.width - eighth, c.y), Vec2(c.x - 20.0f, pillar.height / 2.0f),
-            Vec2(s.width - 20.0f, pillar.height / 2.0f)};
+        const std::vector<Vec2> positions {Vec2(eighth, 30.0f),
+                                           Vec2(quarter + eighth + 20.0f, c.y),
+                                           Vec2(c.x + eighth, 30.0f),
+                                           Vec2(s.width - eighth, c.y),
+                                           Vec2(c.x - 20.0f, pillar.height / 2.0f),
+                                           Vec2(s.width - 20.0f, pillar.height / 2.0f)};
         stage.boxes(Size(quarter, 60.0f), {positions.begin(), positions.begin() + 4});
         stage.boxes(pillar, {positions.begin() + 4, positions.end()});
         stage.balls(Vec2(eighth, c.y + 50.0f), Vec2(s.width - eighth, c.y + 50.0f));

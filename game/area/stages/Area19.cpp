@@ -76,8 +76,8 @@ void buildStage(StageBuilder& stage, int index)
             stage.belt(s.width / 4.0f, BeltConveyor::LEFT, 400, Vec2(s.width * part, y));
         }
         const Vec2 hub(s.width * 3.0f / 4.0f, s.height * 3.0f / 4.0f + 120.0f - 40.0f);
-        const std::array<Vec2, 6> spokes{Vec2(0.0f, 60.0f),  Vec2(-60.0f, 30.0f), Vec2(-60.0f, -30.0f),
-                                         Vec2(0.0f, -60.0f), Vec2(60.0f, -30.0f), Vec2(60.0f, 30.0f)};
+        const std::array<Vec2, 6> spokes {Vec2(0.0f, 60.0f),  Vec2(-60.0f, 30.0f), Vec2(-60.0f, -30.0f),
+                                          Vec2(0.0f, -60.0f), Vec2(60.0f, -30.0f), Vec2(60.0f, 30.0f)};
         StageBuilder::with(stage.greyLine(StageBuilder::sixSpokeStar(hub, spokes), PrimitiveFactory::ROUND))
             .lineCategory();
         stage.balls(hub + Vec2(35.0f, 50.0f), hub + Vec2(-35.0f, 50.0f));

@@ -2,9 +2,9 @@
 
 #include "game/area/StageBuilder.h"
 #include "game/system/Level.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
-#include "platform/physics/PhysicsBody.h"
 
 using platform::Size;
 using platform::Vec2;
@@ -75,7 +75,8 @@ void buildStage(StageBuilder& stage, int index)
             stage.box(Size(stepWidth, height), Vec2(x, height / 2.0f));
             x -= stepWidth;
         }
-        stage.balls(Vec2(tower.width / 2.0f, tower.height + 20.0f), Vec2(s.width - tower.width / 2.0f, tower.height + 20.0f));
+        stage.balls(Vec2(tower.width / 2.0f, tower.height + 20.0f),
+                    Vec2(s.width - tower.width / 2.0f, tower.height + 20.0f));
         break;
     }
     case 8: {
@@ -85,7 +86,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.floor();
         stage.box(shelf, Vec2(shelf.width / 2.0f, upper));
         stage.box(shelf, Vec2(s.width - shelf.width / 2.0f, height / 3.0f + 40.0f));
-        stage.balls(Vec2(s.width / 6.0f, upper + shelf.height / 2.0f + r), Vec2(s.width * 5.0f / 6.0f, s.height / 3.0f - 130.0f));
+        stage.balls(Vec2(s.width / 6.0f, upper + shelf.height / 2.0f + r),
+                    Vec2(s.width * 5.0f / 6.0f, s.height / 3.0f - 130.0f));
         break;
     }
     case 9: {

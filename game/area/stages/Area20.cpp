@@ -1,8 +1,8 @@
 #include "game/area/stages/Area20.h"
 
 #include "game/area/StageBuilder.h"
-#include "game/system/object/CantTouchArea.h"
 #include "game/system/Level.h"
+#include "game/system/object/CantTouchArea.h"
 #include "game/system/object/RotateFloor.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
@@ -46,7 +46,7 @@ void buildStage(StageBuilder& stage, int index)
                                                    RotateFloor::BOARD_MOMENT))
                 .rotation(TILT);
         }
-        const std::array<float, 2> ends{quarter - 218.0f, s.width * 3.0f / 4.0f + 218.0f};
+        const std::array<float, 2> ends {quarter - 218.0f, s.width * 3.0f / 4.0f + 218.0f};
         stage.boxes(Size(150.0f, 20.0f), {Vec2(ends[0], 170.0f), Vec2(ends[1], 170.0f)});
         stage.balls(Vec2(ends[0], 202.0f), Vec2(ends[1], 202.0f));
         break;
@@ -81,7 +81,7 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 4: {
         const Size board(quarter - 50.0f, 40.0f);
-        const std::array<Vec2, 2> pivots{Vec2(s.width * 3.0f / 8.0f, 220.0f), Vec2(s.width * 5.0f / 8.0f, c.y)};
+        const std::array<Vec2, 2> pivots {Vec2(s.width * 3.0f / 8.0f, 220.0f), Vec2(s.width * 5.0f / 8.0f, c.y)};
         for (const Vec2& pivot : pivots) {
             stage.rotatingFloor(board, pivot, LIGHT_BOARD);
         }

@@ -1,8 +1,8 @@
 #include "game/area/stages/Area22.h"
 
 #include "game/area/StageBuilder.h"
-#include "game/system/object/CantTouchArea.h"
 #include "game/system/Level.h"
+#include "game/system/object/CantTouchArea.h"
 #include "game/system/object/RotateFloor.h"
 #include "platform/render/Sprite.h"
 
@@ -85,7 +85,7 @@ void buildStage(StageBuilder& stage, int index)
     case 3: {
         const float fifth = s.width / 5.0f;
         const float y = c.y + 20.0f;
-        const std::vector<Vec2> positions{Vec2(s.width / 10.0f, y), Vec2(s.width * 9.0f / 10.0f, y), Vec2(c.x, y)};
+        const std::vector<Vec2> positions {Vec2(s.width / 10.0f, y), Vec2(s.width * 9.0f / 10.0f, y), Vec2(c.x, y)};
         stage.boxes(Size(fifth, 40.0f), positions);
         stage.noDrawArea(Size(fifth, s.height), c);
         stage.balls(positions[0] + Vec2(0.0f, 40.0f), positions[1] + Vec2(-fifth, 40.0f));

@@ -109,22 +109,21 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(100.0f, s.height - 200.0f), Vec2(s.width - 80.0f, 80.0f));
         break;
     case 6: {
-        const std::array<float, 3> xs{s.width / 6.0f, c.x, s.width * 5.0f / 6.0f};
+        const std::array<float, 3> xs {s.width / 6.0f, c.x, s.width * 5.0f / 6.0f};
         for (float x : xs) {
             stage.placedBox(Size(150.0f, 60.0f), StageBuilder::BOTTOM_MIDDLE, Vec2(x, 0.0f));
         }
-        const std::array<float, 3> heights{s.height - 300.0f, s.height - 200.0f, s.height - 300.0f};
+        const std::array<float, 3> heights {s.height - 300.0f, s.height - 200.0f, s.height - 300.0f};
         for (std::size_t k = 0; k < xs.size(); ++k) {
-            stage.greyLine(StageBuilder::yStand(xs[k], 70.0f + heights[k]), PrimitiveFactory::ROUND,
-                           Motion::DYNAMIC);
+            stage.greyLine(StageBuilder::yStand(xs[k], 70.0f + heights[k]), PrimitiveFactory::ROUND, Motion::DYNAMIC);
         }
         stage.balls(Vec2(xs[0], 390.0f), Vec2(xs[2], 390.0f));
         break;
     }
     case 7: {
         stage.floor();
-        const std::array<float, 5> heights{s.height - 300.0f, s.height - 400.0f, s.height - 200.0f,
-                                           s.height - 400.0f, s.height - 300.0f};
+        const std::array<float, 5> heights {s.height - 300.0f, s.height - 400.0f, s.height - 200.0f, s.height - 400.0f,
+                                            s.height - 300.0f};
         for (int k = 1; k <= 5; ++k) {
             const float x = c.x + static_cast<float>(k) * s.width / 12.0f;
             const float footY = k == 2 ? 65.0f : 70.0f;

@@ -63,9 +63,9 @@ void buildStage(StageBuilder& stage, int index)
     case 2: {
         stage.floor();
         std::vector<Vec2> spiral;
-        for (const Vec2& offset : {Vec2(-90, -130), Vec2(-160, -130), Vec2(-160, 130), Vec2(160, 130),
-                                   Vec2(160, -130), Vec2(-100, -130), Vec2(-100, 60), Vec2(100, 60), Vec2(100, -60),
-                                   Vec2(-40, -60), Vec2(-40, 0), Vec2(30, 0)}) {
+        for (const Vec2& offset :
+             {Vec2(-90, -130), Vec2(-160, -130), Vec2(-160, 130), Vec2(160, 130), Vec2(160, -130), Vec2(-100, -130),
+              Vec2(-100, 60), Vec2(100, 60), Vec2(100, -60), Vec2(-40, -60), Vec2(-40, 0), Vec2(30, 0)}) {
             spiral.push_back(c + offset);
         }
         movableFigure(stage, spiral, PrimitiveFactory::SQUARE);
@@ -75,8 +75,8 @@ void buildStage(StageBuilder& stage, int index)
     case 3: {
         stage.floor();
         const float archX = s.width * 2.0f / 3.0f - 10.0f;
-        StageBuilder::with(movableFigure(stage, StageBuilder::semicircle(s.width / 3.0f), PrimitiveFactory::ROUND,
-                                         Motion::DYNAMIC))
+        StageBuilder::with(
+            movableFigure(stage, StageBuilder::semicircle(s.width / 3.0f), PrimitiveFactory::ROUND, Motion::DYNAMIC))
             .at(Vec2(archX, c.y - 10.0f));
         stage.balls(Vec2(archX, 80.0f), Vec2(100.0f, 80.0f));
         break;
@@ -93,8 +93,8 @@ void buildStage(StageBuilder& stage, int index)
         const float third = 200.0f / 3.0f;
         movableFigure(stage,
                       {q, q + Vec2(0.0f, 200.0f), q + Vec2(200.0f, 200.0f), q + Vec2(200.0f, 0.0f),
-                       q + Vec2(2.0f * third, 0.0f), q + Vec2(2.0f * third, 2.0f * third), q + Vec2(third, 2.0f * third),
-                       q + Vec2(third, 0.0f)},
+                       q + Vec2(2.0f * third, 0.0f), q + Vec2(2.0f * third, 2.0f * third),
+                       q + Vec2(third, 2.0f * third), q + Vec2(third, 0.0f)},
                       PrimitiveFactory::SQUARE);
         stage.balls(Vec2(s.width / 3.0f, q.y + 40.0f), Vec2(q.x + 170.0f, q.y + 30.0f));
         stage.floor();
@@ -110,8 +110,7 @@ void buildStage(StageBuilder& stage, int index)
     case 7: {
         constexpr float STEM = 180.0f;
         const float length = s.width / 3.0f + 100.0f;
-        BeltConveyor* belt =
-            stage.belt(length, BeltConveyor::LEFT, 400, Vec2(s.width - length / 2.0f, c.y));
+        BeltConveyor* belt = stage.belt(length, BeltConveyor::LEFT, 400, Vec2(s.width - length / 2.0f, c.y));
         stage.placedBox(Size(s.width / 3.0f, 50.0f), StageBuilder::BOTTOM_LEFT, Vec2::ZERO);
         if (belt == nullptr) {
             break;
@@ -172,7 +171,7 @@ void buildStage(StageBuilder& stage, int index)
                     upperRight, topRight, Vec2(w, rim), Vec2(w, 0.0f), Vec2::ZERO},
                    10.0f);
         for (const std::vector<Vec2>& piece :
-             {std::vector<Vec2>{Vec2(0.0f, rim), topLeft, upperLeft, Vec2(0.0f, upperLeft.y)},
+             {std::vector<Vec2> {Vec2(0.0f, rim), topLeft, upperLeft, Vec2(0.0f, upperLeft.y)},
               {Vec2(0.0f, upperLeft.y), upperLeft, lowerLeft, Vec2(0.0f, lowerLeft.y)},
               {Vec2(0.0f, lowerLeft.y), lowerLeft, bottomLeft, Vec2(0.0f, bottomLeft.y)},
               {upperRight, Vec2(w, upperRight.y), Vec2(w, lowerRight.y), lowerRight},

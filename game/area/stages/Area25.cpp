@@ -74,7 +74,7 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 1: {
         stage.floor();
-        const std::array<float, 5> tops{420.0f, 320.0f, 520.0f, 320.0f, 420.0f};
+        const std::array<float, 5> tops {420.0f, 320.0f, 520.0f, 320.0f, 420.0f};
         for (std::size_t k = 0; k < tops.size(); ++k) {
             figure(stage, StageBuilder::yStand(sixth * static_cast<float>(k + 1), tops[k]), Motion::DYNAMIC);
         }

@@ -74,9 +74,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(Size(120.0f, 40.0f), Vec2(shareOfWidth(0.2), shareOfHeight(0.8)) + shift);
         stage.box(Size(120.0f, 40.0f), Vec2(shareOfWidth(0.9), shareOfHeight(0.2) + 10.0f) + shift);
         const Vec2 move(shareOfWidth(0.15), 0.0f);
-        for (const auto& [across, up] : {std::pair{0.4, 0.7}, std::pair{0.5, 0.55}, std::pair{0.6, 0.4}}) {
-            liftBy(stage, Size(400.0f, LIFT_HEIGHT), Vec2(shareOfWidth(across), shareOfHeight(up)) + shift, move,
-                   1.5f);
+        for (const auto& [across, up] : {std::pair {0.4, 0.7}, std::pair {0.5, 0.55}, std::pair {0.6, 0.4}}) {
+            liftBy(stage, Size(400.0f, LIFT_HEIGHT), Vec2(shareOfWidth(across), shareOfHeight(up)) + shift, move, 1.5f);
         }
         stage.noDrawArea(Size(s.width, c.y), Vec2(c.x, c.y + shift.y));
         stage.balls(Vec2(shareOfWidth(0.2), shareOfHeight(0.8) + 42.0f) + shift,
@@ -93,8 +92,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.laser(third, Vec2(shareOfWidth(0.86), shareOfHeight(0.56) - 10.0f));
         stage.noDrawArea(Size(third, s.height), Vec2(2.0f * third + s.width / 6.0f, c.y));
         if (block != nullptr) {
-            stage.balls(Vec2(200.0f, 200.0f),
-                        Vec2(block->getPositionX(), block->getContentSize().height + 80.0f));
+            stage.balls(Vec2(200.0f, 200.0f), Vec2(block->getPositionX(), block->getContentSize().height + 80.0f));
         }
         break;
     }
@@ -115,8 +113,8 @@ void buildStage(StageBuilder& stage, int index)
         constexpr float DROP = -100.0f;
         stage.box(Size(120.0f, 40.0f), Vec2(c.x, shareOfHeight(0.8) + DROP));
         stage.box(Size(120.0f, 40.0f), Vec2(c.x, shareOfHeight(0.2) + 10.0f + DROP));
-        liftBy(stage, Size(300.0f, LIFT_HEIGHT), Vec2(shareOfWidth(0.6), c.y + DROP),
-               Vec2(-shareOfWidth(0.2), 0.0f), 1.0f);
+        liftBy(stage, Size(300.0f, LIFT_HEIGHT), Vec2(shareOfWidth(0.6), c.y + DROP), Vec2(-shareOfWidth(0.2), 0.0f),
+               1.0f);
         stage.noDrawArea(Size(s.width, shareOfHeight(0.7)), Vec2(c.x, shareOfHeight(0.35)));
         stage.balls(Vec2(c.x, shareOfHeight(0.8) + 42.0f + DROP), Vec2(c.x, shareOfHeight(0.2) + 52.0f + DROP));
         break;

@@ -95,8 +95,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(Size(c.x, 40.0f), Vec2(s.width - quarter, c.y - 100.0f));
         stage.box(Size(c.x + 100.0f, 60.0f), Vec2(s.width - quarter - 50.0f, 30.0f));
         // As long as the gap between the ledges but 20 right of its middle.
-        Laser* laser = stage.placedLaser(s.width - 300.0f - c.x, StageBuilder::LEFT_MIDDLE,
-                                         Vec2(300.0f + 20.0f, c.y - 100.0f));
+        Laser* laser =
+            stage.placedLaser(s.width - 300.0f - c.x, StageBuilder::LEFT_MIDDLE, Vec2(300.0f + 20.0f, c.y - 100.0f));
         stage.switchFor({laser}, Vec2(150.0f, c.y - 70.0f));
         const Vec2 start(ofWidth(0.7), 130.0f);
         stage.lift(Size(120.0f, 120.0f), start, start - Vec2(c.x, 0.0f), 4.0f);

@@ -62,41 +62,47 @@ void buildStage(StageBuilder& stage, int index)
 
     switch (index) {
     case 0:
-        belts(stage, {{quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, h / 4.0f)},
-                      {quarter, BeltConveyor::RIGHT, 200, Vec2(w * 3.0f / 4.0f, h / 4.0f)}});
+        belts(stage,
+              {{quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, h / 4.0f)},
+               {quarter, BeltConveyor::RIGHT, 200, Vec2(w * 3.0f / 4.0f, h / 4.0f)}});
         stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.balls(Vec2(w / 4.0f, h / 4.0f + 50.0f), Vec2(w * 3.0f / 4.0f, h / 4.0f + 50.0f));
         break;
     case 1:
-        belts(stage, {{quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, c.y)},
-                      {quarter, BeltConveyor::RIGHT, 200, Vec2(w * 3.0f / 4.0f, c.y)}});
+        belts(stage,
+              {{quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, c.y)},
+               {quarter, BeltConveyor::RIGHT, 200, Vec2(w * 3.0f / 4.0f, c.y)}});
         stage.noDrawArea(Size(200.0f, h), c);
         stage.balls(Vec2(w / 4.0f, c.y + 50.0f), Vec2(w * 3.0f / 4.0f, c.y + 50.0f));
         break;
     case 2:
-        belts(stage, {{quarter, BeltConveyor::LEFT, 200, Vec2(c.x, c.y + 5.0f)},
-                      {quarter, BeltConveyor::RIGHT, 200, Vec2(w / 8.0f, c.y)},
-                      {quarter, BeltConveyor::LEFT, 200, Vec2(w * 7.0f / 8.0f, c.y)}});
+        belts(stage,
+              {{quarter, BeltConveyor::LEFT, 200, Vec2(c.x, c.y + 5.0f)},
+               {quarter, BeltConveyor::RIGHT, 200, Vec2(w / 8.0f, c.y)},
+               {quarter, BeltConveyor::LEFT, 200, Vec2(w * 7.0f / 8.0f, c.y)}});
         stage.noDrawArea(Size(100.0f, h), Vec2(c.x - w / 8.0f - 50.0f, c.y));
         stage.noDrawArea(Size(100.0f, h), Vec2(c.x + w / 8.0f + 50.0f, c.y));
         stage.balls(Vec2(w / 8.0f, c.y + 50.0f), Vec2(w * 7.0f / 8.0f, c.y + 50.0f));
         break;
     case 3:
-        belts(stage, {{quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, h / 4.0f)},
-                      {quarter, BeltConveyor::LEFT, 200, Vec2(w * 3.0f / 4.0f, h * 3.0f / 4.0f)}});
+        belts(stage,
+              {{quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, h / 4.0f)},
+               {quarter, BeltConveyor::LEFT, 200, Vec2(w * 3.0f / 4.0f, h * 3.0f / 4.0f)}});
         stage.noDrawHalf(StageBuilder::Half::RIGHT);
         stage.balls(Vec2(w / 4.0f, h / 4.0f + 50.0f), Vec2(w * 3.0f / 4.0f, h * 3.0f / 4.0f + 50.0f));
         break;
     case 4:
-        belts(stage, {{quarter, BeltConveyor::RIGHT, 200, Vec2(c.x, h * 2.0f / 3.0f)},
-                      {quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, h / 4.0f)},
-                      {quarter, BeltConveyor::LEFT, 200, Vec2(w * 3.0f / 4.0f, h / 3.0f)}});
+        belts(stage,
+              {{quarter, BeltConveyor::RIGHT, 200, Vec2(c.x, h * 2.0f / 3.0f)},
+               {quarter, BeltConveyor::LEFT, 200, Vec2(w / 4.0f, h / 4.0f)},
+               {quarter, BeltConveyor::LEFT, 200, Vec2(w * 3.0f / 4.0f, h / 3.0f)}});
         stage.noDrawArea(Size(quarter, h), c);
         stage.balls(Vec2(w / 4.0f, h / 4.0f + 50.0f), Vec2(c.x, h * 2.0f / 3.0f + 50.0f));
         break;
     case 5:
-        belts(stage, {{third, BeltConveyor::RIGHT, 200, Vec2(c.x, h * 2.0f / 3.0f)},
-                      {third, BeltConveyor::LEFT, 200, Vec2(c.x, h / 3.0f)}});
+        belts(stage,
+              {{third, BeltConveyor::RIGHT, 200, Vec2(c.x, h * 2.0f / 3.0f)},
+               {third, BeltConveyor::LEFT, 200, Vec2(c.x, h / 3.0f)}});
         stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.balls(Vec2(c.x, h * 2.0f / 3.0f + 50.0f), Vec2(c.x, h / 3.0f + 50.0f));
         break;
@@ -117,8 +123,9 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(w / 4.0f, 150.0f), Vec2(w * 5.0f / 6.0f, 80.0f));
         break;
     case 8:
-        belts(stage, {{third, BeltConveyor::LEFT, 100, Vec2(w / 4.0f, c.y)},
-                      {third, BeltConveyor::RIGHT, 100, Vec2(w * 3.0f / 4.0f, c.y)}});
+        belts(stage,
+              {{third, BeltConveyor::LEFT, 100, Vec2(w / 4.0f, c.y)},
+               {third, BeltConveyor::RIGHT, 100, Vec2(w * 3.0f / 4.0f, c.y)}});
         stage.box(Size(100.0f, h), Vec2(c.x, c.y - 100.0f));
         stage.noDrawArea(Size(100.0f, h), c);
         stage.balls(Vec2(w / 4.0f, c.y + 100.0f), Vec2(w * 3.0f / 4.0f, c.y + 100.0f));
@@ -132,7 +139,7 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 10: {
-        const std::array<Vec2, 2> centres{Vec2(w / 4.0f, 165.0f), Vec2(w * 3.0f / 4.0f, 165.0f)};
+        const std::array<Vec2, 2> centres {Vec2(w / 4.0f, 165.0f), Vec2(w * 3.0f / 4.0f, 165.0f)};
         for (const Vec2& centre : centres) {
             stage.greyLine(StageBuilder::cornerListByOrientation(centre, Size(150.0f, 200.0f), 1),
                            PrimitiveFactory::SQUARE);

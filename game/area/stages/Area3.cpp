@@ -57,8 +57,9 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 4:
-        stage.polygon({Vec2(c.x, 0.0f), Vec2(c.x + s.width / 10.0f, 60.0f), Vec2(s.width, 60.0f), Vec2(s.width, 0.0f)},
-                      StageBuilder::STATIC_GREY)
+        stage
+            .polygon({Vec2(c.x, 0.0f), Vec2(c.x + s.width / 10.0f, 60.0f), Vec2(s.width, 60.0f), Vec2(s.width, 0.0f)},
+                     StageBuilder::STATIC_GREY)
             ->setPosition(Vec2(0.0f, 60.0f));
         stage.balls(Vec2(234.0f, 82.0f), Vec2(836.0f, 142.0f));
         stage.floor();

@@ -60,9 +60,9 @@ void buildStage(StageBuilder& stage, int index)
         stage.box(side, Vec2(w / 4.0f, ofH(0.4) - 23.0f));
         stage.box(Size(w / 2.0f, 40.0f), Vec2(c.x, bottom));
         stage.box(side, Vec2(w * 3.0f / 4.0f, ofH(0.4) - 23.0f));
-        stage.polygon({Vec2(c.x + 70.0f - w / 4.0f, bottom), Vec2(c.x, bottom + 160.0f),
-                       Vec2(c.x - 70.0f + w / 4.0f, bottom)},
-                      StageBuilder::STATIC_GREY);
+        stage.polygon(
+            {Vec2(c.x + 70.0f - w / 4.0f, bottom), Vec2(c.x, bottom + 160.0f), Vec2(c.x - 70.0f + w / 4.0f, bottom)},
+            StageBuilder::STATIC_GREY);
         stage.laser(w / 2.0f, Vec2(c.x, ofH(0.6) - 34.0f));
         stage.balls(Vec2(ofW(0.3), bottom + 42.0f), Vec2(ofW(0.7), bottom + 42.0f));
         break;
@@ -122,10 +122,10 @@ void buildStage(StageBuilder& stage, int index)
     }
     default: {
         // Two boxes side by side, placed by their reported sizes 100 above the bottom edge.
-        const platform::Sprite* low = stage.placedBox(Size(100.0f, 100.0f), StageBuilder::BOTTOM_RIGHT,
-                                                      Vec2(c.x, 100.0f));
-        const platform::Sprite* high = stage.placedBox(Size(100.0f, 300.0f), StageBuilder::BOTTOM_LEFT,
-                                                       Vec2(c.x, 100.0f));
+        const platform::Sprite* low =
+            stage.placedBox(Size(100.0f, 100.0f), StageBuilder::BOTTOM_RIGHT, Vec2(c.x, 100.0f));
+        const platform::Sprite* high =
+            stage.placedBox(Size(100.0f, 300.0f), StageBuilder::BOTTOM_LEFT, Vec2(c.x, 100.0f));
         stage.noDrawArea(Size(w, h - 400.0f), Vec2(c.x, h - 120.0f));
         const auto onTop = [](const platform::Node* box) {
             return box == nullptr ? Vec2::ZERO

@@ -67,11 +67,12 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 1: {
         const Vec2 centre(c.x, h * 2.0f / 3.0f);
-        std::vector<Vec2> places{centre};
+        std::vector<Vec2> places {centre};
         const std::vector<Vec2> around = StageBuilder::clusterPlaces(centre, 120.0f);
         places.insert(places.end(), around.begin(), around.end());
         crossCircles(stage, places, HEAVY_MASS);
-        stage.polygon({Vec2(w / 3.0f, 0.0f), Vec2(c.x, h / 3.0f), Vec2(w * 2.0f / 3.0f, 0.0f)}, StageBuilder::STATIC_GREY);
+        stage.polygon({Vec2(w / 3.0f, 0.0f), Vec2(c.x, h / 3.0f), Vec2(w * 2.0f / 3.0f, 0.0f)},
+                      StageBuilder::STATIC_GREY);
         stage.balls(Vec2(w / 4.0f, 480.0f), Vec2(w * 3.0f / 4.0f, 480.0f));
         break;
     }

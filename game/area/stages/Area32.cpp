@@ -44,9 +44,9 @@ void openRoom(StageBuilder& stage)
     const float right = w * 2.0f / 3.0f;
     const float bottom = h / 3.0f;
     const float top = h * 2.0f / 3.0f;
-    stage.boldLine({Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom),
-                    Vec2(left + 150.0f, bottom)},
-                   PrimitiveFactory::SQUARE, 40.0f, StageBuilder::STATIC_GREY);
+    stage.boldLine(
+        {Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left + 150.0f, bottom)},
+        PrimitiveFactory::SQUARE, 40.0f, StageBuilder::STATIC_GREY);
 }
 
 // A laser across the level with a switch that removes it.
@@ -128,8 +128,9 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 6: {
         const Size shelf(120.0f, 40.0f);
-        stage.boxes(shelf, {Vec2(180.0f, ofH(0.7)), Vec2(w - 180.0f, ofH(0.7)), Vec2(180.0f, ofH(0.3)),
-                            Vec2(w - 180.0f, ofH(0.3))});
+        stage.boxes(
+            shelf,
+            {Vec2(180.0f, ofH(0.7)), Vec2(w - 180.0f, ofH(0.7)), Vec2(180.0f, ofH(0.3)), Vec2(w - 180.0f, ofH(0.3))});
         laserWithSwitch(stage, w, c, Vec2(w - 180.0f, ofH(0.7) + 38.0f));
         stage.balls(Vec2(180.0f, ofH(0.7) + 42.0f), Vec2(180.0f, ofH(0.3) + 42.0f));
         break;

@@ -44,8 +44,8 @@ void noDrawAboveBlock(StageBuilder& stage)
 void stepBalls(StageBuilder& stage, const platform::Sprite* block)
 {
     const Size s = stage.size();
-    stage.balls(Vec2(s.width / 6.0f, 80.0f), Vec2(s.width * 2.0f / 3.0f + 40.0f,
-                                                   StageBuilder::reportedSize(block).height + 80.0f));
+    stage.balls(Vec2(s.width / 6.0f, 80.0f),
+                Vec2(s.width * 2.0f / 3.0f + 40.0f, StageBuilder::reportedSize(block).height + 80.0f));
 }
 
 void buildStage(StageBuilder& stage, int index)
@@ -56,8 +56,8 @@ void buildStage(StageBuilder& stage, int index)
 
     switch (index) {
     case 0: {
-        const std::array<Size, 3> sizes{{Size(c.x, 40.0f), Size(40.0f, c.y), Size(40.0f, c.y / 2.0f)}};
-        const std::array<Vec2, 3> positions{{c, Vec2(c.x, c.y * 1.5f), Vec2(c.x, c.y / 4.0f)}};
+        const std::array<Size, 3> sizes {{Size(c.x, 40.0f), Size(40.0f, c.y), Size(40.0f, c.y / 2.0f)}};
+        const std::array<Vec2, 3> positions {{c, Vec2(c.x, c.y * 1.5f), Vec2(c.x, c.y / 4.0f)}};
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             stage.box(sizes[i], positions[i]);
         }

@@ -71,9 +71,9 @@ void buildStage(StageBuilder& stage, int index)
         const float right = s.width * 2.0f / 3.0f;
         const float bottom = s.height / 3.0f;
         const float top = s.height * 2.0f / 3.0f;
-        stage.boldLine({Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom),
-                        Vec2(left + 150.0f, bottom)},
-                       PrimitiveFactory::SQUARE, 40.0f, StageBuilder::STATIC_GREY);
+        stage.boldLine(
+            {Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left + 150.0f, bottom)},
+            PrimitiveFactory::SQUARE, 40.0f, StageBuilder::STATIC_GREY);
         stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.balls(Vec2(c.x, 590.0f), c);
         break;

@@ -74,7 +74,7 @@ void buildStage(StageBuilder& stage, int index)
         break;
     case 2: {
         // Each box flush in its corner of the level.
-        const std::array<Size, 3> sizes{{Size(468.0f, 60.0f), Size(368.0f, 120.0f), Size(368.0f, 120.0f)}};
+        const std::array<Size, 3> sizes {{Size(468.0f, 60.0f), Size(368.0f, 120.0f), Size(368.0f, 120.0f)}};
         boxRun(stage, {sizes.begin(), sizes.end()},
                {Vec2(sizes[0].width / 2.0f, sizes[0].height / 2.0f),
                 Vec2(s.width - sizes[1].width / 2.0f, sizes[1].height / 2.0f),
@@ -88,8 +88,7 @@ void buildStage(StageBuilder& stage, int index)
     case 3: {
         const Vec2 ledge(0.1f * s.width, 320.0f);
         const Vec2 rightPiece(0.9f * s.width, 30.0f);
-        boxRun(stage,
-               {Size(0.2f * s.width, 40.0f), Size(284.0f, 60.0f), Size(284.0f, 60.0f), Size(40.0f, 320.0f)},
+        boxRun(stage, {Size(0.2f * s.width, 40.0f), Size(284.0f, 60.0f), Size(284.0f, 60.0f), Size(40.0f, 320.0f)},
                {ledge, rightPiece, Vec2(c.x, 30.0f), Vec2(20.0f, 480.0f)});
         stage.fadeOut(Size(40.0f, 320.0f), 5.0f, Vec2(208.0f, 480.0f));
         stage.noDrawArea(Size(0.2f * s.width, s.height), Vec2(ledge.x, c.y));
@@ -103,8 +102,7 @@ void buildStage(StageBuilder& stage, int index)
         const float sides = ledges + inner / 2.0f;
         stage.floor();
         boxRun(stage,
-               {Size(140.0f, 40.0f), Size(40.0f, inner), Size(420.0f, 40.0f), Size(40.0f, inner),
-                Size(150.0f, 40.0f)},
+               {Size(140.0f, 40.0f), Size(40.0f, inner), Size(420.0f, 40.0f), Size(40.0f, inner), Size(150.0f, 40.0f)},
                {Vec2(708.0f, ledges), Vec2(758.0f, sides), Vec2(c.x, roof), Vec2(378.0f, sides), Vec2(433.0f, ledges)});
         stage.noDrawArea(Size(420.0f, s.height / 3.0f - 6.0f), Vec2(c.x, sides));
         stage.fadeOut(Size(130.0f, 40.0f), 3.0f, Vec2(573.0f, c.y + 108.0f));
@@ -124,11 +122,11 @@ void buildStage(StageBuilder& stage, int index)
         break;
     case 6:
         boxRun(stage, {Size(80.0f, 40.0f)}, {Vec2(708.0f, 180.0f)});
-        stage.fadeOutBlocks(aboutCentres({Vec2(568.0f, 220.0f), Vec2(428.0f, 260.0f), Vec2(708.0f, 280.0f),
-                                          Vec2(568.0f, 320.0f), Vec2(428.0f, 360.0f), Vec2(708.0f, 380.0f),
-                                          Vec2(568.0f, 420.0f), Vec2(428.0f, 460.0f)},
-                                         Size(80.0f, 40.0f)),
-                            1.5f);
+        stage.fadeOutBlocks(
+            aboutCentres({Vec2(568.0f, 220.0f), Vec2(428.0f, 260.0f), Vec2(708.0f, 280.0f), Vec2(568.0f, 320.0f),
+                          Vec2(428.0f, 360.0f), Vec2(708.0f, 380.0f), Vec2(568.0f, 420.0f), Vec2(428.0f, 460.0f)},
+                         Size(80.0f, 40.0f)),
+            1.5f);
         stage.balls(Vec2(428.0f, 500.0f), Vec2(708.0f, 222.0f));
         break;
     case 7:
@@ -154,12 +152,12 @@ void buildStage(StageBuilder& stage, int index)
             column.emplace_back(Vec2(fifth, bottom), Vec2(2.0f * fifth, bottom + 80.0f));
         }
         stage.fadeOutBlocks(column, 2.5f);
-        StageBuilder::with(stage.greyLine({Vec2(291.0f, 250.0f), Vec2(341.0f, 250.0f), Vec2(341.0f, 500.0f),
-                                           Vec2(341.0f, 400.0f), Vec2(441.0f, 400.0f), Vec2(441.0f, 480.0f),
-                                           Vec2(441.0f, 400.0f), Vec2(241.0f, 400.0f), Vec2(241.0f, 480.0f),
-                                           Vec2(241.0f, 400.0f), Vec2(341.0f, 400.0f), Vec2(341.0f, 250.0f),
-                                           Vec2(391.0f, 250.0f)},
-                                          PrimitiveFactory::SQUARE))
+        StageBuilder::with(
+            stage.greyLine({Vec2(291.0f, 250.0f), Vec2(341.0f, 250.0f), Vec2(341.0f, 500.0f), Vec2(341.0f, 400.0f),
+                            Vec2(441.0f, 400.0f), Vec2(441.0f, 480.0f), Vec2(441.0f, 400.0f), Vec2(241.0f, 400.0f),
+                            Vec2(241.0f, 480.0f), Vec2(241.0f, 400.0f), Vec2(341.0f, 400.0f), Vec2(341.0f, 250.0f),
+                            Vec2(391.0f, 250.0f)},
+                           PrimitiveFactory::SQUARE))
             .tint(StageBuilder::MOVABLE_BYTES);
         stage.balls(Vec2(291.0f, 430.0f), Vec2(391.0f, 430.0f));
         break;

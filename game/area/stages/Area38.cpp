@@ -80,26 +80,27 @@ void buildStage(StageBuilder& stage, int index)
     case 3:
         stage.box(Size(140.0f, 40.0f), Vec2(270.0f, 480.0f));
         stage.box(Size(140.0f, 40.0f), Vec2(870.0f, 140.8f));
-        slabRows(stage, {{480.0f, {420.0f, 570.0f, 720.0f, 870.0f}},
-                         {364.8f, {270.0f, 420.0f, 570.0f, 720.0f, 870.0f}},
-                         {249.6f, {270.0f, 420.0f, 570.0f, 720.0f, 870.0f}},
-                         {140.8f, {270.0f, 420.0f, 570.0f, 720.0f}}});
+        slabRows(stage,
+                 {{480.0f, {420.0f, 570.0f, 720.0f, 870.0f}},
+                  {364.8f, {270.0f, 420.0f, 570.0f, 720.0f, 870.0f}},
+                  {249.6f, {270.0f, 420.0f, 570.0f, 720.0f, 870.0f}},
+                  {140.8f, {270.0f, 420.0f, 570.0f, 720.0f}}});
         stage.balls(Vec2(270.0f, 522.0f), Vec2(870.0f, 182.8f));
         break;
     case 4:
         stage.box(Size(300.0f, 40.0f), Vec2(200.0f, 430.0f));
         stage.box(Size(140.0f, 40.0f), Vec2(280.0f, 46.0f));
-        slabRows(stage, {{430.0f, {430.0f, 580.0f, 730.0f, 880.0f, 1030.0f}},
-                         {334.0f, {580.0f, 730.0f, 880.0f, 1030.0f}},
-                         {238.0f, {730.0f, 880.0f, 1030.0f}},
-                         {142.0f, {880.0f, 1030.0f}},
-                         {46.0f, {1030.0f}}});
+        slabRows(stage,
+                 {{430.0f, {430.0f, 580.0f, 730.0f, 880.0f, 1030.0f}},
+                  {334.0f, {580.0f, 730.0f, 880.0f, 1030.0f}},
+                  {238.0f, {730.0f, 880.0f, 1030.0f}},
+                  {142.0f, {880.0f, 1030.0f}},
+                  {46.0f, {1030.0f}}});
         stage.noDrawArea(Size(s.width, 452.0f), Vec2(c.x, 224.0f));
         stage.balls(Vec2(280.0f, 482.0f), Vec2(280.0f, 98.0f));
         break;
     case 5: {
-        const std::vector<std::vector<float>> rows = {
-            {4, 6}, {3, 5, 7}, {2, 4, 6, 8}, {3, 5, 7}, {4, 6}};
+        const std::vector<std::vector<float>> rows = {{4, 6}, {3, 5, 7}, {2, 4, 6, 8}, {3, 5, 7}, {4, 6}};
         float y = 512.0f;
         for (const std::vector<float>& tenths : rows) {
             for (float k : tenths) {

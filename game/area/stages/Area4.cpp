@@ -1,8 +1,8 @@
 #include "game/area/stages/Area4.h"
 
 #include "game/area/StageBuilder.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
+#include "game/system/object/Laser.h"
 #include "platform/render/Sprite.h"
 
 using platform::Size;

@@ -88,9 +88,8 @@ void fadingPostStairs(StageBuilder& stage)
 void cupInFrame(StageBuilder& stage)
 {
     const Vec2 raise(0.0f, 100.0f);
-    stage.plateAndRoof(raise, [&stage, &raise] {
-        stage.fadeOut(Size(284.0f, 40.0f), 10.0f, Vec2(stage.center().x, 220.0f) + raise);
-    });
+    stage.plateAndRoof(
+        raise, [&stage, &raise] { stage.fadeOut(Size(284.0f, 40.0f), 10.0f, Vec2(stage.center().x, 220.0f) + raise); });
 }
 
 void buildStage(StageBuilder& stage, int index)

@@ -60,8 +60,9 @@ void buildStage(StageBuilder& stage, int index)
         break;
     case 1: {
         const Size tall(0.25f * s.width, 0.75f * s.height);
-        stage.boxes(tall, {Vec2(0.1f * s.width, 0.34f * s.height), Vec2(0.9f * s.width, 0.34f * s.height),
-                           Vec2(c.x, 0.65f * s.height)});
+        stage.boxes(tall,
+                    {Vec2(0.1f * s.width, 0.34f * s.height), Vec2(0.9f * s.width, 0.34f * s.height),
+                     Vec2(c.x, 0.65f * s.height)});
         stage.boxes(Size(0.15f * s.width, 60.0f), {Vec2(0.7f * s.width, 30.0f), Vec2(0.3f * s.width, 30.0f)});
         stage.laser(tall.width, Vec2(c.x, 47.0f));
         stage.noDrawArea(Size(s.width, 0.75f * s.height), Vec2(c.x, 220.0f));
@@ -102,8 +103,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(200.0f, 222.0f), Vec2(936.0f, 222.0f));
         break;
     case 7: {
-        const std::vector<Vec2> positions{Vec2(0.25f * s.width, 0.175f * s.height),
-                                          Vec2(0.75f * s.width, 0.175f * s.height)};
+        const std::vector<Vec2> positions {Vec2(0.25f * s.width, 0.175f * s.height),
+                                           Vec2(0.75f * s.width, 0.175f * s.height)};
         for (std::size_t i = 0; i < positions.size(); ++i) {
             stage.fadeOut(Size(0.4f * s.width, 0.5f * s.height), 1.0f - 0.5f * static_cast<float>(i), positions[i]);
         }
@@ -119,9 +120,9 @@ void buildStage(StageBuilder& stage, int index)
         }
         const float rim = 0.2f * s.height - 30.0f;
         const float bottom = 0.2f * s.height - 50.0f - 30.0f;
-        stage.boldLine({Vec2(c.x - 80.0f, rim), Vec2(c.x - 80.0f, bottom), Vec2(c.x + 80.0f, bottom),
-                        Vec2(c.x + 80.0f, rim)},
-                       PrimitiveFactory::SQUARE, 30.0f, StageBuilder::STATIC_GREY);
+        stage.boldLine(
+            {Vec2(c.x - 80.0f, rim), Vec2(c.x - 80.0f, bottom), Vec2(c.x + 80.0f, bottom), Vec2(c.x + 80.0f, rim)},
+            PrimitiveFactory::SQUARE, 30.0f, StageBuilder::STATIC_GREY);
         stage.laser(800.0f, Vec2(390.0f, 396.0f));
         stage.laser(200.0f, Vec2(1070.0f, 396.0f));
         stage.laser(500.0f, Vec2(95.0f, 300.0f));

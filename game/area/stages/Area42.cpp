@@ -1,8 +1,8 @@
 #include "game/area/stages/Area42.h"
 
 #include "game/area/StageBuilder.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
+#include "game/system/object/Laser.h"
 
 #include <vector>
 
@@ -53,7 +53,7 @@ std::vector<Laser*> laserRows(StageBuilder& stage, float length, float x, const 
 void switchStage(StageBuilder& stage, const std::vector<float>& pillarXs, float lowBoxX)
 {
     const Size s = stage.size();
-    const std::vector<float> heights{0.6f * s.height, 0.5f * s.height, 0.4f * s.height};
+    const std::vector<float> heights {0.6f * s.height, 0.5f * s.height, 0.4f * s.height};
     std::vector<Vec2> pillarPlaces;
     for (float x : pillarXs) {
         pillarPlaces.emplace_back(x, PILLAR.height / 2.0f);
@@ -70,9 +70,10 @@ void switchStage(StageBuilder& stage, const std::vector<float>& pillarXs, float 
 void laserPillars(StageBuilder& stage)
 {
     const Size s = stage.size();
-    const std::vector<float> pillarXs{0.15f * s.width, 0.85f * s.width};
-    const std::vector<float> heights{0.8f * s.height, 0.7f * s.height, 0.6f * s.height};
-    stage.boxes(TALL_PILLAR, {Vec2(pillarXs[0], TALL_PILLAR.height / 2.0f), Vec2(pillarXs[1], TALL_PILLAR.height / 2.0f)});
+    const std::vector<float> pillarXs {0.15f * s.width, 0.85f * s.width};
+    const std::vector<float> heights {0.8f * s.height, 0.7f * s.height, 0.6f * s.height};
+    stage.boxes(TALL_PILLAR,
+                {Vec2(pillarXs[0], TALL_PILLAR.height / 2.0f), Vec2(pillarXs[1], TALL_PILLAR.height / 2.0f)});
     stage.boxes(SHELF, shelves(pillarXs, heights));
     laserRows(stage, s.width, stage.center().x, heights);
 }
@@ -80,7 +81,8 @@ void laserPillars(StageBuilder& stage)
 // No drawing in the lower three fifths, and the floor.
 void closedBottom(StageBuilder& stage)
 {
-    stage.noDrawArea(Size(stage.size().width, 0.6f * stage.size().height), Vec2(stage.center().x, 0.3f * stage.size().height));
+    stage.noDrawArea(Size(stage.size().width, 0.6f * stage.size().height),
+                     Vec2(stage.center().x, 0.3f * stage.size().height));
     stage.floor();
 }
 
@@ -146,13 +148,14 @@ void buildStage(StageBuilder& stage, int index)
         switchStage(stage, {0.15f * s.width, 0.85f * s.width}, c.x);
         break;
     case 8: {
-        const std::vector<float> heights{0.6f * s.height, 0.5f * s.height, 0.4f * s.height};
+        const std::vector<float> heights {0.6f * s.height, 0.5f * s.height, 0.4f * s.height};
         const float left = 0.15f * s.width;
         const float right = 0.85f * s.width;
         const float pinkX = 0.32f * s.width;
         stage.boxes(PILLAR, {Vec2(left, PILLAR.height / 2.0f), Vec2(right, PILLAR.height / 2.0f)});
         std::vector<Vec2> shelfPlaces = shelves({left}, heights);
-        const std::vector<Vec2> middle = shelves({c.x}, {0.7f * s.height, 0.6f * s.height, 0.5f * s.height, 0.4f * s.height});
+        const std::vector<Vec2> middle =
+            shelves({c.x}, {0.7f * s.height, 0.6f * s.height, 0.5f * s.height, 0.4f * s.height});
         const std::vector<Vec2> rightShelves = shelves({right}, heights);
         shelfPlaces.insert(shelfPlaces.end(), middle.begin(), middle.end());
         shelfPlaces.insert(shelfPlaces.end(), rightShelves.begin(), rightShelves.end());
@@ -164,7 +167,7 @@ void buildStage(StageBuilder& stage, int index)
         break;
     }
     case 9: {
-        const std::vector<float> heights{0.8f * s.height, 0.7f * s.height, 0.6f * s.height};
+        const std::vector<float> heights {0.8f * s.height, 0.7f * s.height, 0.6f * s.height};
         stage.box(TALL_PILLAR, Vec2(c.x, TALL_PILLAR.height / 2.0f));
         stage.boxes(SHELF, shelves({c.x}, heights));
         laserRows(stage, c.x, 0.75f * s.width, heights);

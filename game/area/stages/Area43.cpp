@@ -136,8 +136,9 @@ void buildStage(StageBuilder& stage, int index)
         compartments(stage, {Vec2(leftUpright, upper), Vec2(leftUpright, lower), Vec2(rightUpright, lower)});
         break;
     case 7:
-        compartments(stage, {Vec2(leftUpright, upper), Vec2(rightUpright, upper), Vec2(leftUpright, lower),
-                             Vec2(rightUpright, lower)});
+        compartments(
+            stage,
+            {Vec2(leftUpright, upper), Vec2(rightUpright, upper), Vec2(leftUpright, lower), Vec2(rightUpright, lower)});
         break;
     case 8: {
         const float y = c.y - 60.0f;

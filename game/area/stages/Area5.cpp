@@ -101,7 +101,7 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(268.0f, c.y + 40.0f), Vec2(868.0f, c.y + 40.0f));
         stage.noDrawHalf(StageBuilder::Half::LOWER);
         stage.boxes(Size(s.width / 9.0f, 40.0f),
-              {Vec2(868.0f, c.y), Vec2(268.0f, c.y), Vec2(468.0f, 220.0f), Vec2(668.0f, 145.0f)});
+                    {Vec2(868.0f, c.y), Vec2(268.0f, c.y), Vec2(468.0f, 220.0f), Vec2(668.0f, 145.0f)});
         break;
     }
 }

@@ -1,8 +1,8 @@
 #include "game/area/stages/Area8.h"
 
 #include "game/area/StageBuilder.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
+#include "game/system/object/Laser.h"
 #include "platform/render/DrawNode.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/RepeatForever.h"
@@ -102,7 +102,7 @@ void buildStage(StageBuilder& stage, int index)
         const Vec2 inner(s.width * 0.25f, s.height * 2.0f / 3.0f);
         stage.balls(inner, Vec2(s.width * 3.0f / 4.0f, inner.y));
         stage.floor();
-        const std::array<std::pair<Vec2, Size>, 2> covers{
+        const std::array<std::pair<Vec2, Size>, 2> covers {
             {{inner, Size(150.0f, 160.0f)}, {Vec2(inner.x, inner.y + 29.0f), Size(250.0f, 220.0f)}}};
         for (const auto& [centre, size] : covers) {
             stage.greyLine(StageBuilder::cornerListByOrientation(centre, size, 1), square);
@@ -172,7 +172,7 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 9: {
         stage.balls(Vec2(third, c.y + 40.0f), Vec2(third * 2.0f, c.y + 40.0f));
-        const std::array<std::pair<Size, Vec2>, 2> parts{
+        const std::array<std::pair<Size, Vec2>, 2> parts {
             {{Size(s.width * 2.0f / 3.0f - 200.0f, 40.0f), c}, {Size(40.0f, c.y), Vec2(c.x, c.y * 1.5f)}}};
         for (const auto& [size, position] : parts) {
             stage.box(size, position);
@@ -183,11 +183,10 @@ void buildStage(StageBuilder& stage, int index)
         // A cross turning for ever about its hub once the stage has appeared.
         const Vec2 hub(c.x, c.y - (s.height - 400.0f) / 2.0f + 40.0f);
         stage.balls(Vec2(hub.x - 100.0f, hub.y + 220.0f), Vec2(hub.x + 100.0f, hub.y + 220.0f));
-        platform::DrawNode* cross =
-            stage.boldLine({Vec2(hub.x, hub.y + 200.0f), hub, Vec2(hub.x - 200.0f, hub.y), hub,
-                            Vec2(hub.x + 200.0f, hub.y), hub, Vec2(hub.x, hub.y - 200.0f)},
-                           square, 40.0f, StageBuilder::STATIC_GREY);
-        const std::array<std::pair<float, Color4F>, 2> discs{
+        platform::DrawNode* cross = stage.boldLine({Vec2(hub.x, hub.y + 200.0f), hub, Vec2(hub.x - 200.0f, hub.y), hub,
+                                                    Vec2(hub.x + 200.0f, hub.y), hub, Vec2(hub.x, hub.y - 200.0f)},
+                                                   square, 40.0f, StageBuilder::STATIC_GREY);
+        const std::array<std::pair<float, Color4F>, 2> discs {
             {{40.0f, StageBuilder::MOVABLE_GREY}, {10.0f, Color4F(1.0f, 1.0f, 1.0f, 1.0f)}}};
         for (const auto& [radius, colour] : discs) {
             decorationDot(stage, radius, hub, colour);
@@ -196,9 +195,8 @@ void buildStage(StageBuilder& stage, int index)
             break;
         }
         // The level owns the cross for as long as the callback can run.
-        stage.level()->setOnEnterTransitionDidFinishCallback([cross] {
-            cross->runAction(platform::RepeatForever::create(platform::RotateBy::create(6.0f, 360.0f)));
-        });
+        stage.level()->setOnEnterTransitionDidFinishCallback(
+            [cross] { cross->runAction(platform::RepeatForever::create(platform::RotateBy::create(6.0f, 360.0f))); });
         break;
     }
     }

@@ -95,7 +95,7 @@ void buildStage(StageBuilder& stage, int index)
     }
     case 5: {
         stage.balls(Vec2(400.0f, c.y + 150.0f), Vec2(200.0f, c.y / 2.0f));
-        const std::array<BeltLine, 3> belts{{
+        const std::array<BeltLine, 3> belts {{
             {600.0f, BeltConveyor::RIGHT, 100, Vec2(c.x - 160.0f, 40.0f)},
             {300.0f, BeltConveyor::LEFT, 200, c + Vec2(300.0f, -100.0f)},
             {600.0f, BeltConveyor::RIGHT, 100, c + Vec2(0.0f, 100.0f)},
@@ -118,8 +118,8 @@ void buildStage(StageBuilder& stage, int index)
         stage.balls(Vec2(s.width / 4.0f, s.height * 3.0f / 4.0f), Vec2(s.width * 3.0f / 4.0f, s.height / 2.0f - 40.0f));
         ramp(stage);
         if (index == 8) {
-            stage.boldLine({Vec2(0.0f, c.y), Vec2(c.x, s.height * 3.0f / 4.0f - 40.0f)}, PrimitiveFactory::ROUND,
-                           20.0f, StageBuilder::STATIC_GREY);
+            stage.boldLine({Vec2(0.0f, c.y), Vec2(c.x, s.height * 3.0f / 4.0f - 40.0f)}, PrimitiveFactory::ROUND, 20.0f,
+                           StageBuilder::STATIC_GREY);
         }
         break;
     case 9:

@@ -1,17 +1,15 @@
 #include "game/scene/result/AbstractGameResultScene.h"
 
-#include "app/popup/ErrorPopup.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
-#include "service/ads/AdManager.h"
-#include "service/ads/InterstitialAdProcedure.h"
+#include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
-#include "game/scene/result/AbstractGameResultSceneData.h"
 #include "game/scene/ImageUtil.h"
-#include "game/scene/result/ResultMenuLayer.h"
 #include "game/scene/SpriteBlur.h"
 #include "game/scene/StageImageNode.h"
+#include "game/scene/result/AbstractGameResultSceneData.h"
+#include "game/scene/result/ResultMenuLayer.h"
 #include "menu/notice/NotificationPopupProcedure.h"
 #include "pen/UnlockPenCategoryUtil.h"
 #include "platform/render/BlendFunc.h"
@@ -22,6 +20,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/scene/actions/FadeOut.h"
 #include "player/data/UserDataManager.h"
+#include "service/ads/AdManager.h"
+#include "service/ads/InterstitialAdProcedure.h"
 #include "ui/effect/DropShadow.h"
 
 #include <initializer_list>
@@ -74,10 +74,9 @@ bool AbstractGameResultScene::initWithResultSceneData(AbstractGameResultSceneDat
     platform::assignRetained(_data, data);
     _interstitialDue = canShowInterstitial();
 
-    _gameMenu = GameMenuLayer::create(WindowUtil::getDiffSize().height,
-                                      [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) {
-                                          onMenuLayerButtonTouched(menu, button);
-                                      });
+    _gameMenu = GameMenuLayer::create(
+        WindowUtil::getDiffSize().height,
+        [this](GameMenuLayer* menu, GameMenuLayer::ButtonType button) { onMenuLayerButtonTouched(menu, button); });
     if (_gameMenu == nullptr) {
         return false;
     }
@@ -255,7 +254,8 @@ platform::Node* AbstractGameResultScene::createSharePreview()
     platform::Node* preview = platform::Node::create();
     const platform::Size size = picture->getContentSize();
     preview->setContentSize({size.width * SHARE_PREVIEW_SCALE, size.height * SHARE_PREVIEW_SCALE});
-    picture->setPosition(PointUtils::pointToParent(picture, preview, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    picture->setPosition(
+        PointUtils::pointToParent(picture, preview, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
     preview->addChild(picture);
     DropShadow::create(preview);
     return preview;

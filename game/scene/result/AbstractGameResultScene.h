@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/common/PlinkoraScene.h"
-#include "game/scene/result/CoinBonus.h"
 #include "game/scene/GameMenuLayer.h"
+#include "game/scene/result/CoinBonus.h"
 #include "player/coin/SlideInCoinBox.h"
 
 #include <functional>
@@ -87,5 +87,5 @@ private:
     platform::Sprite* _blurredBackground = nullptr;
     GameMenuLayer* _gameMenu = nullptr;
     ResultMenuLayer* _resultMenu = nullptr;
-    CoinBonus::Layers _coins{COIN_SHOWER_Z_ORDER, COIN_BOX_Z_ORDER};
+    CoinBonus::Layers _coins {COIN_SHOWER_Z_ORDER, COIN_BOX_Z_ORDER};
 };

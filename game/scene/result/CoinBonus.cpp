@@ -25,8 +25,7 @@ void CoinBonus::showCoinAnimation(platform::Node* scene, Layers& layers, int fro
                                   const std::function<void(SlideInCoinBoxLayer*)>& callback)
 {
     const auto addCentred = [scene](platform::Node* layer, int zOrder) {
-        layer->setPosition(
-            PointUtils::pointToParent(layer, scene, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+        layer->setPosition(PointUtils::pointToParent(layer, scene, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
         scene->addChild(layer, zOrder);
     };
     if (layers.shower == nullptr && (layers.shower = CoinDropLayer::create(CoinDropLayer::LEVEL)) != nullptr) {

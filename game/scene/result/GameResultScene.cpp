@@ -3,23 +3,24 @@
 #include "app/common/AnalyticsUtil.h"
 #include "app/common/LocalizeManager.h"
 #include "app/common/LocalizedTemplate.h"
+#include "app/common/UserDefaultUtil.h"
 #include "app/popup/PopupManager.h"
 #include "app/transition/TransitionCardBlurOff.h"
 #include "app/transition/TransitionCardTearOff.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "app/common/UserDefaultUtil.h"
-#include "core/scene/SceneManager.h"
 #include "core/bridge/ShareContent.h"
+#include "core/scene/SceneManager.h"
 #include "game/area/LevelManager.h"
-#include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ImageUtil.h"
-#include "game/scene/result/ResultEventData.h"
 #include "game/scene/StageData.h"
+#include "game/scene/result/GameResultSceneData.h"
+#include "game/scene/result/ResultEventData.h"
 #include "game/system/Level.h"
-#include "pen/shop/PenCategoryPopup.h"
+#include "menu/UnlockAreaPopup.h"
 #include "pen/UnlockPenCategoryUtil.h"
+#include "pen/shop/PenCategoryPopup.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -28,15 +29,14 @@
 #include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "menu/UnlockAreaPopup.h"
 #include "service/AchievementUtil.h"
+#include "service/share/ShareUtil.h"
 #include "service/video/EveryplayManager.h"
 #include "service/video/EveryplayService.h"
 #include "service/video/EveryplayServiceRequest.h"
 #include "service/video/EveryplayServiceResponse.h"
-#include "service/share/ShareUtil.h"
-#include "ui/effect/DropShadow.h"
 #include "ui/LevelCard.h"
+#include "ui/effect/DropShadow.h"
 
 #include <new>
 #include <string>
@@ -47,7 +47,8 @@ constexpr auto SHARE_SCREEN = analytics::screen::POPUP_SHARE_CLEAR_STAGE;
 constexpr auto SHARE_TUTORIAL_SCREEN = analytics::screen::POPUP_SHARE_STARTING_PLINKORA;
 constexpr int REPLAY_LIST_CONNECT_TIMEOUT = 1;
 
-zf::core::SceneTransitionData cardTransition(float duration, platform::TransitionScene* (*build)(float, platform::Scene*))
+zf::core::SceneTransitionData cardTransition(float duration,
+                                             platform::TransitionScene* (*build)(float, platform::Scene*))
 {
     return zf::core::SceneTransitionData(duration, build);
 }
@@ -191,13 +192,14 @@ void GameResultScene::openUnlockPopups()
     ResultEventData* events = getData()->getEventData();
     PopupManager* popups = PopupManager::getInstance();
     if (!events->getUnlockAreas().empty()) {
-        if (UnlockAreaPopup* popup =
-                UnlockAreaPopup::create(events->getUnlockAreas().front(), [events](platform::Ref*) { events->clearArea(); })) {
+        if (UnlockAreaPopup* popup = UnlockAreaPopup::create(events->getUnlockAreas().front(),
+                                                             [events](platform::Ref*) { events->clearArea(); })) {
             popups->open(popup, this);
         }
     }
     for (int category : events->getCategories()) {
-        if (PenCategoryPopup* popup = PenCategoryPopup::create(PenCategoryPopup::ActionType::UNLOCK, category, nullptr)) {
+        if (PenCategoryPopup* popup =
+                PenCategoryPopup::create(PenCategoryPopup::ActionType::UNLOCK, category, nullptr)) {
             popups->open(popup, this);
         }
     }
@@ -327,18 +329,19 @@ zf::core::ShareContent GameResultScene::createShareContent() const
 void GameResultScene::shareImage()
 {
     AnalyticsUtil::sendScreen(SHARE_SCREEN, 0, "");
-    ShareUtil::share(createShareContent(), createSharePreview(),
-                     [](SharePopup::ShareResult result) {
-                         if (result != SharePopup::HANDED_OVER) {
-                             return;
-                         }
-                         if (LevelManager::getInstance()->getCurrentStageNumber() >= LATE_STAGE_NUMBER) {
-                             UserDefaultUtil::increment(user_default::CustomEvent::SHARE_5_IN_A_DAY_AFTER200);
-                             UnlockPenCategoryUtil::executeCustomEvent(pen::SHARE_5_IN_A_DAY_AFTER_200);
-                         }
-                         AnalyticsUtil::sendEvent(analytics::event::play::SHARE_STAGE_CLEAR);
-                     },
-                     false);
+    ShareUtil::share(
+        createShareContent(), createSharePreview(),
+        [](SharePopup::ShareResult result) {
+            if (result != SharePopup::HANDED_OVER) {
+                return;
+            }
+            if (LevelManager::getInstance()->getCurrentStageNumber() >= LATE_STAGE_NUMBER) {
+                UserDefaultUtil::increment(user_default::CustomEvent::SHARE_5_IN_A_DAY_AFTER200);
+                UnlockPenCategoryUtil::executeCustomEvent(pen::SHARE_5_IN_A_DAY_AFTER_200);
+            }
+            AnalyticsUtil::sendEvent(analytics::event::play::SHARE_STAGE_CLEAR);
+        },
+        false);
 }
 
 bool GameResultScene::shouldShowTutorialSharePopup()
@@ -349,27 +352,28 @@ bool GameResultScene::shouldShowTutorialSharePopup()
 
 void GameResultScene::showTutorialSharePopup()
 {
-    ImageUtil::saveStaticShareImage(SHARE_TUTORIAL_IMAGE_FRAME, [](platform::RenderTexture* texture,
-                                                                   const std::string& path) {
-        if (texture == nullptr) {
-            return;
-        }
-        platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(SHARE_TUTORIAL_PREVIEW_FRAME);
-        if (preview != nullptr) {
-            DropShadow::create(preview);
-        }
-        zf::core::ShareContent content;
-        content.setText(LocalizeManager::getInstance()->localize("SHARE_IMAGE_START_GAME"));
-        content.setTags({ShareUtil::SHARE_HASHTAG});
-        content.setUrl(ShareUtil::SHARE_SITE_URL);
-        content.setLocalImage(path);
-        AnalyticsUtil::sendScreen(SHARE_TUTORIAL_SCREEN, 0, "");
-        ShareUtil::share(content, preview,
-                         [](SharePopup::ShareResult result) {
-                             if (result == SharePopup::HANDED_OVER) {
-                                 AnalyticsUtil::sendEvent(analytics::event::share::STARTING_PLINKORA);
-                             }
-                         },
-                         false);
-    });
+    ImageUtil::saveStaticShareImage(
+        SHARE_TUTORIAL_IMAGE_FRAME, [](platform::RenderTexture* texture, const std::string& path) {
+            if (texture == nullptr) {
+                return;
+            }
+            platform::Sprite* preview = platform::Sprite::createWithSpriteFrameName(SHARE_TUTORIAL_PREVIEW_FRAME);
+            if (preview != nullptr) {
+                DropShadow::create(preview);
+            }
+            zf::core::ShareContent content;
+            content.setText(LocalizeManager::getInstance()->localize("SHARE_IMAGE_START_GAME"));
+            content.setTags({ShareUtil::SHARE_HASHTAG});
+            content.setUrl(ShareUtil::SHARE_SITE_URL);
+            content.setLocalImage(path);
+            AnalyticsUtil::sendScreen(SHARE_TUTORIAL_SCREEN, 0, "");
+            ShareUtil::share(
+                content, preview,
+                [](SharePopup::ShareResult result) {
+                    if (result == SharePopup::HANDED_OVER) {
+                        AnalyticsUtil::sendEvent(analytics::event::share::STARTING_PLINKORA);
+                    }
+                },
+                false);
+        });
 }

@@ -2,8 +2,8 @@
 
 #include "app/common/SoundType.h"
 #include "app/common/SpriteType.h"
-#include "game/scene/result/ResultEventData.h"
 #include "game/scene/StageData.h"
+#include "game/scene/result/ResultEventData.h"
 
 #include <new>
 
@@ -21,8 +21,8 @@ GameResultSceneData::~GameResultSceneData()
     platform::safeRelease(_eventData);
 }
 
-bool GameResultSceneData::initWithPlay(Level* playedLevel, GraphPaper::Type graphType, StageData* stage,
-                                       bool completed, ResultEventData* eventData)
+bool GameResultSceneData::initWithPlay(Level* playedLevel, GraphPaper::Type graphType, StageData* stage, bool completed,
+                                       ResultEventData* eventData)
 {
     if (stage == nullptr || eventData == nullptr || !initWithLevel(playedLevel, graphType)) {
         return false;

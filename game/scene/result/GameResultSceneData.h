@@ -9,8 +9,8 @@ class StageData;
 // cleared it, and what the play unlocked with its retry count.
 class GameResultSceneData : public AbstractGameResultSceneData {
 public:
-    static GameResultSceneData* create(Level* playedLevel, GraphPaper::Type graphType, StageData* stage,
-                                       bool completed, ResultEventData* eventData);
+    static GameResultSceneData* create(Level* playedLevel, GraphPaper::Type graphType, StageData* stage, bool completed,
+                                       ResultEventData* eventData);
     ~GameResultSceneData() override;
 
     StageData* getStageData() const { return _stage; }

@@ -3,6 +3,7 @@
 #include "app/common/LocalizeManager.h"
 #include "core/PointUtils.h"
 #include "core/localize/LabelUtils.h"
+#include "game/scene/StageData.h"
 #include "game/scene/result/ResultCardBuilder.h"
 #include "game/scene/result/ResultCardCoin.h"
 #include "game/scene/result/ResultCardFavorite.h"
@@ -10,7 +11,6 @@
 #include "game/scene/result/ResultCardOtherPlay.h"
 #include "game/scene/result/ResultCardReplay.h"
 #include "game/scene/result/ResultCardShare.h"
-#include "game/scene/StageData.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "ui/AlignedNode.h"
@@ -19,12 +19,12 @@
 
 using zf::core::PointUtils;
 
-const platform::Color3B ResultCard::TEXT_GREY{69, 69, 69};
+const platform::Color3B ResultCard::TEXT_GREY {69, 69, 69};
 
 namespace {
 
-const platform::Color4B LABEL_SHADOW_COLOR{255, 255, 255, 255};
-const platform::Size LABEL_SHADOW_OFFSET{1.0f, -1.0f};
+const platform::Color4B LABEL_SHADOW_COLOR {255, 255, 255, 255};
+const platform::Size LABEL_SHADOW_OFFSET {1.0f, -1.0f};
 
 using Factory = ResultCard* (*)(StageData*);
 
@@ -38,8 +38,8 @@ ResultCard* make(StageData* stageData)
 
 ResultCard* ResultCard::create(StageData* stageData, Type type)
 {
-    static const std::array<Factory, NONE> factories{
-        make<ResultCardBuilder>, make<ResultCardCoin>,      make<ResultCardFavorite>, make<ResultCardLike>,
+    static const std::array<Factory, NONE> factories {
+        make<ResultCardBuilder>,   make<ResultCardCoin>,   make<ResultCardFavorite>, make<ResultCardLike>,
         make<ResultCardOtherPlay>, make<ResultCardReplay>, make<ResultCardShare>};
     if (type < 0 || type >= NONE) {
         return nullptr;

@@ -58,8 +58,9 @@ platform::Node* ResultCardBuilder::getContents() const
     column->setHPos(PointUtils::HPos::LEFT);
     const player::Information builder =
         getStageData() != nullptr ? getStageData()->getRemoteInformation().user : player::Information();
-    addIfMade(column, zf::core::LabelUtils::createLabel(
-                          LocalizeManager::getInstance()->localize("GAME_RESULT_BUILDER"), TITLE_FONT_SIZE, TEXT_GREY));
+    addIfMade(column,
+              zf::core::LabelUtils::createLabel(LocalizeManager::getInstance()->localize("GAME_RESULT_BUILDER"),
+                                                TITLE_FONT_SIZE, TEXT_GREY));
     addIfMade(nameRow, CountryFlag::create(builder.countryCode, CountryFlag::SMALL));
     addIfMade(nameRow, zf::core::LabelUtils::createLabel(builder.name, NAME_FONT_SIZE, TEXT_GREY));
     column->addChild(nameRow);

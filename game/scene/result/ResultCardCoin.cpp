@@ -1,9 +1,9 @@
 #include "game/scene/result/ResultCardCoin.h"
 
-#include "service/ads/AdManager.h"
 #include "core/web/NetworkManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
+#include "service/ads/AdManager.h"
 
 #include <new>
 

@@ -7,7 +7,7 @@
 
 #include <new>
 
-const platform::Color3B ResultCardFavorite::ACTIVE_COLOR{254, 210, 0};
+const platform::Color3B ResultCardFavorite::ACTIVE_COLOR {254, 210, 0};
 
 ResultCardFavorite* ResultCardFavorite::create(StageData* stageData)
 {

@@ -6,7 +6,7 @@
 
 #include <new>
 
-const platform::Color3B ResultCardLike::ACTIVE_COLOR{62, 183, 232};
+const platform::Color3B ResultCardLike::ACTIVE_COLOR {62, 183, 232};
 
 ResultCardLike* ResultCardLike::create(StageData* stageData)
 {

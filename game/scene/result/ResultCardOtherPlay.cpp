@@ -1,8 +1,8 @@
 #include "game/scene/result/ResultCardOtherPlay.h"
 
-#include "service/video/EveryplayManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
+#include "service/video/EveryplayManager.h"
 
 #include <new>
 

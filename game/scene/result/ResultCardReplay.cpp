@@ -16,7 +16,7 @@ ResultCardReplay* ResultCardReplay::create(StageData* stageData)
 bool ResultCardReplay::canShow() const
 {
     return UserDefaultUtil::getBoolForKey(user_default::Key::RECORDING_ENABLED) &&
-           ResultCardOtherPlay::isRecorderReady();
+        ResultCardOtherPlay::isRecorderReady();
 }
 
 platform::Node* ResultCardReplay::getIcon() const

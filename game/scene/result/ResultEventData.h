@@ -1,7 +1,7 @@
 #pragma once
 
-#include "select/StageInformation.h"
 #include "platform/base/Ref.h"
+#include "select/StageInformation.h"
 
 #include <utility>
 #include <vector>

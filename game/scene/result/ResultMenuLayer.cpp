@@ -3,11 +3,11 @@
 #include "app/common/LocalizeManager.h"
 #include "app/common/WindowUtil.h"
 #include "core/PointUtils.h"
-#include "game/scene/result/BasicResultMenuLayer.h"
-#include "game/scene/result/ResultThumbnail.h"
-#include "game/scene/StageData.h"
 #include "craft/play/CraftResultMenuLayer.h"
 #include "festival/scene/FestivalResultMenuLayer.h"
+#include "game/scene/StageData.h"
+#include "game/scene/result/BasicResultMenuLayer.h"
+#include "game/scene/result/ResultThumbnail.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
@@ -28,8 +28,8 @@
 
 using zf::core::PointUtils;
 
-const platform::Color3B ResultMenuLayer::SHARE_BUTTON_COLOR{251, 201, 46};
-const platform::Color3B ResultMenuLayer::PLAY_BUTTON_COLOR{62, 191, 240};
+const platform::Color3B ResultMenuLayer::SHARE_BUTTON_COLOR {251, 201, 46};
+const platform::Color3B ResultMenuLayer::PLAY_BUTTON_COLOR {62, 191, 240};
 
 namespace {
 
@@ -51,8 +51,8 @@ platform::Vec2 centreIn(platform::Node* node, platform::Node* parent)
 ResultMenuLayer* ResultMenuLayer::create(game::Type gameType, StageData* stageData, bool completed,
                                          const ChoiceCallback& callback)
 {
-    static const std::array<Factory, game::NONE> factories{make<BasicResultMenuLayer>, make<CraftResultMenuLayer>,
-                                                           make<FestivalResultMenuLayer>};
+    static const std::array<Factory, game::NONE> factories {make<BasicResultMenuLayer>, make<CraftResultMenuLayer>,
+                                                            make<FestivalResultMenuLayer>};
     if (gameType < 0 || gameType >= game::NONE) {
         return nullptr;
     }
@@ -61,7 +61,7 @@ ResultMenuLayer* ResultMenuLayer::create(game::Type gameType, StageData* stageDa
 
 ResultCard::Type ResultMenuLayer::cardTypeOf(Choice choice)
 {
-    static const std::map<Choice, ResultCard::Type> cards{
+    static const std::map<Choice, ResultCard::Type> cards {
         {REPLAY, ResultCard::REPLAY},         {SHARE_IMAGE, ResultCard::SHARE}, {COIN, ResultCard::COIN},
         {OTHER_PLAY, ResultCard::OTHER_PLAY}, {LIKE, ResultCard::LIKE},         {FAVORITE, ResultCard::FAVORITE},
         {BUILDER, ResultCard::BUILDER}};
@@ -125,8 +125,8 @@ bool ResultMenuLayer::initWithStage(game::Type gameType, StageData* stageData, b
     addChild(_buttonRow);
 
     const platform::Vec2 centre = centreIn(_contentColumn, this);
-    _contentColumn->setPosition(
-        centre + platform::Vec2(0.0f, (_buttonRow->getContentSize().height + BUTTON_ROW_MARGIN) / 2.0f));
+    _contentColumn->setPosition(centre +
+                                platform::Vec2(0.0f, (_buttonRow->getContentSize().height + BUTTON_ROW_MARGIN) / 2.0f));
     addChild(_contentColumn);
     return true;
 }

@@ -2,15 +2,15 @@
 
 #include "app/common/SoundManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/video/EveryplayManager.h"
 #include "core/PointUtils.h"
+#include "festival/data/FestivalStageData.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/result/VideoThumbCard.h"
-#include "festival/data/FestivalStageData.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/effect/AppearEffect.h"
 #include "ui/effect/DropShadow.h"
 #include "ui/effect/StarEffect.h"
@@ -19,7 +19,7 @@
 
 using zf::core::PointUtils;
 
-const platform::Color3B ResultThumbnail::FAILURE_RAY_COLOR{238, 135, 180};
+const platform::Color3B ResultThumbnail::FAILURE_RAY_COLOR {238, 135, 180};
 
 ResultThumbnail* ResultThumbnail::create(game::Type gameType, StageData* stageData, bool completed)
 {
@@ -101,8 +101,8 @@ platform::Sprite* ResultThumbnail::findClearImage() const
         if (festival == nullptr) {
             return nullptr;
         }
-        saved = ImageUtil::createFestivalClearImage(festival->getFestivalId(),
-                                                    festival->getRemoteInformation().stageId);
+        saved =
+            ImageUtil::createFestivalClearImage(festival->getFestivalId(), festival->getRemoteInformation().stageId);
         break;
     }
     default:

@@ -1,9 +1,9 @@
 #include "game/scene/result/VideoThumbCard.h"
 
-#include "service/video/EveryplayManager.h"
 #include "core/PointUtils.h"
 #include "core/bridge/Thumbnail.h"
 #include "platform/render/Sprite.h"
+#include "service/video/EveryplayManager.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "select/StageInformation.h"
 #include "core/Uncopyable.h"
 #include "game/system/json/StageJson.h"
+#include "select/StageInformation.h"
 
 #include <rapidjson/document.h>
 

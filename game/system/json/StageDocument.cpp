@@ -60,7 +60,7 @@ private:
 } // namespace
 
 struct StageDocument::Blocks {
-    std::unique_ptr<char[]> memory{new char[VALUES_SIZE + STACK_SIZE]};
+    std::unique_ptr<char[]> memory {new char[VALUES_SIZE + STACK_SIZE]};
     std::vector<char> text;
     bool inUse = false;
 };
@@ -88,8 +88,7 @@ StageDocument::Claim::~Claim()
 
 StageDocument::StageDocument(std::string_view text)
     : _values(_claim.blocks().memory.get(), VALUES_SIZE),
-      _stack(_claim.blocks().memory.get() + VALUES_SIZE, STACK_SIZE),
-      _document(&_values, STACK_CAPACITY, &_stack)
+      _stack(_claim.blocks().memory.get() + VALUES_SIZE, STACK_SIZE), _document(&_values, STACK_CAPACITY, &_stack)
 {
     std::vector<char>& copy = _claim.blocks().text;
     copy.reserve(text.size() + 1);

@@ -3,9 +3,9 @@
 #include "platform/base/Size.h"
 #include "platform/base/Vec2.h"
 
+#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <rapidjson/document.h>
 
 #include <string>
 #include <string_view>

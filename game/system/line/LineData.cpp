@@ -1,8 +1,8 @@
 #include "game/system/line/LineData.h"
 
+#include "game/system/VectorUtil.h"
 #include "game/system/line/LineGeometry.h"
 #include "game/system/line/UserLineRenderer.h"
-#include "game/system/VectorUtil.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
@@ -22,7 +22,7 @@ platform::Color4B colorBytes(const platform::Color4F& color)
 UserLineRenderer::QuadVertex quadVertex(const platform::Vec2& position, const platform::Color4F& color,
                                         const platform::Vec2& texCoord)
 {
-    return UserLineRenderer::QuadVertex{position, colorBytes(color), texCoord};
+    return UserLineRenderer::QuadVertex {position, colorBytes(color), texCoord};
 }
 
 // The dot of a line of one point: a width-by-width square on the texture's last quarter.
@@ -104,8 +104,8 @@ void LineData::createPhysicsShapes(platform::PhysicsBody* body) const
     for (std::size_t k = 0; k + 1 < _joints.size(); ++k) {
         const LineJoint& from = _joints[k];
         const LineJoint& to = _joints[k + 1];
-        std::array<platform::Vec2, 4> quad{from.getVertices2()[1], from.getVertices2()[0], to.getVertices1()[0],
-                                           to.getVertices1()[1]};
+        std::array<platform::Vec2, 4> quad {from.getVertices2()[1], from.getVertices2()[0], to.getVertices1()[0],
+                                            to.getVertices1()[1]};
         LineGeometry::orderQuadClockwise(quad);
         shapes.push_back(platform::PhysicsShapePolygon::create(quad.data(), 4, material, -_center));
     }

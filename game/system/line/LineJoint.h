@@ -50,8 +50,8 @@ private:
     platform::Vec2 _prevPoint;
     platform::Vec2 _nextPoint;
     std::uint32_t _index = 0;
-    VertexPair _vertices1{};
-    VertexPair _vertices2{};
-    UVPair _uv1{};
-    UVPair _uv2{};
+    VertexPair _vertices1 {};
+    VertexPair _vertices2 {};
+    UVPair _uv1 {};
+    UVPair _uv2 {};
 };

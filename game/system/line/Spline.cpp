@@ -1,8 +1,8 @@
 #include "game/system/line/Spline.h"
 
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/line/SplineAnchor.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/line/SplineAnchor.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
@@ -18,19 +18,22 @@ using platform::Vec2;
 
 namespace {
 
-const platform::Color4F STATIC_GREY{0.588f, 0.588f, 0.588f, 1.0f};
-const platform::Color4F MOVABLE_GREY{0.788f, 0.788f, 0.788f, 1.0f};
-const platform::Color4F BLACK{0.0f, 0.0f, 0.0f, 1.0f};
+const platform::Color4F STATIC_GREY {0.588f, 0.588f, 0.588f, 1.0f};
+const platform::Color4F MOVABLE_GREY {0.788f, 0.788f, 0.788f, 1.0f};
+const platform::Color4F BLACK {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float CROSSING_EPSILON = 0.00001f;
 constexpr double MIN_AREA = 0.0001;
 constexpr float PI = 3.1415927f;
 
-float cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+float cross(const Vec2& a, const Vec2& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 Vec2 leftNormal(const Vec2& d)
 {
     const float length = d.length();
-    return length == 0.0f ? Vec2::ZERO : Vec2{-d.y / length, d.x / length};
+    return length == 0.0f ? Vec2::ZERO : Vec2 {-d.y / length, d.x / length};
 }
 
 bool findSegmentCrossing(const Vec2& p, const Vec2& d1, const Vec2& q, const Vec2& d2, Vec2* crossing = nullptr)
@@ -51,7 +54,10 @@ bool findSegmentCrossing(const Vec2& p, const Vec2& d1, const Vec2& q, const Vec
     return true;
 }
 
-void reverse(Spline::Quad& quad) { std::reverse(quad.begin(), quad.end()); }
+void reverse(Spline::Quad& quad)
+{
+    std::reverse(quad.begin(), quad.end());
+}
 
 void arrangeQuad(Spline::Quad& quad)
 {
@@ -126,8 +132,8 @@ Spline* Spline::create(const rapidjson::Value& entry)
     if (!(scaleX > 0.0f && scaleY > 0.0f)) {
         return nullptr;
     }
-    Spline* spline = create(StageJson::readBool(entry, "roundFlag", false),
-                            StageJson::readBool(entry, "dynamicFlag", false));
+    Spline* spline =
+        create(StageJson::readBool(entry, "roundFlag", false), StageJson::readBool(entry, "dynamicFlag", false));
     if (spline == nullptr) {
         return nullptr;
     }
@@ -153,11 +159,11 @@ bool Spline::initWithFlags(bool roundedEnds, bool dynamic)
     _dynamicFlag = dynamic;
     setContentSize({SIZE, SIZE});
     setAnchorPoint({0.5f, 0.5f});
-    const Vec2 centre{SIZE / 2, SIZE / 2};
+    const Vec2 centre {SIZE / 2, SIZE / 2};
     for (int i = 0; i < 2; ++i) {
         SplineAnchor* anchor = SplineAnchor::create(this);
-        const Vec2 handleAt = centre + Vec2{(static_cast<float>(i) - 0.5f) * 400.0f, 100.0f};
-        anchor->setPosition(handleAt - Vec2{SplineAnchor::SIZE / 2, SplineAnchor::SIZE / 2});
+        const Vec2 handleAt = centre + Vec2 {(static_cast<float>(i) - 0.5f) * 400.0f, 100.0f};
+        anchor->setPosition(handleAt - Vec2 {SplineAnchor::SIZE / 2, SplineAnchor::SIZE / 2});
         addChild(anchor);
         _anchors.push_back(anchor);
     }
@@ -172,14 +178,14 @@ Vec2 Spline::handleCentre(int index) const
 {
     const SplineAnchor* anchor = _anchors[static_cast<std::size_t>(index)];
     const platform::Size& size = anchor->getContentSize();
-    return anchor->getPosition() + Vec2{size.width / 2, size.height / 2};
+    return anchor->getPosition() + Vec2 {size.width / 2, size.height / 2};
 }
 
 Vec2 Spline::bezier(float t) const
 {
     const Vec2 p0 = handleCentre(0);
     const Vec2 p2 = handleCentre(1);
-    const Vec2 centre{getContentSize().width / 2, getContentSize().height / 2};
+    const Vec2 centre {getContentSize().width / 2, getContentSize().height / 2};
     const Vec2 middle = (p0 + p2) * 0.5f;
     const Vec2 control = middle + (centre - middle) * 2.0f;
     const float u = 1.0f - t;
@@ -197,7 +203,7 @@ void Spline::iterateGeneratingPolygon(const std::function<void(const Quad&)>& fu
         const Vec2 d = bezier((at + 2) / step);
         const Vec2 e1 = leftNormal(c - a) * HALF_THICKNESS;
         const Vec2 e2 = leftNormal(d - b) * HALF_THICKNESS;
-        Quad quad{b - e1, c - e2, c + e2, b + e1};
+        Quad quad {b - e1, c - e2, c + e2, b + e1};
         arrangeQuad(quad);
         function(quad);
     }
@@ -219,7 +225,10 @@ void Spline::redraw()
     _dirty = false;
 }
 
-void Spline::update(float) { redraw(); }
+void Spline::update(float)
+{
+    redraw();
+}
 
 platform::PhysicsShapePolygon* Spline::generateTrianglePhysics(const Quad& quad, const Vec2& point,
                                                                const platform::PhysicsMaterial& material)
@@ -238,9 +247,9 @@ platform::PhysicsShapePolygon* Spline::generateTrianglePhysics(const Quad& quad,
     const bool rightward = q2.x > q3.x;
     std::array<Vec2, 3> triangle;
     if (point.y > line) {
-        triangle = rightward ? std::array<Vec2, 3>{q3, point, q2} : std::array<Vec2, 3>{q2, point, q3};
+        triangle = rightward ? std::array<Vec2, 3> {q3, point, q2} : std::array<Vec2, 3> {q2, point, q3};
     } else {
-        triangle = rightward ? std::array<Vec2, 3>{q3, q2, point} : std::array<Vec2, 3>{q2, q3, point};
+        triangle = rightward ? std::array<Vec2, 3> {q3, q2, point} : std::array<Vec2, 3> {q2, q3, point};
     }
     return platform::PhysicsShapePolygon::create(triangle.data(), 3, material);
 }
@@ -321,7 +330,7 @@ std::vector<Vec2> Spline::getWrapVertices() const
         const Vec2 startDirection = (bezier(-0.0001f) - start).getNormalized();
         for (int j = 0; j < 10; ++j) {
             const auto angle = static_cast<float>((j / 10.0 - 0.5) * static_cast<double>(PI) * 0.99);
-            const Vec2 turn{std::cos(angle), std::sin(angle)};
+            const Vec2 turn {std::cos(angle), std::sin(angle)};
             vertices[static_cast<std::size_t>(20 + j)] = end + endDirection.rotate(turn) * END_RADIUS;
             vertices[static_cast<std::size_t>(50 + j)] = start + startDirection.rotate(turn) * END_RADIUS;
         }

@@ -1,8 +1,8 @@
 #include "game/system/line/UserLine.h"
 
 #include "app/common/WindowUtil.h"
-#include "game/system/line/LineData.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/line/LineData.h"
 #include "game/system/line/UserLineRenderer.h"
 #include "platform/base/Rect.h"
 #include "platform/physics/PhysicsBody.h"

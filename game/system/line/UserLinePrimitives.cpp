@@ -1,7 +1,7 @@
 #include "game/system/line/UserLinePrimitives.h"
 
-#include "game/system/line/LineGeometry.h"
 #include "game/system/VectorUtil.h"
+#include "game/system/line/LineGeometry.h"
 #include "platform/bridge/AndroidLog.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@ UserLinePrimitives::Quad UserLinePrimitives::createLineVertices(float width, con
                                                                 const platform::Vec2* previous,
                                                                 const platform::Vec2* next, bool extendEnds) const
 {
-    Quad corners{};
+    Quad corners {};
     if (from == nullptr && to == nullptr) {
         platform::AndroidLog::getInstance().assertionFailed(__FILE__, __func__, __LINE__,
                                                             "a thick segment needs at least one point");

@@ -19,7 +19,7 @@ static_assert(offsetof(UserLineRenderer::QuadVertex, color) == 8, "colour follow
 static_assert(offsetof(UserLineRenderer::QuadVertex, texCoord) == 12, "texture coordinate follows the colour");
 
 // The quad's triangles (3, 2, 0) and (3, 0, 1).
-constexpr std::array<std::uint16_t, 6> QUAD_INDEX_PATTERN{3, 2, 0, 3, 0, 1};
+constexpr std::array<std::uint16_t, 6> QUAD_INDEX_PATTERN {3, 2, 0, 3, 0, 1};
 
 platform::GLProgram* strokeProgram()
 {
@@ -28,7 +28,7 @@ platform::GLProgram* strokeProgram()
         return program;
     }
     platform::GLProgram* program = platform::GLProgram::createWithFilenames(UserLineRenderer::VERTEX_SHADER_FILE,
-                                                                          UserLineRenderer::FRAGMENT_SHADER_FILE);
+                                                                            UserLineRenderer::FRAGMENT_SHADER_FILE);
     if (program != nullptr) {
         cache->addGLProgram(program, UserLineRenderer::SHADER_KEY);
     }

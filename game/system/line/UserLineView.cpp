@@ -3,12 +3,11 @@
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/WindowUtil.h"
 #include "game/system/PhysicsWorldHack.h"
+#include "game/system/VectorUtil.h"
 #include "game/system/line/UserLine.h"
 #include "game/system/line/UserLinePrimitives.h"
-#include "game/system/VectorUtil.h"
-#include "pen/shop/ActiveFeather.h"
 #include "pen/PenFactory.h"
-#include "player/data/UserDataManager.h"
+#include "pen/shop/ActiveFeather.h"
 #include "platform/base/Rect.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/render/DrawNode.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Touch.h"
+#include "player/data/UserDataManager.h"
 
 #include <new>
 #include <utility>
@@ -87,7 +87,10 @@ void UserLineView::onExit()
     platform::safeRelease(_listener);
 }
 
-void UserLineView::setPen(const Pen& pen) { _feather->changeFeather(pen); }
+void UserLineView::setPen(const Pen& pen)
+{
+    _feather->changeFeather(pen);
+}
 
 void UserLineView::setEnabled(bool enabled)
 {
@@ -234,8 +237,8 @@ bool UserLineView::canRenderLine(const platform::Vec2& from, const platform::Vec
     // A lone point is tested as the pen-wide square around it: the segment band would
     // have no area there.
     const platform::Vec2* start = from == to ? nullptr : &worldFrom;
-    UserLinePrimitives::Quad quad = UserLinePrimitives::getInstance().createLineVertices(
-        pen.getRadius(), start, &worldTo, nullptr, nullptr, false);
+    UserLinePrimitives::Quad quad =
+        UserLinePrimitives::getInstance().createLineVertices(pen.getRadius(), start, &worldTo, nullptr, nullptr, false);
     std::swap(quad[0], quad[1]);
     platform::PhysicsShapePolygon* band =
         platform::PhysicsShapePolygon::create(quad.data(), static_cast<int>(quad.size()), pen.getMaterial());

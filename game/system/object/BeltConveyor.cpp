@@ -2,8 +2,8 @@
 
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PhysicsUtil.h"
-#include "game/system/json/StageEntry.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/json/StageEntry.h"
 
 #include "platform/physics/EventListenerPhysicsContact.h"
 #include "platform/physics/PhysicsBody.h"
@@ -24,7 +24,7 @@ using platform::PhysicsBody;
 namespace {
 constexpr const char* FACE_FRAME = "conveyor.png";
 constexpr const char* GEAR_FRAME = "gear.png";
-const platform::Rect FACE_INSETS{30.0f, 15.0f, 55.0f, 45.0f};
+const platform::Rect FACE_INSETS {30.0f, 15.0f, 55.0f, 45.0f};
 constexpr float GEAR_INSET = 35.0f;
 constexpr float GEAR_Y = BeltConveyor::HEIGHT / 2 - 2;
 constexpr float BODY_SHORTER = 50.0f;
@@ -108,8 +108,8 @@ void BeltConveyor::generatePhysicsBody()
     PhysicsBody* body = PhysicsBody::createBox({width - BODY_SHORTER, BODY_HEIGHT}, FRICTIONLESS_MATERIAL);
     const float radius = _face->getContentSize().height / 2;
     for (float side : {-1.0f, 1.0f}) {
-        body->addShape(platform::PhysicsShapeCircle::create(radius, FRICTIONLESS_MATERIAL,
-                                                            {side * (width / 2 - radius), 0.0f}));
+        body->addShape(
+            platform::PhysicsShapeCircle::create(radius, FRICTIONLESS_MATERIAL, {side * (width / 2 - radius), 0.0f}));
     }
     // After the end circles, so that they report and collide like the box.
     PhysicsBitmaskConstants::BeltConveyer.setToPhysicsBody(body);

@@ -1,8 +1,8 @@
 #include "game/system/object/CantTouchArea.h"
 
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/json/StageEntry.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/json/StageEntry.h"
 #include "game/system/object/WrapShader.h"
 
 #include "platform/physics/PhysicsBody.h"
@@ -14,7 +14,7 @@
 using platform::PhysicsBody;
 
 namespace {
-const platform::Rect OUTLINE_INSETS{10.0f, 10.0f, 20.0f, 20.0f};
+const platform::Rect OUTLINE_INSETS {10.0f, 10.0f, 20.0f, 20.0f};
 }
 
 CantTouchArea* CantTouchArea::create(const platform::Vec2& position, const platform::Size& size)
@@ -77,8 +77,8 @@ bool CantTouchArea::generateNet()
 
 void CantTouchArea::updateSize()
 {
-    const platform::Size size{_baseSize.width * _scaleX, _baseSize.height * _scaleY};
-    const platform::Vec2 centre{size.width / 2, size.height / 2};
+    const platform::Size size {_baseSize.width * _scaleX, _baseSize.height * _scaleY};
+    const platform::Vec2 centre {size.width / 2, size.height / 2};
     setContentSize(size);
     _outline->setPreferredSize(size);
     _holder->setContentSize(size);
@@ -121,7 +121,10 @@ void CantTouchArea::setPhysicsBody(PhysicsBody* body)
     generatePhysicsBody();
 }
 
-PhysicsBody* CantTouchArea::getPhysicsBody() const { return _holder != nullptr ? _holder->getPhysicsBody() : nullptr; }
+PhysicsBody* CantTouchArea::getPhysicsBody() const
+{
+    return _holder != nullptr ? _holder->getPhysicsBody() : nullptr;
+}
 
 void CantTouchArea::toJson(StageJson::Writer& writer)
 {

@@ -21,8 +21,8 @@ class Sprite;
 class CantTouchArea : public platform::Node, public IObjectInfo, private zf::core::Uncopyable {
 public:
     // Made once: too long for a string's in-place buffer, each use would take a heap block.
-    static inline const std::string NET_TEXTURE{"res/gimmick/texture/object_ami.png"};
-    static inline const std::string OUTLINE_FRAME{"object_ami_outline.png"};
+    static inline const std::string NET_TEXTURE {"res/gimmick/texture/object_ami.png"};
+    static inline const std::string OUTLINE_FRAME {"object_ami_outline.png"};
     static constexpr int Z_ORDER = 8;
 
     // Centred on the position.

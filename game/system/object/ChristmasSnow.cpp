@@ -2,6 +2,6 @@
 
 #include "game/system/PhysicsBitmaskConstants.h"
 
-const SnowBlock::Kind ChristmasSnow::KIND{object::CHRISTMAS_SNOW, "res/physics/christmas_snow.plist",
-                                          "christmas_snow.png", "christmas_snow",
-                                          &PhysicsBitmaskConstants::ChristmasSnow};
+const SnowBlock::Kind ChristmasSnow::KIND {object::CHRISTMAS_SNOW, "res/physics/christmas_snow.plist",
+                                           "christmas_snow.png", "christmas_snow",
+                                           &PhysicsBitmaskConstants::ChristmasSnow};

@@ -18,7 +18,8 @@ Circle* Circle::create(const rapidjson::Value& entry)
     if (circle == nullptr) {
         return nullptr;
     }
-    const bool built = circle->initWithRadius(StageJson::readReal(entry, "radius", 0.0f), circle->entryIsDynamic(entry));
+    const bool built =
+        circle->initWithRadius(StageJson::readReal(entry, "radius", 0.0f), circle->entryIsDynamic(entry));
     Circle* result = autoreleaseIfInitialized(circle, built);
     if (result != nullptr) {
         result->applyPlacement(entry);

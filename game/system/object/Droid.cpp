@@ -35,9 +35,15 @@ Droid* Droid::create(const rapidjson::Value& entry)
     return droid;
 }
 
-Droid::Droid() { PEShapeCache::getInstance()->addBodysWithFile(SHAPE_FILE); }
+Droid::Droid()
+{
+    PEShapeCache::getInstance()->addBodysWithFile(SHAPE_FILE);
+}
 
-Droid::~Droid() { PEShapeCache::getInstance()->removeBodysWithFile(SHAPE_FILE); }
+Droid::~Droid()
+{
+    PEShapeCache::getInstance()->removeBodysWithFile(SHAPE_FILE);
+}
 
 const char* Droid::nameOf(Type type)
 {

@@ -1,8 +1,8 @@
 #include "game/system/object/FadeOutObject.h"
 
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/json/StageEntry.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/json/StageEntry.h"
 
 #include "platform/physics/EventListenerPhysicsContact.h"
 #include "platform/physics/PhysicsBody.h"
@@ -18,7 +18,7 @@
 using platform::PhysicsBody;
 using platform::Vec2;
 
-const std::map<FadeOutObject::DesignParts, float> FadeOutObject::DESIGN_OPACITY{
+const std::map<FadeOutObject::DesignParts, float> FadeOutObject::DESIGN_OPACITY {
     {LEFT_BEVEL, 0.1f}, {TOP_BEVEL, 0.15f}, {RIGHT_BEVEL, 0.05f}, {BOTTOM_BEVEL, 0.0f}, {FACE, 0.2f}};
 
 namespace {
@@ -55,7 +55,7 @@ bool FadeOutObject::initWithFade(const platform::Size& size, float fadeSeconds)
     _size = size;
     setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
-    const Vec2 centre{size.width / 2, size.height / 2};
+    const Vec2 centre {size.width / 2, size.height / 2};
 
     _shapeNode = platform::DrawNode::create();
     _shapeNode->setContentSize(size);
@@ -97,7 +97,7 @@ void FadeOutObject::drawObject()
     };
     // The table runs in part order, from LEFT_BEVEL to FACE.
     for (const auto& [part, opacity] : DESIGN_OPACITY) {
-        const platform::Color4F white{1.0f, 1.0f, 1.0f, opacity};
+        const platform::Color4F white {1.0f, 1.0f, 1.0f, opacity};
         _shapeNode->drawPolygon(parts[part], 4, white, 0.0f, white);
     }
 }
@@ -110,8 +110,7 @@ bool FadeOutObject::onContactBegin(platform::PhysicsContact& contact)
     // Either side may be this block: another category-7 body (a lift, a block) can be
     // the contact's first body.
     PhysicsBody* own = _bodyHolder->getPhysicsBody();
-    if (own != nullptr &&
-        (contact.getShapeA()->getBody() == own || contact.getShapeB()->getBody() == own)) {
+    if (own != nullptr && (contact.getShapeA()->getBody() == own || contact.getShapeB()->getBody() == own)) {
         _fading = true;
         scheduleUpdate();
     }
@@ -150,8 +149,8 @@ void FadeOutObject::setScale(float scaleX, float scaleY)
     }
     _scaleX = scaleX;
     _scaleY = scaleY;
-    const platform::Size size{_baseSize.width * scaleX, _baseSize.height * scaleY};
-    const Vec2 centre{size.width / 2, size.height / 2};
+    const platform::Size size {_baseSize.width * scaleX, _baseSize.height * scaleY};
+    const Vec2 centre {size.width / 2, size.height / 2};
     setContentSize(size);
     _shapeNode->Node::setScale(scaleX, scaleY);
     _shapeNode->setPosition(centre);

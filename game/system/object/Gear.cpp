@@ -19,10 +19,13 @@ namespace {
 
 constexpr float PI = 3.1415927f;
 constexpr const char* HUB_FRAME = "object_unit_circle.png";
-const platform::PhysicsMaterial HUB_MATERIAL{1.0f, 0.1f, 0.0f};
+const platform::PhysicsMaterial HUB_MATERIAL {1.0f, 0.1f, 0.0f};
 const platform::Color3B HUB_COLORS[] = {{149, 149, 149}, {166, 166, 166}, {255, 255, 255}};
 
-float radians(float degrees) { return degrees * PI / 180.0f; }
+float radians(float degrees)
+{
+    return degrees * PI / 180.0f;
+}
 
 } // namespace
 
@@ -39,22 +42,22 @@ std::array<Vec2, 4> Gear::createRotateLineVertices(const Vec2& a, const Vec2& b,
     return PrimitiveFactory::createRotateLineVertices(a, b, width);
 }
 
-bool Gear::initWithShape(Direction direction, float size, bool dynamic, float toothSize,
-                         const platform::Color4F& color, const platform::PhysicsMaterial& material)
+bool Gear::initWithShape(Direction direction, float size, bool dynamic, float toothSize, const platform::Color4F& color,
+                         const platform::PhysicsMaterial& material)
 {
     if (!Node::init()) {
         return false;
     }
     setContentSize({size, size});
     setAnchorPoint({0.5f, 0.5f});
-    const Vec2 centre{size / 2, size / 2};
+    const Vec2 centre {size / 2, size / 2};
 
     // Each spoke tip followed by the centre, counter-clockwise from the top; relative to
     // the centre, which is their mean.
     std::vector<Vec2> points;
     for (int k = 0; k < SPOKES; ++k) {
         const float angle = radians(45.0f * static_cast<float>(k));
-        points.push_back(Vec2{-std::sin(angle), std::cos(angle)} * size);
+        points.push_back(Vec2 {-std::sin(angle), std::cos(angle)} * size);
         points.push_back(Vec2::ZERO);
     }
 
@@ -100,6 +103,9 @@ bool Gear::initWithShape(Direction direction, float size, bool dynamic, float to
     return true;
 }
 
-void Gear::update(float dt) { setRotation(getRotation() + (_direction == 0 ? _speed : -_speed) * dt); }
+void Gear::update(float dt)
+{
+    setRotation(getRotation() + (_direction == 0 ? _speed : -_speed) * dt);
+}
 
 void Gear::toJson(StageJson::Writer&) {}

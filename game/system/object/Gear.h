@@ -20,8 +20,8 @@ public:
     static constexpr int SPOKES = 8;
     static constexpr int Z_ORDER = 4;
 
-    static Gear* create(Direction direction, float size, bool dynamic, float toothSize,
-                        const platform::Color4F& color, const platform::PhysicsMaterial& material);
+    static Gear* create(Direction direction, float size, bool dynamic, float toothSize, const platform::Color4F& color,
+                        const platform::PhysicsMaterial& material);
 
     // The corners of a rectangle of length |b - a| and the width, centred on the origin
     // and turned along b - a.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/system/object/ObjectType.h"
 #include "game/system/json/StageJson.h"
+#include "game/system/object/ObjectType.h"
 
 namespace platform {
 class DrawNode;

@@ -123,7 +123,10 @@ void Laser::setPhysicsBody(PhysicsBody* body)
     }
 }
 
-PhysicsBody* Laser::getPhysicsBody() const { return _bodyNode != nullptr ? _bodyNode->getPhysicsBody() : nullptr; }
+PhysicsBody* Laser::getPhysicsBody() const
+{
+    return _bodyNode != nullptr ? _bodyNode->getPhysicsBody() : nullptr;
+}
 
 void Laser::toJson(StageJson::Writer& writer)
 {

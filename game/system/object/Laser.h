@@ -20,8 +20,8 @@ class Sprite;
 class Laser : public platform::Node, public IObjectInfo, private zf::core::Uncopyable {
 public:
     // Only the height is used: the thickness of the bar and its body.
-    static constexpr platform::Size LASER_UNIT_SIZE{34.0f, 14.0f};
-    static inline const std::string LASER_MATERIAL_FILE{"res/gimmick/texture/laser.png"};
+    static constexpr platform::Size LASER_UNIT_SIZE {34.0f, 14.0f};
+    static inline const std::string LASER_MATERIAL_FILE {"res/gimmick/texture/laser.png"};
     static constexpr float HEIGHT = 24.0f;
     static constexpr int Z_ORDER = 2;
     static constexpr float FLIP_INTERVAL = 0.2f;

@@ -22,7 +22,7 @@ using platform::PhysicsShape;
 using platform::Vec2;
 
 namespace {
-const platform::Color4F PLATFORM_COLOR{0.788f, 0.788f, 0.788f, 1.0f};
+const platform::Color4F PLATFORM_COLOR {0.788f, 0.788f, 0.788f, 1.0f};
 }
 
 Lift* Lift::create(const platform::Size& size, const Vec2& from, const Vec2& to, const float& duration)
@@ -37,8 +37,7 @@ bool Lift::initWithRun(const platform::Size& size, const Vec2& from, const Vec2&
         return false;
     }
     _platform = platform::DrawNode::create();
-    _platform->drawSolidRect({-size.width / 2, -size.height / 2}, {size.width / 2, size.height / 2},
-                             PLATFORM_COLOR);
+    _platform->drawSolidRect({-size.width / 2, -size.height / 2}, {size.width / 2, size.height / 2}, PLATFORM_COLOR);
     _platform->setPosition(from);
     addChild(_platform);
     PhysicsBody* body = PhysicsBody::createBox(size, HEAVY_MATERIAL);
@@ -63,8 +62,8 @@ void Lift::onEnterTransitionDidFinish()
     Node::onEnterTransitionDidFinish();
     // One run at a time, also when the lift enters a scene again.
     _platform->stopActionByTag(MOVE_ACTION_TAG);
-    auto* run = platform::RepeatForever::create(platform::Sequence::create(platform::MoveBy::create(_duration, _move),
-                                                                          platform::MoveBy::create(_duration, -_move)));
+    auto* run = platform::RepeatForever::create(platform::Sequence::create(
+        platform::MoveBy::create(_duration, _move), platform::MoveBy::create(_duration, -_move)));
     run->setTag(MOVE_ACTION_TAG);
     _platform->runAction(run);
 }
@@ -144,8 +143,7 @@ void Lift::carry(PhysicsShape* rider) const
     const bool riderForward = velocity.x >= 0.0f;
     double x = velocity.x;
     if (liftForward != riderForward || std::fabs(velocity.x) < std::fabs(_velocity.x)) {
-        const bool loneCircle =
-            rider->getType() == PhysicsShape::Type::CIRCLE && body->getShapes().size() == 1;
+        const bool loneCircle = rider->getType() == PhysicsShape::Type::CIRCLE && body->getShapes().size() == 1;
         if (loneCircle) {
             x = velocity.x + CIRCLE_PUSH * liftX;
         } else {

@@ -46,8 +46,7 @@ private:
     static constexpr int MOVE_ACTION_TAG = 0x11f7;
 
     Lift() = default;
-    bool initWithRun(const platform::Size& size, const platform::Vec2& from, const platform::Vec2& to,
-                     float duration);
+    bool initWithRun(const platform::Size& size, const platform::Vec2& from, const platform::Vec2& to, float duration);
     // The other shape of a contact with this lift's platform, or null.
     platform::PhysicsShape* otherShapeOnPlatform(platform::PhysicsContact& contact) const;
     bool isOnTopEdge(const platform::Vec2& worldPoint) const;

@@ -48,7 +48,10 @@ bool PEWrappedNode::isShippedBodyName(const std::string& bodyName)
     return platform::FileUtils::getInstance()->isFileExist(shapeFileOf(bodyName));
 }
 
-std::string PEWrappedNode::shapeFileOf(const std::string& bodyName) { return "res/physics/" + bodyName + ".plist"; }
+std::string PEWrappedNode::shapeFileOf(const std::string& bodyName)
+{
+    return "res/physics/" + bodyName + ".plist";
+}
 
 bool PEWrappedNode::initWithNames(const std::string& textureName, const std::string& bodyName, bool dynamic)
 {

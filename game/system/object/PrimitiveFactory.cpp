@@ -1,9 +1,9 @@
 #include "game/system/object/PrimitiveFactory.h"
 
-#include "game/system/object/Circle.h"
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "game/system/object/PrimitiveObject.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/object/Circle.h"
+#include "game/system/object/PrimitiveObject.h"
 #include "game/system/object/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeBox.h"
@@ -20,7 +20,7 @@ using platform::Vec2;
 namespace {
 
 constexpr int LOCAL_Z_ORDER = PrimitiveObject::LOCAL_Z_ORDER;
-const platform::Color3B FIXED_GREY_BYTES{149, 149, 149};
+const platform::Color3B FIXED_GREY_BYTES {149, 149, 149};
 
 void setObstacleBody(platform::Node* node, platform::PhysicsBody* body)
 {
@@ -81,7 +81,7 @@ std::array<Vec2, 4> PrimitiveFactory::createRotateLineVertices(const Vec2& from,
     const float angle = std::atan2(d.y, d.x);
     const float c = std::cos(angle);
     const float s = std::sin(angle);
-    std::array<Vec2, 4> corners{Vec2(-1.0f, -1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(1.0f, -1.0f)};
+    std::array<Vec2, 4> corners {Vec2(-1.0f, -1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(1.0f, -1.0f)};
     for (Vec2& corner : corners) {
         const Vec2 scaled(corner.x * halfLength, corner.y * width / 2.0f);
         corner = {scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c};

@@ -36,7 +36,8 @@ public:
     // A thick polyline with tips at every point and a dynamic body of the bold-line
     // material; the material argument is not used.
     static platform::DrawNode* createBoldLine(const std::vector<platform::Vec2>& points, LineTipType tip, float width,
-                                              const platform::Color4F& color, const platform::PhysicsMaterial& material);
+                                              const platform::Color4F& color,
+                                              const platform::PhysicsMaterial& material);
     // The rectangle of length |to - from| and the width, centred on the origin along to - from.
     static std::array<platform::Vec2, 4> createRotateLineVertices(const platform::Vec2& from, platform::Vec2 to,
                                                                   float width);

@@ -3,8 +3,8 @@
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "platform/physics/PhysicsBody.h"
 
-const platform::Color4F PrimitiveObject::FIXED_COLOR{0.588f, 0.588f, 0.588f, 1.0f};
-const platform::Color4F PrimitiveObject::MOVABLE_COLOR{0.788f, 0.788f, 0.788f, 1.0f};
+const platform::Color4F PrimitiveObject::FIXED_COLOR {0.588f, 0.588f, 0.588f, 1.0f};
+const platform::Color4F PrimitiveObject::MOVABLE_COLOR {0.788f, 0.788f, 0.788f, 1.0f};
 
 PrimitiveObject::PrimitiveObject(object::Type staticType, object::Type dynamicType)
     : _type(staticType), _dynamicType(dynamicType)
@@ -62,6 +62,7 @@ void PrimitiveObject::applyPlacement(const rapidjson::Value& entry)
 void PrimitiveObject::writeScaledSizeEntry(StageJson::Writer& writer)
 {
     writeEntry(writer, [this, &writer] {
-        StageJson::writeSizeMember(writer, {getContentSize().width * getScaleX(), getContentSize().height * getScaleY()});
+        StageJson::writeSizeMember(writer,
+                                   {getContentSize().width * getScaleX(), getContentSize().height * getScaleY()});
     });
 }

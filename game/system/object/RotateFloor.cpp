@@ -15,9 +15,9 @@
 using platform::PhysicsBody;
 
 namespace {
-const platform::Color4F STATIC_GREY{0.588f, 0.588f, 0.588f, 1.0f};
-const platform::Color4F MOVABLE_GREY{0.788f, 0.788f, 0.788f, 1.0f};
-const platform::PhysicsMaterial FLOOR_MATERIAL{0.1f, 0.5f, 0.5f};
+const platform::Color4F STATIC_GREY {0.588f, 0.588f, 0.588f, 1.0f};
+const platform::Color4F MOVABLE_GREY {0.788f, 0.788f, 0.788f, 1.0f};
+const platform::PhysicsMaterial FLOOR_MATERIAL {0.1f, 0.5f, 0.5f};
 } // namespace
 
 RotateFloor* RotateFloor::create(const platform::Size& size)
@@ -54,7 +54,7 @@ bool RotateFloor::initWithSize(const platform::Size& size)
     _baseSize = size;
     setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
-    const platform::Vec2 centre{width / 2, height / 2};
+    const platform::Vec2 centre {width / 2, height / 2};
 
     _board = platform::DrawNode::create();
     _board->drawSolidRect(platform::Vec2::ZERO, {width, height}, MOVABLE_GREY);
@@ -138,8 +138,8 @@ void RotateFloor::setScale(float scaleX, float scaleY)
     }
     _scaleX = scaleX;
     _scaleY = scaleY;
-    const platform::Size size{_baseSize.width * scaleX, _baseSize.height * scaleY};
-    const platform::Vec2 centre{size.width / 2, size.height / 2};
+    const platform::Size size {_baseSize.width * scaleX, _baseSize.height * scaleY};
+    const platform::Vec2 centre {size.width / 2, size.height / 2};
     setContentSize(size);
     _boardHolder->setContentSize(size);
     _boardHolder->setPosition(centre);

@@ -12,7 +12,10 @@ double cross(const Vec2& a, const Vec2& b)
     return static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
 }
 
-double dot(const Vec2& a, const Vec2& b) { return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y; }
+double dot(const Vec2& a, const Vec2& b)
+{
+    return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y;
+}
 
 } // namespace
 

@@ -22,9 +22,15 @@
 
 using platform::PhysicsBody;
 
-SnowBlock::SnowBlock(const Kind& kind) : _kind(kind) { PEShapeCache::getInstance()->addBodysWithFile(kind.shapeFile); }
+SnowBlock::SnowBlock(const Kind& kind) : _kind(kind)
+{
+    PEShapeCache::getInstance()->addBodysWithFile(kind.shapeFile);
+}
 
-SnowBlock::~SnowBlock() { PEShapeCache::getInstance()->removeBodysWithFile(_kind.shapeFile); }
+SnowBlock::~SnowBlock()
+{
+    PEShapeCache::getInstance()->removeBodysWithFile(_kind.shapeFile);
+}
 
 bool SnowBlock::init()
 {
@@ -104,8 +110,7 @@ void SnowBlock::toJson(StageJson::Writer& writer)
 {
     writer.StartObject();
     StageJson::writeIntMember(writer, "type", getType());
-    StageJson::writePointMember(writer, "position",
-                                {std::floor(getPosition().x), std::floor(getPosition().y)});
+    StageJson::writePointMember(writer, "position", {std::floor(getPosition().x), std::floor(getPosition().y)});
     StageJson::writeRealMember(writer, "rotation", getRotation());
     StageJson::writeRealMember(writer, "scaleX", Node::getScaleX());
     StageJson::writeRealMember(writer, "scaleY", Node::getScaleY());

@@ -1,9 +1,9 @@
 #include "game/system/object/Switch.h"
 
-#include "game/system/object/Laser.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PhysicsUtil.h"
 #include "game/system/json/StageEntry.h"
+#include "game/system/object/Laser.h"
 
 #include "core/localize/LabelUtils.h"
 #include "platform/physics/EventListenerPhysicsContact.h"
@@ -24,7 +24,7 @@
 using platform::PhysicsBody;
 
 namespace {
-const platform::Color3B BUTTON_COLOR{168, 169, 169};
+const platform::Color3B BUTTON_COLOR {168, 169, 169};
 }
 
 Switch* Switch::create(Laser* laser)
@@ -42,7 +42,10 @@ Switch* Switch::create(const rapidjson::Value& entry)
     return button;
 }
 
-Switch::~Switch() { _lasers.clear(); }
+Switch::~Switch()
+{
+    _lasers.clear();
+}
 
 bool Switch::initWithLaser(Laser* laser)
 {
@@ -75,9 +78,8 @@ void Switch::generatePhysicsBody()
     const float width = getContentSize().width;
     const float height = getContentSize().height;
     PhysicsBody* body = PhysicsBody::create();
-    const platform::PhysicsMaterial material{0.0f, 0.0f, 0.0f};
-    body->addShape(platform::PhysicsShapeBox::create({width, height / 10}, material,
-                                                     {0.0f, height / 2 - height / 20}));
+    const platform::PhysicsMaterial material {0.0f, 0.0f, 0.0f};
+    body->addShape(platform::PhysicsShapeBox::create({width, height / 10}, material, {0.0f, height / 2 - height / 20}));
     body->addShape(platform::PhysicsShapeBox::create({width / 6, height}, material));
     _buttonLabel->setPhysicsBody(body);
     body->setDynamic(false);
@@ -118,8 +120,7 @@ bool Switch::onContactBegin(platform::PhysicsContact& contact)
 {
     PhysicsBody* switchBody = nullptr;
     if (!PhysicsUtil::checkBodiesCategory(contact.getShapeA()->getBody(), contact.getShapeB()->getBody(),
-                                          ContactCategories::Switch, ContactCategories::Ball, &switchBody,
-                                          nullptr)) {
+                                          ContactCategories::Switch, ContactCategories::Ball, &switchBody, nullptr)) {
         return true;
     }
     // Only the touched switch acts, and only once.
@@ -140,8 +141,7 @@ void Switch::onContactSeparate(platform::PhysicsContact&) {}
 void Switch::sink()
 {
     _sinking = true;
-    _buttonLabel->runAction(
-        platform::MoveBy::create(SINK_SECONDS, {0.0f, -_buttonLabel->getContentSize().height / 6}));
+    _buttonLabel->runAction(platform::MoveBy::create(SINK_SECONDS, {0.0f, -_buttonLabel->getContentSize().height / 6}));
     runAction(platform::Sequence::create(platform::DelayTime::create(SINK_SECONDS), platform::Hide::create(),
                                          platform::RemoveSelf::create()));
 }

@@ -31,15 +31,16 @@ bool Triangle::initWithSize(const platform::Size& size, bool dynamic)
     if (!initShape(size, dynamic)) {
         return false;
     }
-    const std::array<platform::Vec2, 3> corners{
+    const std::array<platform::Vec2, 3> corners {
         platform::Vec2(0.0f, 0.0f), platform::Vec2(size.width / 2.0f, size.height), platform::Vec2(size.width, 0.0f)};
     getShapeNode()->drawTriangle(corners[0], corners[1], corners[2], shapeColor());
     const platform::Vec2 centre(size.width / 2.0f, size.height / 2.0f);
-    std::array<platform::Vec2, 3> bodyCorners{};
+    std::array<platform::Vec2, 3> bodyCorners {};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         bodyCorners[i] = corners[i] - centre;
     }
-    attachStaticBody(platform::PhysicsBody::createPolygon(bodyCorners.data(), 3, POLYGON_MATERIAL, platform::Vec2::ZERO, false));
+    attachStaticBody(
+        platform::PhysicsBody::createPolygon(bodyCorners.data(), 3, POLYGON_MATERIAL, platform::Vec2::ZERO, false));
     return true;
 }
 

@@ -5,7 +5,8 @@
 UnitSprite* UnitSprite::create(const std::string& frameName)
 {
     auto* sprite = new (std::nothrow) UnitSprite();
-    UnitSprite* created = autoreleaseIfInitialized(sprite, sprite != nullptr && sprite->initWithSpriteFrameName(frameName));
+    UnitSprite* created =
+        autoreleaseIfInitialized(sprite, sprite != nullptr && sprite->initWithSpriteFrameName(frameName));
     if (created != nullptr) {
         created->setScale(1.0f);
     }

@@ -18,7 +18,7 @@ public:
     template <typename... Actions>
     static Sequence* create(Actions... actions)
     {
-        return createWithActions(std::vector<FiniteTimeAction*>{actions...});
+        return createWithActions(std::vector<FiniteTimeAction*> {actions...});
     }
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
     static Sequence* createWithActions(const std::vector<FiniteTimeAction*>& actions);

@@ -16,7 +16,7 @@ public:
     template <typename... Actions>
     static Spawn* create(Actions... actions)
     {
-        return createWithActions(std::vector<FiniteTimeAction*>{actions...});
+        return createWithActions(std::vector<FiniteTimeAction*> {actions...});
     }
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
     static Spawn* createWithActions(const std::vector<FiniteTimeAction*>& actions);

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,8 +34,8 @@ protected:
             std::snprintf(digits, sizeof digits, "%02x", c);
             keyHex += digits;
         }
-        const std::string command = std::string(OPENSSL_PROGRAM) + " enc -aes-256-cbc -K " + keyHex
-            + " -iv 00000000000000000000000000000000 -base64 -A -in '" + input.string() + "'";
+        const std::string command = std::string(OPENSSL_PROGRAM) + " enc -aes-256-cbc -K " + keyHex +
+            " -iv 00000000000000000000000000000000 -base64 -A -in '" + input.string() + "'";
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
         std::string output;
         char buffer[4096];
@@ -52,11 +52,7 @@ protected:
 TEST_F(AESMethodTest, MatchesOpensslAndRoundTripsForEveryKey)
 {
     const std::string texts[] = {
-        "",
-        std::string(15, 'a'),
-        std::string(16, 'b'),
-        std::string(1000, 'c'),
-        "Prüfung 日本語 العربية ไทย",
+        "", std::string(15, 'a'), std::string(16, 'b'), std::string(1000, 'c'), "Prüfung 日本語 العربية ไทย",
     };
     for (const cipher::Type type : {cipher::Type::USER_DATA, cipher::Type::DATA_FILE, cipher::Type::SERVICE_CACHE}) {
         zf::core::Cipher* cipher = cipher::create(type);
@@ -112,10 +108,10 @@ TEST_F(AESMethodTest, MalformedCipherTextDecryptsToEmpty)
     lineBroken.insert(8, "\n");
     const std::string cases[] = {
         "",
-        "abc",                         // not a multiple of four
-        "!!!!!!!!!!!!!!!!!!!!!!!!",    // outside the alphabet
-        "AAAA",                        // three bytes: not whole blocks
-        "A===",                        // too much padding
+        "abc", // not a multiple of four
+        "!!!!!!!!!!!!!!!!!!!!!!!!", // outside the alphabet
+        "AAAA", // three bytes: not whole blocks
+        "A===", // too much padding
         valid.substr(0, valid.size() - 24), // not whole blocks
         damagedPadding,
         lineBroken,

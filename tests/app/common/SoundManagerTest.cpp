@@ -60,8 +60,9 @@ TEST_F(SoundManagerTest, CueNamesAndPenSounds)
     EXPECT_EQ(Sound::SE::stringFromType(static_cast<Sound::SE::Type>(25)), "");
 
     const std::pair<int, Sound::SE::Type> pens[] = {
-        {1, Sound::SE::PENCIL}, {2, Sound::SE::MECHANICALPENCIL}, {3, Sound::SE::PEN},
-        {4, Sound::SE::COLORED_PENCIL}, {5, Sound::SE::CRAYON}, {0, Sound::SE::PENCIL}, {9, Sound::SE::PENCIL},
+        {1, Sound::SE::PENCIL},         {2, Sound::SE::MECHANICALPENCIL}, {3, Sound::SE::PEN},
+        {4, Sound::SE::COLORED_PENCIL}, {5, Sound::SE::CRAYON},           {0, Sound::SE::PENCIL},
+        {9, Sound::SE::PENCIL},
     };
     for (const auto& [kind, type] : pens) {
         EXPECT_EQ(Sound::SE::getSoundType(kind), type) << kind;
@@ -76,8 +77,9 @@ TEST_F(SoundManagerTest, InitializeLoadsTheBankAndKeepsMusicAndTransitionSound)
     sound.playBGM(Sound::BGM::MAIN);
     EXPECT_EQ(standIns.soundBank().getMusicCue(), "main");
     sound.playSE(Sound::SE::TRANSITION);
-    EXPECT_THAT(soundCalls(), ElementsAre("setup()", "loadBank(\"res/sound/sound.ckb\")", "preloadBGM(\"main\")",
-                                          "playBGM(\"main\", 0f)", "playSE(\"se_transition\", 0f, false)"));
+    EXPECT_THAT(soundCalls(),
+                ElementsAre("setup()", "loadBank(\"res/sound/sound.ckb\")", "preloadBGM(\"main\")",
+                            "playBGM(\"main\", 0f)", "playSE(\"se_transition\", 0f, false)"));
 }
 
 TEST_F(SoundManagerTest, TypedEffectsActOnTheLatestPlayOfTheirType)

@@ -26,13 +26,13 @@ TEST(SpriteFrameManagerTest, KindsPenCategoriesLanguagesAndFestivalsNameTheirShe
         EXPECT_EQ(sheets->getLocaledLogoPlistNames(language), english) << language;
     }
     EXPECT_EQ(sheets->getLocaledLogoPlistNames(Language::KOREAN),
-              (Names{"logo_ko.plist", "logo_ko2.plist", "logo_ko3.plist", "logo_ko4.plist"}));
+              (Names {"logo_ko.plist", "logo_ko2.plist", "logo_ko3.plist", "logo_ko4.plist"}));
     EXPECT_EQ(sheets->getLocaledLogoPlistNames(Language::CHINESE_TRADITIONAL).front(), "logo_zh-Hant.plist");
 
-    EXPECT_EQ(sheets->getFestivalPlistNames(5), (Names{"festival_japan.plist", "festival_japan2.plist"}));
-    EXPECT_EQ(sheets->getFestivalPlistNames(4), Names{"festival_christmas.plist"});
-    EXPECT_EQ(sheets->getFestivalPlistNames(6), Names{"festival_love.plist"});
-    EXPECT_EQ(sheets->getFestivalPlistNames(9), Names{"festival_.plist"});
+    EXPECT_EQ(sheets->getFestivalPlistNames(5), (Names {"festival_japan.plist", "festival_japan2.plist"}));
+    EXPECT_EQ(sheets->getFestivalPlistNames(4), Names {"festival_christmas.plist"});
+    EXPECT_EQ(sheets->getFestivalPlistNames(6), Names {"festival_love.plist"});
+    EXPECT_EQ(sheets->getFestivalPlistNames(9), Names {"festival_.plist"});
     EXPECT_TRUE(sheets->getFestivalPlistNames(0).empty());
 }
 

@@ -34,8 +34,8 @@ TEST_F(UserDefaultUtilTest, FirstStartWritesTheDefaultsToDiskAndLaterStartsKeepT
 {
     UserDefaultUtil::registerDefault();
     platform::UserDefault* store = restartStore();
-    for (const char* key : {"register_default", "bgm_enabled", "se_enabled", "recording_enabled",
-                            "clear_thumbnail_enabled"}) {
+    for (const char* key :
+         {"register_default", "bgm_enabled", "se_enabled", "recording_enabled", "clear_thumbnail_enabled"}) {
         EXPECT_TRUE(store->getBoolForKey(key, false)) << key;
     }
     EXPECT_EQ(UserDefaultUtil::getIntegerForKey(Key::LANGUAGE_IN_APP, user_default::LANGUAGE_NOT_CHOSEN), 22);
@@ -49,7 +49,7 @@ TEST_F(UserDefaultUtilTest, FirstStartWritesTheDefaultsToDiskAndLaterStartsKeepT
 
 TEST_F(UserDefaultUtilTest, DevicesWithoutRecordingHaveItForcedOffAtEveryStart)
 {
-    for (const auto& [model, maker] : {std::pair{"Nexus 10 (2012)", "Google"}, std::pair{"SM-G900", "SAMSUNG"}}) {
+    for (const auto& [model, maker] : {std::pair {"Nexus 10 (2012)", "Google"}, std::pair {"SM-G900", "SAMSUNG"}}) {
         SetUp();
         setDevice(model, maker);
         UserDefaultUtil::registerDefault();

@@ -1,15 +1,15 @@
-#include "app/popup/AlertManager.h"
 #include "app/popup/ErrorPopup.h"
+#include "app/popup/AlertManager.h"
 #include "app/popup/NetworkErrorAlertLayer.h"
 #include "app/popup/NetworkErrorPopup.h"
 #include "app/popup/VideoAdErrorPopup.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Menu.h"
 #include "platform/text/Label.h"
+#include "platform/ui/Menu.h"
 #include "tests/app/PopupSceneFixture.h"
 #include "ui/AlignedNode.h"
-#include "ui/effect/DropShadow.h"
 #include "ui/Rectangle.h"
+#include "ui/effect/DropShadow.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +71,8 @@ TEST_F(ErrorPopupTest, TypeChoosesTheClassIconAndKeys)
         {static_cast<ErrorPopup::Type>(7), "ERROR_POPUP_TITLE", "android_error.png", "ERROR_POPUP_REASON_7",
          "ERROR_POPUP_ALLOW"},
         {ErrorPopup::NETWORK, "NETWORK_ERROR_POPUP_TITLE", "network_error.png", "", "NETWORK_ERROR_POPUP_ALLOW"},
-        {ErrorPopup::VIDEO_AD, "VIDEO_AD_ERROR_POPUP_TITLE", "video_ad_error.png",
-         "VIDEO_AD_ERROR_POPUP_DESCRIPTION", "VIDEO_AD_ERROR_POPUP_ALLOW"},
+        {ErrorPopup::VIDEO_AD, "VIDEO_AD_ERROR_POPUP_TITLE", "video_ad_error.png", "VIDEO_AD_ERROR_POPUP_DESCRIPTION",
+         "VIDEO_AD_ERROR_POPUP_ALLOW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title + " " + std::to_string(c.type));
@@ -111,8 +111,8 @@ TEST_F(ErrorPopupTest, TheColumnSitsBetweenTitleAndButton)
     const float buttonTop = button->getPositionY() + button->getContentSize().height * button->getAnchorPoint().y;
     EXPECT_FLOAT_EQ(button->getPositionY() - button->getContentSize().height * button->getAnchorPoint().y, 30.0f);
     const AlignedNode* column = popup->getColumn();
-    const float columnMiddle
-        = column->getPositionY() + column->getContentSize().height * (0.5f - column->getAnchorPoint().y);
+    const float columnMiddle =
+        column->getPositionY() + column->getContentSize().height * (0.5f - column->getAnchorPoint().y);
     EXPECT_NEAR(columnMiddle, (titleBottom + buttonTop) / 2.0f, 0.01f);
 }
 

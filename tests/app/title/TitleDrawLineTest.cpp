@@ -1,5 +1,5 @@
-#include "app/title/OpeningAnimation.h"
 #include "app/title/TitleDrawLine.h"
+#include "app/title/OpeningAnimation.h"
 #include "app/title/TitleScene.h"
 #include "app/title/TitleSceneData.h"
 #include "core/scene/SceneManager.h"

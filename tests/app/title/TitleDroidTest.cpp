@@ -1,5 +1,5 @@
-#include "app/common/SpriteFrameManager.h"
 #include "app/title/TitleDroid.h"
+#include "app/common/SpriteFrameManager.h"
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"

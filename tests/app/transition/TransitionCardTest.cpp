@@ -92,7 +92,8 @@ protected:
         int matching = 0;
         for (int i = 0; i < 6; ++i) {
             for (int j = 0; j < 6; ++j) {
-                const std::uint32_t rgba = frame->getPixel((2 * i + 1) * FRAME_WIDTH / 12, (2 * j + 1) * FRAME_HEIGHT / 12);
+                const std::uint32_t rgba =
+                    frame->getPixel((2 * i + 1) * FRAME_WIDTH / 12, (2 * j + 1) * FRAME_HEIGHT / 12);
                 const int r = static_cast<int>(rgba >> 24);
                 const int g = static_cast<int>((rgba >> 16) & 0xFF);
                 const int b = static_cast<int>((rgba >> 8) & 0xFF);

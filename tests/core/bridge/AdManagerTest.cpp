@@ -46,16 +46,18 @@ TEST_F(AdManagerTest, AnInstalledSubclassGetsTheAnswers)
     CountingAdManager* installed = CountingAdManager::install();
     ASSERT_EQ(AdManager::getInstance(), installed);
     std::vector<std::string> answers;
-    AdManager::getInstance()->showVideo([&answers](bool watched) { answers.push_back(watched ? "watched" : "skipped"); });
-    AdManager::getInstance()->showInterstitial([&answers](bool shown) { answers.push_back(shown ? "shown" : "not shown"); });
+    AdManager::getInstance()->showVideo(
+        [&answers](bool watched) { answers.push_back(watched ? "watched" : "skipped"); });
+    AdManager::getInstance()->showInterstitial(
+        [&answers](bool shown) { answers.push_back(shown ? "shown" : "not shown"); });
     deliverAnswers();
     EXPECT_EQ(installed->shown, 1);
-    EXPECT_EQ(answers, (std::vector<std::string>{"watched", "shown"}));
+    EXPECT_EQ(answers, (std::vector<std::string> {"watched", "shown"}));
 }
 
 TEST_F(AdManagerTest, AVideoAdIsPlayingUntilItsAnswer)
 {
-    standIns.ads().setVideoAnswer(platform::ScriptedAnswer<int>{1, 2.0f, 1});
+    standIns.ads().setVideoAnswer(platform::ScriptedAnswer<int> {1, 2.0f, 1});
     bool watched = false;
     AdManager::getInstance()->showVideo([&watched](bool answer) { watched = answer; });
     EXPECT_TRUE(AdManager::getInstance()->isVideoPlaying());

@@ -80,7 +80,7 @@ TEST_F(BridgeAnswersTest, AnAnswerRunsOnTheEngineThreadAtALaterTickNeverInsideTh
     EXPECT_TRUE(onEngine.empty()) << "handed over, not yet run";
     runFrames(5);
     EXPECT_EQ(heardInside, 0) << "the native only hands the answer on";
-    EXPECT_EQ(onEngine, std::vector<bool>{true});
+    EXPECT_EQ(onEngine, std::vector<bool> {true});
 }
 
 TEST_F(BridgeAnswersTest, EachKindKeepsOneWaitingCallback)
@@ -113,8 +113,9 @@ TEST_F(BridgeAnswersTest, EachKindKeepsOneWaitingCallback)
          {"B:|message-1"}},
         {"subscribe with an empty callback: its answer reaches the waiting C",
          [](auto&, platform::JavaStandIns& java) {
-             java.pushTopics().setNextReplies(Op::SUBSCRIBE, {ScriptedAnswer<Reply>::never(),
-                                                               ScriptedAnswer<Reply>::atOnce({"", "subscription-9"})});
+             java.pushTopics().setNextReplies(
+                 Op::SUBSCRIBE,
+                 {ScriptedAnswer<Reply>::never(), ScriptedAnswer<Reply>::atOnce({"", "subscription-9"})});
              aws::SNSManager::getInstance()->subscribe("topic", "endpoint", hearTwo("C"));
              aws::SNSManager::getInstance()->subscribe("topic", "endpoint", nullptr);
          },
@@ -135,8 +136,8 @@ TEST_F(BridgeAnswersTest, EachKindKeepsOneWaitingCallback)
         {"an upload with an empty callback registers nothing; its answer is dropped",
          [](auto&, platform::JavaStandIns& java) {
              aws::S3Manager::getInstance()->putImageObject("b", "k", "image/png", "", aws::ACL_PRIVATE, "/f", nullptr);
-             EXPECT_FALSE(java.registry().isNativeRegistered(std::string(LIB) + "aws/S3Manager",
-                                                             "nativeCallbackPutObject"));
+             EXPECT_FALSE(
+                 java.registry().isNativeRegistered(std::string(LIB) + "aws/S3Manager", "nativeCallbackPutObject"));
          },
          {}},
         {"two uploads: the second callback gets the first result",
@@ -169,9 +170,9 @@ TEST_F(BridgeAnswersTest, EachKindKeepsOneWaitingCallback)
          [](BridgeAnswersTest& test, auto&) {
              GamePlatformManager::getInstance()->connect(hear("once"));
              test.deliverAnswers();
-             test.fire("google/GooglePlayGameServicesUtils", "nativeConnectCallback", std::tuple<bool>{true});
+             test.fire("google/GooglePlayGameServicesUtils", "nativeConnectCallback", std::tuple<bool> {true});
              test.fire("google/GooglePlayGameServicesUtils", "nativeSyncFinishedCallback",
-                       std::tuple<std::string, bool>{"no-such-slot", true});
+                       std::tuple<std::string, bool> {"no-such-slot", true});
          },
          {"once:true"}},
         {"an answer for us-west-2 goes to that region's new manager and is dropped",
@@ -179,11 +180,11 @@ TEST_F(BridgeAnswersTest, EachKindKeepsOneWaitingCallback)
              java.pushTopics().setNextReplies(Op::CREATE_ENDPOINT, {ScriptedAnswer<Reply>::never()});
              aws::SNSManager::getInstance()->createEndpoint("app", "token", "", hearTwo("default"));
              test.fire("aws/SNSManager", "nativeCallbackCreateEndpoint",
-                       std::tuple<std::string, std::string, std::string>{"us-west-2", "", "endpoint-w"});
+                       std::tuple<std::string, std::string, std::string> {"us-west-2", "", "endpoint-w"});
              test.deliverAnswers();
              EXPECT_EQ(aws::SNSManager::getInstance(aws::US_WEST_2)->getRegion(), aws::US_WEST_2);
              test.fire("aws/SNSManager", "nativeCallbackCreateEndpoint",
-                       std::tuple<std::string, std::string, std::string>{"Unknown", "", "endpoint-u"});
+                       std::tuple<std::string, std::string, std::string> {"Unknown", "", "endpoint-u"});
          },
          {"default:|endpoint-u"}},
         {"a region name not in the table reaches the default manager",
@@ -191,7 +192,7 @@ TEST_F(BridgeAnswersTest, EachKindKeepsOneWaitingCallback)
              java.pushTopics().setNextReplies(Op::PUBLISH, {ScriptedAnswer<Reply>::never()});
              aws::SNSManager::getInstance()->publishText("topic", "m", hearTwo("default"));
              test.fire("aws/SNSManager", "nativeCallbackPublish",
-                       std::tuple<std::string, std::string, std::string>{"mars-1", "", "m-1"});
+                       std::tuple<std::string, std::string, std::string> {"mars-1", "", "m-1"});
          },
          {"default:|m-1"}},
     };
@@ -210,10 +211,10 @@ TEST_F(BridgeAnswersTest, APickAnswersItsRequestOnceWithThePathOnlyWhenPicked)
     auto record = [&answers](int result, const std::string& path) {
         answers.push_back(std::to_string(result) + ":" + path);
     };
-    standIns.imagePicker().setAnswer(ScriptedAnswer<int>{1, 0.0f, 2});
+    standIns.imagePicker().setAnswer(ScriptedAnswer<int> {1, 0.0f, 2});
     ImagePickerUtil::pickAndSaveImage(picture, 150.0f, record);
     deliverAnswers();
-    EXPECT_EQ(answers, std::vector<std::string>{"1:" + picture}) << "a second answer finds the callback cleared";
+    EXPECT_EQ(answers, std::vector<std::string> {"1:" + picture}) << "a second answer finds the callback cleared";
 
     standIns.imagePicker().setAnswer(ScriptedAnswer<int>::atOnce(0));
     ImagePickerUtil::pickAndSaveImage(picture, 150.0f, record);
@@ -222,7 +223,7 @@ TEST_F(BridgeAnswersTest, APickAnswersItsRequestOnceWithThePathOnlyWhenPicked)
 
     standIns.imagePicker().setAnswer(ScriptedAnswer<int>::never());
     ImagePickerUtil::pickAndSaveImage("", 150.0f, record);
-    fire("image/picker/ImagePickerManager", "executePickCallback", std::tuple<std::int32_t>{1});
+    fire("image/picker/ImagePickerManager", "executePickCallback", std::tuple<std::int32_t> {1});
     deliverAnswers();
     EXPECT_EQ(answers.back(), "1:") << "an empty path passes through";
     EXPECT_EQ(answers.size(), 3u);
@@ -250,11 +251,11 @@ TEST_F(BridgeAnswersTest, WithoutTheJavaSideCallsAreSkippedQueriesAreEmptyAndCal
     EXPECT_TRUE(heard().empty());
 
     standIns.install();
-    fire("google/GooglePlayGameServicesUtils", "nativeConnectCallback", std::tuple<bool>{false});
+    fire("google/GooglePlayGameServicesUtils", "nativeConnectCallback", std::tuple<bool> {false});
     fire("google/GooglePlayGameServicesUtils", "nativeSyncFinishedCallback",
-         std::tuple<std::string, bool>{"absent", false});
+         std::tuple<std::string, bool> {"absent", false});
     deliverAnswers();
-    EXPECT_EQ(heard(), (Heard{"waiting:false", "sync waiting:false"}))
+    EXPECT_EQ(heard(), (Heard {"waiting:false", "sync waiting:false"}))
         << "the later callbacks took the slots and wait for an answer";
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+using platform::ScriptedAnswer;
 using zf::core::EveryplayManager;
 using zf::core::video::Thumbnail;
-using platform::ScriptedAnswer;
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(EveryplayManagerTest, ALaterCallbackOfAKindReplacesTheWaitingOne)
     manager->stopRecording(hear("stop 2"));
     manager->showRecordedVideo(hear("upload"));
     deliverAnswers();
-    EXPECT_EQ(heard(), (std::vector<std::string>{"start:true", "stop 2:true", "upload:true"}));
+    EXPECT_EQ(heard(), (std::vector<std::string> {"start:true", "stop 2:true", "upload:true"}));
     EXPECT_FALSE(manager->isCapturing()) << "disabled: nothing scheduled";
 }
 
@@ -95,7 +95,7 @@ TEST_F(EveryplayManagerTest, ACaptureFillsNewTexturesEveryIntervalUpToTheMaximum
 {
     manager->startRecording(hear("start"));
     deliverAnswers();
-    EXPECT_EQ(heard(), std::vector<std::string>{"start:true"});
+    EXPECT_EQ(heard(), std::vector<std::string> {"start:true"});
     EXPECT_TRUE(manager->isCapturing());
     EXPECT_EQ(manager->getThumbnailRotate(), Thumbnail::PORTRAIT) << "the Java side reported portrait";
     EXPECT_EQ(manager->createThumbnail(), nullptr) << "nothing ready yet";

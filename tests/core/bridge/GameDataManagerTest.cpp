@@ -47,17 +47,17 @@ TEST_F(GameDataManagerTest, SavedBytesComeBackAsTheyWentAndAnEmptyOrMissingSaveL
 
 TEST_F(GameDataManagerTest, ChangeNoticesReachTheLatestCallbackOnALaterFrameUntilUnregistered)
 {
-    data->registerChangedExternallyCallback([](const Names&) { noticed() = Names{"replaced"}; });
+    data->registerChangedExternallyCallback([](const Names&) { noticed() = Names {"replaced"}; });
     data->registerChangedExternallyCallback([](const Names& names) { noticed() = names; });
     standIns.gameServices().notifyChangedExternally({"user_data_key", "other"});
     EXPECT_FALSE(noticed().has_value());
     deliverAnswers();
-    EXPECT_EQ(noticed(), (Names{"user_data_key", "other"}));
+    EXPECT_EQ(noticed(), (Names {"user_data_key", "other"}));
 
     noticed().reset();
     standIns.gameServices().notifyChangedExternally({});
     deliverAnswers();
-    EXPECT_EQ(noticed(), Names{}) << "an empty notice arrives as an empty list";
+    EXPECT_EQ(noticed(), Names {}) << "an empty notice arrives as an empty list";
 
     noticed().reset();
     data->unregisterChangedExternallyCallback();
@@ -78,7 +78,7 @@ TEST_F(GameDataManagerTest, TheSignInStateAndPlayerAreAskedOfThePlatformEachTime
     EXPECT_EQ(platformManager->getId(), "g42");
     EXPECT_EQ(platformManager->getName(), "Ann");
     platformManager->unlockAchievement("first", 100.0f);
-    EXPECT_EQ(standIns.gameServices().getUnlockedAchievements(), std::vector<std::string>{"first"});
+    EXPECT_EQ(standIns.gameServices().getUnlockedAchievements(), std::vector<std::string> {"first"});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Region names across the Java boundary, and the cloud configuration text.
-#include "core/bridge/AWSCoreManager.h"
 #include "core/bridge/RegionType.h"
+#include "core/bridge/AWSCoreManager.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,9 @@ TEST(RegionTypeTest, TheConfigurationTextIsCompactJsonInItsOrder)
               R"({"defaults":{"region":"us-west-2"},"cognito":{"region":"us-east-1","identityPoolId":""}})");
     settings.defaults.region = AP_NORTHEAST_1;
     settings.cognito.identityPoolId = R"(us-east-1:a"b\c)";
-    EXPECT_EQ(AWSCoreManager::configurationText(settings),
-              R"({"defaults":{"region":"ap-northeast-1"},"cognito":{"region":"us-east-1","identityPoolId":"us-east-1:a\"b\\c"}})");
+    EXPECT_EQ(
+        AWSCoreManager::configurationText(settings),
+        R"({"defaults":{"region":"ap-northeast-1"},"cognito":{"region":"us-east-1","identityPoolId":"us-east-1:a\"b\\c"}})");
 }
 
 } // namespace

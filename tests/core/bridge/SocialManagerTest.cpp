@@ -1,9 +1,9 @@
 // Sharing through an application of the target or its web share page; the result comes
 // at the next return to the foreground.
-#include "core/scene/SceneManager.h"
-#include "core/bridge/SocialAndroidRequest.h"
 #include "core/bridge/SocialManager.h"
+#include "core/bridge/SocialAndroidRequest.h"
 #include "core/bridge/SocialWebEndpoints.h"
+#include "core/scene/SceneManager.h"
 #include "tests/core/bridge/BridgeFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,11 +69,12 @@ TEST_F(SocialManagerTest, AnInstalledTargetGetsTheTextWithItsTagsAndTheRestAsGiv
     for (int type = 1; type <= 6; ++type) {
         share(static_cast<Social::Type>(type));
     }
-    const std::string tagged = R"("abc #Plinkora #Plinkora_Builder", "https://plinkora.example/stage", "/data/share.png", "", )";
-    EXPECT_EQ(sharesToApps(), (std::vector<std::string>{
-                                  R"(("abc  ", "https://plinkora.example/stage", "/data/share.png", "", 1))",
-                                  "(" + tagged + "2)", "(" + tagged + "3)", "(" + tagged + "4)",
-                                  "(" + tagged + "5)", "(" + tagged + "6)"}));
+    const std::string tagged =
+        R"("abc #Plinkora #Plinkora_Builder", "https://plinkora.example/stage", "/data/share.png", "", )";
+    EXPECT_EQ(sharesToApps(),
+              (std::vector<std::string> {R"(("abc  ", "https://plinkora.example/stage", "/data/share.png", "", 1))",
+                                         "(" + tagged + "2)", "(" + tagged + "3)", "(" + tagged + "4)",
+                                         "(" + tagged + "5)", "(" + tagged + "6)"}));
     EXPECT_EQ(backgroundCycles, 6) << "each share leaves the game for the app";
     EXPECT_TRUE(standIns.device().getOpenedUrls().empty());
 }
@@ -103,20 +104,34 @@ TEST_F(SocialManagerTest, WithoutAnAppEachNetworkOpensItsSharePage)
     const std::string link = "https://plinkora.example/stage";
     const std::string encodedLink = "https%3A%2F%2Fplinkora.example%2Fstage";
     const std::vector<Case> cases = {
-        {Social::TWITTER, {"Plinkora", "Plinkora_Builder"}, link,
+        {Social::TWITTER,
+         {"Plinkora", "Plinkora_Builder"},
+         link,
          std::string(SocialWebEndpoints::TWITTER) + "/intent/tweet?text=abc+%23Plinkora+%23Plinkora_Builder%0A" +
              encodedLink},
-        {Social::TWITTER, {"Plinkora"}, "", std::string(SocialWebEndpoints::TWITTER) + "/intent/tweet?text=abc+%23Plinkora"},
-        {Social::SINA_WEIBO, {"Plinkora"}, "",
+        {Social::TWITTER,
+         {"Plinkora"},
+         "",
+         std::string(SocialWebEndpoints::TWITTER) + "/intent/tweet?text=abc+%23Plinkora"},
+        {Social::SINA_WEIBO,
+         {"Plinkora"},
+         "",
          std::string(SocialWebEndpoints::SINA_WEIBO) + "/share/share.php?title=abc+%23Plinkora%23"},
-        {Social::SINA_WEIBO, {"Plinkora"}, link,
+        {Social::SINA_WEIBO,
+         {"Plinkora"},
+         link,
          std::string(SocialWebEndpoints::SINA_WEIBO) + "/share/share.php?title=abc+%23Plinkora%23%0A" + encodedLink},
         {Social::LINE, {"Plinkora"}, link, std::string(SocialWebEndpoints::LINE) + "/R/msg/text/?abc%0A" + encodedLink},
         {Social::LINE, {"Plinkora"}, "", std::string(SocialWebEndpoints::LINE) + "/R/msg/text/?abc"},
-        {Social::FACEBOOK, {"Plinkora"}, link,
+        {Social::FACEBOOK,
+         {"Plinkora"},
+         link,
          std::string(SocialWebEndpoints::FACEBOOK) + "/sharer/sharer.php?u=" + encodedLink},
         {Social::FACEBOOK, {"Plinkora"}, "", std::string(SocialWebEndpoints::FACEBOOK) + "/sharer/sharer.php?u="},
-        {Social::GOOGLE_PLUS, {"Plinkora"}, link, std::string(SocialWebEndpoints::GOOGLE_PLUS) + "/share?url=" + encodedLink},
+        {Social::GOOGLE_PLUS,
+         {"Plinkora"},
+         link,
+         std::string(SocialWebEndpoints::GOOGLE_PLUS) + "/share?url=" + encodedLink},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {
@@ -137,7 +152,7 @@ TEST_F(SocialManagerTest, UserSelectNeverOpensAPageAndOtherTypesDoNothing)
     EXPECT_EQ(sharesToApps().size(), 1u);
     EXPECT_TRUE(standIns.device().getOpenedUrls().empty());
     returnToForeground();
-    EXPECT_EQ(results(), std::vector<std::string>{"chooser:0"});
+    EXPECT_EQ(results(), std::vector<std::string> {"chooser:0"});
 }
 
 TEST_F(SocialManagerTest, EachShareReportsOnceInCallOrderAtTheNextReturnOnly)
@@ -151,7 +166,7 @@ TEST_F(SocialManagerTest, EachShareReportsOnceInCallOrderAtTheNextReturnOnly)
     runFrames(5);
     EXPECT_TRUE(results().empty()) << "nothing before the player comes back";
     returnToForeground();
-    EXPECT_EQ(results(), (std::vector<std::string>{"app:0", "page:0"}));
+    EXPECT_EQ(results(), (std::vector<std::string> {"app:0", "page:0"}));
     returnToForeground();
     EXPECT_EQ(results().size(), 2u);
 }

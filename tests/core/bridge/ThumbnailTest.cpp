@@ -30,7 +30,7 @@ TEST_F(ThumbnailTest, OrientationsTurnTheImageButNotTheNode)
     EXPECT_EQ(Thumbnail::deviceOrientationToRotate(Thumbnail::PORTRAIT), 90.0f);
     EXPECT_EQ(Thumbnail::deviceOrientationToRotate(Thumbnail::LANDSCAPE), 0.0f);
 
-    platform::Vector<platform::Texture2D*> textures{halvesTexture(64, 32, RED, BLUE)};
+    platform::Vector<platform::Texture2D*> textures {halvesTexture(64, 32, RED, BLUE)};
     Thumbnail* portrait = Thumbnail::create(textures, Thumbnail::PORTRAIT);
     ASSERT_NE(portrait, nullptr);
     EXPECT_EQ(portrait->getContentSize(), platform::Size(64, 32));
@@ -70,9 +70,8 @@ TEST_F(ThumbnailTest, TwoStillsAlternateEverySecondWithoutEndAndOneStays)
 TEST_F(ThumbnailTest, TheGrabIsShownTheRightWayUp)
 {
     // A grab comes upside down: its first rows are the bottom of the frame.
-    Thumbnail* thumbnail =
-        Thumbnail::create({halvesTexture(rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, BLUE, RED)},
-                          Thumbnail::LANDSCAPE);
+    Thumbnail* thumbnail = Thumbnail::create(
+        {halvesTexture(rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, BLUE, RED)}, Thumbnail::LANDSCAPE);
     ASSERT_NE(thumbnail, nullptr);
     thumbnail->setPosition(platform::Vec2(rendertest::FRAME_WIDTH / 2.0f, rendertest::FRAME_HEIGHT / 2.0f));
     // Kept as thumbnail.png in the test output for a person to look at.

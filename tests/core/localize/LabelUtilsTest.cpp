@@ -3,8 +3,8 @@
 #include "platform/text/Label.h"
 #include "tests/core/JavaSideFixture.h"
 
-using zf::core::Language;
 using zf::core::LabelUtils;
+using zf::core::Language;
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_F(LabelUtilsTest, LabelsUseTheLanguagesFontElseTheDefaultLanguagesElseNone)
 {
     EXPECT_EQ(LabelUtils::getFonts().at(Language::ENGLISH).name, "/system/fonts/DroidSans.ttf");
     LabelUtils::registerFont(Language::ENGLISH, "");
-    platform::Label* label = LabelUtils::createLabel("日本語", 34, platform::Color3B(166, 166, 166), Language::JAPANESE);
+    platform::Label* label =
+        LabelUtils::createLabel("日本語", 34, platform::Color3B(166, 166, 166), Language::JAPANESE);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getColor(), platform::Color3B(166, 166, 166));
     EXPECT_EQ(label->getFontSize(), 34.0f);

@@ -1,5 +1,5 @@
-#include "core/localize/Country.h"
 #include "core/localize/Language.h"
+#include "core/localize/Country.h"
 
 #include <gtest/gtest.h>
 

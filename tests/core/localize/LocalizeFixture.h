@@ -92,7 +92,7 @@ protected:
     }
 
     platform::AudioEngine audio;
-    platform::JavaStandIns standIns{&audio};
+    platform::JavaStandIns standIns {&audio};
     LocalizeStorageServer storage;
     std::filesystem::path root;
 };

@@ -13,20 +13,22 @@ protected:
 
 TEST_F(LocalizeManagerTest, LocalFileLinesFollowTheLocalFormat)
 {
-    writeLocalFile("ja", "HELLO=\"Hello\"\n"
-                         "ONE=x\n"
-                         "NONE=\n"
-                         "TWO=\"a=b\"\n"
-                         "NO_EQUALS\n"
-                         "\n"
-                         "ESCAPED=\"a\\nb\"\n"
-                         "CARRIAGE=\"c\"\r\n"
-                         " SPACED =\"s\"\n"
-                         "HELLO=\"Hello again\"");
+    writeLocalFile("ja",
+                   "HELLO=\"Hello\"\n"
+                   "ONE=x\n"
+                   "NONE=\n"
+                   "TWO=\"a=b\"\n"
+                   "NO_EQUALS\n"
+                   "\n"
+                   "ESCAPED=\"a\\nb\"\n"
+                   "CARRIAGE=\"c\"\r\n"
+                   " SPACED =\"s\"\n"
+                   "HELLO=\"Hello again\"");
     TestLocalizeManager manager;
     manager.loadLocalLocalizedStrings();
     const std::map<std::string, std::string> expected = {
-        {"HELLO", "Hello again"}, {"ONE", ""}, {"NONE", ""}, {"ESCAPED", "a\\nb"}, {"CARRIAGE", "c\""}, {" SPACED ", "s"},
+        {"HELLO", "Hello again"}, {"ONE", ""},         {"NONE", ""},
+        {"ESCAPED", "a\\nb"},     {"CARRIAGE", "c\""}, {" SPACED ", "s"},
     };
     EXPECT_EQ(manager.getLocalizedStrings(), expected);
     EXPECT_EQ(manager.localize("HELLO"), "Hello again");
@@ -55,7 +57,7 @@ TEST_F(LocalizeManagerTest, FirstStartFetchesListThenFileAndCachesBoth)
     manager.loadLocalLocalizedStrings();
 
     EXPECT_EQ(prepare(manager), true);
-    EXPECT_EQ(storage.requests(), (std::vector<std::string>{LIST_KEY, "4/lang/ja/ja_1699999999"}));
+    EXPECT_EQ(storage.requests(), (std::vector<std::string> {LIST_KEY, "4/lang/ja/ja_1699999999"}));
     const std::map<std::string, std::string> remote = {{"QUOTE", "say \"hi\"\n"}, {"TITLE", "タイトル"}};
     EXPECT_EQ(manager.getLocalizedStrings(), remote);
     EXPECT_EQ(readCacheFile("language_codes.txt"), "{\"en\":\"1699990000\",\"ja\":\"1699999999\"}\n");
@@ -111,7 +113,7 @@ TEST_F(LocalizeManagerTest, ListIsDueOnlyAfterMoreThanTenMinutesAndANewerFileIsF
     storage.put(LIST_KEY, R"({"ja":"1700000500"})");
     storage.put("4/lang/ja/ja_1700000500", "ja,1700000500,p\nK=\"new\"\n");
     EXPECT_EQ(prepare(manager), true);
-    EXPECT_EQ(storage.requests(), (std::vector<std::string>{LIST_KEY, "4/lang/ja/ja_1700000500"}));
+    EXPECT_EQ(storage.requests(), (std::vector<std::string> {LIST_KEY, "4/lang/ja/ja_1700000500"}));
     EXPECT_EQ(manager.localize("K"), "new");
 }
 
@@ -139,7 +141,7 @@ TEST_F(LocalizeManagerTest, FailuresAnswerWhetherAnyTextIsKnown)
 {
     TestLocalizeManager empty;
     EXPECT_EQ(prepare(empty), false);
-    EXPECT_EQ(storage.requests(), std::vector<std::string>{LIST_KEY});
+    EXPECT_EQ(storage.requests(), std::vector<std::string> {LIST_KEY});
     EXPECT_EQ(store()->getIntegerForKey(zf::core::LocalizeManager::LANGUAGE_CODES_FETCH_TIME_KEY), 0);
 
     writeLocalFile("ja", "K=\"local\"\n");
@@ -186,7 +188,7 @@ TEST_F(LocalizeManagerTest, UnsafeOrUselessListEntriesAskForNoFile)
         platform::Clock::advance(601);
         TestLocalizeManager manager;
         EXPECT_EQ(prepare(manager), false);
-        EXPECT_EQ(storage.requests(), std::vector<std::string>{LIST_KEY});
+        EXPECT_EQ(storage.requests(), std::vector<std::string> {LIST_KEY});
         EXPECT_EQ(manager.getLanguageCodes(), parsed);
     }
 }

@@ -9,7 +9,10 @@ using zf::core::ServiceLocalizeLanguageCodesResponse;
 
 namespace {
 
-std::vector<char> body(const std::string& text) { return std::vector<char>(text.begin(), text.end()); }
+std::vector<char> body(const std::string& text)
+{
+    return std::vector<char>(text.begin(), text.end());
+}
 
 class ServiceLocalizeResponseTest : public ::testing::Test {
 protected:
@@ -19,8 +22,13 @@ protected:
 TEST_F(ServiceLocalizeResponseTest, FileHeaderNeedsThreeFieldsAndALeadingNumber)
 {
     const std::pair<const char*, bool> headers[] = {
-        {"ja,123,plinkora", true}, {"ja,12abc,p", true}, {"ja, -7,p,extra", true}, {"ja,123", false},
-        {"ja,abc,p", false},       {"ja,99999999999,p", false}, {"", false},
+        {"ja,123,plinkora", true},
+        {"ja,12abc,p", true},
+        {"ja, -7,p,extra", true},
+        {"ja,123", false},
+        {"ja,abc,p", false},
+        {"ja,99999999999,p", false},
+        {"", false},
     };
     for (const auto& [header, readable] : headers) {
         EXPECT_EQ(ServiceLocalizeFileResponse::create(body(std::string(header) + "\nK=\"v\"")) != nullptr, readable)

@@ -1,6 +1,6 @@
+#include "core/scene/PopupManager.h"
 #include "core/scene/Popup.h"
 #include "core/scene/PopupAction.h"
-#include "core/scene/PopupManager.h"
 
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
@@ -118,7 +118,7 @@ TEST_F(PopupManagerTest, PopupCatchesEveryTouchBelowItsOwnChildren)
     scene->addChild(underneath, 10);
     listen(underneath, "underneath");
     touchAt(5, 5);
-    EXPECT_EQ(log, std::vector<std::string>{"underneath"});
+    EXPECT_EQ(log, std::vector<std::string> {"underneath"});
 
     TestPopup* popup = TestPopup::create("p");
     EXPECT_EQ(popup->getLocalZOrder(), 1000);
@@ -132,7 +132,7 @@ TEST_F(PopupManagerTest, PopupCatchesEveryTouchBelowItsOwnChildren)
 
     log.clear();
     touchAt(900, 600);
-    EXPECT_EQ(log, std::vector<std::string>{"button"}) << "a child added after init hears touches first";
+    EXPECT_EQ(log, std::vector<std::string> {"button"}) << "a child added after init hears touches first";
 
     button->removeFromParent();
     log.clear();
@@ -141,7 +141,7 @@ TEST_F(PopupManagerTest, PopupCatchesEveryTouchBelowItsOwnChildren)
 
     manager.close(popup);
     touchAt(900, 600);
-    EXPECT_EQ(log, std::vector<std::string>{"underneath"});
+    EXPECT_EQ(log, std::vector<std::string> {"underneath"});
 }
 
 TEST_F(PopupManagerTest, OpenStacksPopupsOverTheSceneOnce)
@@ -161,10 +161,10 @@ TEST_F(PopupManagerTest, OpenStacksPopupsOverTheSceneOnce)
     late->setName("late");
     scene->addChild(late, 5);
 
-    EXPECT_EQ(openNames(), (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(childNames(), (std::vector<std::string>{"content", "late", "first", "second"}))
+    EXPECT_EQ(openNames(), (std::vector<std::string> {"first", "second"}));
+    EXPECT_EQ(childNames(), (std::vector<std::string> {"content", "late", "first", "second"}))
         << "popups stand over the scene at their own z, in opening order";
-    EXPECT_EQ(log, std::vector<std::string>{"a.open:first"});
+    EXPECT_EQ(log, std::vector<std::string> {"a.open:first"});
 }
 
 TEST_F(PopupManagerTest, CloseUsesTheOwnActionThenTheDefaultThenRemoves)
@@ -189,8 +189,9 @@ TEST_F(PopupManagerTest, CloseUsesTheOwnActionThenTheDefaultThenRemoves)
     manager.open(plain, scene);
     manager.close(plain);
 
-    EXPECT_EQ(log, (std::vector<std::string>{"own.open:withOwn", "default1.open:withDefault", "own.close:withOwn",
-                                             "default1.close:withDefault", "default2.close:explicitNone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"own.open:withOwn", "default1.open:withDefault", "own.close:withOwn",
+                                         "default1.close:withDefault", "default2.close:explicitNone"}));
     EXPECT_TRUE(openNames().empty());
     EXPECT_TRUE(childNames().empty()) << "every popup left the scene";
 }
@@ -209,8 +210,8 @@ TEST_F(PopupManagerTest, ClosingWhatIsNotOpenChangesNothing)
     manager.close(popup);
     manager.close(popup);
 
-    EXPECT_EQ(log, (std::vector<std::string>{"a.open:p", "a.close:p"}));
-    EXPECT_EQ(childNames(), std::vector<std::string>{"stranger"});
+    EXPECT_EQ(log, (std::vector<std::string> {"a.open:p", "a.close:p"}));
+    EXPECT_EQ(childNames(), std::vector<std::string> {"stranger"});
 }
 
 TEST_F(PopupManagerTest, CloseAllClosesBottomFirstOverACopyOfTheList)
@@ -234,9 +235,9 @@ TEST_F(PopupManagerTest, CloseAllClosesBottomFirstOverACopyOfTheList)
     log.clear();
     manager.closeAll();
 
-    EXPECT_EQ(log, (std::vector<std::string>{"a.close:p1", "a.close:p2", "a.close:p3"}));
-    EXPECT_EQ(openNames(), std::vector<std::string>{"opened"});
-    EXPECT_EQ(childNames(), std::vector<std::string>{"opened"});
+    EXPECT_EQ(log, (std::vector<std::string> {"a.close:p1", "a.close:p2", "a.close:p3"}));
+    EXPECT_EQ(openNames(), std::vector<std::string> {"opened"});
+    EXPECT_EQ(childNames(), std::vector<std::string> {"opened"});
 }
 
 TEST_F(PopupManagerTest, PopupsAndActionsStayAliveWhileInUse)
@@ -254,7 +255,7 @@ TEST_F(PopupManagerTest, PopupsAndActionsStayAliveWhileInUse)
     popup->removeFromParent();
     platform::AutoreleasePool::getInstance().drain();
     manager.close(popup);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.open:p", "a.close:p"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"a.open:p", "a.close:p"}));
 
     // Nothing to show a popup on: no scene given and none running.
     platform::Director::destroyInstance();

@@ -98,14 +98,15 @@ TEST_F(SceneManagerTest, EveryKindLastsItsDurationAndEndsInTheIncomingSceneWithT
         while (director->getRunningScene() != incoming && frames < 100) {
             director->runFrame(FRAME_DT);
             ++frames;
-            inputStayedOff = inputStayedOff && (director->getRunningScene() == incoming ||
-                                                !director->getEventDispatcher()->isInputEnabled());
+            inputStayedOff = inputStayedOff &&
+                (director->getRunningScene() == incoming || !director->getEventDispatcher()->isInputEnabled());
         }
         EXPECT_EQ(frames, 1 + 1 + 30 + 2);
         EXPECT_TRUE(inputStayedOff);
         EXPECT_TRUE(director->getEventDispatcher()->isInputEnabled());
-        EXPECT_EQ(log, (std::vector<std::string>{"out.exitStart", "in.onEnter", "out.onExit", "out.cleanup",
-                                                 "in.enterDone"}));
+        EXPECT_EQ(
+            log,
+            (std::vector<std::string> {"out.exitStart", "in.onEnter", "out.onExit", "out.cleanup", "in.enterDone"}));
         EXPECT_TRUE(incoming->isVisible());
         EXPECT_EQ(incoming->getPosition(), platform::Vec2::ZERO);
         EXPECT_EQ(incoming->getScale(), 1.0f);
@@ -141,8 +142,8 @@ TEST_F(SceneManagerTest, TheCustomKindBuildsFromTheDurationAndTheIncomingScene)
     manager->replaceScene(incoming, SceneTransitionData(0.4f, [&](float duration, platform::Scene* scene) {
                               givenDuration = duration;
                               givenScene = scene;
-                              built = platform::TransitionMoveIn::create(duration, scene,
-                                                                         platform::TransitionEdge::LEFT);
+                              built =
+                                  platform::TransitionMoveIn::create(duration, scene, platform::TransitionEdge::LEFT);
                               return built;
                           }));
     EXPECT_EQ(givenDuration, 0.4f);
@@ -174,7 +175,7 @@ TEST_F(SceneManagerTest, EnterActionsRunOnceInALaterFrameInTheOrderTheyCameAfter
         const char* name;
         bool foregroundForwarded;
     };
-    for (const Case& setting : {Case{"scene told", true}, Case{"scene not told", false}}) {
+    for (const Case& setting : {Case {"scene told", true}, Case {"scene not told", false}}) {
         SCOPED_TRACE(setting.name);
         TearDown();
         SetUp();
@@ -220,17 +221,16 @@ TEST_F(SceneManagerTest, BackgroundAndForegroundReachOnlyOurRunningSceneWhileEna
     manager->onEnterBackground();
     manager->setBackgroundActionEnabled(false);
     manager->onEnterBackground();
-    EXPECT_EQ(log, std::vector<std::string>{"scene: background"});
+    EXPECT_EQ(log, std::vector<std::string> {"scene: background"});
 
     manager->setBackgroundActionEnabled(true);
     log.clear();
-    manager->replaceScene(ListeningScene::create(&log),
-                          SceneTransitionData(SceneTransitionData::MoveInFromLeft, 1.0f));
+    manager->replaceScene(ListeningScene::create(&log), SceneTransitionData(SceneTransitionData::MoveInFromLeft, 1.0f));
     director->runFrame(FRAME_DT);
     ASSERT_TRUE(director->getRunningScene()->isTransition());
     manager->onEnterBackground();
     manager->onEnterForeground();
-    EXPECT_EQ(log, std::vector<std::string>{}) << "a transition scene is not told";
+    EXPECT_EQ(log, std::vector<std::string> {}) << "a transition scene is not told";
     runFrames(3); // lets the foreground's deferred run finish
 }
 

@@ -1,9 +1,9 @@
 #include "tests/core/SpriteSheetFiles.h"
 
+#include "core/SpriteFrameManager.h"
 #include "core/scene/Scene.h"
 #include "core/scene/SceneData.h"
 #include "core/sound/SoundManager.h"
-#include "core/SpriteFrameManager.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/AndroidLog.h"
@@ -158,7 +158,7 @@ TEST_F(SceneTest, BackgroundLayerCoversTheSceneInTheDefaultColour)
 
     EXPECT_EQ(tinted->background()->getColor(), Color3B(200, 100, 50));
     EXPECT_EQ(tinted->background()->getOpacity(), 128) << "setBgColor keeps the default's opacity";
-    EXPECT_EQ(tinted->initialisedWith, std::vector<SceneData*>{nullptr}) << "init() goes through init(nullptr)";
+    EXPECT_EQ(tinted->initialisedWith, std::vector<SceneData*> {nullptr}) << "init() goes through init(nullptr)";
     EXPECT_FALSE(tinted->hasSceneData());
 }
 
@@ -211,7 +211,7 @@ TEST_F(SceneTest, BaseBackKeyQuitsTheApplication)
 {
     platform::AndroidLog::getInstance().setStderrEnabled(false);
     platform::AudioEngine audio;
-    platform::JavaStandIns standIns{&audio};
+    platform::JavaStandIns standIns {&audio};
     standIns.install();
     int exits = 0;
     standIns.hooks().exitApplication = [&exits] { ++exits; };
@@ -253,13 +253,14 @@ TEST_F(SceneTest, SoundsLoadInListOrderAtSetupAndUnloadAtExit)
     data->effects = {"se_tap", "se_clear"};
 
     run(TestScene::create(data));
-    EXPECT_EQ(log, (std::vector<std::string>{"preloadBGM:main", "preloadBGM:boss", "preloadSE:se_tap",
-                                             "preloadSE:se_clear"}));
+    EXPECT_EQ(
+        log,
+        (std::vector<std::string> {"preloadBGM:main", "preloadBGM:boss", "preloadSE:se_tap", "preloadSE:se_clear"}));
     log.clear();
     director->replaceScene(TestScene::create());
     runFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"unloadBGM:main", "unloadBGM:boss", "unloadSE:se_tap",
-                                             "unloadSE:se_clear"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"unloadBGM:main", "unloadBGM:boss", "unloadSE:se_tap", "unloadSE:se_clear"}));
 }
 
 TEST_F(SceneTest, SceneThatNeverRanGivesItsResourcesBack)

@@ -11,10 +11,10 @@
 #include <filesystem>
 
 using platform::AudioEngine;
-using zf::core::SoundEngine;
-using zf::core::SoundManager;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using zf::core::SoundEngine;
+using zf::core::SoundManager;
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST_F(SoundManagerTest, MusicStateDecidesWhatReachesTheEngine)
     sound.switchEngine(SoundEngine::Type::CRICKET);
     clearCalls();
 
-    sound.playBGM("main");  // not preloaded
+    sound.playBGM("main"); // not preloaded
     sound.pauseBGM();
     sound.resumeBGM();
     sound.stopBGM();
@@ -190,8 +190,9 @@ TEST_F(SoundManagerTest, MusicStateDecidesWhatReachesTheEngine)
     sound.pauseBGM();
     sound.resumeBGM();
     EXPECT_FALSE(sound.isBGMPlaying());
-    EXPECT_THAT(soundCalls(), ElementsAre("preloadBGM(\"main\")", "playBGM(\"main\", 1f)", "pauseBGM()", "pauseBGM()",
-                                          "resumeBGM()", "stopBGM()"));
+    EXPECT_THAT(soundCalls(),
+                ElementsAre("preloadBGM(\"main\")", "playBGM(\"main\", 1f)", "pauseBGM()", "pauseBGM()", "resumeBGM()",
+                            "stopBGM()"));
 }
 
 TEST_F(SoundManagerTest, VolumesAreKeptInTheStore)
@@ -204,15 +205,16 @@ TEST_F(SoundManagerTest, VolumesAreKeptInTheStore)
         sound.switchEngine(SoundEngine::Type::CRICKET);
         clearCalls();
 
-        sound.setBGMVolume(0.0f);  // no music started: the store only
+        sound.setBGMVolume(0.0f); // no music started: the store only
         sound.setSEVolume(0.5f);
         sound.preloadBGM("main");
         sound.preloadSE("se_tap");
         sound.playBGM("main");
         sound.setBGMVolume(0.25f);
         sound.playSE("se_tap", true);
-        EXPECT_THAT(soundCalls(), ElementsAre("preloadBGM(\"main\")", "playBGM(\"main\", 0f)",
-                                              "changePlayingBGMVolume(0.25f)", "playSE(\"se_tap\", 0.5f, true)"));
+        EXPECT_THAT(soundCalls(),
+                    ElementsAre("preloadBGM(\"main\")", "playBGM(\"main\", 0f)", "changePlayingBGMVolume(0.25f)",
+                                "playSE(\"se_tap\", 0.5f, true)"));
         EXPECT_EQ(store->getFloatForKey(SoundManager::BGM_VOLUME_KEY, -1.0f), 0.25f);
         EXPECT_EQ(store->getFloatForKey(SoundManager::SE_VOLUME_KEY, -1.0f), 0.5f);
 
@@ -233,7 +235,7 @@ TEST_F(SoundManagerTest, SwitchingEnginesKeepsCountsAndRespectsTheKind)
     TestSoundManager sound;
     sound.preloadBGM("main");
     sound.switchEngine(SoundEngine::Type::BUILTIN);
-    sound.loadBank("sounds/sound.ckb");  // the built-in engine has no banks
+    sound.loadBank("sounds/sound.ckb"); // the built-in engine has no banks
     EXPECT_THAT(soundCalls(), IsEmpty());
 
     sound.switchEngine(SoundEngine::Type::CRICKET);
@@ -242,12 +244,11 @@ TEST_F(SoundManagerTest, SwitchingEnginesKeepsCountsAndRespectsTheKind)
     EXPECT_EQ(sound.getEngineType(), SoundEngine::Type::CRICKET);
     sound.loadBank("");
     sound.loadBank("sounds/sound.ckb");
-    sound.playBGM("main");  // counted before the switch: not preloaded again
+    sound.playBGM("main"); // counted before the switch: not preloaded again
     EXPECT_EQ(standIns.soundBank().getMusicCue(), "main");
     sound.stash();
     sound.restore();
-    EXPECT_THAT(soundCalls(),
-                ElementsAre("setup()", "loadBank(\"sounds/sound.ckb\")", "playBGM(\"main\", 1f)"));
+    EXPECT_THAT(soundCalls(), ElementsAre("setup()", "loadBank(\"sounds/sound.ckb\")", "playBGM(\"main\", 1f)"));
 
     clearCalls();
     sound.switchEngine(SoundEngine::Type::BUILTIN);

@@ -19,7 +19,10 @@ protected:
     ~ImageResponseTest() override { platform::AutoreleasePool::getInstance().drain(); }
 };
 
-std::vector<char> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<char> bytesOf(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 TEST_F(ImageResponseTest, DecodesPicturesWithinTheSizeLimit)
 {

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-using zf::core::NetworkManager;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using zf::core::NetworkManager;
 
 namespace {
 
@@ -73,8 +73,8 @@ protected:
 TEST_F(NetworkManagerTest, ChangesFromTheJavaThreadReachObserversInOrderOnTheEngineThread)
 {
     NetworkManager* manager = NetworkManager::getInstance();
-    EXPECT_TRUE(javaSide->registry().isNativeRegistered(platform::NetworkStandIn::RECEIVER_CLASS,
-                                                          "onReceiveNetworkStatus"));
+    EXPECT_TRUE(
+        javaSide->registry().isNativeRegistered(platform::NetworkStandIn::RECEIVER_CLASS, "onReceiveNetworkStatus"));
     manager->addObserver(&first);
     manager->addObserver(&second);
     manager->addObserver(&first);
@@ -82,7 +82,7 @@ TEST_F(NetworkManagerTest, ChangesFromTheJavaThreadReachObserversInOrderOnTheEng
     javaSide->network().notifyStatus(0);
     javaSide->network().notifyStatus(2);
     javaSide->waitForJavaThread();
-    EXPECT_THAT(first.statuses, IsEmpty());  // handed over, not run on the Java thread
+    EXPECT_THAT(first.statuses, IsEmpty()); // handed over, not run on the Java thread
     deliver(3);
 
     EXPECT_THAT(first.statuses, ElementsAre(0, 2));
@@ -94,13 +94,13 @@ TEST_F(NetworkManagerTest, ChangesFromTheJavaThreadReachObserversInOrderOnTheEng
 TEST_F(NetworkManagerTest, RemovedObserversAreNoLongerTold)
 {
     NetworkManager* manager = NetworkManager::getInstance();
-    manager->removeObserver(&first);  // never added
+    manager->removeObserver(&first); // never added
     manager->addObserver(&first);
     manager->addObserver(&second);
     manager->removeObserver(&first);
     manager->informToObservers(1);
     manager->removeObserver(&second);
-    manager->informToObservers(0);  // nobody left
+    manager->informToObservers(0); // nobody left
 
     EXPECT_THAT(first.statuses, IsEmpty());
     EXPECT_THAT(second.statuses, ElementsAre(1));

@@ -32,7 +32,7 @@ protected:
     }
 
     platform::AudioEngine audio;
-    platform::JavaStandIns standIns{&audio};
+    platform::JavaStandIns standIns {&audio};
 };
 
 using Params = std::vector<std::pair<std::string, std::string>>;
@@ -86,8 +86,7 @@ TEST_F(ServiceRequestTest, TypedParametersAreStoredAsText)
     request->addParam("h", "text");
     request->addParam("i", static_cast<const char*>(nullptr));
     request->addParam("j", std::string("s"));
-    EXPECT_EQ(request->getRequestData(),
-              "a=1.500000&b=0.500000&c=-1.250000&d=-42&e=2147483647&f=1&g=0&h=text&i=&j=s");
+    EXPECT_EQ(request->getRequestData(), "a=1.500000&b=0.500000&c=-1.250000&d=-42&e=2147483647&f=1&g=0&h=text&i=&j=s");
 }
 
 TEST_F(ServiceRequestTest, WithoutTheJavaMethodGetValuesAreEmpty)

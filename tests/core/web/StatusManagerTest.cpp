@@ -99,7 +99,7 @@ protected:
 
     // The status file is a plain GET with no pinned certificate; served over
     // HTTP here, since the system trust store does not know the test certificates.
-    ScriptedHttpServer storage{""};
+    ScriptedHttpServer storage {""};
 
 private:
     std::string _savedUrl;

@@ -7,8 +7,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
-#include "ui/menu/Button.h"
 #include "ui/DustBox.h"
+#include "ui/menu/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,8 @@ protected:
 
     CraftMenuLayer* openLayer(float spareHeight)
     {
-        CraftMenuLayer* layer = CraftMenuLayer::create(spareHeight, [this](GameMenuLayer*, GameMenuLayer::ButtonType type) {
-            pressed.push_back(type);
-        });
+        CraftMenuLayer* layer = CraftMenuLayer::create(
+            spareHeight, [this](GameMenuLayer*, GameMenuLayer::ButtonType type) { pressed.push_back(type); });
         if (layer != nullptr) {
             layer->enablePlayButton();
             scene->addChild(layer);
@@ -82,13 +81,13 @@ TEST_F(CraftMenuLayerTest, TheBarHasBackPlayCopyAndTheDustBoxButNoRetry)
     auto* play = static_cast<Button*>(layer->getMenu()->getChildByTag(CraftMenuLayer::PLAY));
     ASSERT_NE(play, nullptr);
     play->activate();
-    EXPECT_EQ(pressed, std::vector<GameMenuLayer::ButtonType>{CraftMenuLayer::PLAY});
+    EXPECT_EQ(pressed, std::vector<GameMenuLayer::ButtonType> {CraftMenuLayer::PLAY});
 
     std::vector<bool> duplication;
     layer->setDuplicationButtonDownHandler([&duplication](bool on) { duplication.push_back(on); });
     layer->getDuplicationToggle()->switchState();
     layer->getDuplicationToggle()->switchState();
-    EXPECT_EQ(duplication, (std::vector<bool>{true, false}));
+    EXPECT_EQ(duplication, (std::vector<bool> {true, false}));
 
     EXPECT_EQ(layer->tutorial(CraftMenuLayer::PLAY), play);
     EXPECT_TRUE(play->isEnabled());

@@ -48,7 +48,7 @@ TEST(CraftTemplateStructuresTest, TheTwelveLayoutsHoldTheirObjectsInOrder)
 {
     // Kind and position of every object of each template, in text order.
     using Objects = std::vector<std::vector<int>>;
-    const std::vector<Objects> layouts{
+    const std::vector<Objects> layouts {
         {{12, 318, 420}, {13, 818, 420}, {14}},
         {{0, 1019, 122}, {0, 1023, 82}, {3, 571, -65}, {12, 191, 82}, {13, 945, 169}, {14}},
         {{3, 573, 218}, {12, 252, 416}, {13, 866, 418}, {14}},
@@ -58,7 +58,14 @@ TEST(CraftTemplateStructuresTest, TheTwelveLayoutsHoldTheirObjectsInOrder)
         {{0, 278, 375}, {0, 587, 269}, {0, 726, 155}, {4, 880, 316}, {12, 277, 424}, {13, 724, 202}},
         {{0, 758, 26}, {5, 241, 348}, {12, 112, 397}, {13, 439, 87}},
         {{0, 122, 128}, {0, 1021, 123}, {6, 548, 196}, {12, 115, 229}, {13, 1003, 230}, {14}},
-        {{0, 258, 142}, {0, 506, 105}, {0, 1063, 107}, {6, 787, 192}, {11, 559, 220}, {12, 284, 320}, {13, 782, 81}, {14}},
+        {{0, 258, 142},
+         {0, 506, 105},
+         {0, 1063, 107},
+         {6, 787, 192},
+         {11, 559, 220},
+         {12, 284, 320},
+         {13, 782, 81},
+         {14}},
         {{3, 566, 92}, {7, 569, 378}, {12, 439, 420}, {13, 1050, 80}, {14}},
         {{3, -93, 63}, {12, 173, 248}, {13, 397, 466}, {15, 785, 422}},
     };
@@ -124,7 +131,7 @@ TEST_F(CraftTemplateSelectSceneTest, BelowSevenHundredTwentyTwoPagesOfSixScrollA
         bool sound;
     };
     // From page 0: a fifth of a page or less returns, more moves on in (1 - r) × 0.3 s.
-    for (const Snap& snap : {Snap{0.1f, 0, 0.15f, false}, Snap{0.5f, 1, 0.15f, true}, Snap{0.3f, 1, 0.21f, true}}) {
+    for (const Snap& snap : {Snap {0.1f, 0, 0.15f, false}, Snap {0.5f, 1, 0.15f, true}, Snap {0.3f, 1, 0.21f, true}}) {
         table->setContentOffset(Vec2(table->offsetAtIdx(0), 0.0f));
         table->fitToNearlyCell();
         runFor(0.2f);

@@ -10,7 +10,10 @@
 #include "craft/editor/ObjectSelector.h"
 #include "craft/editor/StageMakeMediator.h"
 #include "craft/editor/StartCraftTutorialPopup.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftPublishConfirmPopup.h"
 #include "game/system/Level.h"
+#include "pen/shop/Feather.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/ui/Menu.h"
@@ -19,15 +22,11 @@
 #include "platform/ui/TableViewCell.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "craft/play/CraftGameScene.h"
-#include "craft/play/CraftPublishConfirmPopup.h"
-#include "pen/shop/Feather.h"
-#include "ui/menu/RoundButton.h"
-#include "ui/menu/Button.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/Button.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
-
 
 using platform::TouchPhase;
 using platform::Vec2;
@@ -47,8 +46,8 @@ protected:
 
     LevelSelectScene* openHub()
     {
-        LevelSelectScene* hub =
-            LevelSelectScene::create(LevelSelectSceneData::create(Folder::MYSTAGE, LevelSelect::STAGE_SELECT, stage::Index()));
+        LevelSelectScene* hub = LevelSelectScene::create(
+            LevelSelectSceneData::create(Folder::MYSTAGE, LevelSelect::STAGE_SELECT, stage::Index()));
         director->replaceScene(hub);
         runFrames(2);
         return hub;
@@ -156,10 +155,12 @@ TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
     EXPECT_TRUE(manager()->isMoveTutorialFinished());
     EXPECT_EQ(manager()->getObjectMoveArea(), nullptr);
     EXPECT_NE(manager()->getTutorialCursor(), nullptr) << "the hint at the test-play button";
-    auto* play = static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY));
+    auto* play =
+        static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY));
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->isEnabled());
-    EXPECT_FALSE(static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(0))->isEnabled());
+    EXPECT_FALSE(
+        static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(0))->isEnabled());
     drag(worldOf(box), Vec2(300.0f, 450.0f), 3);
     EXPECT_NE(box->getPosition(), Vec2(300.0f, 450.0f)) << "the handle takes no more touches";
 

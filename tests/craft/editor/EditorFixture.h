@@ -9,11 +9,11 @@
 #include "craft/editor/CraftTutorialManager.h"
 #include "craft/editor/EditorScene.h"
 #include "craft/editor/EditorSceneData.h"
-#include "game/scene/StageData.h"
-#include "game/system/object/IObjectInfo.h"
-#include "game/system/json/LevelLoader.h"
-#include "platform/scene/Director.h"
 #include "craft/service/StageCraftManager.h"
+#include "game/scene/StageData.h"
+#include "game/system/json/LevelLoader.h"
+#include "game/system/object/IObjectInfo.h"
+#include "platform/scene/Director.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -110,7 +110,10 @@ protected:
     }
 
     // The save requests the service received.
-    std::vector<test_support::TestWebService::Received> saves() const { return service.received("v1/craft/stage/save"); }
+    std::vector<test_support::TestWebService::Received> saves() const
+    {
+        return service.received("v1/craft/stage/save");
+    }
 
     template <typename T>
     T* running() const

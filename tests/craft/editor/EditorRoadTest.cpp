@@ -118,30 +118,34 @@ TEST_P(EditorRoadTest, FromTheHubThroughTemplateZeroAndABoxIntoTheTestPlayAndBac
     ASSERT_NO_FATAL_FAILURE(replay(
         EDITOR_AGAIN + 3,
         {
-            {PICKER, step("1-picker", [&] { EXPECT_NE(running<CraftTemplateSelectScene>(), nullptr) << runningName(); })},
+            {PICKER,
+             step("1-picker", [&] { EXPECT_NE(running<CraftTemplateSelectScene>(), nullptr) << runningName(); })},
             {TEMPLATE, step("2-template-0", [&] { EXPECT_NE(running<EditorScene>(), nullptr) << runningName(); })},
             {PALETTE, step("3-palette", [&] { EXPECT_NE(running<EditorScene>(), nullptr) << runningName(); })},
-            {BOX_PLACED, step("4-box-placed",
-                              [&] {
-                                  if (EditorScene* editor = running<EditorScene>()) {
-                                      countInEditor = editor->getMediator()->getManagedObjectsCount();
-                                      counter = editor->getRemainObjectNode()->getLabel()->getString();
-                                  }
-                              })},
-            {TEST_PLAY, step("5-test-play",
-                             [&] {
-                                 if (CraftGameScene* play = running<CraftGameScene>()) {
-                                     playedJson = play->getData()->getStageJson();
-                                     playEdited = play->getData()->isEdited();
-                                 }
-                             })},
-            {EDITOR_AGAIN, step("6-editor-again",
-                                [&] {
-                                    if (EditorScene* editor = running<EditorScene>()) {
-                                        countAgain = editor->getMediator()->getManagedObjectsCount();
-                                        editedAgain = editor->isEdited();
-                                    }
-                                })},
+            {BOX_PLACED,
+             step("4-box-placed",
+                  [&] {
+                      if (EditorScene* editor = running<EditorScene>()) {
+                          countInEditor = editor->getMediator()->getManagedObjectsCount();
+                          counter = editor->getRemainObjectNode()->getLabel()->getString();
+                      }
+                  })},
+            {TEST_PLAY,
+             step("5-test-play",
+                  [&] {
+                      if (CraftGameScene* play = running<CraftGameScene>()) {
+                          playedJson = play->getData()->getStageJson();
+                          playEdited = play->getData()->isEdited();
+                      }
+                  })},
+            {EDITOR_AGAIN,
+             step("6-editor-again",
+                  [&] {
+                      if (EditorScene* editor = running<EditorScene>()) {
+                          countAgain = editor->getMediator()->getManagedObjectsCount();
+                          editedAgain = editor->isEdited();
+                      }
+                  })},
         }));
 
     EXPECT_EQ(countInEditor, 1);
@@ -162,7 +166,7 @@ TEST_P(EditorRoadTest, FromTheHubThroughTemplateZeroAndABoxIntoTheTestPlayAndBac
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EditorRoadTest,
-                         ::testing::Values(Road{640.0f, "editor-640.txt"}, Road{852.0f, "editor-852.txt"}),
+                         ::testing::Values(Road {640.0f, "editor-640.txt"}, Road {852.0f, "editor-852.txt"}),
                          [](const ::testing::TestParamInfo<Road>& road) {
                              return "Height" + std::to_string(static_cast<int>(road.param.height));
                          });

@@ -1,22 +1,22 @@
 #include "tests/craft/editor/EditorFixture.h"
 
 #include "app/popup/ErrorPopup.h"
+#include "craft/editor/CraftMenuLayer.h"
 #include "craft/editor/CraftTemplateStructures.h"
-#include "craft/play/CraftSaveConfirmPopup.h"
-#include "craft/play/CraftSaveRetryPopup.h"
-#include "game/system/Level.h"
-#include "platform/scene/EventKeyboard.h"
-#include "select/LevelSelectScene.h"
-#include "select/StageSelectLayer.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "ui/menu/RoundButton.h"
-#include "game/scene/GameMenuLayer.h"
+#include "craft/play/CraftSaveConfirmPopup.h"
+#include "craft/play/CraftSaveRetryPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
-#include "craft/editor/CraftMenuLayer.h"
+#include "game/scene/GameMenuLayer.h"
+#include "game/system/Level.h"
+#include "platform/scene/EventKeyboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
+#include "select/LevelSelectScene.h"
+#include "select/StageSelectLayer.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,8 @@ TEST_F(EditorSaveTest, AllowSavesANewStageWithoutAnIdAndTheHubOpensOnItsCard)
 
 TEST_F(EditorSaveTest, AStoredStageLeftUnchangedAsksNothingAndOneUnitMovedAsks)
 {
-    const std::string stored = LevelLoader::getInstance()->getJson(
-        LevelLoader::getInstance()->getLevel(craftTemplateStructures()[2], false));
+    const std::string stored =
+        LevelLoader::getInstance()->getJson(LevelLoader::getInstance()->getLevel(craftTemplateStructures()[2], false));
     EditorScene* editor = openEditor(stored, "S1");
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->isEdited());
@@ -254,7 +254,8 @@ TEST_F(EditorSaveTest, TheTestPlayCarriesTheStageAndTheEditedFlagThereAndBack)
     nudgeBall(editor, Vec2(20.0f, 0.0f));
     const std::string json = LevelLoader::getInstance()->getJson(editor->getLevel());
     ASSERT_NE(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY), nullptr);
-    static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY))->activate();
+    static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY))
+        ->activate();
     runFor(0.2f);
     auto* play = running<CraftGameScene>();
     ASSERT_NE(play, nullptr);
@@ -263,7 +264,8 @@ TEST_F(EditorSaveTest, TheTestPlayCarriesTheStageAndTheEditedFlagThereAndBack)
     EXPECT_EQ(play->getData()->getSourceType(), craft::source::TEST_PLAY);
     EXPECT_EQ(play->getData()->getFolderType(), Folder::MYSTAGE);
     // The test play's edit switch leads back into the editor.
-    static_cast<platform::MenuItem*>(play->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::KEEP_COLOR))->activate();
+    static_cast<platform::MenuItem*>(play->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::KEEP_COLOR))
+        ->activate();
     runFor(0.2f);
     auto* back = running<EditorScene>();
     ASSERT_NE(back, nullptr);

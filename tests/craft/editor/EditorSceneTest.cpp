@@ -8,22 +8,22 @@
 #include "craft/editor/GenreSelector.h"
 #include "craft/editor/ObjectSelector.h"
 #include "craft/editor/StageMakeMediator.h"
+#include "craft/play/CraftGameScene.h"
+#include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftObjectLockedPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
 #include "craft/play/CraftSaveRetryPopup.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "game/system/Ball.h"
-#include "game/system/object/Box.h"
 #include "game/system/Level.h"
+#include "game/system/object/Box.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/text/Label.h"
-#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "select/LevelSelectScene.h"
-#include "craft/play/CraftGameScene.h"
-#include "craft/play/CraftGameSceneData.h"
-#include "craft/play/LimitCreateStagePopup.h"
-#include "ui/menu/Button.h"
 #include "ui/DustBox.h"
+#include "ui/menu/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ std::string stageOf(const std::string& objects)
 
 std::string boxAt(float x, float y, float side = 150.0f, int type = 0)
 {
-    return R"({"type":)" + std::to_string(type) + R"(,"position":[)" + std::to_string(static_cast<int>(x)) + ","
-           + std::to_string(static_cast<int>(y)) + R"(],"size":[)" + std::to_string(static_cast<int>(side)) + ","
-           + std::to_string(static_cast<int>(side)) + R"(],"rotation":0})";
+    return R"({"type":)" + std::to_string(type) + R"(,"position":[)" + std::to_string(static_cast<int>(x)) + "," +
+        std::to_string(static_cast<int>(y)) + R"(],"size":[)" + std::to_string(static_cast<int>(side)) + "," +
+        std::to_string(static_cast<int>(side)) + R"(],"rotation":0})";
 }
 
 class EditorSceneTest : public editor_test::EditorFixture {
@@ -65,7 +65,10 @@ protected:
         return found;
     }
 
-    static std::string counterText(EditorScene* editor) { return editor->getRemainObjectNode()->getLabel()->getString(); }
+    static std::string counterText(EditorScene* editor)
+    {
+        return editor->getRemainObjectNode()->getLabel()->getString();
+    }
 
     static Vec2 worldOf(platform::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
@@ -149,7 +152,8 @@ TEST_F(EditorSceneTest, TwoFingersTurnWithTheSnapAndStretchAlongTheirAxis)
         float degrees;
         float rotation;
     };
-    const Turn turns[] = {{43.5f, 45.0f}, {42.0f, 42.0f}, {41.9f, 41.9f}, {12.34f, 12.3f}, {-12.34f, -12.4f}, {-2.0f, 0.0f}};
+    const Turn turns[] = {{43.5f, 45.0f},  {42.0f, 42.0f},    {41.9f, 41.9f},
+                          {12.34f, 12.3f}, {-12.34f, -12.4f}, {-2.0f, 0.0f}};
     for (const Turn& turn : turns) {
         box->setRotation(0.0f);
         box->setPosition(centre);
@@ -162,7 +166,7 @@ TEST_F(EditorSceneTest, TwoFingersTurnWithTheSnapAndStretchAlongTheirAxis)
         float rotation;
         const char* size;
     };
-    for (const Stretch& stretch : {Stretch{0.0f, "[225,150]"}, Stretch{90.0f, "[150,225]"}}) {
+    for (const Stretch& stretch : {Stretch {0.0f, "[225,150]"}, Stretch {90.0f, "[150,225]"}}) {
         box->setRotation(stretch.rotation);
         box->setScale(1.0f);
         box->setPosition(centre);
@@ -290,7 +294,8 @@ TEST_F(EditorSceneTest, AtTheLimitDropsAndCopiesAreRefusedButWallsAreStillReplac
 {
     std::string objects;
     for (int i = 0; i < StageMakeMediator::OBJECT_LIMIT; ++i) {
-        objects += (i > 0 ? "," : "") + boxAt(100.0f + static_cast<float>(i % 10) * 100.0f, 100.0f + static_cast<float>(i / 10) * 40.0f, 20);
+        objects += (i > 0 ? "," : "") +
+            boxAt(100.0f + static_cast<float>(i % 10) * 100.0f, 100.0f + static_cast<float>(i / 10) * 40.0f, 20);
     }
     EditorScene* editor = openEditor(stageOf(objects + R"(,{"type":14,"typeValue":0})"));
     ASSERT_NE(editor, nullptr);

@@ -26,19 +26,26 @@ TEST_F(ObjectGeneratorTest, EveryPaletteEntryBuildsItsObjectAsItSaves)
         {craft::genre::SHAPES, 2, R"({"type":0,"position":[0,0],"size":[150,150],"rotation":0})"},
         {craft::genre::SHAPES, 3, R"({"type":0,"position":[0,0],"size":[300,50],"rotation":0})"},
         {craft::genre::SHAPES, 4, R"({"type":0,"position":[0,0],"size":[50,300],"rotation":0})"},
-        {craft::genre::SHAPES, 5, R"({"type":27,"position":[0,0],)" + spline + R"("roundFlag":false,"dynamicFlag":false})"},
-        {craft::genre::SHAPES, 6, R"({"type":27,"position":[0,0],)" + spline + R"("roundFlag":true,"dynamicFlag":false})"},
+        {craft::genre::SHAPES, 5,
+         R"({"type":27,"position":[0,0],)" + spline + R"("roundFlag":false,"dynamicFlag":false})"},
+        {craft::genre::SHAPES, 6,
+         R"({"type":27,"position":[0,0],)" + spline + R"("roundFlag":true,"dynamicFlag":false})"},
         {craft::genre::DYNAMIC_SHAPES, 0, R"({"type":9,"position":[0,0],"radius":80,"rotation":0})"},
         {craft::genre::DYNAMIC_SHAPES, 1, R"({"type":10,"position":[0,0],"size":[200,174],"rotation":0})"},
         {craft::genre::DYNAMIC_SHAPES, 2, R"({"type":8,"position":[0,0],"size":[150,150],"rotation":0})"},
         {craft::genre::DYNAMIC_SHAPES, 3, R"({"type":8,"position":[0,0],"size":[300,50],"rotation":0})"},
         {craft::genre::DYNAMIC_SHAPES, 4, R"({"type":8,"position":[0,0],"size":[50,300],"rotation":0})"},
-        {craft::genre::DYNAMIC_SHAPES, 6, R"({"type":27,"position":[0,0],)" + spline + R"("roundFlag":true,"dynamicFlag":true})"},
+        {craft::genre::DYNAMIC_SHAPES, 6,
+         R"({"type":27,"position":[0,0],)" + spline + R"("roundFlag":true,"dynamicFlag":true})"},
         // A belt running left keeps its speed signed.
-        {craft::genre::GIMMICKS, 0, R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":0,"velocity":100})"},
-        {craft::genre::GIMMICKS, 2, R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":0,"velocity":1000})"},
-        {craft::genre::GIMMICKS, 4, R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":1,"velocity":-500})"},
-        {craft::genre::GIMMICKS, 5, R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":1,"velocity":-1000})"},
+        {craft::genre::GIMMICKS, 0,
+         R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":0,"velocity":100})"},
+        {craft::genre::GIMMICKS, 2,
+         R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":0,"velocity":1000})"},
+        {craft::genre::GIMMICKS, 4,
+         R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":1,"velocity":-500})"},
+        {craft::genre::GIMMICKS, 5,
+         R"({"type":5,"position":[0,0],"size":[300,70],"rotation":0,"direction":1,"velocity":-1000})"},
         {craft::genre::GIMMICKS, 6, R"({"type":4,"position":[0,0],"size":[300,300],"rotation":0})"},
         {craft::genre::GIMMICKS, 7, R"({"type":6,"position":[0,0],"size":[200,24],"rotation":0})"},
         {craft::genre::GIMMICKS, 8, R"({"type":11,"position":[0,0],"rotation":0})"},
@@ -62,11 +69,18 @@ TEST_F(ObjectGeneratorTest, EveryPaletteEntryBuildsItsObjectAsItSaves)
 TEST_F(ObjectGeneratorTest, EntriesWithoutAnObjectGiveNull)
 {
     const std::pair<craft::genre::Type, int> cases[] = {
-        {craft::genre::SHAPES, 7},  {craft::genre::SHAPES, -1},     {craft::genre::GIMMICKS, 13},
-        {craft::genre::WALLS, 0},   {craft::genre::NONE, 0},        {craft::genre::CHRISTMAS, 44},
-        {craft::genre::JAPAN, 54},  {craft::genre::LOVE, 58},       {craft::genre::Type(9), 0},
+        {craft::genre::SHAPES, 7},
+        {craft::genre::SHAPES, -1},
+        {craft::genre::GIMMICKS, 13},
+        {craft::genre::WALLS, 0},
+        {craft::genre::NONE, 0},
+        {craft::genre::CHRISTMAS, 44},
+        {craft::genre::JAPAN, 54},
+        {craft::genre::LOVE, 58},
+        {craft::genre::Type(9), 0},
         // The decorations ship no shape files, so they cannot be made here.
-        {craft::genre::JAPAN, 0},   {craft::genre::CHRISTMAS, 36},
+        {craft::genre::JAPAN, 0},
+        {craft::genre::CHRISTMAS, 36},
     };
     for (const auto& [genre, index] : cases) {
         EXPECT_EQ(ObjectGenerator::create(genre, index), nullptr) << genre << "/" << index;
@@ -76,7 +90,7 @@ TEST_F(ObjectGeneratorTest, EntriesWithoutAnObjectGiveNull)
 
 TEST_F(ObjectGeneratorTest, WallSetsComeBottomFirst)
 {
-    const std::vector<std::vector<Wall::Type>> sets{
+    const std::vector<std::vector<Wall::Type>> sets {
         {Wall::BOTTOM},
         {Wall::BOTTOM, Wall::LEFT},
         {Wall::BOTTOM, Wall::RIGHT},

@@ -3,10 +3,10 @@
 #include "craft/editor/CraftRemainObjectNode.h"
 #include "craft/editor/StageMakeMediator.h"
 #include "game/system/Ball.h"
-#include "game/system/object/Box.h"
-#include "game/system/object/Circle.h"
 #include "game/system/line/Spline.h"
 #include "game/system/line/SplineAnchor.h"
+#include "game/system/object/Box.h"
+#include "game/system/object/Circle.h"
 #include "platform/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +90,8 @@ TEST_F(StageMakeMediatorTest, ARotatedCircleHoldsItsCentreButNotItsBoxCorners)
     scene->addChild(circle);
     mediator->addManagedObjects(circle);
     EXPECT_EQ(mediator->getContainsObject(Vec2(500.0f, 300.0f)), circle);
-    for (const Vec2& corner : {Vec2(453.0f, 253.0f), Vec2(547.0f, 347.0f), Vec2(453.0f, 347.0f), Vec2(547.0f, 253.0f)}) {
+    for (const Vec2& corner :
+         {Vec2(453.0f, 253.0f), Vec2(547.0f, 347.0f), Vec2(453.0f, 347.0f), Vec2(547.0f, 253.0f)}) {
         EXPECT_EQ(mediator->getContainsObject(corner), nullptr) << corner.x << "," << corner.y;
     }
 }

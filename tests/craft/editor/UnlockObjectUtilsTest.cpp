@@ -71,7 +71,7 @@ TEST_F(UnlockObjectUtilsTest, TheExplicitListOpensAKindAtAnyProgressAndIsWritten
     EXPECT_TRUE(isAvailable(object::LASER));
     EXPECT_FALSE(isAvailable(object::SWITCH));
     UnlockObjectUtils::unlockObject(object::LASER);
-    EXPECT_EQ(UserDataManager::getInstance()->getUnlockedObjects(), UserDataManager::Words{object::LASER});
+    EXPECT_EQ(UserDataManager::getInstance()->getUnlockedObjects(), UserDataManager::Words {object::LASER});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "app/common/SpriteFrameManager.h"
 #include "app/popup/CardPopupAction.h"
 #include "app/popup/ErrorPopup.h"
-#include "app/common/SpriteFrameManager.h"
 #include "craft/editor/CraftTutorial.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
@@ -69,8 +69,9 @@ TEST_F(CraftDialogsTest, EachPopupClosesByItsCloseButtonAndBackKeyAsItsKindSays)
         {"object limit", [] { return ErrorPopup::create(ErrorPopup::OBJECT_LIMIT, nullptr); }, true, true},
         {"stage gone", [] { return CraftStageNotExistPopup::create(nullptr); }, true, true},
         {"report", [] { return CraftStageBanReportPopup::create(nullptr); }, true, true},
-        {"start failure", [] { return CraftFailToStartStagePopup::create(craft::deep_link::result::BAD_STAGE_ID, nullptr); },
-         true, true},
+        {"start failure",
+         [] { return CraftFailToStartStagePopup::create(craft::deep_link::result::BAD_STAGE_ID, nullptr); }, true,
+         true},
     };
     for (const ClosingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,13 +102,15 @@ TEST_F(CraftDialogsTest, ConfirmPopupsReportDenyAllowAndBackWithoutClosingThemse
     popup->getAllowButton()->activate();
     popup->onAndroidBackKeyTouched();
     popup->getCloseButton()->activate();
-    EXPECT_EQ(answers, (std::vector<CraftConfirmPopup::Choice>{CraftConfirmPopup::DENY, CraftConfirmPopup::ALLOW,
-                                                                CraftConfirmPopup::DENY}));
+    EXPECT_EQ(answers,
+              (std::vector<CraftConfirmPopup::Choice> {CraftConfirmPopup::DENY, CraftConfirmPopup::ALLOW,
+                                                       CraftConfirmPopup::DENY}));
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
 
     int deleteAnswers = 0;
-    auto* remove = DeleteStageConfirmPopup::create(recordWithStatus(stage::remote::PUBLISHED),
-                                                   [&](CraftConfirmPopup*, CraftConfirmPopup::Choice) { ++deleteAnswers; });
+    auto* remove =
+        DeleteStageConfirmPopup::create(recordWithStatus(stage::remote::PUBLISHED),
+                                        [&](CraftConfirmPopup*, CraftConfirmPopup::Choice) { ++deleteAnswers; });
     ASSERT_NE(remove, nullptr);
     remove->onAndroidBackKeyTouched();
     EXPECT_EQ(deleteAnswers, 0);
@@ -204,7 +207,7 @@ TEST_F(CraftDialogsTest, EveryButtonOfAPopupRowLiesOnTheCardAndAnswersATouchAtIt
                 saveScreen(c.name);
             }
             touchOnCard(popup, b.button(popup));
-            EXPECT_EQ(answers, std::vector<std::string>{b.answer});
+            EXPECT_EQ(answers, std::vector<std::string> {b.answer});
             popups()->closeAll();
             runFrames(1);
         }
@@ -235,8 +238,8 @@ TEST_F(CraftDialogsTest, LimitPopupPlacesItsButtonsByModeAndReportsAfterClosing)
         bool offersDelete;
     };
     const float width = LimitCreateStagePopup::CARD_WIDTH;
-    for (const Case& c : {Case{LevelSelect::STAGE_SELECT, width * 2.0f / 3.0f, true},
-                          Case{static_cast<LevelSelect::Mode>(0), width / 2.0f, false}}) {
+    for (const Case& c : {Case {LevelSelect::STAGE_SELECT, width * 2.0f / 3.0f, true},
+                          Case {static_cast<LevelSelect::Mode>(0), width / 2.0f, false}}) {
         SCOPED_TRACE(c.mode);
         std::vector<std::pair<LimitCreateStagePopup::ActionType, std::size_t>> reports;
         const auto make = [&] {
@@ -257,7 +260,8 @@ TEST_F(CraftDialogsTest, LimitPopupPlacesItsButtonsByModeAndReportsAfterClosing)
         popups()->open(make(), nullptr);
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         using Report = std::pair<LimitCreateStagePopup::ActionType, std::size_t>;
-        EXPECT_EQ(reports, (std::vector<Report>{{LimitCreateStagePopup::YES, 0u}, {LimitCreateStagePopup::CLOSE, 0u}}));
+        EXPECT_EQ(reports,
+                  (std::vector<Report> {{LimitCreateStagePopup::YES, 0u}, {LimitCreateStagePopup::CLOSE, 0u}}));
     }
 }
 
@@ -289,8 +293,8 @@ TEST_F(CraftDialogsTest, StageNotExistCallsBackAfterClosingWithTheSender)
     popups()->open(make(), nullptr);
     EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], std::make_pair(static_cast<platform::Ref*>(popup->getBackButton()), std::size_t{0}));
-    EXPECT_EQ(calls[1], std::make_pair(static_cast<platform::Ref*>(nullptr), std::size_t{0}));
+    EXPECT_EQ(calls[0], std::make_pair(static_cast<platform::Ref*>(popup->getBackButton()), std::size_t {0}));
+    EXPECT_EQ(calls[1], std::make_pair(static_cast<platform::Ref*>(nullptr), std::size_t {0}));
 }
 
 TEST_F(CraftDialogsTest, ReportPopupButtonsOnlyReport)
@@ -304,8 +308,9 @@ TEST_F(CraftDialogsTest, ReportPopupButtonsOnlyReport)
     popup->getAllowButton()->activate();
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
     popup->getCloseButton()->activate();
-    EXPECT_EQ(answers, (std::vector<CraftStageBanReportPopup::Choice>{CraftStageBanReportPopup::DENY,
-                                                                       CraftStageBanReportPopup::ALLOW}));
+    EXPECT_EQ(answers,
+              (std::vector<CraftStageBanReportPopup::Choice> {CraftStageBanReportPopup::DENY,
+                                                              CraftStageBanReportPopup::ALLOW}));
 }
 
 TEST_F(CraftDialogsTest, StartFailureOffersRetryOnlyAfterANetworkErrorAndClosesBeforeItReports)
@@ -315,8 +320,8 @@ TEST_F(CraftDialogsTest, StartFailureOffersRetryOnlyAfterANetworkErrorAndClosesB
         result::Type outcome;
         bool retry;
     };
-    for (const Case& c : {Case{result::SUCCESS, false}, Case{result::YET_BEGINNER, false},
-                          Case{result::NETWORK_ERROR, true}, Case{result::BAD_STAGE_ID, false}}) {
+    for (const Case& c : {Case {result::SUCCESS, false}, Case {result::YET_BEGINNER, false},
+                          Case {result::NETWORK_ERROR, true}, Case {result::BAD_STAGE_ID, false}}) {
         SCOPED_TRACE(c.outcome);
         std::vector<std::pair<CraftFailToStartStagePopup::Choice, std::size_t>> answers;
         const auto record = [&](CraftFailToStartStagePopup*, CraftFailToStartStagePopup::Choice choice) {
@@ -331,10 +336,10 @@ TEST_F(CraftDialogsTest, StartFailureOffersRetryOnlyAfterANetworkErrorAndClosesB
         CraftFailToStartStagePopupProcedure::process(c.outcome, record);
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         using Answer = std::pair<CraftFailToStartStagePopup::Choice, std::size_t>;
-        EXPECT_EQ(answers, (std::vector<Answer>{{c.retry ? CraftFailToStartStagePopup::RETRY
-                                                         : CraftFailToStartStagePopup::CLOSE,
-                                                 0u},
-                                                {CraftFailToStartStagePopup::CLOSE, 0u}}));
+        EXPECT_EQ(
+            answers,
+            (std::vector<Answer> {{c.retry ? CraftFailToStartStagePopup::RETRY : CraftFailToStartStagePopup::CLOSE, 0u},
+                                  {CraftFailToStartStagePopup::CLOSE, 0u}}));
     }
     CraftFailToStartStagePopupProcedure::process(static_cast<result::Type>(4), nullptr);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);

@@ -6,24 +6,24 @@
 #include "app/transition/TransitionCardBlurOff.h"
 #include "app/transition/TransitionCardExpand.h"
 #include "app/transition/TransitionCardTurnOver.h"
-#include "craft/play/CraftUtil.h"
-#include "game/area/LevelManager.h"
-#include "service/video/EveryplayManager.h"
-#include "platform/bridge/VideoRecordingStandIn.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftStageDetailPopup.h"
+#include "craft/play/CraftUtil.h"
+#include "game/area/LevelManager.h"
 #include "game/scene/result/ResultCard.h"
 #include "game/scene/result/ResultMenuLayer.h"
 #include "game/system/Level.h"
+#include "platform/bridge/VideoRecordingStandIn.h"
 #include "platform/transition/TransitionScene.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
 #include "select/table/StageTable.h"
-#include "ui/menu/HorizontalMenu.h"
+#include "service/video/EveryplayManager.h"
 #include "ui/LevelCard.h"
+#include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -141,14 +141,14 @@ TEST_F(CraftHubPlayTest, PlayExpandsTheCardAndBackFromTheResultBlursOffOntoItInT
     ASSERT_NE(result, nullptr);
     ResultMenuLayer* menu = result->getResultMenu();
     EXPECT_EQ(cardTypes(menu),
-              (std::vector<int>{ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE, ResultCard::COIN}));
-    EXPECT_EQ(buttonTags(menu), (std::vector<int>{ResultMenuLayer::SHARE_IMAGE})) << "a clear offers no next";
+              (std::vector<int> {ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE, ResultCard::COIN}));
+    EXPECT_EQ(buttonTags(menu), (std::vector<int> {ResultMenuLayer::SHARE_IMAGE})) << "a clear offers no next";
     result->onResultMenuLayerButtonTouched(menu, true, ResultMenuLayer::COIN);
     // The video's answer comes from the ad bridge some frames later.
     javaSide->waitForJavaThread();
     runFramesUntil([menu] { return menu->getCards().size() == 4u; });
     EXPECT_EQ(cardTypes(menu),
-              (std::vector<int>{ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE, ResultCard::REPLAY}))
+              (std::vector<int> {ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE, ResultCard::REPLAY}))
         << "the replay takes the coin's slot";
 
     result->onBackButtonTouched();
@@ -174,9 +174,9 @@ TEST_F(CraftHubPlayTest, AFailureOffersShareAndRetryAndNoCoinWithoutAVideo)
     CraftGameResultScene* result = finishUntilResult(play, false);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(cardTypes(result->getResultMenu()),
-              (std::vector<int>{ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE}));
+              (std::vector<int> {ResultCard::BUILDER, ResultCard::LIKE, ResultCard::FAVORITE}));
     EXPECT_EQ(buttonTags(result->getResultMenu()),
-              (std::vector<int>{ResultMenuLayer::SHARE_IMAGE, ResultMenuLayer::RETRY}));
+              (std::vector<int> {ResultMenuLayer::SHARE_IMAGE, ResultMenuLayer::RETRY}));
 }
 
 TEST_F(CraftHubPlayTest, ALinkedStagesResultLeadsBackToTheStoryAreas)
@@ -194,7 +194,8 @@ TEST_F(CraftHubPlayTest, ALinkedStagesResultLeadsBackToTheStoryAreas)
     linked.stageId = "777";
     const std::string id = store.addStage({linked, 0});
     int outcome = -1;
-    CraftUtil::tryToPlayCraftStageWithStageId(id, [&outcome](craft::deep_link::result::Type heard) { outcome = heard; });
+    CraftUtil::tryToPlayCraftStageWithStageId(id,
+                                              [&outcome](craft::deep_link::result::Type heard) { outcome = heard; });
     settle();
     runFor(0.8f);
     EXPECT_EQ(outcome, craft::deep_link::result::SUCCESS);

@@ -1,55 +1,55 @@
 // User-stage plays from start to result through the engine's frames: the logs they
 // publish, the clear image, the result scene's cards, its likes and favourites, and
 // where leaving goes.
+#include "app/common/UserDefaultUtil.h"
 #include "app/popup/ErrorPopup.h"
+#include "app/popup/PopupManager.h"
+#include "core/bridge/Social.h"
+#include "core/scene/SceneManager.h"
 #include "craft/editor/EditorScene.h"
 #include "craft/editor/EditorSceneData.h"
 #include "craft/play/CraftGameResultScene.h"
 #include "craft/play/CraftGameResultSceneData.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
+#include "craft/play/CraftPlayMenuLayer.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
 #include "craft/play/CraftPublishRetryPopup.h"
 #include "craft/play/CraftSaveConfirmPopup.h"
-#include "service/cloud/AWSUtil.h"
-#include "service/share/ShareUtil.h"
-#include "craft/play/LimitCreateStagePopup.h"
-#include "app/common/UserDefaultUtil.h"
-#include "service/cloud/AWSCache.h"
-#include "pen/PenFactory.h"
-#include "player/data/UserDataManager.h"
-#include "menu/profile/GameCenterLoginPopup.h"
-#include "service/share/SharePopup.h"
-#include "core/scene/SceneManager.h"
-#include "core/bridge/Social.h"
-#include "ui/loading/LoadingManager.h"
-#include "ui/menu/RoundButton.h"
-#include "platform/scene/EventKeyboard.h"
-#include "craft/play/CraftPlayMenuLayer.h"
 #include "craft/play/CraftStageDetailPopup.h"
-#include "game/scene/result/ResultCard.h"
-#include "platform/render/Sprite.h"
-#include "ui/menu/HorizontalMenu.h"
-#include "game/scene/result/ResultMenuLayer.h"
+#include "craft/play/LimitCreateStagePopup.h"
 #include "game/scene/StageData.h"
+#include "game/scene/result/ResultCard.h"
+#include "game/scene/result/ResultMenuLayer.h"
 #include "game/system/Level.h"
-#include "app/popup/PopupManager.h"
+#include "menu/profile/GameCenterLoginPopup.h"
+#include "pen/PenFactory.h"
 #include "platform/base/Vector.h"
-#include "platform/storage/Clock.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/EventKeyboard.h"
+#include "platform/storage/Clock.h"
+#include "platform/storage/FileUtils.h"
+#include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
+#include "service/cloud/AWSCache.h"
+#include "service/cloud/AWSUtil.h"
+#include "service/share/SharePopup.h"
+#include "service/share/ShareUtil.h"
 #include "tests/game/scene/PlayFixture.h"
 #include "tests/support/DrawnBox.h"
 #include "tests/support/StageServiceFixture.h"
-#include "platform/storage/FileUtils.h"
+#include "ui/loading/LoadingManager.h"
+#include "ui/menu/HorizontalMenu.h"
+#include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -93,7 +93,8 @@ protected:
     static constexpr const char* SHEETS[] = {"builder_play", "builder", "popup", "ui"};
     static std::string sheetPath(const char* sheet)
     {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist")
+        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
+                                                 ".plist")
             .string();
     }
 
@@ -234,7 +235,10 @@ protected:
         return actions;
     }
 
-    std::vector<test_support::TestWebService::Received> saves() const { return service.received("v1/craft/stage/save"); }
+    std::vector<test_support::TestWebService::Received> saves() const
+    {
+        return service.received("v1/craft/stage/save");
+    }
 
     platform::Vector<platform::Scene*> kept;
     stage::remote::Information stored;
@@ -250,7 +254,7 @@ TEST_F(CraftPlayRoadTest, AClearLogsOnceInTheWindowWritesTheClearImageAndOpensTh
     CraftGameResultScene* result = finishUntilResult(play, true);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(std::filesystem::exists(writableDir / "clearImage.png"));
-    EXPECT_EQ(publishedLogs(), (std::vector<std::string>{challenge, success}));
+    EXPECT_EQ(publishedLogs(), (std::vector<std::string> {challenge, success}));
 
     // Within the service's window of four dates the same stage logs nothing again; after
     // it, its challenge again.
@@ -283,10 +287,11 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
     ASSERT_EQ(uploads.size(), 1u);
     const std::string prefix = "users/" + UserDataManager::getInstance()->getId() + "/stages/";
     ASSERT_EQ(uploads.front().key.rfind(prefix, 0), 0u);
-    const std::string savedId = uploads.front().key.substr(prefix.size(), uploads.front().key.size() - prefix.size() - 4);
+    const std::string savedId =
+        uploads.front().key.substr(prefix.size(), uploads.front().key.size() - prefix.size() - 4);
     EXPECT_TRUE(AWSUtil::isValidId(savedId));
     EXPECT_EQ(share->getContent().getUrl(), ShareUtil::stageUrl(savedId));
-    EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_Builder"}));
+    EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string> {"Plinkora", "Plinkora_Builder"}));
     share->onTouchButton(nullptr);
     settle();
     runFrames(40);
@@ -299,7 +304,7 @@ TEST_F(CraftPlayRoadTest, SharingThePublishedStageOrAPlayResultRecordsItsShare)
     clearTestPlay()->getAllowButton()->activate();
     ASSERT_TRUE(runFramesUntil([] { return topPopup<SharePopup>() != nullptr; }));
     shareFromTopPopup();
-    EXPECT_EQ(imageShareEvents(), std::vector<std::string>{"Share Craft Stage,"});
+    EXPECT_EQ(imageShareEvents(), std::vector<std::string> {"Share Craft Stage,"});
     PopupManager::getInstance()->closeAll();
 
     CraftGameResultScene* result = finishUntilResult(openPlay(craft::source::STAGE_SELECT), true);
@@ -307,7 +312,7 @@ TEST_F(CraftPlayRoadTest, SharingThePublishedStageOrAPlayResultRecordsItsShare)
     javaSide->registry().clearLog();
     result->shareImage();
     shareFromTopPopup();
-    EXPECT_EQ(imageShareEvents(), std::vector<std::string>{"Share Craft Play Result,"});
+    EXPECT_EQ(imageShareEvents(), std::vector<std::string> {"Share Craft Play Result,"});
 }
 
 TEST_F(CraftPlayRoadTest, PublishingAtTheLimitLeadsBackToTheEditorAndAFailureOffersARetry)
@@ -373,7 +378,8 @@ TEST_F(CraftPlayRoadTest, SavingAtTheLimitOrWithAFailedReloadKeepsThePlayerOnThe
              return limit != nullptr ? limit->getYesButton() : nullptr;
          },
          false},
-        {"reload fails", [this] { service.fault("v1/craft/stage/self/stages", test_support::TestWebService::Fault::STATUS_CODE); },
+        {"reload fails",
+         [this] { service.fault("v1/craft/stage/self/stages", test_support::TestWebService::Fault::STATUS_CODE); },
          [] {
              auto* error = topPopup<ErrorPopup>();
              return error != nullptr ? error->getAllowButton() : nullptr;

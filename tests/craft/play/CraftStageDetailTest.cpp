@@ -1,20 +1,20 @@
 // The stage detail popup's figures and layout, its review board, the report flow, and
 // the builder popup it leads to.
+#include "app/common/SpriteFrameManager.h"
+#include "app/popup/CardPopupAction.h"
 #include "craft/play/CraftReviewBoard.h"
 #include "craft/play/CraftStageBanReportPopup.h"
 #include "craft/play/CraftStageDetailPopup.h"
 #include "craft/play/CraftStageDetailPopupProcedure.h"
 #include "craft/play/CraftUserInformationPopup.h"
 #include "craft/play/CraftUserInformationPopupProcedure.h"
-#include "app/popup/CardPopupAction.h"
-#include "app/common/SpriteFrameManager.h"
+#include "craft/service/StageCraftManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
-#include "craft/service/StageCraftManager.h"
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 #include "ui/LevelCard.h"
@@ -89,9 +89,9 @@ TEST_F(CraftStageDetailTest, FiguresAreGroupedRatedAndNeverNegative)
         std::string counts;
         std::string rate;
     };
-    for (const Case& c : {Case{1234, 56789, "( 1,234 / 56,789 )", "2.17%"}, Case{1, 8, "( 1 / 8 )", "12.50%"},
-                          Case{4, 21, "( 4 / 21 )", "19.0%"},
-                          Case{0, 0, "( 0 / 0 )", "0%"}, Case{-3, -9, "( 0 / 0 )", "0%"}}) {
+    for (const Case& c :
+         {Case {1234, 56789, "( 1,234 / 56,789 )", "2.17%"}, Case {1, 8, "( 1 / 8 )", "12.50%"},
+          Case {4, 21, "( 4 / 21 )", "19.0%"}, Case {0, 0, "( 0 / 0 )", "0%"}, Case {-3, -9, "( 0 / 0 )", "0%"}}) {
         SCOPED_TRACE(c.counts);
         stage::remote::Information stage = record();
         stage.successCount = c.success;
@@ -109,9 +109,12 @@ TEST_F(CraftStageDetailTest, NamesAreCutByCharactersAndTheCardAndPictureSitInPla
         std::string name;
         std::string shown;
     };
-    for (const Case& c : {Case{"abcdefghijklm", "abcdefghijkl..."}, Case{"abcdefghijkl", "abcdefghijkl"},
-                          Case{"ああああああああああああああ", "ああああああああああああ..."},
-                          Case{"\xff\xfe" "abcdefghijk", "\xff\xfe" "abcdefghij..."}}) {
+    for (const Case& c : {Case {"abcdefghijklm", "abcdefghijkl..."}, Case {"abcdefghijkl", "abcdefghijkl"},
+                          Case {"ああああああああああああああ", "ああああああああああああ..."},
+                          Case {"\xff\xfe"
+                                "abcdefghijk",
+                                "\xff\xfe"
+                                "abcdefghij..."}}) {
         SCOPED_TRACE(c.name);
         stage::remote::Information stage = record();
         stage.user.name = c.name;
@@ -144,9 +147,10 @@ TEST_F(CraftStageDetailTest, ALikeTouchShowsTheCountWithTheLikeAndCannotBeTakenB
     board->getFavoriteToggle()->activate();
     board->getFavoriteToggle()->activate();
     using Review = std::pair<craft::review::Type, toggle::state>;
-    EXPECT_EQ(reviews, (std::vector<Review>{{craft::review::LIKE, toggle::FIRST},
-                                            {craft::review::FAVORITE, toggle::FIRST},
-                                            {craft::review::FAVORITE, toggle::SECOND}}));
+    EXPECT_EQ(reviews,
+              (std::vector<Review> {{craft::review::LIKE, toggle::FIRST},
+                                    {craft::review::FAVORITE, toggle::FIRST},
+                                    {craft::review::FAVORITE, toggle::SECOND}}));
     EXPECT_TRUE(showsText(like, "1,000"));
 
     stage::remote::Information liked = record();
@@ -165,11 +169,13 @@ TEST_F(CraftStageDetailTest, AReportIsOfferedToOthersSignedInAndSentOnce)
         bool report;
     };
     UserDataManager::getInstance()->setId("me");
-    for (const Case& c : {Case{"signed out", false, "builder", false, false},
-                          Case{"the builder", true, "me", true, false}, Case{"another player", true, "builder", true, true}}) {
+    for (const Case& c :
+         {Case {"signed out", false, "builder", false, false}, Case {"the builder", true, "me", true, false},
+          Case {"another player", true, "builder", true, true}}) {
         SCOPED_TRACE(c.name);
         connect(c.signedIn);
-        CraftStageDetailPopup* popup = CraftStageDetailPopup::create(CraftStageDetailPopup::BEGIN, record(c.builder), nullptr);
+        CraftStageDetailPopup* popup =
+            CraftStageDetailPopup::create(CraftStageDetailPopup::BEGIN, record(c.builder), nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getReviewBoard() != nullptr, c.board);
         EXPECT_EQ(popup->getReportButton() != nullptr, c.report);
@@ -193,7 +199,7 @@ TEST_F(CraftStageDetailTest, AReportIsOfferedToOthersSignedInAndSentOnce)
     detail->getReportButton()->activate();
     EXPECT_EQ(topPopup<CraftStageDetailPopup>(), detail) << "a reported stage offers no second report";
     EXPECT_EQ(publishedReports(),
-              std::vector<std::string>{R"({"stage_id":"s7","type":"undefined","unique_user_id":"me"})"});
+              std::vector<std::string> {R"({"stage_id":"s7","type":"undefined","unique_user_id":"me"})"});
     EXPECT_EQ(heard, std::vector<CraftStageDetailPopup::Choice>(3, CraftStageDetailPopup::REPORT));
 }
 
@@ -205,20 +211,21 @@ TEST_F(CraftStageDetailTest, RowButtonsLieOnTheCardAndAnswerATouchAtTheirMiddle)
         CraftStageDetailPopup::Choice answer;
     };
     using Detail = CraftStageDetailPopup;
-    for (const Case& c : {Case{Detail::BEGIN, &Detail::getShareButton, Detail::SHARE},
-                          Case{Detail::BEGIN, &Detail::getPlayButton, Detail::PLAY},
-                          Case{Detail::END, &Detail::getShareButton, Detail::SHARE}}) {
+    for (const Case& c : {Case {Detail::BEGIN, &Detail::getShareButton, Detail::SHARE},
+                          Case {Detail::BEGIN, &Detail::getPlayButton, Detail::PLAY},
+                          Case {Detail::END, &Detail::getShareButton, Detail::SHARE}}) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.answer));
         std::vector<CraftStageDetailPopup::Choice> answers;
         CraftStageDetailPopup* popup = CraftStageDetailPopup::create(
-            c.type, record(), [&](CraftStageDetailPopup*, const stage::remote::Information&,
-                                  CraftStageDetailPopup::Choice choice, toggle::state) { answers.push_back(choice); });
+            c.type, record(),
+            [&](CraftStageDetailPopup*, const stage::remote::Information&, CraftStageDetailPopup::Choice choice,
+                toggle::state) { answers.push_back(choice); });
         ASSERT_NE(popup, nullptr);
         popups()->open(popup, nullptr);
         runFor(CardPopupAction::OPEN_SECONDS);
         saveScreen("detail-" + std::to_string(c.type) + "-" + std::to_string(c.answer));
         touchOnCard(popup, (popup->*c.button)());
-        EXPECT_EQ(answers, std::vector<CraftStageDetailPopup::Choice>{c.answer});
+        EXPECT_EQ(answers, std::vector<CraftStageDetailPopup::Choice> {c.answer});
         popups()->closeAll();
         runFrames(1);
     }

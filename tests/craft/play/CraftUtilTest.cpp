@@ -1,15 +1,15 @@
 // Opening a user-made stage from a link: the id and player checks, the fetch, the
 // start-failure popup, and the play that follows.
+#include "craft/play/CraftUtil.h"
 #include "app/common/UserDefaultUtil.h"
 #include "craft/play/CraftFailToStartStagePopup.h"
 #include "craft/play/CraftGameScene.h"
 #include "craft/play/CraftGameSceneData.h"
-#include "craft/play/CraftUtil.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/StageData.h"
 #include "service/cloud/AWSUtil.h"
-#include "tests/support/StageServiceFixture.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/StageServiceFixture.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "app/common/CipherKeys.h"
+#include "craft/service/StageObjectReader.h"
 #include "craft/service/api/ServiceCraftDifficultyAreasResponse.h"
 #include "craft/service/api/ServiceCraftStageDeleteResponse.h"
 #include "craft/service/api/ServiceCraftStageDetailResponse.h"
@@ -9,7 +10,6 @@
 #include "craft/service/api/ServiceCraftStageStagesResponse.h"
 #include "craft/service/api/ServiceCraftTrendAreasResponse.h"
 #include "craft/service/api/ServiceCraftUserPopularLikeResponse.h"
-#include "craft/service/StageObjectReader.h"
 #include "platform/bridge/AndroidLog.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST(CraftResponseTest, ListEntriesThatAreNoObjectsAreSkippedAndLogged)
     EXPECT_EQ(stages[0].stageId + "|" + stages[1].stageId, "|x");
     auto* pickups = ServiceCraftStagePickupsResponse::create(
         body(R"({"pickup_stages":[7,{"localize_key":"A","stages":[null,{"stage_id":"1"}]}]})"));
-    EXPECT_EQ(pickups->getPickupGroups(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(pickups->getPickupGroups(), (std::vector<std::string> {"A"}));
     EXPECT_EQ(pickups->getPickups().at("A").size(), 1u);
     const auto builders =
         ServiceCraftUserPopularLikeResponse::create(body(R"({"users":[[],{"stage":{"stage_id":"a"}}]})"))
@@ -110,12 +110,13 @@ TEST(CraftResponseTest, ListEntriesThatAreNoObjectsAreSkippedAndLogged)
     for (const platform::AndroidLog::Line& line : log.getLines()) {
         skips.push_back(line.text);
     }
-    EXPECT_EQ(skips, (std::vector<std::string>{
-                         "\"stages\": 2 of 4 entries are not objects and were skipped",
-                         "\"pickup_stages\": 1 of 2 entries are not objects and were skipped",
-                         "\"pickup_stages.stages\": 1 of 2 entries are not objects and were skipped",
-                         "\"users\": 1 of 2 entries are not objects and were skipped",
-                     }));
+    EXPECT_EQ(skips,
+              (std::vector<std::string> {
+                  "\"stages\": 2 of 4 entries are not objects and were skipped",
+                  "\"pickup_stages\": 1 of 2 entries are not objects and were skipped",
+                  "\"pickup_stages.stages\": 1 of 2 entries are not objects and were skipped",
+                  "\"users\": 1 of 2 entries are not objects and were skipped",
+              }));
     log.setStderrEnabled(true);
 }
 
@@ -138,7 +139,7 @@ TEST(CraftResponseTest, PickupGroupsAndPopularBuildersReadTheirOwnShapes)
         body(R"({"pickup_stages":[{"localize_key":"A","stages":[{"stage_id":"1"}]},
                  {"stages":[{"stage_id":"nameless"}]},
                  {"localize_key":"A","stages":[{"stage_id":"2"},{"stage_id":"3"}]}]})"));
-    EXPECT_EQ(pickups->getPickupGroups(), (std::vector<std::string>{"A", "", "A"}));
+    EXPECT_EQ(pickups->getPickupGroups(), (std::vector<std::string> {"A", "", "A"}));
     EXPECT_EQ(pickups->getPickups().at("A").size(), 2u) << "the later group of a name wins";
     EXPECT_EQ(pickups->getPickups().at("").at(0).stageId, "nameless");
 

@@ -158,8 +158,8 @@ protected:
                  CraftService::findSelfFavorites(
                      ServiceCraftStageSelfFavoritesRequest::create(0, 0, 0, 120),
                      [&o](ServiceCraftStageSelfFavoritesResponse* r) {
-                         o.success = idsOf(r->getRemoteInformations())
-                                     + (r->getRemoteInformations().at(0).favorite ? " favorite" : "");
+                         o.success = idsOf(r->getRemoteInformations()) +
+                             (r->getRemoteInformations().at(0).favorite ? " favorite" : "");
                      },
                      recordFailure(o));
              },
@@ -240,8 +240,8 @@ protected:
                  CraftService::findPopularUsers(
                      ServiceCraftUserPopularLikeRequest::create(),
                      [&o](ServiceCraftUserPopularLikeResponse* r) {
-                         o.success
-                             = r->getRemoteInformations().at(0).user.userId + ":" + idsOf(r->getRemoteInformations());
+                         o.success =
+                             r->getRemoteInformations().at(0).user.userId + ":" + idsOf(r->getRemoteInformations());
                      },
                      recordFailure(o));
              },

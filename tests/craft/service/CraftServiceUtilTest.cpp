@@ -55,7 +55,7 @@ protected:
     // Answers the path with that JSON from now on.
     void answer(const std::string& path, const std::string& json)
     {
-        service.route(path, [json](const TestWebService::Parameters&) { return TestWebService::Answer{json}; });
+        service.route(path, [json](const TestWebService::Parameters&) { return TestWebService::Answer {json}; });
     }
 };
 

@@ -102,7 +102,7 @@ TEST_F(StageCraftManagerTest, EachFolderSendsItsRequestAndFillsFromTheAnswerInOr
               craft::SUCCESS);
     EXPECT_EQ(lastSent("v1/craft/stage/user/stages"),
               "limit=120&offset=0&sort=0&term_type=0&unique_user_id=P&user_id=U");
-    EXPECT_EQ(idsOf(catalogue->getStages(Folder::ONE_BUILDER)), (std::vector<std::string>{"b0", "b1"}));
+    EXPECT_EQ(idsOf(catalogue->getStages(Folder::ONE_BUILDER)), (std::vector<std::string> {"b0", "b1"}));
 
     // Folders without a request send nothing and never call back.
     for (const Folder::Type silent : {Folder::BASIC, Folder::ONE_BUILDER, Folder::NONE}) {
@@ -142,7 +142,7 @@ TEST_F(StageCraftManagerTest, HotAndLevelAnswersAlwaysGiveEveryAreaAndAreaFetche
         EXPECT_EQ(fetchArea(row.folder, row.area), craft::SUCCESS);
         EXPECT_EQ(lastSent(row.path), row.sent);
         EXPECT_EQ(idsOf(catalogue->getStagesFromAreaIndex(row.folder, row.area)),
-                  (std::vector<std::string>{"e0", "e1", "e2"}))
+                  (std::vector<std::string> {"e0", "e1", "e2"}))
             << row.area;
     }
     EXPECT_EQ(catalogue->getAreaCellNum(Folder::HOT), 5) << "a fetched area outside the table is kept too";
@@ -179,7 +179,7 @@ TEST_F(StageCraftManagerTest, ClearingFollowsTheOffsetCopiedAtSendTime)
     // A failure keeps every list.
     setServiceUp(false);
     EXPECT_EQ(fetch(Folder::NEW), craft::FAILURE);
-    EXPECT_EQ(idsOf(catalogue->getStages(Folder::NEW)), (std::vector<std::string>{"n0", "n1", "f0"}));
+    EXPECT_EQ(idsOf(catalogue->getStages(Folder::NEW)), (std::vector<std::string> {"n0", "n1", "f0"}));
     // One builder's folder is emptied before sending, so a failure leaves it empty.
     catalogue->addStage(record("old"), Folder::ONE_BUILDER);
     EXPECT_EQ(wait([this](StageCraftManager::Callback done) { catalogue->getRemoteUserStages("U", done, 0); }),
@@ -199,16 +199,16 @@ TEST_F(StageCraftManagerTest, ClearingFollowsTheOffsetCopiedAtSendTime)
 TEST_F(StageCraftManagerTest, ASaveAnswersWithTheServicesIdAndChangesNoList)
 {
     loadStages(Folder::MYSTAGE, 1);
-    const auto save
-        = [this](const std::string& stageId, std::optional<craft::ValidationResult>& result, std::string& savedId) {
-              catalogue->saveRemoteData(
-                  R"({"objects":[]})", stage::remote::PUBLISHED, stageId,
-                  [&result, &savedId](craft::ValidationResult outcome, ServiceCraftStageSaveResponse* r) {
-                      result = outcome;
-                      savedId = r != nullptr ? r->getStageId() : "null";
-                  });
-              settle();
-          };
+    const auto save = [this](const std::string& stageId, std::optional<craft::ValidationResult>& result,
+                             std::string& savedId) {
+        catalogue->saveRemoteData(
+            R"({"objects":[]})", stage::remote::PUBLISHED, stageId,
+            [&result, &savedId](craft::ValidationResult outcome, ServiceCraftStageSaveResponse* r) {
+                result = outcome;
+                savedId = r != nullptr ? r->getStageId() : "null";
+            });
+        settle();
+    };
     std::optional<craft::ValidationResult> result;
     std::string savedId;
     save("", result, savedId);
@@ -236,10 +236,10 @@ TEST_F(StageCraftManagerTest, PagesCellsAndOffsets)
         catalogue->addStage(stage, Folder::NEW);
     }
     EXPECT_EQ(idsOf(catalogue->getStages(1, Folder::NEW)).size(), 6u);
-    EXPECT_EQ(idsOf(catalogue->getStages(3, Folder::NEW)), std::vector<std::string>{"s12"});
+    EXPECT_EQ(idsOf(catalogue->getStages(3, Folder::NEW)), std::vector<std::string> {"s12"});
     EXPECT_TRUE(catalogue->getStages(4, Folder::NEW).empty());
     EXPECT_TRUE(catalogue->getStages(0, Folder::NEW).empty());
-    for (const auto& [count, cells] : std::vector<std::pair<int, int>>{{0, 0}, {12, 1}, {13, 2}, {120, 10}}) {
+    for (const auto& [count, cells] : std::vector<std::pair<int, int>> {{0, 0}, {12, 1}, {13, 2}, {120, 10}}) {
         catalogue->clear(Folder::FAVORITE);
         for (const auto& stage : records(count)) {
             catalogue->addStage(stage, Folder::FAVORITE);
@@ -300,7 +300,7 @@ TEST_F(StageCraftManagerTest, PickupGroupsAndTheirCells)
     EXPECT_TRUE(catalogue->getPickupStages("missing").empty());
     EXPECT_EQ(catalogue->getStageNum(Folder::PICKUP), 0);
     EXPECT_EQ(catalogue->getStages(Folder::PICKUP).size(), 10u);
-    EXPECT_EQ(idsOf(catalogue->getPickupStages("A", 1, false)), std::vector<std::string>{"a6"});
+    EXPECT_EQ(idsOf(catalogue->getPickupStages("A", 1, false)), std::vector<std::string> {"a6"});
 
     const struct {
         int cell;

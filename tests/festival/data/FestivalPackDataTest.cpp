@@ -1,4 +1,5 @@
 #include "app/common/CipherKeys.h"
+#include "festival/FestivalUtil.h"
 #include "festival/data/FestivalCondition.h"
 #include "festival/data/FestivalDisplayData.h"
 #include "festival/data/FestivalPresentData.h"
@@ -6,7 +7,6 @@
 #include "festival/data/FestivalRemainData.h"
 #include "festival/data/FestivalStageData.h"
 #include "festival/data/FestivalUnlockedStagesData.h"
-#include "festival/FestivalUtil.h"
 #include "player/present/ItemPackCoin.h"
 #include "tests/festival/FestivalFixture.h"
 
@@ -58,7 +58,8 @@ TEST_F(FestivalPackDataTest, MistypedValuesReadAsTheirDefaults)
     FestivalPackData* pack = packOf(R"({"festival_id":4,"stages":[{"stage_id":7},3,{"stage_id":"2"}],
         "presents":[{"item_pack":{"type":1,"amount":100}},null,{"item_pack":{"type":9},"condition":{"clear_count":2}}],
         "conditions":[{"type":0},{"type":5},{"value":1},{"type":1,"value":0}]})");
-    EXPECT_EQ(idsOf(pack->getStages()), (std::vector<std::string>{"", "2"})) << "an element that is no object is skipped";
+    EXPECT_EQ(idsOf(pack->getStages()), (std::vector<std::string> {"", "2"}))
+        << "an element that is no object is skipped";
     EXPECT_EQ(pack->getStages().at(1)->getIndex(), stage::Index(0, 2)) << "positions count every element";
     FestivalManager::getInstance()->setCurrentPackData(pack);
     EXPECT_EQ(FestivalManager::getInstance()->getState(""), festival::stage::LOCKED);
@@ -92,7 +93,7 @@ TEST_F(FestivalPackDataTest, UnlockedIdsNameTheEarliestStageOfTheirIdInTheirOwnO
 {
     FestivalPackData* pack = packOf(R"({"stages":[{"stage_id":"1"},{"stage_id":"3"},{"stage_id":"3"}],
         "unlocked_stages":["3","9",1,"1"]})");
-    EXPECT_EQ(idsOf(pack->getUnlockedStages()->getStages()), (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(idsOf(pack->getUnlockedStages()->getStages()), (std::vector<std::string> {"3", "1"}));
     EXPECT_EQ(pack->getUnlockedStages()->getStages().at(0), pack->getStages().at(1));
     EXPECT_EQ(pack->getStageData("3"), pack->getStages().at(1));
     EXPECT_EQ(pack->getStageData("03"), nullptr) << "ids match byte for byte";
@@ -123,8 +124,9 @@ TEST_F(FestivalPackDataTest, UtilitiesFallBackOutsideTheirTables)
     const struct {
         const char* stage;
         platform::Vec2 gravity;
-    } gravities[] = {{"6", {0, 500}}, {"7", {500, 0}}, {"48", {500, 500}}, {"49", {0, -500}}, {"0", {0, 500}},
-                     {"-4", {0, 500}}, {"-5", {0, -500}}, {"-2147483648", {0, -500}}, {"x", {0, -500}}, {"6x", {0, -500}}};
+    } gravities[] = {{"6", {0, 500}},  {"7", {500, 0}},  {"48", {500, 500}}, {"49", {0, -500}},
+                     {"0", {0, 500}},  {"-4", {0, 500}}, {"-5", {0, -500}},  {"-2147483648", {0, -500}},
+                     {"x", {0, -500}}, {"6x", {0, -500}}};
     for (const auto& g : gravities) {
         EXPECT_EQ(FestivalUtil::getGravityVector(g.stage), g.gravity) << g.stage;
     }

@@ -30,8 +30,8 @@ TEST_F(FestivalFolderTest, WholeDaysFromADayOnElseAClockTime)
     const struct {
         std::int64_t seconds;
         std::string text;
-    } cases[] = {{86400, "1" + day},         {172799, "1" + day},   {86399, "23:59:59"},   {0, "00:00:00"},
-                 {-5, "00:00:00"},           {3661, "01:01:01"},    {4294967295LL, "49710" + day}};
+    } cases[] = {{86400, "1" + day}, {172799, "1" + day}, {86399, "23:59:59"},          {0, "00:00:00"},
+                 {-5, "00:00:00"},   {3661, "01:01:01"},  {4294967295LL, "49710" + day}};
     for (const auto& c : cases) {
         EXPECT_EQ(FestivalFolder::getRestTimeString(c.seconds), c.text) << c.seconds;
     }
@@ -47,15 +47,15 @@ TEST_F(FestivalFolderTest, TheFolderFollowsOnlyItsOwnFestivalAndShowsItsTheme)
     folder->onRemainDataChanged(4, remain(3));
     EXPECT_EQ(folder->getTimeLabel()->getString(), "00:00:03");
 
-    for (const auto& [theme, icon] : {std::pair{festival::folder::CHRISTMAS, "festival_folder_icon_christmas.png"},
-                                      std::pair{festival::folder::JAPAN, "festival_folder_icon_japan.png"},
-                                      std::pair{festival::folder::LOVE, "festival_folder_icon_love.png"}}) {
+    for (const auto& [theme, icon] : {std::pair {festival::folder::CHRISTMAS, "festival_folder_icon_christmas.png"},
+                                      std::pair {festival::folder::JAPAN, "festival_folder_icon_japan.png"},
+                                      std::pair {festival::folder::LOVE, "festival_folder_icon_love.png"}}) {
         EXPECT_EQ(FestivalFolder::iconFrameName(theme), icon);
     }
     EXPECT_EQ(FestivalFolder::iconFrameName(festival::folder::NONE), FestivalFolder::DEFAULT_ICON);
     EXPECT_EQ(FestivalFolder::iconFrameName(static_cast<festival::folder::Type>(3)), FestivalFolder::DEFAULT_ICON);
     // Theme 3 looked for the frame of its empty theme name, which no sheet holds.
-    EXPECT_EQ(platform::MissingResources::frames(), std::vector<std::string>{"festival_folder_icon_.png"});
+    EXPECT_EQ(platform::MissingResources::frames(), std::vector<std::string> {"festival_folder_icon_.png"});
     platform::MissingResources::clear();
 }
 

@@ -1,5 +1,5 @@
-#include "app/common/UserDefaultUtil.h"
 #include "festival/hub/FestivalLevelCard.h"
+#include "app/common/UserDefaultUtil.h"
 #include "festival/data/FestivalStageData.h"
 #include "game/scene/ImageUtil.h"
 #include "platform/render/ClippingNode.h"
@@ -32,8 +32,8 @@ TEST_F(FestivalLevelCardTest, CardsTakeTheirFestivalsColour)
         platform::Color3B colour;
     } cases[] = {{3, {0, 1, 32}}, {4, {192, 215, 215}}, {7, {255, 255, 255}}};
     for (const auto& c : cases) {
-        FestivalLevelCard* card = FestivalLevelCard::create(stage(c.festival, "1", 0), LevelCard::SMALL,
-                                                            festival::stage::UNLOCKED);
+        FestivalLevelCard* card =
+            FestivalLevelCard::create(stage(c.festival, "1", 0), LevelCard::SMALL, festival::stage::UNLOCKED);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->getColor(), c.colour) << c.festival;
     }

@@ -1,8 +1,8 @@
-#include "festival/hub/FestivalLevelCard.h"
+#include "festival/hub/FestivalTable.h"
 #include "festival/FestivalManager.h"
 #include "festival/data/FestivalPackData.h"
 #include "festival/data/FestivalStageData.h"
-#include "festival/hub/FestivalTable.h"
+#include "festival/hub/FestivalLevelCard.h"
 #include "festival/hub/FestivalTableViewCell.h"
 #include "tests/select/TableFixture.h"
 #include "tests/support/FestivalRoutes.h"
@@ -82,16 +82,16 @@ TEST_F(FestivalTableTest, PagesHoldSixOrTwelveStagesInTheirStates)
     using festival::stage::State;
     const State open = festival::stage::UNLOCKED;
     const State locked = festival::stage::LOCKED;
-    EXPECT_EQ(statesOf(tall), (std::vector<State>{open, open, open, locked, locked, locked, locked, locked, locked,
-                                                  locked, locked, locked}));
+    EXPECT_EQ(statesOf(tall),
+              (std::vector<State> {open, open, open, locked, locked, locked, locked, locked, locked, locked, locked,
+                                   locked}));
     auto* lockedCard = dynamic_cast<FestivalLevelCard*>(tall->getFocusedCell()->getStageCards().at(3));
     ASSERT_NE(lockedCard->getCountdownLabel(), nullptr);
 
     browse(FestivalRoutes::pack({"3", "1"}));
     EXPECT_EQ(statesOf(makeTable(pack, 852.0f))[1], locked) << "the last listed id bounds the open stages";
-    FestivalTable* empty = makeTable(browse(FestivalRoutes::authoredPack([](rapidjson::Document& p) {
-        p["stages"].Clear();
-    })));
+    FestivalTable* empty =
+        makeTable(browse(FestivalRoutes::authoredPack([](rapidjson::Document& p) { p["stages"].Clear(); })));
     EXPECT_EQ(empty->getPageCount(), 1);
     settled.clear();
     empty->fitToNearlyCell();
@@ -155,7 +155,7 @@ TEST_F(FestivalTableTest, UprightSwipesAndPinchesGoBackAndATapReportsTheFestival
     const Vec2 at = second->getParent()->convertToWorldSpace(second->getPosition());
     touch(TouchPhase::BEGAN, at);
     touch(TouchPhase::ENDED, at);
-    EXPECT_EQ(selected, std::vector<std::string>{"2"}) << "locked cards are reported too";
+    EXPECT_EQ(selected, std::vector<std::string> {"2"}) << "locked cards are reported too";
 }
 
 } // namespace

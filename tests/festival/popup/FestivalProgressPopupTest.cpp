@@ -1,5 +1,5 @@
-#include "festival/data/FestivalPresentData.h"
 #include "festival/popup/FestivalProgressPopup.h"
+#include "festival/data/FestivalPresentData.h"
 #include "festival/popup/FestivalProgressTableViewCell.h"
 #include "platform/text/Label.h"
 #include "player/present/ItemPackSprite.h"
@@ -19,7 +19,7 @@ std::string rewards(std::initializer_list<int> counts)
     std::string json = "[";
     for (int count : counts) {
         json += std::string(json.size() > 1 ? "," : "") + R"({"item_pack":{"type":1,"amount":)" +
-                std::to_string(count * 10) + R"(},"condition":{"clear_count":)" + std::to_string(count) + "}}";
+            std::to_string(count * 10) + R"(},"condition":{"clear_count":)" + std::to_string(count) + "}}";
     }
     return json + "]";
 }
@@ -28,9 +28,8 @@ class FestivalProgressPopupTest : public FestivalFixture {
 protected:
     FestivalProgressPopup* open(int cleared)
     {
-        FestivalProgressPopup* popup =
-            FestivalProgressPopup::create(packOf(test_support::FestivalRoutes::pack({"12"}, rewards({1, 3, 5, 8, 12}))),
-                                          cleared);
+        FestivalProgressPopup* popup = FestivalProgressPopup::create(
+            packOf(test_support::FestivalRoutes::pack({"12"}, rewards({1, 3, 5, 8, 12}))), cleared);
         EXPECT_NE(popup, nullptr);
         PopupManager::getInstance()->open(popup, nullptr);
         runFor(0.6f);
@@ -56,8 +55,10 @@ TEST_F(FestivalProgressPopupTest, ItOpensOnTheFirstRewardNotReachedWithReachedOn
     const struct {
         int index;
         FestivalProgressTableViewCell::Type type;
-    } cells[] = {{2, FestivalProgressTableViewCell::REACHED}, {3, FestivalProgressTableViewCell::REACHED},
-                 {4, FestivalProgressTableViewCell::NEXT},    {5, FestivalProgressTableViewCell::LATER},
+    } cells[] = {{2, FestivalProgressTableViewCell::REACHED},
+                 {3, FestivalProgressTableViewCell::REACHED},
+                 {4, FestivalProgressTableViewCell::NEXT},
+                 {5, FestivalProgressTableViewCell::LATER},
                  {6, FestivalProgressTableViewCell::LATER}};
     for (const auto& c : cells) {
         popup->scrollToIdx(c.index);

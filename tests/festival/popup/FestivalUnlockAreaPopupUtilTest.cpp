@@ -1,6 +1,6 @@
+#include "festival/popup/FestivalUnlockAreaPopupUtil.h"
 #include "app/common/UserDefaultUtil.h"
 #include "festival/data/FestivalStageData.h"
-#include "festival/popup/FestivalUnlockAreaPopupUtil.h"
 #include "festival/data/FestivalUnlockedStagesData.h"
 #include "tests/festival/FestivalFixture.h"
 
@@ -49,7 +49,7 @@ TEST_F(FestivalUnlockAreaPopupUtilTest, ANoticeOpensOncePerLastStageAndLongLists
     EXPECT_EQ(show(upTo(5)), upTo(5)) << "short lists are announced whole again";
 
     UserDefaultUtil::setFestivalProgressStageId(4, "6");
-    EXPECT_EQ(show(upTo(9)), (std::vector<std::string>{"7", "8", "9"}));
+    EXPECT_EQ(show(upTo(9)), (std::vector<std::string> {"7", "8", "9"}));
 }
 
 TEST_F(FestivalUnlockAreaPopupUtilTest, NothingOpensOrIsStoredWithoutANewStageToAnnounce)

@@ -2,35 +2,35 @@
 // reward in the same save, the clear picture, retries, the next stage, the share
 // content, the consent prompt and the card transitions from the table and back.
 
-#include "festival/scene/FestivalGameResultScene.h"
+#include "festival/scene/FestivalGameScene.h"
 #include "app/popup/PopupManager.h"
 #include "app/transition/TransitionCardBlurOff.h"
 #include "app/transition/TransitionCardExpand.h"
-#include "service/share/SharePopup.h"
-#include "service/share/ShareUtil.h"
-#include "festival/scene/FestivalGameResultSceneData.h"
-#include "festival/scene/FestivalGameScene.h"
-#include "festival/scene/FestivalGameSceneData.h"
-#include "festival/hub/FestivalLevelCard.h"
+#include "core/bridge/ShareContent.h"
+#include "core/scene/SceneManager.h"
 #include "festival/FestivalManager.h"
 #include "festival/data/FestivalPackData.h"
 #include "festival/data/FestivalStageData.h"
-#include "core/scene/SceneManager.h"
+#include "festival/hub/FestivalLevelCard.h"
+#include "festival/scene/FestivalGameResultScene.h"
+#include "festival/scene/FestivalGameResultSceneData.h"
+#include "festival/scene/FestivalGameSceneData.h"
 #include "game/area/LevelManager.h"
 #include "game/system/Level.h"
 #include "menu/notice/NotificationConfirmPopup.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventKeyboard.h"
-#include "player/present/ItemPackCoin.h"
 #include "player/data/UserDataManager.h"
+#include "player/present/ItemPackCoin.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
-#include "ui/LevelCard.h"
-#include "core/bridge/ShareContent.h"
+#include "service/share/SharePopup.h"
+#include "service/share/ShareUtil.h"
 #include "tests/game/scene/PlayFixture.h"
 #include "tests/support/FestivalRoutes.h"
 #include "ui/GraphPaper.h"
+#include "ui/LevelCard.h"
 
 #include <rapidjson/document.h>
 
@@ -67,8 +67,7 @@ protected:
                            rapidjson::Document rewards;
                            rewards.Parse(presents.c_str());
                            pack["presents"].CopyFrom(rewards, pack.GetAllocator());
-                       })
-                           .c_str());
+                       }).c_str());
         FestivalPackData* pack = FestivalPackData::create(document);
         FestivalManager::getInstance()->setCurrentPackData(pack);
         return pack;
@@ -196,7 +195,7 @@ TEST_F(FestivalGameSceneTest, NextLeadsToTheFollowingOpenStageAndTheShareNamesTh
     EXPECT_EQ(result->getNextStage()->getStageId(), "10");
 
     const zf::core::ShareContent share = result->createShareContent();
-    EXPECT_EQ(share.getTags(), (std::vector<std::string>{"Plinkora", "Plinkora_e5_9"}));
+    EXPECT_EQ(share.getTags(), (std::vector<std::string> {"Plinkora", "Plinkora_e5_9"}));
     EXPECT_EQ(share.getUrl(), ShareUtil::SHARE_SITE_URL);
 
     ASSERT_NE(playUntilResult(openPlay(pack, "12", true)), nullptr);
@@ -244,7 +243,7 @@ TEST_F(FestivalGameSceneTest, TheVideoNamesThePlayedStageAndOnlyAShareThatCameBa
     shared->onTouchShareButton(shared->getShareButtons().at(0));
     zf::core::SceneManager::getInstance()->onEnterForeground();
     runFrames(10);
-    EXPECT_EQ(shareEvents(), std::vector<std::string>{"Share Image|Share Festival Play Result,"});
+    EXPECT_EQ(shareEvents(), std::vector<std::string> {"Share Image|Share Festival Play Result,"});
     PopupManager::getInstance()->closeAll();
     platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(popupSheet);
 }

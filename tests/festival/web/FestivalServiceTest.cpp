@@ -1,5 +1,5 @@
-#include "core/web/ServiceFailureResponse.h"
 #include "festival/web/FestivalService.h"
+#include "core/web/ServiceFailureResponse.h"
 #include "festival/web/ServiceFestivalInfoRequest.h"
 #include "festival/web/ServiceFestivalInfoResponse.h"
 #include "player/web/RequestFromJson.h"
@@ -72,7 +72,9 @@ TEST_F(FestivalServiceTest, AnswersGiveTheFirstPackOrNoneAndFailuresTheirCodes)
         const char* festivals;
         bool hasPack;
         int festivalId;
-    } answers[] = {{"[]", false, 0}, {"{}", false, 0}, {"[5, {\"festival_id\":4}]", true, 4},
+    } answers[] = {{"[]", false, 0},
+                   {"{}", false, 0},
+                   {"[5, {\"festival_id\":4}]", true, 4},
                    {"[{\"festival_id\":4}, {\"festival_id\":5}]", true, 4}};
     for (const auto& a : answers) {
         routes.serveFestivals(a.festivals);
@@ -83,7 +85,7 @@ TEST_F(FestivalServiceTest, AnswersGiveTheFirstPackOrNoneAndFailuresTheirCodes)
             EXPECT_EQ(outcome.packFestivalId, a.festivalId) << a.festivals;
         }
     }
-    service.route("v1/festival/info", [](const TestWebService::Parameters&) { return TestWebService::Answer{"{}"}; });
+    service.route("v1/festival/info", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
     EXPECT_TRUE(ask(ServiceFestivalInfoRequest::create()).success) << "no festivals key";
 
     service.fault("v1/festival/info", TestWebService::Fault::STATUS_CODE, 503);

@@ -1,5 +1,6 @@
 #include "tests/game/area/StoryStageLines.h"
 
+#include "game/area/StageBuilder.h"
 #include "game/area/stages/Area12.h"
 #include "game/area/stages/Area13.h"
 #include "game/area/stages/Area14.h"
@@ -13,7 +14,6 @@
 #include "game/area/stages/Area35.h"
 #include "game/area/stages/Area36.h"
 #include "game/area/stages/Area37.h"
-#include "game/area/StageBuilder.h"
 #include "game/system/object/UnitSprite.h"
 #include "platform/physics/PhysicsBody.h"
 
@@ -36,7 +36,7 @@ bool finite(Node* node)
 {
     const platform::PhysicsBody* body = node->getPhysicsBody();
     return std::isfinite(node->getPosition().x) && std::isfinite(node->getPosition().y) &&
-           std::isfinite(node->getRotation()) && std::isfinite(body->getMass()) && std::isfinite(body->getMoment());
+        std::isfinite(node->getRotation()) && std::isfinite(body->getMass()) && std::isfinite(body->getMoment());
 }
 
 // A mass set while the body is static is the mass it falls with; the other settings land on
@@ -49,10 +49,10 @@ TEST_F(StageBuilderTest, SettingsApplyToTheMadeObject)
     Node* line = stage.greyLine({{0, 0}, {100, 0}, {100, 100}}, PrimitiveFactory::ROUND, StageBuilder::Motion::STATIC);
     StageBuilder::with(line).lineCategory().at(Vec2(500, 300));
 
-    expectThing(weight,
-                onZ(turned(withOpacity(tinted(massed(movable(disc(300, 400, 40)), 5000), {168, 169, 169}), 120), -30),
-                    6),
-                {weight}, "weight");
+    expectThing(
+        weight,
+        onZ(turned(withOpacity(tinted(massed(movable(disc(300, 400, 40)), 5000), {168, 169, 169}), 120), -30), 6),
+        {weight}, "weight");
     // The mean of the points lands on the point: (200/3, 100/3) moves to (500, 300).
     expectThing(line, inLineCategory(boldLineBy(Vec2(500, 300), Size(100, 100))), {weight}, "line");
     scene->addChild(stage.level());
@@ -89,18 +89,12 @@ TEST_F(StageBuilderTest, SetObjectTintsWithTheAreaGrey)
 {
     using SetObject = Node* (*)(Node*, const Vec2&);
     const std::vector<std::pair<SetObject, platform::Color3B>> areas = {
-        {Area12::setObject, {168, 168, 168}},
-        {Area13::setObject, {168, 168, 168}},
-        {Area14::setObject, {149, 149, 149}},
-        {Area16::setObject, {168, 168, 168}},
-        {Area17::setObject, {149, 149, 149}},
-        {Area19::setObject, {168, 168, 168}},
-        {Area20::setObject, {149, 149, 149}},
-        {Area22::setObject, {149, 149, 149}},
-        {Area33::setObject, {149, 149, 149}},
-        {Area34::setObject, {149, 149, 149}},
-        {Area35::setObject, {149, 149, 149}},
-        {Area36::setObject, {149, 149, 149}},
+        {Area12::setObject, {168, 168, 168}}, {Area13::setObject, {168, 168, 168}},
+        {Area14::setObject, {149, 149, 149}}, {Area16::setObject, {168, 168, 168}},
+        {Area17::setObject, {149, 149, 149}}, {Area19::setObject, {168, 168, 168}},
+        {Area20::setObject, {149, 149, 149}}, {Area22::setObject, {149, 149, 149}},
+        {Area33::setObject, {149, 149, 149}}, {Area34::setObject, {149, 149, 149}},
+        {Area35::setObject, {149, 149, 149}}, {Area36::setObject, {149, 149, 149}},
         {Area37::setObject, {149, 149, 149}},
     };
     for (const auto& [setObject, tint] : areas) {
@@ -140,8 +134,8 @@ TEST_F(StageBuilderTest, BoldLinesWithRepeatedPointsStayFinite)
     std::vector<Node*> lines;
     for (const auto& points : figures) {
         for (auto tips : {PrimitiveFactory::ROUND, PrimitiveFactory::SQUARE}) {
-            for (auto motion : {StageBuilder::Motion::STATIC, StageBuilder::Motion::MOVABLE,
-                                StageBuilder::Motion::DYNAMIC}) {
+            for (auto motion :
+                 {StageBuilder::Motion::STATIC, StageBuilder::Motion::MOVABLE, StageBuilder::Motion::DYNAMIC}) {
                 lines.push_back(stage.boldLine(points, tips, 10, StageBuilder::STATIC_GREY, motion));
             }
         }

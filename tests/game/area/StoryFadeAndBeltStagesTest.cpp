@@ -2,9 +2,9 @@
 #include "tests/game/area/StoryPlayThrough.h"
 
 #include "game/system/Ball.h"
+#include "game/system/line/UserLine.h"
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/FadeOutObject.h"
-#include "game/system/line/UserLine.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using namespace story_play;
 namespace {
 
 // A short stroke high up where nothing of the stage is near: it starts the stage.
-const std::vector<Vec2> STARTING_STROKE{{540, 560}, {640, 560}};
+const std::vector<Vec2> STARTING_STROKE {{540, 560}, {640, 560}};
 
 // The first node of that kind under the node, depth first.
 template <typename T>

@@ -4,11 +4,11 @@
 // solution's lines drawn by touches, the world stepped frame by frame until the clear.
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
-#include "game/scene/result/GameResultScene.h"
-#include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
+#include "game/scene/result/GameResultScene.h"
+#include "game/scene/result/GameResultSceneData.h"
 #include "game/system/Level.h"
 #include "platform/scene/Director.h"
 #include "tests/game/scene/PlayFixture.h"
@@ -56,7 +56,7 @@ struct Solution {
     std::vector<Vec2> stroke;
     // Frames from the line to the result at most.
     int frames = PLAY_FRAMES;
-    std::vector<LaterStroke> laterStrokes{};
+    std::vector<LaterStroke> laterStrokes {};
 };
 
 inline std::string solutionName(const ::testing::TestParamInfo<Solution>& info)
@@ -142,4 +142,3 @@ protected:
 };
 
 } // namespace story_play
-

@@ -25,7 +25,7 @@ const Solution SOLUTIONS[] = {
     {{41, 5}, {{295, 261}, {424, 432}, {489, 445}}, PLAY_FRAMES, {{0, {{838, 257}, {714, 444}, {654, 441}}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(AreasThirtyThreeToFortyThree, StoryPlayThroughAreas33To43Test,
-                         ::testing::ValuesIn(SOLUTIONS), solutionName);
+INSTANTIATE_TEST_SUITE_P(AreasThirtyThreeToFortyThree, StoryPlayThroughAreas33To43Test, ::testing::ValuesIn(SOLUTIONS),
+                         solutionName);
 
 } // namespace

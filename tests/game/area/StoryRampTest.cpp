@@ -123,7 +123,8 @@ protected:
             const platform::Color4B shade = pixel(image, static_cast<int>(under.x), static_cast<int>(under.y));
             EXPECT_EQ(shade.a, 255) << name << " " << degrees;
             EXPECT_NEAR(shade.r, 149, 1) << name << " " << degrees;
-            EXPECT_EQ(pixel(image, static_cast<int>(above.x), static_cast<int>(above.y)).a, 0) << name << " " << degrees;
+            EXPECT_EQ(pixel(image, static_cast<int>(above.x), static_cast<int>(above.y)).a, 0)
+                << name << " " << degrees;
         }
         stage->removeFromParentAndCleanup(true);
     }

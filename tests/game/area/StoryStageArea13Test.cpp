@@ -27,14 +27,14 @@ Thing heavyDisc(float x, float y)
 
 const std::vector<StageLines>& area13Lines()
 {
-    std::vector<Thing> bars{floorWall()};
+    std::vector<Thing> bars {floorWall()};
     for (int k = 0; k < 12; ++k) {
         bars.push_back(bar(163.0f + 270 * (k % 4), 700.0f - 180 * (k / 4)));
     }
     for (int k = 0; k < 6; ++k) {
         bars.push_back(bar(298.0f + 270 * (k % 3), 620.0f - 180 * (k / 3)));
     }
-    std::vector<Thing> discs{floorWall()};
+    std::vector<Thing> discs {floorWall()};
     for (int k = 0; k < 12; ++k) {
         if (k != 4 && k != 7) {
             discs.push_back(heavyDisc(163.0f + 270 * (k % 4), 540.0f - 220 * (k / 4)));
@@ -43,9 +43,9 @@ const std::vector<StageLines>& area13Lines()
     for (int k = 0; k < 6; ++k) {
         discs.push_back(heavyDisc(298.0f + 270 * (k % 3), 440.0f - 220 * (k / 3)));
     }
-    std::vector<Thing> diamond{floorWall()};
+    std::vector<Thing> diamond {floorWall()};
     for (const Vec2& offset :
-         std::vector<Vec2>{{0, 100}, {-100, 0}, {100, 0}, {0, -100}, {-50, 50}, {50, 50}, {-50, -50}, {50, -50}}) {
+         std::vector<Vec2> {{0, 100}, {-100, 0}, {100, 0}, {0, -100}, {-50, 50}, {50, 50}, {-50, -50}, {50, -50}}) {
         diamond.push_back(heavyDisc(568 + offset.x, H * 2 / 3 + offset.y));
     }
     const float h = H - 150;
@@ -57,30 +57,40 @@ const std::vector<StageLines>& area13Lines()
         {AREA, 0, {300, 82}, {836, 82}, bars},
         {AREA, 1, {163, 320}, {973, 320}, discs},
         // The tree falls from the first step, off the start list.
-        {AREA, 2, {518, h * 3 / 4}, {618, h / 4},
-         {floorWall(), dynamicThing(boldLine({{568, h + 24},
-                                              {568, h * 3 / 4 + 24},
-                                              {493, h * 3 / 4 + 54},
-                                              {568, h * 3 / 4 + 24},
-                                              {643, h * 3 / 4 + 54},
-                                              {568, h * 3 / 4 + 24},
-                                              {568, h / 2 + 24},
-                                              {493, h / 2 + 54},
-                                              {568, h / 2 + 24},
-                                              {643, h / 2 + 54},
-                                              {568, h / 2 + 24},
-                                              {568, h / 4 + 24},
-                                              {493, h / 4 + 54},
-                                              {568, h / 4 + 24},
-                                              {643, h / 4 + 54},
-                                              {568, h / 4 + 24},
-                                              {568, 64},
-                                              {493, 64},
-                                              {643, 64}}))}},
-        {AREA, 3, {out225.x + 70, out225.y + 20}, {out315.x - 70, out315.y + 20},
+        {AREA,
+         2,
+         {518, h * 3 / 4},
+         {618, h / 4},
+         {floorWall(),
+          dynamicThing(boldLine({{568, h + 24},
+                                 {568, h * 3 / 4 + 24},
+                                 {493, h * 3 / 4 + 54},
+                                 {568, h * 3 / 4 + 24},
+                                 {643, h * 3 / 4 + 54},
+                                 {568, h * 3 / 4 + 24},
+                                 {568, h / 2 + 24},
+                                 {493, h / 2 + 54},
+                                 {568, h / 2 + 24},
+                                 {643, h / 2 + 54},
+                                 {568, h / 2 + 24},
+                                 {568, h / 4 + 24},
+                                 {493, h / 4 + 54},
+                                 {568, h / 4 + 24},
+                                 {643, h / 4 + 54},
+                                 {568, h / 4 + 24},
+                                 {568, 64},
+                                 {493, 64},
+                                 {643, 64}}))}},
+        {AREA,
+         3,
+         {out225.x + 70, out225.y + 20},
+         {out315.x - 70, out315.y + 20},
          {movable(boldLine({apex, out315, P({568, 320}, 200, 315), {568, 320}, P({568, 320}, 200, 225), out225, apex})),
           floorWall()}},
-        {AREA, 4, {568, 100}, {768, 300},
+        {AREA,
+         4,
+         {568, 100},
+         {768, 300},
          {movable(boldLine({{601, 70},
                             {601, 270},
                             {801, 270},
@@ -95,7 +105,10 @@ const std::vector<StageLines>& area13Lines()
                             {535, 70},
                             {601, 70}})),
           floorWall()}},
-        {AREA, 5, {638, 100}, {638, 234},
+        {AREA,
+         5,
+         {638, 100},
+         {638, 234},
          {movable(boldLine({{668, 68},
                             {468, 68},
                             {468, 268},
@@ -107,16 +120,28 @@ const std::vector<StageLines>& area13Lines()
                             {668, 68}})),
           floorWall()}},
         {AREA, 6, {568, H * 2 / 3}, {852, 160}, diamond},
-        {AREA, 7, {W / 6, 320}, {cupX, 490},
+        {AREA,
+         7,
+         {W / 6, 320},
+         {cupX, 490},
          {floorWall(), box(cupX - 100, 460, 40, 80), box(cupX, 440, 200, 40), box(cupX + 100, 460, 40, 80),
           noDraw(cupX, 545, 166, 178)}},
         // Blue from the box's reported width, pink from the belt's.
-        {AREA, 8, {142.5f, 390}, {994, 390},
+        {AREA,
+         8,
+         {142.5f, 390},
+         {994, 390},
          {belt(142, 320, 284), noDraw(W * 2 / 3, 320, 60, H), massed(disc(568, 320, 40), 1000),
           noDraw(W / 3, 320, 60, H), box(993.5f, 320, 284, 40)}},
-        {AREA, 9, {W / 6, 80}, {852, 540},
+        {AREA,
+         9,
+         {W / 6, 80},
+         {852, 540},
          {box(284, 30.5f, 568, 60), noDraw(852, 320, 568, H), belt(852, H * 2 / 3, 284)}},
-        {AREA, 10, {W / 6 - 60, 360}, {W * 5 / 6 + 60, 360},
+        {AREA,
+         10,
+         {W / 6 - 60, 360},
+         {W * 5 / 6 + 60, 360},
          {box(284, H / 6 + 50, 40, H / 3), box(568, H / 6 + 200, 40, H / 3), box(852, H / 6 + 350, 40, H / 3),
           polygon({{1136, 0}, {368, 0}, {1136, 370}})}},
         {AREA, 11, {518, 360}, {618, 360}, {box(568, 320, 568, 40), noDraw(568, 500, W, 320), floorWall()}},

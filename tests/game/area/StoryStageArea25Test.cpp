@@ -73,15 +73,22 @@ std::vector<Vec2> wheel()
 std::vector<Thing> gobletOverBelt(float cx, std::vector<Thing> things)
 {
     things.push_back(belt(cx, 320, THIRD));
-    things.push_back(movable(inLineCategory(coloured(
-        boldLine({{cx - 200, 700}, {cx - 150, 550}, {cx, 550}, {cx, 370}, {cx - 60, 370}, {cx + 60, 370}, {cx, 370},
-                  {cx, 550}, {cx + 150, 550}, {cx + 200, 700}})))));
+    things.push_back(movable(inLineCategory(coloured(boldLine({{cx - 200, 700},
+                                                               {cx - 150, 550},
+                                                               {cx, 550},
+                                                               {cx, 370},
+                                                               {cx - 60, 370},
+                                                               {cx + 60, 370},
+                                                               {cx, 370},
+                                                               {cx, 550},
+                                                               {cx + 150, 550},
+                                                               {cx + 200, 700}})))));
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 7; ++c) {
             if (r != 0 || c != 3) {
-                things.push_back(movable(tinted(
-                    disc(cx - 130 + 40.0f * static_cast<float>(c), 580 + 40.0f * static_cast<float>(r), 40),
-                    MOVABLE_BYTES)));
+                things.push_back(movable(
+                    tinted(disc(cx - 130 + 40.0f * static_cast<float>(c), 580 + 40.0f * static_cast<float>(r), 40),
+                           MOVABLE_BYTES)));
             }
         }
     }
@@ -91,8 +98,8 @@ std::vector<Thing> gobletOverBelt(float cx, std::vector<Thing> things)
 std::vector<Thing> weightRow(std::vector<Thing> things)
 {
     for (int k = 0; k < 5; ++k) {
-        things.push_back(massed(movable(tinted(disc(308 + 130.0f * static_cast<float>(k), 490, 80), MOVABLE_BYTES)),
-                                1000));
+        things.push_back(
+            massed(movable(tinted(disc(308 + 130.0f * static_cast<float>(k), 490, 80), MOVABLE_BYTES)), 1000));
     }
     return things;
 }
@@ -105,37 +112,66 @@ const std::vector<StageLines>& area25Lines()
     }
     const float a = W / 6;
     static const std::vector<StageLines> lines = {
-        {AREA, 0, {80, 2 * H / 3 + 42}, {1056, H / 3 + 42},
+        {AREA,
+         0,
+         {80, 2 * H / 3 + 42},
+         {1056, H / 3 + 42},
          {gear(THIRD, 2 * H / 3, 180, 0, 40), gear(2 * THIRD, H / 3, 180, 1, 40), box(70.5f, 2 * H / 3, 140, 40),
           box(1065.5f, H / 3, 140, 40)}},
-        {AREA, 1, {4 * a, 288}, {2 * a, 288},
-         {floorWall(), yStand(a, 420), yStand(2 * a, 320), yStand(3 * a, 520), yStand(4 * a, 320),
-          yStand(5 * a, 420)}},
-        {AREA, 2, {284, 82}, {852, 97},
+        {AREA,
+         1,
+         {4 * a, 288},
+         {2 * a, 288},
+         {floorWall(), yStand(a, 420), yStand(2 * a, 320), yStand(3 * a, 520), yStand(4 * a, 320), yStand(5 * a, 420)}},
+        {AREA,
+         2,
+         {284, 82},
+         {852, 97},
          {floorWall(),
           figure({{822, 507}, {822, 397}, {752, 342}, {752, 67}, {952, 67}, {952, 342}, {882, 397}, {882, 507}},
                  Thing::DYNAMIC),
           dynamicThing(tinted(coloured(box(852, 527, 90, 20)), PALE_GREY))}},
         {AREA, 3, {618, 80}, {50, 80}, {floorWall(), movable(coloured(boldLineAt(arch, Vec2(618, 378))))}},
-        {AREA, 4, {THIRD, 270}, {200, 2 * H / 3 + 40},
+        {AREA,
+         4,
+         {THIRD, 270},
+         {200, 2 * H / 3 + 40},
          {floorAt(1.5f * THIRD + 20, 2 * H / 3), box((THIRD + 1) / 2, 2 * H / 3, THIRD, 40),
-          box((2 * THIRD + 1) / 2, 20, 2 * THIRD, 40), noDraw(a, 2 * H / 3 + 20 + (H / 3 - 20) / 2, THIRD, H / 3 - 20)}},
-        {AREA, 5, {284, 360}, {994, 60},
+          box((2 * THIRD + 1) / 2, 20, 2 * THIRD, 40),
+          noDraw(a, 2 * H / 3 + 20 + (H / 3 - 20) / 2, THIRD, H / 3 - 20)}},
+        {AREA,
+         5,
+         {284, 360},
+         {994, 60},
          {leftWall(), rightWall(), noDraw(284, 480, 568, 320), noDraw(852, 160, 568, 320), box(284, 320, 568, 40),
           box(852, 20.5f, 568, 40)}},
-        {AREA, 6, {80, H / 3 + 40}, {468, 490},
+        {AREA,
+         6,
+         {80, H / 3 + 40},
+         {468, 490},
          {floorAt(568, H / 6), box(235.0f / 4, H / 6, 234, 40), box(503 - (a - 50) / 2, 440, a - 50, 30),
           box(THIRD, 515, 30, 150), box(568, 590, 2 * a + 30, 30), box(2 * THIRD, 515, 30, 150),
-          box(633 + (a - 50) / 2, 440, a - 50, 30),
-          noDraw(568, (H - 50 + 2 * H / 3) / 2 + 6, 2 * a - 20, H / 3 - 95)}},
-        {AREA, 7, {142, 120}, {994, 120},
+          box(633 + (a - 50) / 2, 440, a - 50, 30), noDraw(568, (H - 50 + 2 * H / 3) / 2 + 6, 2 * a - 20, H / 3 - 95)}},
+        {AREA,
+         7,
+         {142, 120},
+         {994, 120},
          weightRow({floorWall(), noDraw(568, 270, 736, 540), polygon({{368, 60}, {568, 320}, {768, 60}})})},
-        {AREA, 8, {a, 80}, {5 * a, 80},
+        {AREA,
+         8,
+         {a, 80},
+         {5 * a, 80},
          {floorWall(), leftWall(), rightWall(), noDraw(a, 320, THIRD, 640), noDraw(5 * a, 320, THIRD, 640)}},
         {AREA, 9, {90, 580}, {568, 75}, gobletOverBelt(W + 250, gobletOverBelt(100, {box(568, 25.5f, 668, 50)}))},
-        {AREA, 10, {a, 390}, {5 * a, 390},
+        {AREA,
+         10,
+         {a, 390},
+         {5 * a, 390},
          {box(a, 30.5f, 75, 60), box(5 * a, 30.5f, 75, 60), yStand(a, 410), yStand(5 * a, 410)}},
-        {AREA, 11, {418, 560}, {718, 560},
+        {AREA,
+         11,
+         {418, 560},
+         {718, 560},
          {movable(coloured(boldLineAt(wheel(), Vec2(568, 2 * H / 3)))),
           massed(tinted(disc(568, 2 * H / 3, 40), PALE_GREY), 5000)}},
     };
@@ -165,10 +201,10 @@ TEST_F(StoryStageArea25Test, TheWheelsFootBarTakesItsOffsetInRadians)
             points.push_back(line->getPosition() + shape->getOffset());
         }
     }
-    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
-                                                   [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
-    const auto [bottom, top] = std::minmax_element(points.begin(), points.end(),
-                                                   [](const Vec2& a, const Vec2& b) { return a.y < b.y; });
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
+    const auto [bottom, top] =
+        std::minmax_element(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.y < b.y; });
     const Vec2 low(left->x, bottom->y);
     const Vec2 high(right->x, top->y);
     std::vector<float> footEnds;
@@ -200,7 +236,7 @@ struct GearCase {
 
 TEST_F(StoryStageArea25Test, GearsTurnWhileStaticAndThrowABallThatLandsOnThem)
 {
-    const std::vector<GearCase> cases{{23, 0, 0, 1}, {AREA, 0, 0, 1}, {AREA, 0, 1, -1}};
+    const std::vector<GearCase> cases {{23, 0, 0, 1}, {AREA, 0, 0, 1}, {AREA, 0, 1, -1}};
     for (const GearCase& expected : cases) {
         const std::string name = stageName(expected.area, expected.index) + " gear " + std::to_string(expected.gear);
         Level* level = AreaSelector::getStageInArea({expected.area, expected.index});

@@ -35,7 +35,8 @@ Thing hexagon(float x, float y, bool openAtTop, float g)
 {
     const float open = openAtTop ? y + 75 : y - 75;
     const float closed = openAtTop ? y - 75 : y + 75;
-    return movable(boldLine({{x - g, open}, {x - 100, y}, {x - 50, closed}, {x + 50, closed}, {x + 100, y}, {x + g, open}}));
+    return movable(
+        boldLine({{x - g, open}, {x - 100, y}, {x - 50, closed}, {x + 50, closed}, {x + 100, y}, {x + g, open}}));
 }
 
 Thing weight(float x, float y)
@@ -45,7 +46,8 @@ Thing weight(float x, float y)
 
 std::vector<Thing> valleyWithRow(float y, bool withCross)
 {
-    std::vector<Thing> things = {polygon({{0, 0}, {0, H / 2}, {W / 2, 0}}), polygon({{W - W / 2, 0}, {W, H / 2}, {W, 0}})};
+    std::vector<Thing> things = {polygon({{0, 0}, {0, H / 2}, {W / 2, 0}}),
+                                 polygon({{W - W / 2, 0}, {W, H / 2}, {W, 0}})};
     for (int k = 0; k <= 4; ++k) {
         things.push_back(weight(W / 2 - 2 * 130 + 130 * static_cast<float>(k), y));
     }
@@ -69,31 +71,52 @@ const std::vector<StageLines>& area29Lines()
     const Vec2 high(ofWidth(0.8) - 120, 146 + ofHeight(0.6));
     const float c = W / 6;
     const float rim = 30 + 40 + (H - 300);
-    const Thing goblet = movable(boldLine({{c - 50, rim}, {c, rim - 100}, {c + 50, rim}, {c, rim - 100}, {c, 70},
-                                           {c - 50, 70}, {c + 50, 70}}));
+    const Thing goblet = movable(
+        boldLine({{c - 50, rim}, {c, rim - 100}, {c + 50, rim}, {c, rim - 100}, {c, 70}, {c - 50, 70}, {c + 50, 70}}));
     const Thing frameFloor = box(250, 30, 500, 60);
     const Thing underFrame = box(framed.x, 300, 80, 40);
     const Thing ledge = box(150, ofHeight(0.6), 300, 40);
     static const std::vector<StageLines> lines = {
         {AREA, 0, {200, ofHeight(0.3) + 42}, onTopStep, joined(staircase(), {topStepArea(), floorWall()})},
-        {AREA, 1, {200, ofHeight(0.3) + 42}, onTopStep,
+        {AREA,
+         1,
+         {200, ofHeight(0.3) + 42},
+         onTopStep,
          joined(staircase(), {weight(ofWidth(0.82), H * 2 / 3 + 60 + 70), topStepArea(), floorWall()})},
         {AREA, 2, {188, ofHeight(0.5) + 55}, onTopStep, joined(staircase(), {goblet, topStepArea(), floorWall()})},
-        {AREA, 3, {568, ofHeight(0.22) + 2}, {568, ofHeight(0.22) + 2 + H / 2},
+        {AREA,
+         3,
+         {568, ofHeight(0.22) + 2},
+         {568, ofHeight(0.22) + 2 + H / 2},
          {hexagon(568, ofHeight(0.22) + 2, true, 50), hexagon(568, ofHeight(0.22) + 2 + H / 2, true, 50), floorWall()}},
         {AREA, 4, {ofWidth(0.25), 82}, framed, {hexagon(framed.x, framed.y, false, 30), frameFloor, underFrame}},
         {AREA, 5, {ofWidth(0.25), 82}, framed, {hexagon(framed.x, framed.y, true, 50), frameFloor, underFrame}},
         {AREA, 6, {W / 6, H / 4 + 200}, {W * 5 / 6, H / 4 + 200}, valleyWithRow(H / 2 - 80, true)},
-        {AREA, 7, {W / 6, H / 4 + 80}, {W * 5 / 6, H / 4 + 80},
+        {AREA,
+         7,
+         {W / 6, H / 4 + 80},
+         {W * 5 / 6, H / 4 + 80},
          joined(valleyWithRow(H / 2, false), {noDraw(568, H * 3 / 4, W * 2 / 3, H * 3 / 4)})},
-        {AREA, 8, {W / 6, H / 4 + 200}, {W * 5 / 6, H / 4 + 200},
+        {AREA,
+         8,
+         {W / 6, H / 4 + 200},
+         {W * 5 / 6, H / 4 + 200},
          joined(valleyWithRow(H / 2 + 100, true), {noDraw(568, 320, W * 2 / 3, H)})},
-        {AREA, 9, {ofWidth(0.25), 500}, {ofWidth(0.8), 500},
+        {AREA,
+         9,
+         {ofWidth(0.25), 500},
+         {ofWidth(0.8), 500},
          {floorWall(), hexagon(ofWidth(0.8), 500, false, 30), polygon({{W, 0}, {W / 2 - 400, 0}, {W, H / 2 + 100}})}},
-        {AREA, 10, {150, ofHeight(0.6) + 42}, high,
+        {AREA,
+         10,
+         {150, ofHeight(0.6) + 42},
+         high,
          {floorWall(), hexagon(high.x, high.y, true, 30), polygon({{W, 0}, {168, 0}, {W, H / 2 + 200}}), ledge,
           noDraw(W - ofWidth(0.2), 320, ofWidth(0.6), H)}},
-        {AREA, 11, {150, ofHeight(0.6) + 42}, high,
+        {AREA,
+         11,
+         {150, ofHeight(0.6) + 42},
+         high,
          {hexagon(high.x, high.y, false, 30), polygon({{W, 0}, {168, 0}, {W, H / 2 + 200}}), ledge,
           noDraw(W - (ofWidth(0.35) + 20), 320, ofWidth(0.7) + 40, H)}},
     };

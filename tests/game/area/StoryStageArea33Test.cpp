@@ -1,6 +1,5 @@
 #include "tests/game/area/StoryStageLines.h"
 
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,27 +50,41 @@ const Thing LOWER_HALF = noDraw(568, 160, W, 320);
 const std::vector<StageLines>& area33Lines()
 {
     static const std::vector<StageLines> lines = {
-        {AREA, 0, {306, 84}, {830, 84},
+        {AREA,
+         0,
+         {306, 84},
+         {830, 84},
          {box(568, 320, 568, 40), box(568, 480, 40, 320), box(568, 80, 40, 160), LOWER_HALF, floorWall()}},
         {AREA, 1, {356, 372}, {780, 372}, {box(568, 320, 468, 60), box(568, 320, 60, 468), noDraw(568, 277, 468, 554)}},
-        {AREA, 2, {350, 272}, {786, 272},
+        {AREA,
+         2,
+         {350, 272},
+         {786, 272},
          {box(568, 220, 568, 60), box(568, 430, 60, 420), noDraw(568, 220, W, 320), leftWall(), rightWall()}},
         {AREA, 3, STEPS_BLUE, STEPS_PINK,
-         steps() + Things{floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(W / 6, 60 + H / 12, W / 3, H / 6)}},
+         steps() + Things {floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(W / 6, 60 + H / 12, W / 3, H / 6)}},
         {AREA, 4, STEPS_BLUE, STEPS_PINK,
-         steps() + Things{box(W * 2 / 3, 30.5f, W * 2 / 3, 60), stepBlock(), belt(W / 6, 30, W / 3), ABOVE_BLOCK}},
+         steps() + Things {box(W * 2 / 3, 30.5f, W * 2 / 3, 60), stepBlock(), belt(W / 6, 30, W / 3), ABOVE_BLOCK}},
         {AREA, 5, STEPS_BLUE, STEPS_PINK,
-         steps() + Things{floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(568, 220, W, 320)}},
+         steps() + Things {floorWall(), stepBlock(), ABOVE_BLOCK, noDraw(568, 220, W, 320)}},
         {AREA, 6, {568, H * 2 / 3}, {568, 80}, {floorWall(), lid(W / 6, W * 5 / 6, 70)}},
         {AREA, 7, {568, H * 2 / 3}, {568, 80}, {lid(W / 3, W * 2 / 3, 70), box(568, 30.5f, W / 3 + 20, 60)}},
-        {AREA, 8, {568, H * 2 / 3}, {568, H / 3},
+        {AREA,
+         8,
+         {568, H * 2 / 3},
+         {568, H / 3},
          {box(568, 384, 120, 40), box(284, 30, 568, 60), lid(W / 3, W * 2 / 3, 100)}},
         {AREA, 9, {284, 80}, {852, 165}, {cupAbout(852, 165), floorWall(), noDraw(852, 320, 284, 640)}},
-        {AREA, 10, {284, 165}, {852, 165},
+        {AREA,
+         10,
+         {284, 165},
+         {852, 165},
          {cupAbout(284, 165), cupAbout(852, 165), floorWall(), noDraw(852, 320, 568, 640)}},
-        {AREA, 11, {142, 165}, {994, 165},
-         {cupAbout(142, 165), noDraw(142, 320, 284, 640), cupAbout(994, 165), noDraw(994, 320, 284, 640),
-          floorWall()}},
+        {AREA,
+         11,
+         {142, 165},
+         {994, 165},
+         {cupAbout(142, 165), noDraw(142, 320, 284, 640), cupAbout(994, 165), noDraw(994, 320, 284, 640), floorWall()}},
     };
     return lines;
 }

@@ -26,11 +26,19 @@ TEST_F(StoryStageAreas19To22Test, BoardsTurnWithTheirMoments)
         int index;
         std::vector<float> moments;
     };
-    const std::vector<Case> cases{
-        {AREA_20, 0, {1e7f, 1e7f, 1e7f}}, {AREA_20, 1, {1e8f, 1e7f, 1e7f, 1e8f}}, {AREA_20, 2, {1e7f}},
-        {AREA_20, 3, {1e7f}},             {AREA_20, 4, {1e7f, 1e7f}},             {AREA_20, 5, {1e8f}},
-        {AREA_22, 1, {1e8f}},             {AREA_22, 7, {1e8f}},                   {AREA_22, 8, {1e8f}},
-        {AREA_22, 9, {1e7f}},             {AREA_22, 10, {1e7f}},                  {AREA_22, 11, {1e8f}},
+    const std::vector<Case> cases {
+        {AREA_20, 0, {1e7f, 1e7f, 1e7f}},
+        {AREA_20, 1, {1e8f, 1e7f, 1e7f, 1e8f}},
+        {AREA_20, 2, {1e7f}},
+        {AREA_20, 3, {1e7f}},
+        {AREA_20, 4, {1e7f, 1e7f}},
+        {AREA_20, 5, {1e8f}},
+        {AREA_22, 1, {1e8f}},
+        {AREA_22, 7, {1e8f}},
+        {AREA_22, 8, {1e8f}},
+        {AREA_22, 9, {1e7f}},
+        {AREA_22, 10, {1e7f}},
+        {AREA_22, 11, {1e8f}},
     };
     for (const Case& expected : cases) {
         Level* level = AreaSelector::getStageInArea({expected.area, expected.index});
@@ -47,8 +55,15 @@ TEST_F(StoryStageAreas19To22Test, BoardsTurnWithTheirMoments)
 // the stage starts (objects counted among the solid ones in drawing order).
 TEST_F(StoryStageAreas19To22Test, MovablePiecesWaitForTheStart)
 {
-    expectObjectsMove(AREA_19, {{0, 0, false}, {2, 0, false}, {3, 0, false}, {4, 1, false}, {5, 3, false},
-                                {9, 0, false}, {10, 1, false}, {10, 5, false}});
+    expectObjectsMove(AREA_19,
+                      {{0, 0, false},
+                       {2, 0, false},
+                       {3, 0, false},
+                       {4, 1, false},
+                       {5, 3, false},
+                       {9, 0, false},
+                       {10, 1, false},
+                       {10, 5, false}});
     expectObjectsMove(AREA_20, {{6, 0, false}, {7, 1, false}, {8, 0, false}});
     expectObjectsMove(AREA_21, {{0, 1, false}, {0, 17, false}, {2, 5, false}, {3, 1, false}, {4, 1, false}});
     expectObjectsMove(AREA_22, {{10, 3, false}});

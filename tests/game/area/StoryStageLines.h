@@ -5,12 +5,12 @@
 #include "game/area/AreaSelector.h"
 #include "game/area/hint/TutorialLayer.h"
 #include "game/system/Ball.h"
-#include "game/system/object/FadeOutObject.h"
-#include "game/system/object/BeltConveyor.h"
-#include "game/system/object/Gear.h"
 #include "game/system/Level.h"
-#include "game/system/object/Lift.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/object/BeltConveyor.h"
+#include "game/system/object/FadeOutObject.h"
+#include "game/system/object/Gear.h"
+#include "game/system/object/Lift.h"
 #include "game/system/object/RotateFloor.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapePolygon.h"
@@ -26,8 +26,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -225,8 +225,7 @@ inline Thing floorAt(float x, float y)
 
 inline Thing circle(float x, float y, float radius)
 {
-    return ofClass({Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}}, "UnitSprite",
-                   &masks::Obstacle);
+    return ofClass({Thing::CIRCLE, Vec2(x, y), Size(2.0f * radius, 2.0f * radius), {}}, "UnitSprite", &masks::Obstacle);
 }
 
 // A circle given by its diameter.
@@ -465,8 +464,7 @@ inline std::string stageName(int area, int index)
     return "area " + std::to_string(area) + " index " + std::to_string(index);
 }
 
-inline void expectThing(Node* object, const Thing& thing, const std::vector<Node*>& startList,
-                        const std::string& what)
+inline void expectThing(Node* object, const Thing& thing, const std::vector<Node*>& startList, const std::string& what)
 {
     EXPECT_EQ(classOf(object), thing.className) << what;
     // A lift keeps its body on its platform, which it moves inside itself.
@@ -556,8 +554,8 @@ inline void expectStageMatches(const StageLines& expected)
     ASSERT_EQ(objects.size(), things.size()) << name;
     const platform::Vector<Node*>& starting = level->getStartDynamicNodes();
     const std::vector<Node*> startList(starting.begin(), starting.end());
-    const auto movables = std::count_if(things.begin(), things.end(),
-                                        [](const Thing& thing) { return thing.motion == Thing::MOVABLE; });
+    const auto movables =
+        std::count_if(things.begin(), things.end(), [](const Thing& thing) { return thing.motion == Thing::MOVABLE; });
     EXPECT_EQ(startList.size(), static_cast<std::size_t>(movables)) << name;
     // The start list holds the movable objects in the order they were added.
     std::vector<Node*> listedInAddingOrder;
@@ -626,8 +624,16 @@ inline std::vector<Thing> alternatingBoxRow(float w)
 // left one 30 above the centre and the right one 30 below, each drawn out and back.
 inline Thing zigzagBox(float x, float y)
 {
-    return movable(boldLine({{x + 90, y + 90}, {x - 90, y + 90}, {x - 90, y + 30}, {x + 30, y + 30}, {x - 90, y + 30},
-                             {x - 90, y - 90}, {x + 90, y - 90}, {x + 90, y - 30}, {x - 30, y - 30}, {x + 90, y - 30},
+    return movable(boldLine({{x + 90, y + 90},
+                             {x - 90, y + 90},
+                             {x - 90, y + 30},
+                             {x + 30, y + 30},
+                             {x - 90, y + 30},
+                             {x - 90, y - 90},
+                             {x + 90, y - 90},
+                             {x + 90, y - 30},
+                             {x - 30, y - 30},
+                             {x + 90, y - 30},
                              {x + 90, y + 90}}));
 }
 
@@ -691,7 +697,7 @@ protected:
             frames(60);
             return position.distance(node->getPosition()) > 0.05f || std::fabs(rotation - node->getRotation()) > 0.05f;
         };
-        Motions motions{};
+        Motions motions {};
         motions.beforeStart = movedWithinASecond();
         level->start();
         motions.afterStart = movedWithinASecond();
@@ -737,8 +743,8 @@ protected:
         for (platform::Node* node : bodies) {
             const platform::PhysicsBody* body = node->getPhysicsBody();
             const bool finite = std::isfinite(node->getPosition().x) && std::isfinite(node->getPosition().y) &&
-                                std::isfinite(node->getRotation()) && std::isfinite(body->getMass()) &&
-                                std::isfinite(body->getMoment());
+                std::isfinite(node->getRotation()) && std::isfinite(body->getMass()) &&
+                std::isfinite(body->getMoment());
             EXPECT_TRUE(finite) << when;
         }
     }

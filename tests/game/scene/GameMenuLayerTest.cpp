@@ -1,8 +1,8 @@
 // The in-play menu through real touches: its two modes, the retry tap, the long press
 // that gives up, and the row of extra buttons.
 #include "game/scene/GameMenuLayer.h"
-#include "game/scene/LinedNodeTable.h"
 #include "game/scene/LetterBoxLayer.h"
+#include "game/scene/LinedNodeTable.h"
 #include "tests/game/scene/PlayFixture.h"
 
 #include "app/common/WindowUtil.h"
@@ -46,8 +46,9 @@ TEST_F(GameMenuLayerTest, TallWindowsGetTheHeaderModeAndTheStageSizeStaysPlain)
         bool header;
         platform::Color3B buttonColor;
     };
-    for (const Case& c : {Case{852.0f, true, platform::Color3B::WHITE}, Case{640.0f, false, GameMenuLayer::BUTTON_GREY},
-                          Case{740.0f, false, GameMenuLayer::BUTTON_GREY}}) {
+    for (const Case& c :
+         {Case {852.0f, true, platform::Color3B::WHITE}, Case {640.0f, false, GameMenuLayer::BUTTON_GREY},
+          Case {740.0f, false, GameMenuLayer::BUTTON_GREY}}) {
         SCOPED_TRACE(c.windowHeight);
         GameMenuLayer* menu = openMenu(c.windowHeight);
         EXPECT_EQ(menu->isHeaderMode(), c.header);
@@ -148,8 +149,7 @@ TEST_F(GameMenuLayerTest, TheRowGrowsLeftAndClosesItsGaps)
     auto* trial = dynamic_cast<Button*>(menu->getMenu()->getChildByTag(Type::PEN_TRIAL));
     ASSERT_NE(trial, nullptr);
     EXPECT_FALSE(trial->isEnabled());
-    EXPECT_EQ(menu->getRow()->getManagedNodes(),
-              (std::vector<platform::Node*>{menu->getRetryButton(), hint, trial}));
+    EXPECT_EQ(menu->getRow()->getManagedNodes(), (std::vector<platform::Node*> {menu->getRetryButton(), hint, trial}));
     EXPECT_FLOAT_EQ(centreOf(hint).x, retryPoint(menu).x - 60.0f);
     EXPECT_FLOAT_EQ(centreOf(trial).x, retryPoint(menu).x - 120.0f);
 

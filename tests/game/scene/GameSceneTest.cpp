@@ -1,44 +1,42 @@
 // Story plays from start to finish through the engine's frames and touches: the fixed
 // step, the clear with its record and clear image, the fall, the give-up, the menu's
 // scene changes and the hand-over to the result scene.
-#include "game/scene/result/GameResultScene.h"
-#include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/GameSceneData.h"
-#include "game/scene/result/ResultEventData.h"
-#include "game/scene/StageData.h"
-#include "game/area/stages/Area1.h"
 #include "game/area/LevelManager.h"
 #include "game/area/hint/TutorialLayer.h"
+#include "game/area/stages/Area1.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/StageData.h"
+#include "game/scene/result/GameResultScene.h"
+#include "game/scene/result/GameResultSceneData.h"
+#include "game/scene/result/ResultEventData.h"
 #include "tests/game/area/ReplacedStageBuild.h"
 #include "tests/game/scene/PlayFixture.h"
 
-#include "select/LevelSelectScene.h"
-#include "select/LevelSelectSceneData.h"
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
-#include "game/system/Ball.h"
-#include "game/system/line/UserLine.h"
-#include "game/system/line/UserLineView.h"
-#include "game/system/Level.h"
-#include "menu/settings/ShowTutorialPopup.h"
 #include "app/popup/ErrorPopup.h"
 #include "app/popup/PopupManager.h"
+#include "game/system/Ball.h"
+#include "game/system/Level.h"
+#include "game/system/line/UserLine.h"
+#include "game/system/line/UserLineView.h"
+#include "menu/settings/ShowTutorialPopup.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/ActiveFeather.h"
 #include "pen/trial/PenTrialData.h"
 #include "pen/trial/PenTrialPopup.h"
 #include "pen/trial/PenTrialSelector.h"
-#include "pen/shop/ActiveFeather.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/SpriteFrame.h"
-#include "platform/scene/EventKeyboard.h"
-#include "ui/menu/Button.h"
-#include "ui/menu/RoundButton.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/EventKeyboard.h"
+#include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
+#include "ui/effect/RippleEffect.h"
+#include "ui/menu/Button.h"
 #include "ui/menu/RetryButton.h"
 #include "ui/menu/RoundButton.h"
-#include "ui/effect/RippleEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +185,8 @@ TEST_F(GameSceneTest, AFirstClearSavesItsCoinsAndTheClearInOneWrite)
     scene->executeFirstClearProcess();
 
     int saves = 0;
-    for (const auto& entry : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils")) {
+    for (const auto& entry :
+         javaSide->registry().getCalls("jp/co/zofarin/libzfcore/google/GooglePlayGameServicesUtils")) {
         saves += entry.method == "saveData" ? 1 : 0;
     }
     // A kill after a first write of the coins alone would pay the stage again.
@@ -271,8 +270,8 @@ TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALi
 {
     const auto answerNo = [](ShowTutorialPopup* offer) { return centreOf(offer->getNoButton()); };
     const auto close = [](ShowTutorialPopup* offer) { return centreOf(offer->getCloseButton()); };
-    for (const auto& answer : {std::function<Vec2(ShowTutorialPopup*)>(answerNo),
-                               std::function<Vec2(ShowTutorialPopup*)>(close)}) {
+    for (const auto& answer :
+         {std::function<Vec2(ShowTutorialPopup*)>(answerNo), std::function<Vec2(ShowTutorialPopup*)>(close)}) {
         // Stage 5 as it is built, retried for the fifth time from its result.
         GameScene* play = GameScene::create(GameSceneData::create(StageData::create({0, 4}), 4));
         ASSERT_NE(play, nullptr);
@@ -283,8 +282,9 @@ TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALi
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         do {
             runFrames(1);
-        } while ((director->getRunningScene() == play || dynamic_cast<GameScene*>(director->getRunningScene()) == nullptr)
-                 && std::chrono::steady_clock::now() < limit);
+        } while (
+            (director->getRunningScene() == play || dynamic_cast<GameScene*>(director->getRunningScene()) == nullptr) &&
+            std::chrono::steady_clock::now() < limit);
         runFrames(60);
         auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(retried, nullptr);
@@ -318,7 +318,10 @@ TEST_F(GameSceneTest, LateStagesKeepTheClearStreak)
     // Area 16 plays with the first area's stages whether or not its own are written.
     const ReplacedStageBuild standIn(16, Area1::getLevelinArea);
     const Case cases[] = {
-        {{16, 7}, 1, true, 2}, {{16, 7}, 2, false, 0}, {{16, 7}, 3, false, 3}, {{16, 6}, 2, false, 2},
+        {{16, 7}, 1, true, 2},
+        {{16, 7}, 2, false, 0},
+        {{16, 7}, 3, false, 3},
+        {{16, 6}, 2, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LevelManager::getStageNumber(c.stage));
@@ -473,7 +476,10 @@ protected:
         }
     }
 
-    static int drawingPen(GameScene* scene) { return scene->getLevel()->getLineDrawer()->getFeather()->getPen().getIndex(); }
+    static int drawingPen(GameScene* scene)
+    {
+        return scene->getLevel()->getLineDrawer()->getFeather()->getPen().getIndex();
+    }
 
     // Whether the trial button shows the count of plays left (0 for the offer).
     static bool trialButtonReads(GameScene* scene, int count)
@@ -504,8 +510,8 @@ TEST_F(PenTrialPlayTest, TheOfferShowsAfterTwentyPlaysWithoutItAndForFivePlaysIn
         int shown;
         bool offered;
     };
-    for (const Case& c : {Case{"19 plays without", 19, 0, false}, Case{"20 plays without", 20, 0, true},
-                          Case{"fourth in a row", 0, 4, true}, Case{"fifth in a row", 0, 5, false}}) {
+    for (const Case& c : {Case {"19 plays without", 19, 0, false}, Case {"20 plays without", 20, 0, true},
+                          Case {"fourth in a row", 0, 4, true}, Case {"fifth in a row", 0, 5, false}}) {
         SCOPED_TRACE(c.name);
         setIntervalCounter(c.interval);
         UserDefaultUtil::resetShowCountForPenTrialButton();

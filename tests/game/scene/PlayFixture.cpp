@@ -2,9 +2,9 @@
 
 #include "core/localize/LabelUtils.h"
 #include "game/system/Ball.h"
-#include "game/system/object/Box.h"
 #include "game/system/Level.h"
 #include "game/system/line/UserLineView.h"
+#include "game/system/object/Box.h"
 #include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
@@ -22,18 +22,40 @@ namespace {
 // side by side on one strip.
 void writeSceneSheet(const std::filesystem::path& folder)
 {
-    std::vector<std::pair<std::string, int>> frames{
-        {"game_btn_back.png", 60},   {"game_btn_retry.png", 60},   {"game_btn_hint.png", 60},
-        {"game_btn_pen_0.png", 60},  {"game_btn_pen_1.png", 60},   {"game_btn_pen_2.png", 60},
-        {"game_btn_pen_3.png", 60},  {"stageplay_btn_information.png", 60}, {"game_skull.png", 80},
-        {"game_logo_header.png", 40}, {"title_logo.png", 100}, {"object_ball.png", 44},
-        {"effect_circle.png", 16},   {"object_unit_circle.png", 16}, {"effect_star.png", 16},
-        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
-        {"coin_indicator.png", 60}, {"coin_medium.png", 30}, {"coin_big.png", 40},
-        {"close.png", 40}, {"shadow.png", 40}, {"video_ad_error.png", 60}, {"palette.png", 40},
-        {"color_select.png", 20}, {"radius_button_no_frame.png", 70}, {"radius_button_h60_no_frame.png", 40},
-        {"twitter.png", 60}, {"facebook.png", 60}, {"line.png", 60}, {"weibo.png", 60}, {"google_plus.png", 60},
-        {"share_other.png", 60}};
+    std::vector<std::pair<std::string, int>> frames {{"game_btn_back.png", 60},
+                                                     {"game_btn_retry.png", 60},
+                                                     {"game_btn_hint.png", 60},
+                                                     {"game_btn_pen_0.png", 60},
+                                                     {"game_btn_pen_1.png", 60},
+                                                     {"game_btn_pen_2.png", 60},
+                                                     {"game_btn_pen_3.png", 60},
+                                                     {"stageplay_btn_information.png", 60},
+                                                     {"game_skull.png", 80},
+                                                     {"game_logo_header.png", 40},
+                                                     {"title_logo.png", 100},
+                                                     {"object_ball.png", 44},
+                                                     {"effect_circle.png", 16},
+                                                     {"object_unit_circle.png", 16},
+                                                     {"effect_star.png", 16},
+                                                     {"effect_ripple_stencil.png", 32},
+                                                     {"effect_ripple.png", 32},
+                                                     {"effect_ray.png", 16},
+                                                     {"coin_indicator.png", 60},
+                                                     {"coin_medium.png", 30},
+                                                     {"coin_big.png", 40},
+                                                     {"close.png", 40},
+                                                     {"shadow.png", 40},
+                                                     {"video_ad_error.png", 60},
+                                                     {"palette.png", 40},
+                                                     {"color_select.png", 20},
+                                                     {"radius_button_no_frame.png", 70},
+                                                     {"radius_button_h60_no_frame.png", 40},
+                                                     {"twitter.png", 60},
+                                                     {"facebook.png", 60},
+                                                     {"line.png", 60},
+                                                     {"weibo.png", 60},
+                                                     {"google_plus.png", 60},
+                                                     {"share_other.png", 60}};
     frames.emplace_back(PenFactory::getPenFileName(UserDataManager::getInstance()->getPenIndex()), 40);
     writeWhiteFrameSheet(folder, "scene_sheet", frames);
 }
@@ -55,8 +77,7 @@ platform::HeadlessGLContext* context()
 
 platform::GLRenderHost* PlayFixture::renderHost()
 {
-    static const std::unique_ptr<platform::GLRenderHost> instance =
-        std::make_unique<platform::GLRenderHost>(context());
+    static const std::unique_ptr<platform::GLRenderHost> instance = std::make_unique<platform::GLRenderHost>(context());
     return instance.get();
 }
 

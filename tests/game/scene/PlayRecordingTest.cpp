@@ -6,8 +6,8 @@
 #include "game/scene/StageData.h"
 #include "tests/game/scene/PlayFixture.h"
 
-#include "service/video/EveryplayManager.h"
 #include "platform/scene/Director.h"
+#include "service/video/EveryplayManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 
 #include "app/common/UserDefaultKey.h"
 #include "app/common/UserDefaultUtil.h"
-#include "service/video/EveryplayManager.h"
 #include "core/JNIUtils.h"
 #include "core/bridge/EveryplayManager.h"
 #include "core/bridge/Thumbnail.h"
@@ -12,8 +11,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "tests/support/WhiteFrameSheet.h"
+#include "service/video/EveryplayManager.h"
 #include "tests/support/DrawnBox.h"
+#include "tests/support/WhiteFrameSheet.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +39,7 @@ protected:
         PlayFixture::SetUp();
         writeSheet();
         platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPlist());
-        apply(Services{});
+        apply(Services {});
     }
 
     void TearDown() override
@@ -113,7 +113,7 @@ protected:
         auto* sprite = dynamic_cast<platform::Sprite*>(node);
         platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
         return sprite != nullptr && frame != nullptr && sprite->getTexture() == frame->getTexture() &&
-               sprite->getTextureRect() == frame->getRect();
+            sprite->getTextureRect() == frame->getRect();
     }
 
     static platform::Size scaledSize(const platform::Node* node)
@@ -130,7 +130,7 @@ private:
     // Every frame of the result screen, side by side on one strip, each a size of its own.
     void writeSheet() const
     {
-        const std::vector<std::pair<std::string, std::pair<int, int>>> frames{
+        const std::vector<std::pair<std::string, std::pair<int, int>>> frames {
             {"result_coin.png", {50, 50}},
             {"result_favorite.png", {52, 50}},
             {"result_like.png", {54, 50}},

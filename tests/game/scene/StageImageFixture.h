@@ -30,8 +30,8 @@ protected:
         runFrames(1);
         level = LevelLoader::getInstance()->getLevel(std::string(), false);
         ASSERT_NE(level, nullptr);
-        platform::LayerColor* marker = platform::LayerColor::create(platform::Color4B(255, 0, 0, 255), MARKER_SIDE,
-                                                                    MARKER_SIDE);
+        platform::LayerColor* marker =
+            platform::LayerColor::create(platform::Color4B(255, 0, 0, 255), MARKER_SIDE, MARKER_SIDE);
         marker->setPosition(MARKER_X, MARKER_Y);
         level->addChild(marker, 100);
         scene->addChild(level);
@@ -55,8 +55,8 @@ protected:
     // The pixel at (x, y) counted from the bottom, like scene units.
     static platform::Color4B pixel(const platform::Image* image, int x, int y)
     {
-        const std::uint8_t* p = image->getData() +
-                                (static_cast<std::size_t>(image->getHeight() - 1 - y) * image->getWidth() + x) * 4;
+        const std::uint8_t* p =
+            image->getData() + (static_cast<std::size_t>(image->getHeight() - 1 - y) * image->getWidth() + x) * 4;
         return platform::Color4B(p[0], p[1], p[2], p[3]);
     }
 

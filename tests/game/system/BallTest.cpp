@@ -3,10 +3,10 @@
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/BallDeadEffect.h"
-#include "ui/effect/DisperseEffect.h"
-#include "ui/effect/StarEffect.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeCircle.h"
+#include "ui/effect/DisperseEffect.h"
+#include "ui/effect/StarEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,10 @@ protected:
         }
         return count;
     }
-    static bool isDeadEffect(const platform::Node* node) { return dynamic_cast<const BallDeadEffect*>(node) != nullptr; }
+    static bool isDeadEffect(const platform::Node* node)
+    {
+        return dynamic_cast<const BallDeadEffect*>(node) != nullptr;
+    }
 };
 
 TEST_F(BallTest, EachColourHasItsTintTypeAndFixedCircleBody)
@@ -46,8 +49,8 @@ TEST_F(BallTest, EachColourHasItsTintTypeAndFixedCircleBody)
         object::Type objectType;
         float density;
     };
-    for (const Case& c : {Case{Ball::BLUE, {62, 191, 240}, object::BLUE_BALL, 0.15f},
-                          Case{Ball::PINK, {238, 135, 180}, object::PINK_BALL, 0.1f}}) {
+    for (const Case& c : {Case {Ball::BLUE, {62, 191, 240}, object::BLUE_BALL, 0.15f},
+                          Case {Ball::PINK, {238, 135, 180}, object::PINK_BALL, 0.1f}}) {
         Ball* ball = Ball::create(c.type);
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->getColor(), c.color);

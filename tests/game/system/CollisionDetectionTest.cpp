@@ -1,9 +1,9 @@
 #include "tests/game/system/GimmickFixture.h"
 
 #include "game/system/Ball.h"
-#include "game/system/object/CantTouchArea.h"
 #include "game/system/CollisionDetection.h"
 #include "game/system/line/Spline.h"
+#include "game/system/object/CantTouchArea.h"
 
 #include <algorithm>
 
@@ -37,11 +37,11 @@ TEST(CollisionDetectionLineTest, SegmentsIntersectInclusivelyButNeverWhenParalle
         bool expected;
     };
     const Case cases[] = {
-        {{{0, 0}, {10, 0}}, {{5, 0}, {15, 0}}, false},  // collinear overlap
+        {{{0, 0}, {10, 0}}, {{5, 0}, {15, 0}}, false}, // collinear overlap
         {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, true}, // shared end point
         {{{0, 0}, {10, 10}}, {{0, 10}, {10, 0}}, true}, // crossing
-        {{{0, 0}, {10, 0}}, {{5, 1}, {5, 10}}, false},  // stops short
-        {{{0, 0}, {10, 0}}, {{5, 0}, {5, 10}}, true},   // touching in the middle
+        {{{0, 0}, {10, 0}}, {{5, 1}, {5, 10}}, false}, // stops short
+        {{{0, 0}, {10, 0}}, {{5, 0}, {5, 10}}, true}, // touching in the middle
         {{{0, 0}, {10, 0}}, {{20, -5}, {20, 5}}, false},
     };
     for (const Case& c : cases) {
@@ -52,7 +52,7 @@ TEST(CollisionDetectionLineTest, SegmentsIntersectInclusivelyButNeverWhenParalle
 
 TEST(CollisionDetectionPolygonTest, PointsInsideOrOnEdgesCountForEitherWinding)
 {
-    const std::vector<platform::Vec2> clockwise{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    const std::vector<platform::Vec2> clockwise {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
     const std::vector<platform::Vec2> counterClockwise(clockwise.rbegin(), clockwise.rend());
     struct Case {
         platform::Vec2 point;
@@ -62,7 +62,8 @@ TEST(CollisionDetectionPolygonTest, PointsInsideOrOnEdgesCountForEitherWinding)
         {{5, 5}, true}, {{0, 5}, true}, {{10, 10}, true}, {{10.01f, 5}, false}, {{-1, -1}, false}, {{5, 11}, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CollisionDetection::intersectsPointToPolygon(clockwise, c.point), c.inside) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(CollisionDetection::intersectsPointToPolygon(clockwise, c.point), c.inside)
+            << c.point.x << "," << c.point.y;
         EXPECT_EQ(CollisionDetection::intersectsPointToPolygon(counterClockwise, c.point), c.inside)
             << c.point.x << "," << c.point.y;
     }
@@ -71,7 +72,7 @@ TEST(CollisionDetectionPolygonTest, PointsInsideOrOnEdgesCountForEitherWinding)
 
 TEST(CollisionDetectionPolygonTest, PolygonsMeetByAVertexInsideOrByCrossingEdges)
 {
-    const std::vector<platform::Vec2> frame{{25, 25}, {25, 615}, {1111, 615}, {1111, 25}};
+    const std::vector<platform::Vec2> frame {{25, 25}, {25, 615}, {1111, 615}, {1111, 25}};
     struct Case {
         const char* name;
         std::vector<platform::Vec2> polygon;

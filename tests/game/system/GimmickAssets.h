@@ -30,7 +30,7 @@ public:
         EXPECT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet()));
         auto* files = platform::FileUtils::getInstance();
         _savedSearchPaths = files->getSearchPaths();
-        std::vector<std::string> paths{_folder.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"};
+        std::vector<std::string> paths {_folder.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"};
         paths.insert(paths.end(), _savedSearchPaths.begin(), _savedSearchPaths.end());
         files->setSearchPaths(paths);
         zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
@@ -54,12 +54,15 @@ private:
     // The frames side by side on one strip, each at its own size.
     void writeSheet() const
     {
-        const std::vector<std::pair<std::string, std::pair<int, int>>> frames{
-            {"conveyor.png", {115, 75}},        {"gear.png", {40, 40}},
-            {"object_ami_outline.png", {40, 40}}, {"christmas_snow.png", {80, 80}},
-            {"christmas_snowbig.png", {140, 140}}, {"android_s.png", {60, 70}},
-            {"android_m.png", {90, 105}},       {"android_l.png", {120, 140}},
-            {"pe_test.png", {50, 50}}};
+        const std::vector<std::pair<std::string, std::pair<int, int>>> frames {{"conveyor.png", {115, 75}},
+                                                                               {"gear.png", {40, 40}},
+                                                                               {"object_ami_outline.png", {40, 40}},
+                                                                               {"christmas_snow.png", {80, 80}},
+                                                                               {"christmas_snowbig.png", {140, 140}},
+                                                                               {"android_s.png", {60, 70}},
+                                                                               {"android_m.png", {90, 105}},
+                                                                               {"android_l.png", {120, 140}},
+                                                                               {"pe_test.png", {50, 50}}};
         writeWhiteFrameSheet(_folder, "gimmick_sheet", frames);
     }
 

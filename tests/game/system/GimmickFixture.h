@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/game/system/StageWorldFixture.h"
 #include "tests/game/system/GimmickAssets.h"
+#include "tests/game/system/StageWorldFixture.h"
 
 #include <memory>
 

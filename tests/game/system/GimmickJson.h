@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/system/object/IObjectInfo.h"
 #include "game/system/json/StageJson.h"
+#include "game/system/object/IObjectInfo.h"
 
 #include <rapidjson/document.h>
 

@@ -2,9 +2,9 @@
 #include "tests/game/system/GimmickJson.h"
 
 #include "game/system/Ball.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsUtil.h"
+#include "game/system/object/Laser.h"
 #include "game/system/object/Switch.h"
 
 #include "platform/physics/PhysicsBody.h"

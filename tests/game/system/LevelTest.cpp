@@ -1,18 +1,18 @@
 #include "tests/game/system/StageWorldFixture.h"
 
-#include "app/popup/PopupManager.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/PopupManager.h"
+#include "game/area/hint/TutorialLayer.h"
 #include "game/system/Ball.h"
 #include "game/system/BallContactEffect.h"
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"
-#include "ui/effect/RippleEffect.h"
-#include "menu/settings/ShowTutorialPopup.h"
 #include "game/system/StagePhysicsConstants.h"
-#include "game/area/hint/TutorialLayer.h"
 #include "game/system/line/UserLineView.h"
+#include "menu/settings/ShowTutorialPopup.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"
+#include "ui/effect/RippleEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,7 @@ TEST_F(LevelTest, TheFirstFinishedDrawingStartsTheStageOnce)
     level->onLineDrawingEnded();
     level->onLineDrawingBegan();
     level->onLineDrawingEnded();
-    EXPECT_EQ(events, (std::vector<std::string>{"first-line", "started"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"first-line", "started"}));
     EXPECT_TRUE(level->isStarted());
     EXPECT_TRUE(body->isDynamic());
     EXPECT_TRUE(blue()->getPhysicsBody()->isDynamic());
@@ -147,7 +147,7 @@ TEST_F(LevelTest, TheDrawerIsMadeOnceAndDisablingItAllowsANewStart)
     EXPECT_FALSE(level->isStarted());
     level->onLineDrawingEnded();
     EXPECT_TRUE(level->isStarted());
-    EXPECT_EQ(events, (std::vector<std::string>{"started", "started"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"started", "started"}));
 }
 
 TEST_F(LevelTest, BallsMeetingClearTheStageAndCountHighClears)
@@ -156,7 +156,7 @@ TEST_F(LevelTest, BallsMeetingClearTheStageAndCountHighClears)
         float y;
         int inTheAir;
     };
-    for (const Case& c : {Case{500.0f, 0}, Case{600.0f, 1}}) {
+    for (const Case& c : {Case {500.0f, 0}, Case {600.0f, 1}}) {
         SCOPED_TRACE(c.y);
         freshLevel();
         UserDefaultUtil::resetCount(user_default::CustomEvent::CLEARE_IN_THE_AIR);
@@ -184,7 +184,7 @@ TEST_F(LevelTest, BallsLeavingInOneFrameBothDieAndAreReported)
     for (int frame = 0; frame < 5 && events.size() < 2; ++frame) {
         frames(1);
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"started", "lost", "lost"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"started", "lost", "lost"}));
     EXPECT_TRUE(blue()->isDied());
     EXPECT_TRUE(pink()->isDied());
     EXPECT_EQ(level->getDiedBall(), blue());
@@ -224,7 +224,7 @@ TEST_F(LevelTest, OpeningShowsOffersOrSkipsTheHint)
         TutorialLayer* tutorial = TutorialLayer::create(c.stage);
         level->addTutorial(tutorial);
         level->opening(c.retryCount, scene, true);
-        EXPECT_EQ(events, std::vector<std::string>{"opening"});
+        EXPECT_EQ(events, std::vector<std::string> {"opening"});
         EXPECT_EQ(tutorial->getParent() == level, c.shownAtOnce);
         EXPECT_EQ(tutorial->isAnimating(), c.shownAtOnce);
         frames(1);

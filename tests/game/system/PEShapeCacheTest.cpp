@@ -26,17 +26,20 @@ std::string shapeFile(const std::string& metadata)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>") + metadata +
         "<key>bodies</key><dict>"
         "<key>pair</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string><key>fixtures</key><array>"
-        "<dict><key>mass</key><real>2</real>" + FIXTURE_KEYS +
+        "<dict><key>mass</key><real>2</real>" +
+        FIXTURE_KEYS +
         "<key>fixture_type</key><string>POLYGON</string><key>polygons</key><array>"
         "<array><string>{0,0}</string><string>{6,0}</string><string>{6,10}</string><string>{0,10}</string></array>"
         "<array><string>{0,0}</string><string>{2,0}</string><string>{2,10}</string><string>{0,10}</string></array>"
         "</array></dict>"
-        "<dict><key>mass</key><integer>1</integer>" + FIXTURE_KEYS +
+        "<dict><key>mass</key><integer>1</integer>" +
+        FIXTURE_KEYS +
         "<key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict><key>radius</key><real>10</real>"
         "<key>position</key><string>{0,0}</string></dict></dict>"
         "</array></dict>"
         "<key>odd</key><dict><key>anchorpoint</key><string>{0,0}</string><key>fixtures</key><array>"
-        "<dict><key>mass</key><real>1</real>" + FIXTURE_KEYS +
+        "<dict><key>mass</key><real>1</real>" +
+        FIXTURE_KEYS +
         "<key>fixture_type</key><string>EDGE</string></dict></array></dict>"
         "</dict></dict></plist>\n";
 }

@@ -1,6 +1,6 @@
-#include "game/system/object/ObjectType.h"
-#include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PhysicsUtil.h"
+#include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/object/ObjectType.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShape.h"
@@ -89,8 +89,8 @@ TEST_F(PhysicsUtilTest, CheckBodiesCategoryOrdersTheBodies)
     PhysicsBody* first = nullptr;
     PhysicsBody* second = nullptr;
 
-    EXPECT_TRUE(PhysicsUtil::checkBodiesCategory(laser, ball, ContactCategories::Ball, ContactCategories::Laser,
-                                                 &first, &second));
+    EXPECT_TRUE(PhysicsUtil::checkBodiesCategory(laser, ball, ContactCategories::Ball, ContactCategories::Laser, &first,
+                                                 &second));
     EXPECT_EQ(first, ball);
     EXPECT_EQ(second, laser);
 
@@ -100,8 +100,8 @@ TEST_F(PhysicsUtilTest, CheckBodiesCategoryOrdersTheBodies)
     EXPECT_EQ(second, ball);
 
     first = second = nullptr;
-    EXPECT_FALSE(PhysicsUtil::checkBodiesCategory(box, ball, ContactCategories::Ball, ContactCategories::Laser,
-                                                  &first, &second));
+    EXPECT_FALSE(PhysicsUtil::checkBodiesCategory(box, ball, ContactCategories::Ball, ContactCategories::Laser, &first,
+                                                  &second));
     EXPECT_EQ(first, nullptr);
     EXPECT_EQ(second, nullptr);
     EXPECT_TRUE(PhysicsUtil::checkBodiesCategory(box, laser, ContactCategories::Laser, nullptr, nullptr));

@@ -32,7 +32,7 @@ TEST_F(PhysicsWorldHackTest, ReportsOverlapsUntilTheFunctionSaysStop)
         bool goOn;
         int expectedCalls;
     };
-    for (const Case& c : {Case{true, 2}, Case{false, 1}}) {
+    for (const Case& c : {Case {true, 2}, Case {false, 1}}) {
         int calls = 0;
         platform::PhysicsShape* box = queryBox(Vec2(115, 100));
         const bool overlapped = PhysicsWorldHack::shapeQuery(
@@ -58,8 +58,8 @@ TEST_F(PhysicsWorldHackTest, NoOverlapOrNoFunctionAnswersFalse)
     EXPECT_FALSE(PhysicsWorldHack::shapeQuery(world, count, queryBox(Vec2(500, 500)), nullptr));
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(PhysicsWorldHack::shapeQuery(world, nullptr, queryBox(Vec2(100, 100)), nullptr));
-    EXPECT_TRUE(PhysicsWorldHack::shapeQuery(world, &PhysicsWorldHack::acceptAnyShape, queryBox(Vec2(100, 100)),
-                                             nullptr));
+    EXPECT_TRUE(
+        PhysicsWorldHack::shapeQuery(world, &PhysicsWorldHack::acceptAnyShape, queryBox(Vec2(100, 100)), nullptr));
 }
 
 TEST_F(PhysicsWorldHackTest, BodiesAddedSinceTheLastStepAreSeen)

@@ -1,11 +1,11 @@
 #include "tests/game/system/GimmickFixture.h"
 #include "tests/game/system/GimmickJson.h"
 
-#include "game/system/object/Droid.h"
 #include "game/system/PEShapeCache.h"
+#include "game/system/PhysicsUtil.h"
+#include "game/system/object/Droid.h"
 #include "game/system/object/PESquareWrappedNode.h"
 #include "game/system/object/PEWrappedNode.h"
-#include "game/system/PhysicsUtil.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/MissingResources.h"
@@ -27,9 +27,9 @@ TEST_F(ShapeFileObjectsTest, DroidTypesAnswerTheirKindAndEntry)
         object::Type kind;
         float width;
     };
-    for (const Case& c : {Case{0, object::DYNAMIC_DROID, 60}, Case{1, object::DYNAMIC_DROID, 90},
-                          Case{2, object::DYNAMIC_DROID, 120}, Case{3, object::STATIC_DROID, 60},
-                          Case{4, object::STATIC_DROID, 90}, Case{5, object::STATIC_DROID, 120}}) {
+    for (const Case& c : {Case {0, object::DYNAMIC_DROID, 60}, Case {1, object::DYNAMIC_DROID, 90},
+                          Case {2, object::DYNAMIC_DROID, 120}, Case {3, object::STATIC_DROID, 60},
+                          Case {4, object::STATIC_DROID, 90}, Case {5, object::STATIC_DROID, 120}}) {
         Droid* droid = Droid::create(c.type);
         ASSERT_NE(droid, nullptr) << c.type;
         EXPECT_EQ(droid->getType(), c.kind) << c.type;
@@ -99,7 +99,7 @@ TEST_F(ShapeFileObjectsTest, WrappedNodesSitOnTheirLowerLeftCornerWithTheBodyOnT
 
     EXPECT_EQ(PEWrappedNode::create("no_such_frame.png", "title_mouth", false), nullptr);
     EXPECT_EQ(PEWrappedNode::create("pe_test.png", "no_such_body", false), nullptr);
-    EXPECT_EQ(platform::MissingResources::frames(), std::vector<std::string>{"no_such_frame.png"});
+    EXPECT_EQ(platform::MissingResources::frames(), std::vector<std::string> {"no_such_frame.png"});
     platform::MissingResources::clear();
 }
 
@@ -118,17 +118,18 @@ TEST_F(ShapeFileObjectsTest, SquareNodesScaleByTheLargerFactorAndPlainOnesKeepBo
 TEST_F(ShapeFileObjectsTest, EntriesRoundTripAndAcceptOnlyShippedBodyNames)
 {
     rapidjson::Document entry = parseEntry(R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
-                                      R"("position":[12.5,40],"rotation":15,"scaleX":2})");
+                                           R"("position":[12.5,40],"rotation":15,"scaleX":2})");
     PEWrappedNode* node = PEWrappedNode::create(entry);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(entryOf(node), R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
-                          R"("position":[12.5,40],"rotation":15,"scaleX":2,"scaleY":1})");
+    EXPECT_EQ(entryOf(node),
+              R"({"type":18,"bodyname":"title_mouth","texturename":"pe_test.png",)"
+              R"("position":[12.5,40],"rotation":15,"scaleX":2,"scaleY":1})");
 
-    for (const char* bodyName : {"", "../res/physics/title_mouth", "res/physics/title_mouth", "a\\title_mouth",
-                                 "..title_mouth", "missing"}) {
+    for (const char* bodyName :
+         {"", "../res/physics/title_mouth", "res/physics/title_mouth", "a\\title_mouth", "..title_mouth", "missing"}) {
         EXPECT_FALSE(PEWrappedNode::isShippedBodyName(bodyName)) << bodyName;
         rapidjson::Document bad = parseEntry(std::string(R"({"type":19,"texturename":"pe_test.png","bodyname":")") +
-                                        (bodyName[0] == 'a' ? "a\\\\title_mouth" : bodyName) + "\"}");
+                                             (bodyName[0] == 'a' ? "a\\\\title_mouth" : bodyName) + "\"}");
         EXPECT_EQ(PEWrappedNode::create(bad), nullptr) << bodyName;
     }
     EXPECT_TRUE(PEWrappedNode::isShippedBodyName("title_mouth"));

@@ -4,13 +4,13 @@
 #include "tests/game/system/fuzz/HeadlessStageAssets.h"
 
 #include "game/system/Ball.h"
-#include "game/system/object/Box.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
-#include "game/system/line/LineData.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/line/LineData.h"
 #include "game/system/line/UserLine.h"
 #include "game/system/line/UserLineView.h"
+#include "game/system/object/Box.h"
+#include "game/system/object/Laser.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/DrawNode.h"
 #include "platform/storage/UserDefault.h"
@@ -113,14 +113,14 @@ TEST_F(StagePlayTest, ADrawnLineStartsTheStageAndTheBallsMeet)
     for (const LineJoint& joint : joints) {
         EXPECT_GT(joint.getPoint().y, 115.0f);
     }
-    EXPECT_EQ(events, std::vector<std::string>{"first-line"});
+    EXPECT_EQ(events, std::vector<std::string> {"first-line"});
     EXPECT_FALSE(level->isStarted());
     frames(10);
     EXPECT_EQ(level->getBalls().front()->getPosition(), Vec2(520.0f, 300.0f));
 
     touch(TouchPhase::ENDED, {350.0f, 60.0f});
     EXPECT_TRUE(level->isStarted());
-    EXPECT_EQ(events, (std::vector<std::string>{"first-line", "started"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"first-line", "started"}));
     ASSERT_EQ(lines().size(), 1u);
     platform::PhysicsBody* lineBody = lines().front()->getPhysicsBody();
     ASSERT_NE(lineBody, nullptr);
@@ -140,7 +140,7 @@ TEST_F(StagePlayTest, ABallDiesInALaserOrBelowTheStage)
         bool laser;
         Vec2 bluePosition;
     };
-    for (const Case& c : {Case{"laser", true, {300.0f, 300.0f}}, Case{"falling", false, {20.0f, 300.0f}}}) {
+    for (const Case& c : {Case {"laser", true, {300.0f, 300.0f}}, Case {"falling", false, {20.0f, 300.0f}}}) {
         SCOPED_TRACE(c.name);
         if (c.laser) {
             Laser* laser = Laser::create(200.0f);
@@ -154,7 +154,7 @@ TEST_F(StagePlayTest, ABallDiesInALaserOrBelowTheStage)
         EXPECT_TRUE(level->isStarted());
 
         playUntilFinished(300);
-        EXPECT_EQ(events, (std::vector<std::string>{"first-line", "started", "lost"}));
+        EXPECT_EQ(events, (std::vector<std::string> {"first-line", "started", "lost"}));
         EXPECT_EQ(level->getDiedBall(), level->getBalls().front());
         EXPECT_FALSE(level->getBalls().back()->isDied());
         if (!c.laser) {

@@ -1,9 +1,9 @@
 #include "menu/notice/InformationPopupUtil.h"
 
-#include "menu/notice/HouseAdPopup.h"
-#include "menu/notice/InformationPopup.h"
 #include "menu/MenuPopup.h"
 #include "menu/MenuPopupProcedure.h"
+#include "menu/notice/HouseAdPopup.h"
+#include "menu/notice/InformationPopup.h"
 #include "tests/menu/NoticePopupUtilFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +42,13 @@ TEST_F(InformationPopupUtilTest, OnlySecureAddressesAreFetchedAndClosingTheAdRep
         const char* url;
         bool secure;
     };
-    for (const Case& c : {Case{"https://ads.example/a.png", true}, Case{"http://ads.example/a.png", false},
-                          Case{"https://", false}, Case{"file:///etc/passwd", false}, Case{"", false}}) {
+    for (const Case& c : {Case {"https://ads.example/a.png", true}, Case {"http://ads.example/a.png", false},
+                          Case {"https://", false}, Case {"file:///etc/passwd", false}, Case {"", false}}) {
         EXPECT_EQ(PicturePopup::isSecureUrl(c.url), c.secure) << c.url;
     }
     int choices = 0;
-    HouseAdPopup* ad = HouseAdPopup::create("http://ads.example/a.png", [&](HouseAdPopup*, HouseAdPopup::Choice) {
-        ++choices;
-    });
+    HouseAdPopup* ad =
+        HouseAdPopup::create("http://ads.example/a.png", [&](HouseAdPopup*, HouseAdPopup::Choice) { ++choices; });
     ASSERT_NE(ad, nullptr);
     popups()->open(ad, nullptr);
     runFor(0.5f);

@@ -26,15 +26,16 @@ TEST_F(ReviewPopupUtilTest, TheReviewPromptNeedsItsSectionEnoughClearsAnUnreview
         bool opens;
     };
     for (const Case& c : {
-             Case{"disabled", false, 5, false, 2 * DAY, false},
-             Case{"too few clears", true, 6, false, 2 * DAY, false},
-             Case{"shown today", true, 5, false, DAY, false},
-             Case{"due", true, 5, false, 2 * DAY, true},
-             Case{"reviewed", true, 5, true, 2 * DAY, false},
+             Case {"disabled", false, 5, false, 2 * DAY, false},
+             Case {"too few clears", true, 6, false, 2 * DAY, false},
+             Case {"shown today", true, 5, false, DAY, false},
+             Case {"due", true, 5, false, 2 * DAY, true},
+             Case {"reviewed", true, 5, true, 2 * DAY, false},
          }) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(serveStatus("{\"review\":{\"android\":{\"display_enable\":" + std::string(c.enabled ? "true" : "false")
-                                   + ",\"clear_stage_threshold\":" + std::to_string(c.threshold) + "}}}"));
+        ASSERT_TRUE(
+            serveStatus("{\"review\":{\"android\":{\"display_enable\":" + std::string(c.enabled ? "true" : "false") +
+                        ",\"clear_stage_threshold\":" + std::to_string(c.threshold) + "}}}"));
         UserDefaultUtil::setIntegerForKey(user_default::Key::REVIEW_POPUP_LAST_SHOWN_TIME,
                                           static_cast<int>(NOW) - c.lastShownAgo);
         if (c.reviewed) {

@@ -23,14 +23,14 @@ TEST_F(VersionUpPopupUtilTest, APromptForANewerVersionComesMoreThanADayApartUnle
         bool opens;
     };
     for (const Case& c : {
-             Case{"", VersionUpPopup::FORCE, 2 * DAY, false},
-             Case{"1.0.0", VersionUpPopup::FORCE, 2 * DAY, false},
-             Case{"0.9", VersionUpPopup::NORMAL, 2 * DAY, false},
-             Case{"1.0.0.1", VersionUpPopup::NORMAL, 2 * DAY, false},
-             Case{"1.1.0", VersionUpPopup::NORMAL, DAY + 1, true},
-             Case{"1.1.0", VersionUpPopup::NORMAL, DAY, false},
-             Case{"1.1.0", VersionUpPopup::FORCE, 10, true},
-             Case{"1.1.0", VersionUpPopup::NORMAL, static_cast<int>(NOW), true},
+             Case {"", VersionUpPopup::FORCE, 2 * DAY, false},
+             Case {"1.0.0", VersionUpPopup::FORCE, 2 * DAY, false},
+             Case {"0.9", VersionUpPopup::NORMAL, 2 * DAY, false},
+             Case {"1.0.0.1", VersionUpPopup::NORMAL, 2 * DAY, false},
+             Case {"1.1.0", VersionUpPopup::NORMAL, DAY + 1, true},
+             Case {"1.1.0", VersionUpPopup::NORMAL, DAY, false},
+             Case {"1.1.0", VersionUpPopup::FORCE, 10, true},
+             Case {"1.1.0", VersionUpPopup::NORMAL, static_cast<int>(NOW), true},
          }) {
         SCOPED_TRACE(::testing::Message() << c.latest << " type " << c.type << " shown " << c.lastShownAgo);
         ASSERT_TRUE(serveStatus("{\"version\":{\"android\":\"" + std::string(c.latest) + "\"}}"));
@@ -77,7 +77,7 @@ TEST_F(VersionUpPopupUtilTest, TheButtonsReportTheirChoiceAndTheFestivalPromptHa
     popups()->open(prompt, nullptr);
     press(prompt->getDenyButton());
     press(prompt->getAllowButton());
-    EXPECT_EQ(choices, (std::vector<VersionUpPopup::Choice>{VersionUpPopup::DENY, VersionUpPopup::ALLOW}));
+    EXPECT_EQ(choices, (std::vector<VersionUpPopup::Choice> {VersionUpPopup::DENY, VersionUpPopup::ALLOW}));
     EXPECT_EQ(topPopup<VersionUpPopup>(), prompt) << "the caller closes it";
     EXPECT_EQ(prompt->getLocalizeKeyPrefix(), "FESTIVAL_VERSION_UP_POPUP_");
     EXPECT_EQ(prompt->getTitleLabel()->getString(),

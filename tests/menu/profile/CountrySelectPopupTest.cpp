@@ -32,7 +32,7 @@ TEST_F(CountrySelectPopupTest, EveryCountryHasABoardAndTheCurrentRowOpensOnTop)
         std::string code;
         int row;
     };
-    for (const Case& c : {Case{"AD", 0}, Case{"JP", -1}, Case{"Z0", 0}, Case{"ZW", 82}}) {
+    for (const Case& c : {Case {"AD", 0}, Case {"JP", -1}, Case {"Z0", 0}, Case {"ZW", 82}}) {
         SCOPED_TRACE(c.code);
         CountrySelectPopup* picker = openPicker(c.code);
         const auto& boards = picker->getBoards();
@@ -58,7 +58,7 @@ TEST_F(CountrySelectPopupTest, ATapOfAtMostThirtyPointsChoosesItsBoardOnceAndClo
         float moved;
         bool chooses;
     };
-    for (const Case& c : {Case{30.0f, true}, Case{30.01f, false}}) {
+    for (const Case& c : {Case {30.0f, true}, Case {30.01f, false}}) {
         SCOPED_TRACE(c.moved);
         choices.clear();
         CountrySelectPopup* picker = openPicker("AD");
@@ -67,7 +67,8 @@ TEST_F(CountrySelectPopupTest, ATapOfAtMostThirtyPointsChoosesItsBoardOnceAndClo
         touch(platform::TouchPhase::BEGAN, start);
         touch(platform::TouchPhase::ENDED, start + platform::Vec2(c.moved, 0.0f));
         runFor(0.5f);
-        EXPECT_EQ(choices, c.chooses ? std::vector<std::string>{board->getCountryCode()} : std::vector<std::string>{});
+        EXPECT_EQ(choices,
+                  c.chooses ? std::vector<std::string> {board->getCountryCode()} : std::vector<std::string> {});
         EXPECT_EQ(topPopup<CountrySelectPopup>() == nullptr, c.chooses);
         popups()->closeAll();
     }
@@ -78,7 +79,7 @@ TEST_F(CountrySelectPopupTest, TheCurrentCountryIsReportedTooAndClosingReportsNo
     CountrySelectPopup* picker = openPicker("AE");
     tap(onScreen(picker->getBoards()[1]));
     runFor(0.5f);
-    EXPECT_EQ(choices, std::vector<std::string>{"AE"});
+    EXPECT_EQ(choices, std::vector<std::string> {"AE"});
 
     choices.clear();
     openPicker("AE");

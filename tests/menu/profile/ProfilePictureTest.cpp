@@ -93,9 +93,9 @@ TEST_F(ProfilePictureTest, OnlyASafeIdNamesAPictureFile)
         std::string id;
         std::string path;
     };
-    for (const Case& c : {Case{"user-1_A", folder + "picuser-1_A.png"}, Case{"", ""}, Case{"../x", ""},
-                          Case{"a/b", ""}, Case{std::string(64, 'a'), folder + "pic" + std::string(64, 'a') + ".png"},
-                          Case{std::string(65, 'a'), ""}}) {
+    for (const Case& c : {Case {"user-1_A", folder + "picuser-1_A.png"}, Case {"", ""}, Case {"../x", ""},
+                          Case {"a/b", ""}, Case {std::string(64, 'a'), folder + "pic" + std::string(64, 'a') + ".png"},
+                          Case {std::string(65, 'a'), ""}}) {
         EXPECT_EQ(ProfilePicture::getPictureFileName(c.id), c.path) << c.id;
     }
     EXPECT_EQ(ProfilePicture::sizeText(ProfilePicture::SIZE_80), "80");

@@ -5,16 +5,16 @@
 #include "ui/CountryBoard.h"
 
 #include "app/popup/ErrorPopup.h"
-#include "game/area/LevelManager.h"
 #include "core/bridge/ImagePickerAndroid.h"
+#include "game/area/LevelManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/text/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Menu.h"
-#include "player/web/PlinkoraRequest.h"
 #include "player/data/UserDataManager.h"
+#include "player/web/PlinkoraRequest.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/ProfileRoutes.h"
 #include "ui/CountryFlag.h"
@@ -94,11 +94,11 @@ protected:
         platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(
             CountryFlag::frameName(code, CountryFlag::MEDIUM));
         return flag != nullptr && frame != nullptr && flag->getTexture() == frame->getTexture() &&
-               flag->getTextureRect() == frame->getRect();
+            flag->getTextureRect() == frame->getRect();
     }
 
     test_support::TestWebService service;
-    ProfileRoutes routes{service};
+    ProfileRoutes routes {service};
     std::string savedResourceRoot;
     std::string savedDomain;
     bool savedPinning = false;
@@ -149,7 +149,7 @@ TEST_F(ProfilePopupTest, TheTilesShowTheRecordAndALongNameIsCut)
         int published;
         const char* shown;
     };
-    for (const Case& c : {Case{-1, "-"}, Case{0, "0"}, Case{7, "7"}}) {
+    for (const Case& c : {Case {-1, "-"}, Case {0, "0"}, Case {7, "7"}}) {
         manager->setPublishingStageCount(c.published);
         EXPECT_EQ(ProfilePopup::itemText(ProfilePopup::PUBLISHED_STAGES), c.shown);
     }
@@ -305,7 +305,7 @@ TEST_F(ProfilePopupTest, APickWithoutASafeOwnIdOrAfterTheCloseLeavesThePopupAlon
     popups()->closeAll();
 
     manager->setId("me-1");
-    javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int>{1, 1.0f, 1});
+    javaSide->imagePicker().setAnswer(platform::ScriptedAnswer<int> {1, 1.0f, 1});
     profile = openProfile();
     press(profile->getCameraButton());
     popups()->closeAll();

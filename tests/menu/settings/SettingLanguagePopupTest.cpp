@@ -3,18 +3,18 @@
 
 #include "app/common/LocalizeManager.h"
 #include "app/common/SpriteFrameManager.h"
-#include "app/title/TitleScene.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/title/TitleScene.h"
 #include "platform/bridge/DeviceStandIn.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/TextureCache.h"
-#include "platform/transition/TransitionScene.h"
 #include "platform/text/Label.h"
+#include "platform/transition/TransitionScene.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/LangFile.h"
+#include "ui/RoundFrame.h"
 #include "ui/menu/LangSwitch.h"
 #include "ui/table/PKScrollView.h"
-#include "ui/RoundFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
     {
         auto* transition = dynamic_cast<platform::TransitionScene*>(director->getRunningScene());
         return transition != nullptr && transition->getDuration() == 0.5f &&
-               dynamic_cast<TitleScene*>(transition->getInScene()) != nullptr;
+            dynamic_cast<TitleScene*>(transition->getInScene()) != nullptr;
     }
 
     // Whether the title logo frame in use comes from the first logo sheet of the language.
@@ -220,8 +220,9 @@ TEST_F(SettingLanguagePopupTest, TheSixteenNamesAreShapedInTheirOwnScripts)
     runFrames(1);
     saveScreen("last_rows");
     popup->getScrollView()->setContentOffset(
-        platform::Vec2(0.0f, popup->getScrollView()->getViewSize().height -
-                                 popup->getScrollView()->getContainer()->getContentSize().height));
+        platform::Vec2(0.0f,
+                       popup->getScrollView()->getViewSize().height -
+                           popup->getScrollView()->getContainer()->getContentSize().height));
     runFrames(1);
     saveScreen("first_rows");
 }

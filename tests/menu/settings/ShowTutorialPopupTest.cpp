@@ -46,7 +46,7 @@ TEST_F(ShowTutorialPopupTest, EveryWayOutClosesThePopupThenReportsOnce)
         runFrames(30);
         c.leave(offer);
         offer->getYesButton()->activate();
-        EXPECT_EQ(answers, std::vector<ShowTutorialPopup::Choice>{c.answer});
+        EXPECT_EQ(answers, std::vector<ShowTutorialPopup::Choice> {c.answer});
         EXPECT_EQ(openWhenAnswered, 0u);
         runFrames(60);
         EXPECT_EQ(offer->getParent(), nullptr);
@@ -67,8 +67,8 @@ TEST_F(ShowTutorialPopupTest, ItShowsItsTitleAndItsTwoAnswers)
         RoundButton* button;
         float x;
     };
-    for (const Button& b : {Button{offer->getNoButton(), card.width / 3.0f},
-                            Button{offer->getYesButton(), card.width * 2.0f / 3.0f}}) {
+    for (const Button& b :
+         {Button {offer->getNoButton(), card.width / 3.0f}, Button {offer->getYesButton(), card.width * 2.0f / 3.0f}}) {
         ASSERT_NE(b.button, nullptr);
         EXPECT_EQ(b.button->getParent(), offer->getMenu());
         EXPECT_FLOAT_EQ(b.button->getPosition().x, b.x);

@@ -53,14 +53,12 @@ protected:
 TEST_F(SupportPopupTest, TheMailAsksThreeQuestionsThenNamesTheDeviceTheVersionsAndThePlayer)
 {
     describeDevice();
-    EXPECT_EQ(support::mail::body(), text("SUPPORT_MAIL_BODY_TYPE_WHAT") + "\n\n\n" +
-                                         text("SUPPORT_MAIL_BODY_TYPE_WHEN") + "\n\n\n" +
-                                         text("SUPPORT_MAIL_BODY_TYPE_FREQUENCY") + "\n\n\n" +
-                                         text("SUPPORT_MAIL_BODY_DONT_REMOVE") + "\n" +
-                                         text("SUPPORT_MAIL_BODY_USER_SYSTEM") + "M\n" +
-                                         text("SUPPORT_MAIL_BODY_USER_APP_VERSION") + "1.0\n" +
-                                         text("SUPPORT_MAIL_BODY_USER_OS_VERSION") + "9\n" +
-                                         text("SUPPORT_MAIL_BODY_PLAYER_GAME_PLATFORM_ID") + "P\n");
+    EXPECT_EQ(support::mail::body(),
+              text("SUPPORT_MAIL_BODY_TYPE_WHAT") + "\n\n\n" + text("SUPPORT_MAIL_BODY_TYPE_WHEN") + "\n\n\n" +
+                  text("SUPPORT_MAIL_BODY_TYPE_FREQUENCY") + "\n\n\n" + text("SUPPORT_MAIL_BODY_DONT_REMOVE") + "\n" +
+                  text("SUPPORT_MAIL_BODY_USER_SYSTEM") + "M\n" + text("SUPPORT_MAIL_BODY_USER_APP_VERSION") + "1.0\n" +
+                  text("SUPPORT_MAIL_BODY_USER_OS_VERSION") + "9\n" +
+                  text("SUPPORT_MAIL_BODY_PLAYER_GAME_PLATFORM_ID") + "P\n");
     EXPECT_EQ(support::title(support::NONE), "");
     EXPECT_EQ(support::title(support::REQUEST), text("SUPPORT_TYPE_REQUEST"));
     EXPECT_NE(text("SUPPORT_TYPE_REQUEST"), "SUPPORT_TYPE_REQUEST");
@@ -72,8 +70,8 @@ TEST_F(SupportPopupTest, TheSubjectFillsItsFirstPlaceholderAsTextOnly)
         const char* pattern;
         const char* subject;
     };
-    for (const Case& c : {Case{"Help: %s", "Help: Bug"}, Case{"100% %s %s %d", "100% Bug %s %d"},
-                          Case{"no placeholder", "no placeholder"}}) {
+    for (const Case& c : {Case {"Help: %s", "Help: Bug"}, Case {"100% %s %s %d", "100% Bug %s %d"},
+                          Case {"no placeholder", "no placeholder"}}) {
         useTexts({{"SUPPORT_MAIL_SUBJECT_FORMAT", c.pattern}, {"SUPPORT_TYPE_BUG", "Bug"}});
         EXPECT_EQ(support::mail::title(support::BUG), c.subject) << c.pattern;
     }
@@ -82,8 +80,8 @@ TEST_F(SupportPopupTest, TheSubjectFillsItsFirstPlaceholderAsTextOnly)
 TEST_F(SupportPopupTest, TheLinksAndTheMailButtonsReportTheirChoiceAndType)
 {
     std::vector<std::pair<SupportPopup::Choice, support::Type>> reports;
-    SupportPopup* popup = SupportPopup::create(
-        [&](SupportPopup*, SupportPopup::Choice choice, const support::Type& type) { reports.emplace_back(choice, type); });
+    SupportPopup* popup = SupportPopup::create([&](SupportPopup*, SupportPopup::Choice choice,
+                                                   const support::Type& type) { reports.emplace_back(choice, type); });
     ASSERT_NE(popup, nullptr);
     popups()->open(popup, nullptr);
     runFor(0.5f);
@@ -91,10 +89,11 @@ TEST_F(SupportPopupTest, TheLinksAndTheMailButtonsReportTheirChoiceAndType)
     tap(onScreen(popup->getPrivacyPolicyLink()));
     tap(onScreen(popup->getAgreementLink()));
     tap(onScreen(popup->getMailButtons()[3]));
-    EXPECT_EQ(reports, (std::vector<std::pair<SupportPopup::Choice, support::Type>>{
-                           {SupportPopup::PRIVACY_POLICY, support::NONE},
-                           {SupportPopup::AGREEMENT, support::NONE},
-                           {SupportPopup::MAIL, support::BUG}}));
+    EXPECT_EQ(
+        reports,
+        (std::vector<std::pair<SupportPopup::Choice, support::Type>> {{SupportPopup::PRIVACY_POLICY, support::NONE},
+                                                                      {SupportPopup::AGREEMENT, support::NONE},
+                                                                      {SupportPopup::MAIL, support::BUG}}));
     EXPECT_EQ(topPopup<SupportPopup>(), popup) << "it stays open";
     saveScreen("support");
 }

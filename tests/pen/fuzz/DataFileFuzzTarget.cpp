@@ -6,9 +6,9 @@
 #include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
 #include "pen/PenFactory.h"
-#include "player/present/PresentData.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/storage/FileUtils.h"
+#include "player/present/PresentData.h"
 
 #include <cstddef>
 #include <cstdint>

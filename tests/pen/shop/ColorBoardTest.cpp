@@ -14,7 +14,8 @@ protected:
     void SetUp() override
     {
         PenShopFixture::SetUp();
-        board = ColorBoard::create([this](platform::Ref* swatch) { touched.push_back(static_cast<platform::Node*>(swatch)->getTag()); }, 10);
+        board = ColorBoard::create(
+            [this](platform::Ref* swatch) { touched.push_back(static_cast<platform::Node*>(swatch)->getTag()); }, 10);
         ASSERT_NE(board, nullptr);
         board->setPosition(568.0f, 320.0f);
         scene->addChild(board);
@@ -27,7 +28,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const auto byte = [i](int step) { return (static_cast<float>(i * step) + 0.5f) / 255.0f; };
             list.emplace_back(i + 1, 5.0f, "pen", category,
-                              std::vector<platform::Color4F>{platform::Color4F(byte(10), byte(20), byte(30), 1.0f)},
+                              std::vector<platform::Color4F> {platform::Color4F(byte(10), byte(20), byte(30), 1.0f)},
                               platform::PhysicsMaterial(), "");
         }
         return list;
@@ -86,9 +87,9 @@ TEST_F(ColorBoardTest, FixedColoursReplaceThePensFirstFiveAndTheRainbowShowsItsP
         platform::Color3B first;
         platform::Color3B fifth;
     };
-    for (const Case& c : {Case{56, {219, 65, 192}, {85, 48, 134}}, Case{58, {211, 51, 55}, {76, 204, 194}},
-                          Case{59, {50, 179, 177}, {186, 38, 45}}, Case{60, {108, 90, 91}, {108, 72, 72}},
-                          Case{61, {250, 105, 31}, {213, 0, 16}}}) {
+    for (const Case& c : {Case {56, {219, 65, 192}, {85, 48, 134}}, Case {58, {211, 51, 55}, {76, 204, 194}},
+                          Case {59, {50, 179, 177}, {186, 38, 45}}, Case {60, {108, 90, 91}, {108, 72, 72}},
+                          Case {61, {250, 105, 31}, {213, 0, 16}}}) {
         SCOPED_TRACE(c.category);
         board->show(pens(c.category, 7));
         EXPECT_EQ(swatch(0)->getColor(), c.first);
@@ -110,7 +111,7 @@ TEST_F(ColorBoardTest, FixedColoursReplaceThePensFirstFiveAndTheRainbowShowsItsP
 
     runFrames(20);
     swatch(1)->activate();
-    EXPECT_EQ(touched, std::vector<int>{1});
+    EXPECT_EQ(touched, std::vector<int> {1});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "pen/shop/ActiveFeather.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/ActiveFeather.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/pen/PenSheetFixture.h"
 

@@ -43,7 +43,8 @@ TEST_F(PenCategoryPopupTest, ThumbnailsSpreadByTheirCountAndPopInAfterEachOther)
         {0.0f}, {-0.35f, 0.35f}, {-0.5f, 0.0f, 0.5f}, {-1.05f, -0.35f, 0.35f, 1.05f}, {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}};
     for (std::size_t n = 1; n <= offsets.size(); ++n) {
         for (std::size_t i = 0; i < n; ++i) {
-            EXPECT_NEAR(PenCategoryPopup::thumbnailOffset(static_cast<int>(i), static_cast<int>(n)), offsets[n - 1][i], 1e-5f)
+            EXPECT_NEAR(PenCategoryPopup::thumbnailOffset(static_cast<int>(i), static_cast<int>(n)), offsets[n - 1][i],
+                        1e-5f)
                 << i << " of " << n;
         }
     }
@@ -87,9 +88,10 @@ TEST_F(PenCategoryPopupTest, TheTutorialRunsForCategoryFourWhileItIsAffordableAn
         bool ownFour;
         bool tutorial;
     };
-    for (const Case& c : {Case{"due", 4, 100, false, false, true}, Case{"two owned", 4, 100, true, false, false},
-                          Case{"too few coins", 4, 99, false, false, false}, Case{"owned", 4, 100, false, true, false},
-                          Case{"another category", 3, 100, false, false, false}}) {
+    for (const Case& c :
+         {Case {"due", 4, 100, false, false, true}, Case {"two owned", 4, 100, true, false, false},
+          Case {"too few coins", 4, 99, false, false, false}, Case {"owned", 4, 100, false, true, false},
+          Case {"another category", 3, 100, false, false, false}}) {
         SCOPED_TRACE(c.name);
         user->setPenPossession({1u | (c.ownSecond ? 2u : 0u) | (c.ownFour ? 8u : 0u), 0, 0});
         user->useCoin(user->getCoin());

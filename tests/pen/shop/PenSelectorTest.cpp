@@ -1,17 +1,18 @@
+#include "pen/shop/PenSelector.h"
+#include "pen/hint/PenHintPopup.h"
 #include "pen/shop/ColorBoard.h"
 #include "pen/shop/PenCategoryPopup.h"
 #include "pen/shop/PenCoinShortagePopup.h"
-#include "pen/hint/PenHintPopup.h"
 #include "pen/shop/PenSelectPopup.h"
-#include "pen/shop/PenSelector.h"
 
-#include "app/popup/ErrorPopup.h"
 #include "app/common/UserDefaultKey.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/ErrorPopup.h"
 #include "game/area/hint/TutorialMask.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "platform/ui/TableView.h"
@@ -20,11 +21,10 @@
 #include "player/coin/CoinDropLayer.h"
 #include "player/coin/FixedCoinBox.h"
 #include "player/coin/SlideInCoinBoxLayer.h"
-#include "platform/text/Label.h"
 #include "tests/pen/PenShopFixture.h"
+#include "ui/effect/GrayScaleShader.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/CoinButton.h"
-#include "ui/effect/GrayScaleShader.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ protected:
     static bool shows(const platform::Node* item)
     {
         return item != nullptr && item->isVisible() && item->getOpacity() == 255 &&
-               static_cast<const platform::MenuItem*>(item)->isEnabled();
+            static_cast<const platform::MenuItem*>(item)->isEnabled();
     }
     bool useShown() const
     {
@@ -118,10 +118,10 @@ TEST_F(PenSelectorTest, TheFrontCellsCategoryDecidesTheButtonsAndTheThumbnailsLo
         bool grey;
         bool lock;
     };
-    for (const Case& c : {Case{BALLPOINT, true, true, false, false, 255, false, false},
-                          Case{PENCIL, true, false, false, false, 255, false, false},
-                          Case{COLORED_PENCIL, false, false, true, false, 100, true, false},
-                          Case{CRAYON, false, false, false, true, 100, true, true}}) {
+    for (const Case& c : {Case {BALLPOINT, true, true, false, false, 255, false, false},
+                          Case {PENCIL, true, false, false, false, 255, false, false},
+                          Case {COLORED_PENCIL, false, false, true, false, 100, true, false},
+                          Case {CRAYON, false, false, false, true, 100, true, true}}) {
         SCOPED_TRACE(c.category);
         focus(c.category);
         EXPECT_EQ(selector->getFocusedCategory(), c.category);
@@ -138,7 +138,8 @@ TEST_F(PenSelectorTest, TheFrontCellsCategoryDecidesTheButtonsAndTheThumbnailsLo
     const RoundButton* use = selector->getUseButton();
     const Button* palette = selector->getPaletteButton();
     EXPECT_FLOAT_EQ(palette->getPositionX(),
-                    use->getPositionX() - use->getContentSize().width / 2.0f - palette->getContentSize().width / 2.0f - 20.0f);
+                    use->getPositionX() - use->getContentSize().width / 2.0f - palette->getContentSize().width / 2.0f -
+                        20.0f);
 }
 
 TEST_F(PenSelectorTest, ThumbnailsScaleWithTheirDistanceFromTheCentre)
@@ -154,9 +155,9 @@ TEST_F(PenSelectorTest, ThumbnailsScaleWithTheirDistanceFromTheCentre)
     };
     // From offset -160 the second category is in front; 40 either side it stays on the centre
     // line at full size; at a cell's edge both it and the neighbour coming in are at 0.7.
-    for (const Case& c : {Case{-160.0f, 3, 1.0f, 80.0f, 4, 0.4f}, Case{-200.0f, 3, 1.0f, 120.0f, 4, 0.4f},
-                          Case{-120.0f, 3, 1.0f, 40.0f, 2, 0.4f}, Case{-240.0f, 3, 0.7f, 80.0f, 4, 0.7f},
-                          Case{-220.0f, 3, 0.85f, 80.0f, 4, 0.55f}}) {
+    for (const Case& c : {Case {-160.0f, 3, 1.0f, 80.0f, 4, 0.4f}, Case {-200.0f, 3, 1.0f, 120.0f, 4, 0.4f},
+                          Case {-120.0f, 3, 1.0f, 40.0f, 2, 0.4f}, Case {-240.0f, 3, 0.7f, 80.0f, 4, 0.7f},
+                          Case {-220.0f, 3, 0.85f, 80.0f, 4, 0.55f}}) {
         SCOPED_TRACE(c.offset);
         scrollTo(c.offset);
         EXPECT_EQ(selector->getFrontCellIndex(), c.front);
@@ -266,7 +267,7 @@ TEST_F(PenSelectorTest, ShortOfCoinsTheShopOffersAVideoWhenOneCanBeShown)
         bool videoReady;
         bool offer;
     };
-    for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{1, false, false}}) {
+    for (const Case& c : {Case {1, true, true}, Case {0, true, false}, Case {1, false, false}}) {
         SCOPED_TRACE(c.network * 10 + c.videoReady);
         javaSide.network().setStatus(c.network);
         javaSide.ads().setVideoReady(c.videoReady);
@@ -341,7 +342,8 @@ TEST_F(PenSelectorTest, AWatchedVideoPaysTenCoinsAndAMissedOneShowsTheError)
     EXPECT_EQ(shop->getCoinBox()->getCounter()->getLabel()->getString(), "105");
     int coinLayers = 0;
     for (platform::Node* child : selector->getChildren()) {
-        coinLayers += dynamic_cast<SlideInCoinBoxLayer*>(child) != nullptr || dynamic_cast<CoinDropLayer*>(child) != nullptr;
+        coinLayers +=
+            dynamic_cast<SlideInCoinBoxLayer*>(child) != nullptr || dynamic_cast<CoinDropLayer*>(child) != nullptr;
     }
     EXPECT_EQ(coinLayers, 2);
 
@@ -354,7 +356,7 @@ TEST_F(PenSelectorTest, AWatchedVideoPaysTenCoinsAndAMissedOneShowsTheError)
     selector->onTouchCoinBuyButton(selector->getCoinButton());
     auto* shortage = topPopup<PenCoinShortagePopup>();
     ASSERT_NE(shortage, nullptr);
-    javaSide.ads().setVideoAnswer(platform::ScriptedAnswer<int>{1, 1.0f, 1});
+    javaSide.ads().setVideoAnswer(platform::ScriptedAnswer<int> {1, 1.0f, 1});
     shortage->onTouchButton(shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG));
     PopupManager::getInstance()->closeAll();
     runFrames(2);

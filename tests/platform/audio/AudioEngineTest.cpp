@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         // One folder per test: CTest runs the tests of this fixture side by side.
-        root = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR)
-            / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "sounds");
         for (const char* name : {"short", "music"}) {
             std::vector<std::uint8_t> bytes = encodeOggTone(name[0] == 's' ? 0.2 : 0.5, 44100, 2);
@@ -113,7 +113,7 @@ TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRangeAndEffectCallsLeaveTheMus
     struct Case {
         float set, expected;
     };
-    for (Case c : {Case{0.25f, 0.25f}, Case{-1.0f, 0.0f}, Case{2.0f, 1.0f}, Case{NAN, 0.0f}}) {
+    for (Case c : {Case {0.25f, 0.25f}, Case {-1.0f, 0.0f}, Case {2.0f, 1.0f}, Case {NAN, 0.0f}}) {
         audio.setBackgroundMusicVolume(c.set);
         audio.setEffectsVolume(c.set);
         EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), c.expected) << c.set;

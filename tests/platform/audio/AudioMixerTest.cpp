@@ -33,7 +33,7 @@ TEST(AudioMixer, VoiceEndsAfterItsLengthAtTheOutputRateAndPitch)
         std::size_t framesUntilEnd;
     };
     // 100 frames at 1000 Hz last 0.1 s: 200 output frames at 2000 Hz, half as many at pitch 2.
-    for (Case c : {Case{1.0f, 200}, Case{2.0f, 100}, Case{0.0f, 200}}) {
+    for (Case c : {Case {1.0f, 200}, Case {2.0f, 100}, Case {0.0f, 200}}) {
         AudioMixer mixer(2000);
         AudioMixer::VoiceSettings settings;
         settings.pitch = c.pitch;
@@ -75,12 +75,8 @@ TEST(AudioMixer, AppliesGainPanGroupVolumeAndClipsTheSum)
         float left, right;
     };
     const Case cases[] = {
-        {1.0f, 0.0f, 1.0f, 0.5f, 0.5f},
-        {0.5f, 0.0f, 1.0f, 0.25f, 0.25f},
-        {1.0f, -1.0f, 1.0f, 0.5f, 0.0f},
-        {1.0f, 0.5f, 1.0f, 0.25f, 0.5f},
-        {1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-        {4.0f, 0.0f, 1.0f, 1.0f, 1.0f},
+        {1.0f, 0.0f, 1.0f, 0.5f, 0.5f},  {0.5f, 0.0f, 1.0f, 0.25f, 0.25f}, {1.0f, -1.0f, 1.0f, 0.5f, 0.0f},
+        {1.0f, 0.5f, 1.0f, 0.25f, 0.5f}, {1.0f, 0.0f, 0.0f, 0.0f, 0.0f},   {4.0f, 0.0f, 1.0f, 1.0f, 1.0f},
         {NAN, 0.0f, 1.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {

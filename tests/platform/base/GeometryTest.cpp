@@ -29,15 +29,15 @@ TEST(GeometryTest, RectContainsItsEdgesAndUnites)
 
 TEST(GeometryTest, TransformConcatenatesInverseAndBoundsRotatedRects)
 {
-    AffineTransform scale{2, 0, 0, 2, 0, 0};
-    AffineTransform shift{1, 0, 0, 1, 5, -5};
+    AffineTransform scale {2, 0, 0, 2, 0, 0};
+    AffineTransform shift {1, 0, 0, 1, 5, -5};
     AffineTransform both = shift.concat(scale); // scale first, then shift
     EXPECT_EQ(both.apply({1, 1}), Vec2(7, -3));
     Vec2 back = both.inverse().apply({7, -3});
     EXPECT_NEAR(back.x, 1.0f, 1e-6f);
     EXPECT_NEAR(back.y, 1.0f, 1e-6f);
 
-    AffineTransform quarterTurn{0, 1, -1, 0, 0, 0};
+    AffineTransform quarterTurn {0, 1, -1, 0, 0, 0};
     Rect box = quarterTurn.applyToRect(Rect(0, 0, 4, 2));
     EXPECT_EQ(box, Rect(-2, 0, 2, 4));
 }

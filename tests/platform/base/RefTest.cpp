@@ -1,6 +1,6 @@
+#include "platform/base/Ref.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Map.h"
-#include "platform/base/Ref.h"
 #include "platform/base/Vector.h"
 
 #include <gtest/gtest.h>

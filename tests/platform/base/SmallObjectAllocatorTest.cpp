@@ -51,8 +51,9 @@ private:
 
 TEST(SmallObjectAllocator, BlocksOfEverySizeAreAlignedApartAndReused)
 {
-    const std::size_t sizes[] = {1, 15, 16, 17, 160, 440, SmallObjectAllocator::LARGEST_BLOCK - 16,
-                                 SmallObjectAllocator::LARGEST_BLOCK - 15, 5000};
+    const std::size_t sizes[] = {
+        1,   15, 16, 17, 160, 440, SmallObjectAllocator::LARGEST_BLOCK - 16, SmallObjectAllocator::LARGEST_BLOCK - 15,
+        5000};
     std::vector<Block> blocks;
     unsigned char fill = 1;
     for (int round = 0; round < 40; ++round) {

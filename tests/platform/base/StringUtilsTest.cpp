@@ -15,7 +15,8 @@ TEST(StringUtilsTest, CountsAndCutsByCharacterNotByte)
 
 TEST(StringUtilsTest, MalformedBytesCountOneEachAndSurvive)
 {
-    const std::string broken = "a\xE6\x97" "b\xFF";
+    const std::string broken = "a\xE6\x97"
+                               "b\xFF";
     EXPECT_EQ(StringUtils::getCharacterCountInUTF8String(broken), 5u);
     EXPECT_EQ(StringUtils::subStrUTF8String(broken, 0, 5), broken);
 }

@@ -32,8 +32,8 @@ TEST(ValueTest, ContainersNestAndCopyDeeply)
 {
     ValueMap frame;
     frame["rotated"] = Value(false);
-    frame["points"] = Value(ValueVector{Value(1), Value(2)});
-    Value root{ValueMap{{"frame", Value(frame)}}};
+    frame["points"] = Value(ValueVector {Value(1), Value(2)});
+    Value root {ValueMap {{"frame", Value(frame)}}};
 
     Value copy = root;
     copy.asValueMap()["frame"].asValueMap()["rotated"] = Value(true);

@@ -1,7 +1,7 @@
 #include "tests/platform/bridge/StandInFixture.h"
 
-#include "tests/support/ScratchPath.h"
 #include "platform/bridge/JavaBridge.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>
 
@@ -116,13 +116,15 @@ TEST_F(CloudStandInsTest, PushTopicAnswersCarryTheRegionAndScriptedReplies)
     JavaBridge::callStaticVoidMethod(SNS, "setEndpointAttributes", S3_ARGS, "Unknown", "endpoint-1", "");
     JavaBridge::callStaticVoidMethod(SNS, "subscribe", S3_ARGS, "us-west-2", "topic", "endpoint-1");
     JavaBridge::callStaticVoidMethod(SNS, "unsubscribe", S2, "Unknown", "subscription-2");
-    JavaBridge::callStaticVoidMethod(SNS, "publish", S4, "Unknown", "topic", R"({"stageId":"57","type":"success"})", "");
+    JavaBridge::callStaticVoidMethod(SNS, "publish", S4, "Unknown", "topic", R"({"stageId":"57","type":"success"})",
+                                     "");
     JavaBridge::callStaticVoidMethod(SNS, "publish", S4, "Unknown", "topic", "ban", "json");
     settle();
 
-    EXPECT_THAT(answers, ElementsAre("create(Unknown," + exists + ",)", "create(Unknown,,endpoint-1)",
-                                     "attributes(Unknown,)", "subscribe(us-west-2,,subscription-2)",
-                                     "unsubscribe(Unknown,)", "publish(Unknown,,message-3)"));
+    EXPECT_THAT(answers,
+                ElementsAre("create(Unknown," + exists + ",)", "create(Unknown,,endpoint-1)", "attributes(Unknown,)",
+                            "subscribe(us-west-2,,subscription-2)", "unsubscribe(Unknown,)",
+                            "publish(Unknown,,message-3)"));
     const auto published = standIns.pushTopics().getPublishedMessages();
     ASSERT_EQ(published.size(), 2u);
     EXPECT_EQ(published[0].message, R"({"stageId":"57","type":"success"})");

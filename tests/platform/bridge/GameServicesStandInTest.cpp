@@ -102,8 +102,7 @@ TEST_F(GameServicesStandInTest, PlayerFactsAndAchievements)
     JavaBridge::callStaticVoidMethod(SERVICES, "submitScoreLeaderboard", "(Ljava/lang/String;I)V", "board", 12);
     EXPECT_THAT(standIns.gameServices().getUnlockedAchievements(), ElementsAre("ach_first_clear"));
     EXPECT_THAT(loggedCalls("google/GooglePlayGameServicesUtils"),
-                ElementsAre("google/GooglePlayGameServicesUtils.getId()",
-                            "google/GooglePlayGameServicesUtils.getId()",
+                ElementsAre("google/GooglePlayGameServicesUtils.getId()", "google/GooglePlayGameServicesUtils.getId()",
                             "google/GooglePlayGameServicesUtils.getName()",
                             "google/GooglePlayGameServicesUtils.isConnected()",
                             "google/GooglePlayGameServicesUtils.isConnected()",
@@ -115,10 +114,9 @@ TEST_F(GameServicesStandInTest, SavedDataIsCopiedDuringTheCall)
 {
     {
         std::string save = std::string("base64\0text", 11);
-        JavaBridge::callStaticVoidMethod(SERVICES, "saveData", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V",
-                                         "user_data_key",
-                                         std::pair<const char*, int>{save.data(), static_cast<int>(save.size())},
-                                         true);
+        JavaBridge::callStaticVoidMethod(
+            SERVICES, "saveData", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", "user_data_key",
+            std::pair<const char*, int> {save.data(), static_cast<int>(save.size())}, true);
         save.assign(save.size(), '#');
     }
     EXPECT_EQ(standIns.gameServices().getSavedData("user_data_key"), std::string("base64\0text", 11));
@@ -133,12 +131,12 @@ TEST_F(GameServicesStandInTest, SavedDataIsCopiedDuringTheCall)
 
     // An empty save is stored as empty and loads as no bytes.
     JavaBridge::callStaticVoidMethod(SERVICES, "saveData", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", "empty",
-                                     std::pair<const char*, int>{"", 0}, false);
+                                     std::pair<const char*, int> {"", 0}, false);
     EXPECT_EQ(standIns.gameServices().getSavedData("empty"), "");
-    EXPECT_EQ(JavaBridge::callStaticBytesMethod(SERVICES, "loadData", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;",
-                                                "empty")
-                  .second,
-              0);
+    EXPECT_EQ(
+        JavaBridge::callStaticBytesMethod(SERVICES, "loadData", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", "empty")
+            .second,
+        0);
 }
 
 TEST_F(GameServicesStandInTest, SyncAnswersAndExternalChanges)
@@ -146,9 +144,9 @@ TEST_F(GameServicesStandInTest, SyncAnswersAndExternalChanges)
     std::vector<std::string> syncs;
     std::vector<StringList> changes;
     bindNative("google/GooglePlayGameServicesUtils", "nativeSyncFinishedCallback",
-               NativeMethodSignature::STRING_BOOLEAN, std::function<void(std::string, bool)>([&](std::string name, bool flag) {
-                   syncs.push_back(name + (flag ? "=true" : "=false"));
-               }));
+               NativeMethodSignature::STRING_BOOLEAN,
+               std::function<void(std::string, bool)>(
+                   [&](std::string name, bool flag) { syncs.push_back(name + (flag ? "=true" : "=false")); }));
     bindNative("google/GooglePlayGameServicesUtils", "nativeDataChangedExternallyCallback",
                NativeMethodSignature::STRING_ARRAY,
                std::function<void(StringList)>([&](StringList names) { changes.push_back(names); }));
@@ -160,7 +158,7 @@ TEST_F(GameServicesStandInTest, SyncAnswersAndExternalChanges)
     settle();
 
     EXPECT_THAT(syncs, ElementsAre("user_data_key=false"));
-    EXPECT_THAT(changes, ElementsAre(StringList{"other", "user_data_key", "user_data_key"}, StringList{}));
+    EXPECT_THAT(changes, ElementsAre(StringList {"other", "user_data_key", "user_data_key"}, StringList {}));
     EXPECT_EQ(nativesOnEngineThread, 0);
 }
 

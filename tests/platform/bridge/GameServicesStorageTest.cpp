@@ -28,7 +28,7 @@ protected:
     static void saveData(const std::string& name, const std::string& bytes)
     {
         JavaBridge::callStaticVoidMethod(SERVICES, "saveData", SAVE_SIGNATURE, name,
-                                         std::pair<const char*, int>{bytes.data(), static_cast<int>(bytes.size())},
+                                         std::pair<const char*, int> {bytes.data(), static_cast<int>(bytes.size())},
                                          true);
     }
 
@@ -159,8 +159,8 @@ TEST_F(GameServicesStorageTest, AFailedWriteKeepsTheGameInMemory)
     standIns.gameServices().setStorageFolder((scratch / "blocked" / "saved_games").string());
     saveData("slot", "bytes");
     EXPECT_EQ(standIns.gameServices().getSavedData("slot"), "bytes");
-    const auto loaded = JavaBridge::callStaticBytesMethod(SERVICES, "loadData",
-                                                          "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", "slot");
+    const auto loaded =
+        JavaBridge::callStaticBytesMethod(SERVICES, "loadData", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", "slot");
     EXPECT_EQ(std::string(loaded.first, static_cast<std::size_t>(loaded.second)), "bytes");
     EXPECT_TRUE(logged("cannot write the saved game"));
 

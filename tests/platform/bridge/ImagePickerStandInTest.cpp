@@ -1,7 +1,7 @@
 #include "tests/platform/bridge/StandInFixture.h"
 
-#include "tests/support/ScratchPath.h"
 #include "platform/bridge/JavaBridge.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +24,9 @@ std::pair<int, int> pngSize(const std::string& path)
     if (!file || std::string(reinterpret_cast<char*>(header) + 1, 3) != "PNG") {
         return {0, 0};
     }
-    auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    auto big = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     return {big(16), big(20)};
 }
 

@@ -1,5 +1,5 @@
-#include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/JavaRegistry.h"
+#include "platform/bridge/AndroidLog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,8 +43,8 @@ TEST_F(JavaRegistryTest, MissingMethodsGiveDefaultsAndCallNothing)
     define("number", "()I", 7);
     define("ratio", "()F", 0.5f);
     define("text", "()Ljava/lang/String;", std::string("x"));
-    define("bytes", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", JavaByteBuffer{"ab", 2});
-    define("run", "()V", std::monostate{});
+    define("bytes", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", JavaByteBuffer {"ab", 2});
+    define("run", "()V", std::monostate {});
 
     // Wrong method name, wrong signature, wrong class.
     EXPECT_FALSE(JavaBridge::callStaticBoolMethod(CLASS, "flags", "()Z"));
@@ -53,8 +53,8 @@ TEST_F(JavaRegistryTest, MissingMethodsGiveDefaultsAndCallNothing)
     EXPECT_EQ(JavaBridge::callStaticIntMethod(CLASS, "number", "()J"), 0);
     EXPECT_EQ(JavaBridge::callStaticFloatMethod(CLASS, "ratios", "()F"), 0.0f);
     EXPECT_EQ(JavaBridge::callStaticStringMethod(CLASS, "texts", "()Ljava/lang/String;"), "");
-    const auto bytes = JavaBridge::callStaticBytesMethod(CLASS, "byte", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;",
-                                                         std::string("k"));
+    const auto bytes =
+        JavaBridge::callStaticBytesMethod(CLASS, "byte", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", std::string("k"));
     EXPECT_EQ(bytes.first, nullptr);
     EXPECT_EQ(bytes.second, 0);
     JavaBridge::callStaticVoidMethod(CLASS, "run", "(I)V", 3);
@@ -76,7 +76,7 @@ TEST_F(JavaRegistryTest, ResultsOfEveryTypeComeBack)
     define("ratio", "()F", 0.25f);
     define("text", "()Ljava/lang/String;", std::string("caf\xC3\xA9"));
     static const char stored[] = {'a', '\0', 'b'};
-    define("bytes", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", JavaByteBuffer{stored, 3});
+    define("bytes", "(Ljava/lang/String;)Ljava/nio/ByteBuffer;", JavaByteBuffer {stored, 3});
 
     EXPECT_TRUE(JavaBridge::callStaticBoolMethod(CLASS, "flag", "(I)Z", 0));
     EXPECT_EQ(JavaBridge::callStaticIntMethod(CLASS, "number", "(Ljava/lang/String;FZ)I", "se", 1.0f, false), 42);
@@ -89,14 +89,14 @@ TEST_F(JavaRegistryTest, ResultsOfEveryTypeComeBack)
 
 TEST_F(JavaRegistryTest, ArgumentsArriveConvertedAndAreLoggedInOrder)
 {
-    define("put", "(Ljava/lang/String;J)V", std::monostate{});
-    define("save", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", std::monostate{});
-    define("open", "(Ljava/lang/String;)V", std::monostate{});
+    define("put", "(Ljava/lang/String;J)V", std::monostate {});
+    define("save", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", std::monostate {});
+    define("open", "(Ljava/lang/String;)V", std::monostate {});
 
     JavaBridge::callStaticVoidMethod(CLASS, "put", "(Ljava/lang/String;J)V", std::string("a\0tail", 6),
-                                     std::int64_t{-5000000000});
+                                     std::int64_t {-5000000000});
     JavaBridge::callStaticVoidMethod(CLASS, "save", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", "",
-                                     std::pair<const char*, int>{"", 0}, true);
+                                     std::pair<const char*, int> {"", 0}, true);
     // Dotted class names find the slashed class.
     JavaBridge::callStaticVoidMethod("jp.co.zofarin.libzfcore.util.TestUtils", "open", "(Ljava/lang/String;)V",
                                      "bad\xFF\xC3(");
@@ -113,9 +113,10 @@ TEST_F(JavaRegistryTest, ArgumentsArriveConvertedAndAreLoggedInOrder)
     for (const JavaLogEntry& entry : registry.getCalls()) {
         described.push_back(entry.describe());
     }
-    EXPECT_THAT(described, ElementsAre(CLASS + std::string(".put(\"a\", -5000000000L)"),
-                                       CLASS + std::string(".save(\"\", bytes[0], true)"),
-                                       "jp.co.zofarin.libzfcore.util.TestUtils.open(\"bad\xEF\xBF\xBD\xEF\xBF\xBD(\")"));
+    EXPECT_THAT(described,
+                ElementsAre(CLASS + std::string(".put(\"a\", -5000000000L)"),
+                            CLASS + std::string(".save(\"\", bytes[0], true)"),
+                            "jp.co.zofarin.libzfcore.util.TestUtils.open(\"bad\xEF\xBF\xBD\xEF\xBF\xBD(\")"));
     const auto lines = AndroidLog::getInstance().getLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0].text, ::testing::HasSubstr("invalid UTF-8"));
@@ -123,11 +124,11 @@ TEST_F(JavaRegistryTest, ArgumentsArriveConvertedAndAreLoggedInOrder)
 
 TEST_F(JavaRegistryTest, ByteBufferArgumentIsLoggedAsACopy)
 {
-    define("save", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", std::monostate{});
+    define("save", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", std::monostate {});
     {
         std::string data = "payload";
         JavaBridge::callStaticVoidMethod(CLASS, "save", "(Ljava/lang/String;Ljava/nio/ByteBuffer;Z)V", "k",
-                                         std::pair<const char*, int>{data.data(), static_cast<int>(data.size())},
+                                         std::pair<const char*, int> {data.data(), static_cast<int>(data.size())},
                                          false);
         data.assign(data.size(), 'x');
     }
@@ -151,7 +152,7 @@ TEST_F(JavaRegistryTest, LogKeepsTheNewestEntriesOfALongRun)
 
 TEST_F(JavaRegistryTest, ArgumentsThatDoNotFitTheSignatureAreRefused)
 {
-    define("score", "(Ljava/lang/String;I)V", std::monostate{});
+    define("score", "(Ljava/lang/String;I)V", std::monostate {});
     define("wrongAnswer", "()I", std::string("not an int"));
 
     JavaBridge::callStaticVoidMethod(CLASS, "score", "(Ljava/lang/String;I)V", "board");
@@ -167,7 +168,7 @@ TEST_F(JavaRegistryTest, ArgumentsThatDoNotFitTheSignatureAreRefused)
 TEST_F(JavaRegistryTest, NativesRunOnTheJavaThreadWithTheLatestBinding)
 {
     std::vector<std::string> calls;
-    std::atomic<bool> onCallerThread{false};
+    std::atomic<bool> onCallerThread {false};
     const std::thread::id callerThread = std::this_thread::get_id();
     auto bind = [&](const std::string& name) {
         JavaBridge::registerNativeCallBack(
@@ -179,7 +180,7 @@ TEST_F(JavaRegistryTest, NativesRunOnTheJavaThreadWithTheLatestBinding)
     };
     bind("first");
     bind("second");
-    registry.fireNative(CLASS, "nativeAnswer", std::tuple<std::string, bool>{"user_data_key", true});
+    registry.fireNative(CLASS, "nativeAnswer", std::tuple<std::string, bool> {"user_data_key", true});
     registry.waitForJavaThread();
 
     EXPECT_THAT(calls, ElementsAre("second:user_data_key:1"));
@@ -197,10 +198,10 @@ TEST_F(JavaRegistryTest, UnboundOrMismatchedNativesAreLoggedAndDropped)
     EXPECT_FALSE(registry.isNativeRegistered(CLASS, "nativeFlag"));
 
     platform::AndroidLog::getInstance().clear();
-    registry.fireNative(CLASS, "nativeMissing", std::tuple<>{});
-    registry.fireNative(CLASS, "nativeInt", std::tuple<std::string>{"secret-token"});
-    registry.fireNative(CLASS, "nativeInt", std::tuple<bool>{true});
-    registry.fireNative(CLASS, "nativeInt", std::tuple<std::int32_t>{2});
+    registry.fireNative(CLASS, "nativeMissing", std::tuple<> {});
+    registry.fireNative(CLASS, "nativeInt", std::tuple<std::string> {"secret-token"});
+    registry.fireNative(CLASS, "nativeInt", std::tuple<bool> {true});
+    registry.fireNative(CLASS, "nativeInt", std::tuple<std::int32_t> {2});
     registry.waitForJavaThread();
 
     EXPECT_EQ(calls, 1);
@@ -209,11 +210,10 @@ TEST_F(JavaRegistryTest, UnboundOrMismatchedNativesAreLoggedAndDropped)
         described.push_back(entry.describe());
     }
     const std::string prefix = CLASS;
-    EXPECT_THAT(described, ElementsAre("register " + prefix + ".nativeInt (I)V",
-                                       "dropped native " + prefix + ".nativeMissing()",
-                                       "dropped native " + prefix + ".nativeInt(\"secret-token\")",
-                                       "dropped native " + prefix + ".nativeInt(true)",
-                                       "native " + prefix + ".nativeInt(2)"));
+    EXPECT_THAT(described,
+                ElementsAre("register " + prefix + ".nativeInt (I)V", "dropped native " + prefix + ".nativeMissing()",
+                            "dropped native " + prefix + ".nativeInt(\"secret-token\")",
+                            "dropped native " + prefix + ".nativeInt(true)", "native " + prefix + ".nativeInt(2)"));
     // The device log names the native only: answers may carry tokens and ids.
     for (const auto& line : platform::AndroidLog::getInstance().getLines()) {
         EXPECT_EQ(line.text.find("secret-token"), std::string::npos) << line.text;

@@ -58,8 +58,8 @@ TEST_F(PlatformSettingsTest, SettingsFileScriptsTheStandIns)
                                               "getUtcOffsetInMilliseconds", "()I"),
               32400000);
     EXPECT_EQ(call("util/ApplicationUtils", "getApplicationStoreUrl"), "https://store/app");
-    EXPECT_EQ(JavaBridge::callStaticIntMethod((std::string(LIBRARY) + "util/NetworkUtils").c_str(),
-                                              "getCurrentStatus", "()I"),
+    EXPECT_EQ(JavaBridge::callStaticIntMethod((std::string(LIBRARY) + "util/NetworkUtils").c_str(), "getCurrentStatus",
+                                              "()I"),
               0);
     EXPECT_TRUE(ask("google/GooglePlayGameServicesUtils", "isConnected"));
     EXPECT_EQ(call("google/GooglePlayGameServicesUtils", "getName"), "Ann");

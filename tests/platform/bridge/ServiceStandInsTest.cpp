@@ -23,9 +23,11 @@ TEST_F(ServiceStandInsTest, AdsAnswerAfterTheirDelayAndVideoPlaysUntilThen)
 {
     std::vector<std::string> answers;
     bindNative("ad/AdManager", "nativeCallbackInterstitialAd", NativeMethodSignature::INT,
-               std::function<void(std::int32_t)>([&](std::int32_t shown) { answers.push_back("interstitial " + std::to_string(shown)); }));
+               std::function<void(std::int32_t)>(
+                   [&](std::int32_t shown) { answers.push_back("interstitial " + std::to_string(shown)); }));
     bindNative("ad/AdManager", "nativeCallbackVideoAd", NativeMethodSignature::INT,
-               std::function<void(std::int32_t)>([&](std::int32_t watched) { answers.push_back("video " + std::to_string(watched)); }));
+               std::function<void(std::int32_t)>(
+                   [&](std::int32_t watched) { answers.push_back("video " + std::to_string(watched)); }));
     standIns.ads().setInterstitialReady(false);
     standIns.ads().setInterstitialAnswer({0, 0.5f, 1});
     standIns.ads().setVideoAnswer({1, 3.0f, 1});
@@ -94,8 +96,9 @@ TEST_F(ServiceStandInsTest, ShareTargetsAndTheTripToTheTargetApp)
     JavaBridge::callStaticVoidMethod(DEVICE, "openUrl", "(Ljava/lang/String;)V", "https://web/share?text=a");
 
     EXPECT_EQ(backgroundCycles, 1);
-    EXPECT_THAT(loggedCalls("social/request/SocialRequest").back(),
-                "social/request/SocialRequest.share(\"I cleared it\", \"https://x/s/1\", \"/w/shareImage.png\", \"\", 3)");
+    EXPECT_THAT(
+        loggedCalls("social/request/SocialRequest").back(),
+        "social/request/SocialRequest.share(\"I cleared it\", \"https://x/s/1\", \"/w/shareImage.png\", \"\", 3)");
     EXPECT_THAT(standIns.device().getOpenedUrls(), ElementsAre("https://web/share?text=a"));
 }
 
@@ -170,21 +173,22 @@ TEST_F(ServiceStandInsTest, AnalyticsAndConfigurationAreLoggedExactly)
 {
     const std::string configuration =
         R"({"defaults":{"region":"us-west-2"},"cognito":{"region":"us-east-1","identityPoolId":"us-east-1:p"}})";
-    JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/aws/AWSCoreManager", "configure",
-                                     "(Ljava/lang/String;)V", configuration);
+    JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/aws/AWSCoreManager", "configure", "(Ljava/lang/String;)V",
+                                     configuration);
     JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager", "recordEvent",
                                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                                      "Ljava/lang/String;)V",
                                      "Share Image", "Share Play Result,", ",", "", "");
     JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/util/AnalyticsUtils", "sendEvent",
-                                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", "Launch",
-                                     "Launched", "", 1);
+                                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", "Launch", "Launched",
+                                     "", 1);
 
     const auto configured = standIns.registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSCoreManager");
     ASSERT_EQ(configured.size(), 1u);
     EXPECT_EQ(configured[0].stringAt(0), configuration);
-    EXPECT_THAT(loggedCalls("aws/AWSAnalyticsManager"),
-                ElementsAre(R"(aws/AWSAnalyticsManager.recordEvent("Share Image", "Share Play Result,", ",", "", ""))"));
+    EXPECT_THAT(
+        loggedCalls("aws/AWSAnalyticsManager"),
+        ElementsAre(R"(aws/AWSAnalyticsManager.recordEvent("Share Image", "Share Play Result,", ",", "", ""))"));
     EXPECT_THAT(loggedCalls("util/AnalyticsUtils"),
                 ElementsAre(R"(util/AnalyticsUtils.sendEvent("Launch", "Launched", "", 1))"));
 }

@@ -1,10 +1,10 @@
 #include "tests/platform/bridge/StandInFixture.h"
 
 #include "OggTone.h"
-#include "tests/support/ScratchPath.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>
 
@@ -48,8 +48,8 @@ TEST_F(SoundBankStandInTest, StartUpSequencePlaysCuesFromTheBank)
     JavaBridge::callStaticVoidMethod(SOUND, "setup", "()V");
     JavaBridge::callStaticVoidMethod(SOUND, "loadBank", "(Ljava/lang/String;)V", "res/sound/sound.ckb");
     JavaBridge::callStaticVoidMethod(SOUND, "preloadBGM", "(Ljava/lang/String;)V", "main");
-    const int effect = JavaBridge::callStaticIntMethod(SOUND, "playSE", "(Ljava/lang/String;FZ)I", "se_slide", 1.0f,
-                                                       false);
+    const int effect =
+        JavaBridge::callStaticIntMethod(SOUND, "playSE", "(Ljava/lang/String;FZ)I", "se_slide", 1.0f, false);
 
     EXPECT_TRUE(standIns.soundBank().isSetUp());
     std::vector<std::string> cues;
@@ -78,8 +78,8 @@ TEST_F(SoundBankStandInTest, MusicLoopsAndFollowsPauseResumeStop)
     EXPECT_EQ(audio.getBackgroundMusicVolume(), 0.0f);
 
     // Far past the half-second tone the music still plays: it loops. A one-shot effect ends.
-    const int effect = JavaBridge::callStaticIntMethod(SOUND, "playSE", "(Ljava/lang/String;FZ)I", "se_slide", 1.0f,
-                                                       false);
+    const int effect =
+        JavaBridge::callStaticIntMethod(SOUND, "playSE", "(Ljava/lang/String;FZ)I", "se_slide", 1.0f, false);
     output->advance(2.0);
     EXPECT_EQ(audio.getBackgroundMusicState(), AudioEngine::PlayState::PLAYING);
     EXPECT_EQ(audio.getEffectState(effect), AudioEngine::PlayState::STOPPED);

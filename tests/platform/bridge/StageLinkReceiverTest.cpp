@@ -1,8 +1,8 @@
-#include "tests/support/ScratchPath.h"
-#include "platform/bridge/JavaStandIns.h"
 #include "platform/bridge/StageLinkReceiver.h"
+#include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/FileUtils.h"
 #include "platform/storage/UserDefault.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 

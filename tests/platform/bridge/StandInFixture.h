@@ -97,8 +97,8 @@ protected:
     }
 
     const std::thread::id testThread = std::this_thread::get_id();
-    std::atomic<int> nativesOnEngineThread{0};
+    std::atomic<int> nativesOnEngineThread {0};
     EngineQueue engine;
     platform::AudioEngine audio;
-    platform::JavaStandIns standIns{&audio};
+    platform::JavaStandIns standIns {&audio};
 };

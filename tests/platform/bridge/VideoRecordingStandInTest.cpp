@@ -47,14 +47,16 @@ TEST_F(VideoRecordingStandInTest, RecordingAnswersAndThumbnailNotices)
     EXPECT_TRUE(JavaBridge::callStaticBoolMethod(VIDEO, "isRecording", "()Z"));
     JavaBridge::callStaticVoidMethod(VIDEO, "pauseRecording", "()V");
     EXPECT_TRUE(JavaBridge::callStaticBoolMethod(VIDEO, "isPaused", "()Z"));
-    JavaBridge::callStaticVoidMethod(VIDEO, "setMetadata", "(Ljava/lang/String;)V", R"({"festival_id":"3","stage":"7"})");
+    JavaBridge::callStaticVoidMethod(VIDEO, "setMetadata", "(Ljava/lang/String;)V",
+                                     R"({"festival_id":"3","stage":"7"})");
     JavaBridge::callStaticVoidMethod(VIDEO, "stopRecording", "()V");
     JavaBridge::callStaticVoidMethod(VIDEO, "showRecordedVideo", "()V");
     settle();
 
-    EXPECT_THAT(events, ElementsAre("nativeCallbackRecordingDidStart 1", "nativeCallbackStartThumbnailUpdate",
-                                    "nativeCallbackReadyThumbnailPortraitMode 1", "nativeCallbackStopThumbnailUpdate",
-                                    "nativeCallbackRecordingDidStop 1", "nativeCallbackUploadDidComplete 0"));
+    EXPECT_THAT(events,
+                ElementsAre("nativeCallbackRecordingDidStart 1", "nativeCallbackStartThumbnailUpdate",
+                            "nativeCallbackReadyThumbnailPortraitMode 1", "nativeCallbackStopThumbnailUpdate",
+                            "nativeCallbackRecordingDidStop 1", "nativeCallbackUploadDidComplete 0"));
     EXPECT_FALSE(JavaBridge::callStaticBoolMethod(VIDEO, "isRecording", "()Z"));
     EXPECT_THAT(standIns.video().getMetadata(), ElementsAre(R"({"festival_id":"3","stage":"7"})"));
     EXPECT_EQ(nativesOnEngineThread, 0);

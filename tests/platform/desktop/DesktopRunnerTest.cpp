@@ -382,13 +382,13 @@ TEST_F(DesktopRunnerTest, StandInsFillThumbnailsWithTheDrawnFrameAndCycleTheAppA
             Director::getInstance()->getRunningScene()->addChild(LayerColor::create(Color4B(10, 20, 30, 255)), -1);
             thumbnail = new Texture2D();
             ASSERT_TRUE(thumbnail->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, 8, 4, Size(8, 4)));
-            JavaBridge::callStaticVoidMethod(video, "setThumbnailSize", "(II)V", std::int32_t{8}, std::int32_t{4});
+            JavaBridge::callStaticVoidMethod(video, "setThumbnailSize", "(II)V", std::int32_t {8}, std::int32_t {4});
             JavaBridge::callStaticVoidMethod(video, "takeThumbnail", "(I)V",
                                              static_cast<std::int32_t>(thumbnail->getName()));
             JavaBridge::callStaticVoidMethod("jp/co/zofarin/libzfcore/social/request/SocialRequest", "share",
                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                                              "Ljava/lang/String;I)V",
-                                             "text", "link", "", "", std::int32_t{1});
+                                             "text", "link", "", "", std::int32_t {1});
         }
         if (frame == 6) {
             filled = firstTexel(thumbnail->getName());

@@ -90,11 +90,8 @@ TEST(InputScript, ALongBadWordIsQuotedByItsStartOnly)
     const std::string huge(10000000, '7');
     const std::string shown = std::string(40, '7') + "...\"";
     const std::string lines[] = {
-        huge + "x down 0 1 2",
-        "5 " + huge + " 0 1 2",
-        "5 down " + huge + " 1 2",
-        "5 move 0 " + huge + "x 1",
-        "5 move 0 " + huge + " 1",
+        huge + "x down 0 1 2",      "5 " + huge + " 0 1 2",    "5 down " + huge + " 1 2",
+        "5 move 0 " + huge + "x 1", "5 move 0 " + huge + " 1",
     };
     for (const std::string& line : lines) {
         InputScript script;

@@ -29,8 +29,8 @@ TEST(PlinkoraProgram, RunsHeadlessWithOutputsAndReportsBadArguments)
     std::filesystem::remove_all(folder);
     const std::string shot = (folder / "shot.png").string();
     const std::string tree = (folder / "tree.json").string();
-    ASSERT_EQ(runProgram("--headless --frames 3 --screenshot 3:'" + shot + "' --dump-tree 2:'" + tree
-                         + "' --data '" + (folder / "data").string() + "'"),
+    ASSERT_EQ(runProgram("--headless --frames 3 --screenshot 3:'" + shot + "' --dump-tree 2:'" + tree + "' --data '" +
+                         (folder / "data").string() + "'"),
               0);
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::ifstream file(tree);

@@ -35,7 +35,8 @@ TEST(TreeDumper, ShapesOfEveryKindAndANullScene)
     Node* node = Node::create();
     node->retain();
     PhysicsBody* body = PhysicsBody::createBox(Size(20.0f, 10.0f));
-    body->addShape(PhysicsShapeEdgeSegment::create(Vec2(0.0f, 0.0f), Vec2(30.0f, 0.0f), PHYSICSSHAPE_MATERIAL_DEFAULT, 2.0f));
+    body->addShape(
+        PhysicsShapeEdgeSegment::create(Vec2(0.0f, 0.0f), Vec2(30.0f, 0.0f), PHYSICSSHAPE_MATERIAL_DEFAULT, 2.0f));
     const Vec2 triangle[] = {Vec2(0.0f, 0.0f), Vec2(10.0f, 0.0f), Vec2(0.0f, 10.0f)};
     body->addShape(PhysicsShapePolygon::create(triangle, 3));
     body->setDynamic(false);

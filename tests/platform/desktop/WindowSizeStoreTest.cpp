@@ -16,7 +16,7 @@ TEST(WindowSizeStore, KeepsTheLastSizeAndFallsBackOnMissingOrDamagedFiles)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     WindowSizeStore store(folder.string() + "/");
-    const WindowSizeStore::WindowSize fallback{1136, 640};
+    const WindowSizeStore::WindowSize fallback {1136, 640};
     auto load = [&] {
         WindowSizeStore::WindowSize size = store.load(fallback);
         return std::make_pair(size.width, size.height);

@@ -5,9 +5,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/GLView.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
 
 #include "tests/platform/desktop/RecordingApplication.h"
@@ -24,7 +24,7 @@ namespace {
 
 void pushMouseButton(Uint32 type, int x, int y)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = type;
     event.button.which = 0;
     event.button.button = SDL_BUTTON_LEFT;
@@ -35,7 +35,7 @@ void pushMouseButton(Uint32 type, int x, int y)
 
 void pushMouseMotion(int x, int y)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = SDL_MOUSEMOTION;
     event.motion.which = 0;
     event.motion.state = SDL_BUTTON_LMASK;
@@ -46,7 +46,7 @@ void pushMouseMotion(int x, int y)
 
 void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = type;
     event.tfinger.fingerId = finger;
     event.tfinger.x = x;
@@ -57,7 +57,7 @@ void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y)
 void pushKey(SDL_Keycode key)
 {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
+        SDL_Event event {};
         event.type = type;
         event.key.keysym.sym = key;
         SDL_PushEvent(&event);
@@ -66,7 +66,7 @@ void pushKey(SDL_Keycode key)
 
 void pushWindowEvent(Uint8 which)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = SDL_WINDOWEVENT;
     event.window.event = which;
     SDL_PushEvent(&event);
@@ -74,7 +74,7 @@ void pushWindowEvent(Uint8 which)
 
 void pushText(const char* utf8)
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = SDL_TEXTINPUT;
     SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
     SDL_PushEvent(&event);
@@ -82,7 +82,7 @@ void pushText(const char* utf8)
 
 void pushQuit()
 {
-    SDL_Event event{};
+    SDL_Event event {};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
 }
@@ -146,8 +146,8 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
             break;
         default:
             // The X server reports the new size when it has applied it.
-            if (frame >= 14 && resizedWindow.height == 0.0f
-                && (Director::getInstance()->getOpenGLView()->getFrameSize().height != 540.0f || frame == 250)) {
+            if (frame >= 14 && resizedWindow.height == 0.0f &&
+                (Director::getInstance()->getOpenGLView()->getFrameSize().height != 540.0f || frame == 250)) {
                 runningWindow = Director::getInstance()->getWinSize();
                 resizedWindow = Scene::create()->getContentSize();
                 pushQuit();
@@ -174,12 +174,12 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
         float x, y;
     };
     const Expected expected[] = {
-        {4, TouchPhase::BEGAN, 0, 568.0f, 319.5f},   {4, TouchPhase::MOVED, 0, 113.6f, 575.1f},
-        {4, TouchPhase::ENDED, 0, 113.6f, 575.1f},   {6, TouchPhase::BEGAN, 0, 284.0f, 479.25f},
-        {6, TouchPhase::BEGAN, 1, 852.0f, 159.75f},  {7, TouchPhase::ENDED, 0, 284.0f, 479.25f},
-        {7, TouchPhase::ENDED, 1, 852.0f, 159.75f},  {8, TouchPhase::BEGAN, 0, 568.0f, 319.5f},
-        {8, TouchPhase::BEGAN, 1, 284.0f, 159.75f},  {9, TouchPhase::ENDED, 0, 568.0f, 319.5f},
-        {9, TouchPhase::MOVED, 1, 568.0f, 639.0f},   {9, TouchPhase::ENDED, 1, 568.0f, 639.0f},
+        {4, TouchPhase::BEGAN, 0, 568.0f, 319.5f},  {4, TouchPhase::MOVED, 0, 113.6f, 575.1f},
+        {4, TouchPhase::ENDED, 0, 113.6f, 575.1f},  {6, TouchPhase::BEGAN, 0, 284.0f, 479.25f},
+        {6, TouchPhase::BEGAN, 1, 852.0f, 159.75f}, {7, TouchPhase::ENDED, 0, 284.0f, 479.25f},
+        {7, TouchPhase::ENDED, 1, 852.0f, 159.75f}, {8, TouchPhase::BEGAN, 0, 568.0f, 319.5f},
+        {8, TouchPhase::BEGAN, 1, 284.0f, 159.75f}, {9, TouchPhase::ENDED, 0, 568.0f, 319.5f},
+        {9, TouchPhase::MOVED, 1, 568.0f, 639.0f},  {9, TouchPhase::ENDED, 1, 568.0f, 639.0f},
     };
     ASSERT_EQ(app.touched.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -196,7 +196,7 @@ TEST(WindowView, MapsMouseKeysAndWindowEventsAndTakesAScreenshot)
     EXPECT_EQ(app.hooks, hooks);
     ASSERT_FALSE(app.ticks.empty());
     EXPECT_LT(app.ticks.back().frame, 300u) << "closing the window ends the run";
-    EXPECT_EQ(typed, std::vector<std::string>{"h\xC3\xA9"}) << "text reaches the edit box only while it takes input";
+    EXPECT_EQ(typed, std::vector<std::string> {"h\xC3\xA9"}) << "text reaches the edit box only while it takes input";
     EXPECT_EQ(runningWindow, Size(1136, 639)) << "the running scene keeps its layout";
     EXPECT_EQ(resizedWindow, Size(1136, 852)) << "the next scene is laid out for the resized window";
 

@@ -78,10 +78,10 @@ protected:
     }
 
     FileUtils* files = FileUtils::getInstance();
-    LoopbackServer serverA{kCertificates + "a.crt", kCertificates + "a.key"};
-    LoopbackServer serverB{kCertificates + "b.crt", kCertificates + "b.key"};
+    LoopbackServer serverA {kCertificates + "a.crt", kCertificates + "a.key"};
+    LoopbackServer serverB {kCertificates + "b.crt", kCertificates + "b.key"};
     EngineQueue engine;
-    HttpClient client{[this](std::function<void()> function) { engine.push(std::move(function)); }};
+    HttpClient client {[this](std::function<void()> function) { engine.push(std::move(function)); }};
     std::map<std::string, Answer> answers;
     std::vector<std::string> order;
 
@@ -144,10 +144,14 @@ TEST_F(HttpClientTest, EveryHttpStatusIsReportedWithItsBody)
         int code;
         const char* data;
     } cases[] = {
-        {"/status/200", 200, "status 200"}, {"/status/204", 204, ""},
-        {"/status/299", 299, "status 299"}, {"/status/300", 300, "status 300"},
-        {"/redirect", 302, ""},             {"/status/304", 304, ""},
-        {"/status/404", 404, "status 404"}, {"/status/500", 500, "status 500"},
+        {"/status/200", 200, "status 200"},
+        {"/status/204", 204, ""},
+        {"/status/299", 299, "status 299"},
+        {"/status/300", 300, "status 300"},
+        {"/redirect", 302, ""},
+        {"/status/304", 304, ""},
+        {"/status/404", 404, "status 404"},
+        {"/status/500", 500, "status 500"},
     };
     for (const auto& c : cases) {
         send(c.target, serverA.url(c.target));
@@ -231,7 +235,7 @@ TEST_F(HttpClientTest, NoAnswerGivesCodeZero)
 int silentListener(int& port)
 {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
@@ -262,7 +266,8 @@ TEST_F(HttpClientTest, ConnectTimeoutCoversTheHandshake)
 
 TEST_F(HttpClientTest, StoppingTheClientCutsATransferShortAndDeliversNothing)
 {
-    auto stopped = std::make_unique<HttpClient>([this](std::function<void()> function) { engine.push(std::move(function)); });
+    auto stopped =
+        std::make_unique<HttpClient>([this](std::function<void()> function) { engine.push(std::move(function)); });
     auto* request = new HttpRequest();
     request->setUrl(serverA.url("/hold"));
     bool called = false;

@@ -74,9 +74,9 @@ TEST(PhysicsBodyMassTest, NewBodiesHoldTheChipmunkBodyOfTheirType)
         if (!dynamic) {
             cpBodySetType(made, CP_BODY_TYPE_KINEMATIC);
         }
-        PhysicsBody* body = dynamic ? PhysicsBody::create()
-                                    : PhysicsBody::createBox(Size(10, 10), PHYSICSBODY_MATERIAL_DEFAULT, Vec2::ZERO,
-                                                             false);
+        PhysicsBody* body = dynamic
+            ? PhysicsBody::create()
+            : PhysicsBody::createBox(Size(10, 10), PHYSICSBODY_MATERIAL_DEFAULT, Vec2::ZERO, false);
         EXPECT_EQ(cpBodyGetUserData(body->getCPBody()), body);
         cpBody copied;
         std::memcpy(&copied, body->getCPBody(), sizeof(cpBody));
@@ -190,8 +190,8 @@ TEST_F(PhysicsBodyTest, BodyFollowsItsNodeThroughAScaledRotatedOffsetChain)
 
     _world->updateBodies();
     // (10, 0) turned 90 degrees clockwise about the level's origin.
-    EXPECT_TRUE(body->getPosition().fuzzyEquals(Vec2(100, 40), 1e-3f)) << body->getPosition().x << ","
-                                                                          << body->getPosition().y;
+    EXPECT_TRUE(body->getPosition().fuzzyEquals(Vec2(100, 40), 1e-3f))
+        << body->getPosition().x << "," << body->getPosition().y;
     EXPECT_NEAR(body->getAngle(), -120.0f * PI / 180.0f, 1e-5f) << "clockwise degrees become counter-clockwise radians";
     auto* box = static_cast<PhysicsShapeBox*>(body->getShapes().front());
     EXPECT_EQ(box->getSize(), Size(20, 20));
@@ -375,7 +375,6 @@ TEST_F(PhysicsBodyTest, MasksSetOnABodyApplyToItsCurrentShapes)
     EXPECT_EQ(later->getCollisionBitmask(), 0xFFFFFFFFu);
 }
 
-
 // A box body on a node under a placed holder under a placed level, not yet on stage.
 struct BodyRig {
     Node* level;
@@ -386,7 +385,7 @@ struct BodyRig {
 
 BodyRig bodyRig()
 {
-    BodyRig rig{Node::create(), Node::create(), Node::create(), PhysicsBody::createBox(Size(10, 10))};
+    BodyRig rig {Node::create(), Node::create(), Node::create(), PhysicsBody::createBox(Size(10, 10))};
     rig.body->setDynamic(false);
     rig.level->setPosition(Vec2(100, 50));
     rig.level->setRotation(15);
@@ -431,8 +430,12 @@ TEST_F(PhysicsBodyTest, ABodySyncedOnceFollowsEveryLaterChangeAsIfItEnteredAfter
     // The pose and size a body ends with, taken before anything else moves.
     const auto outcome = [](const PhysicsBody* body) {
         const Size size = static_cast<PhysicsShapeBox*>(body->getShapes().front())->getSize();
-        return std::vector<float>{body->getPosition().x, body->getPosition().y, body->getAngle(),
-                                  body->getVelocity().x, size.width, size.height};
+        return std::vector<float> {body->getPosition().x,
+                                   body->getPosition().y,
+                                   body->getAngle(),
+                                   body->getVelocity().x,
+                                   size.width,
+                                   size.height};
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);

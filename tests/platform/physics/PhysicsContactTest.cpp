@@ -116,7 +116,7 @@ TEST_F(BallOnSlabTest, AnyRefusingListenerLetsThePairPassThrough)
         bool first;
         bool second;
     };
-    for (VetoCase c : {VetoCase{true, true}, VetoCase{true, false}, VetoCase{false, true}}) {
+    for (VetoCase c : {VetoCase {true, true}, VetoCase {true, false}, VetoCase {false, true}}) {
         SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
         int firstCalls = 0;
         int secondCalls = 0;

@@ -148,8 +148,8 @@ TEST_F(PhysicsWorldTest, ShapeQueryCallsTheCallbackForEachOverlap)
     int calls = 0;
     std::vector<Vec2> points = square(Vec2(1.5f, 0), 1);
     PhysicsShapePolygon* probe = PhysicsShapePolygon::create(points.data(), static_cast<int>(points.size()));
-    EXPECT_TRUE(_world->shapeQuery([](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); },
-                                   probe, &calls));
+    EXPECT_TRUE(_world->shapeQuery([](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); }, probe,
+                                   &calls));
     EXPECT_EQ(calls, 2);
 }
 
@@ -158,8 +158,9 @@ bool rawOverlapsAt(PhysicsWorld* world, const Vec2& centre)
     std::vector<Vec2> points = square(centre, 2);
     PhysicsShapePolygon* probe = PhysicsShapePolygon::create(points.data(), 4);
     int overlaps = 0;
-    cpSpaceShapeQuery(world->getCPSpace(), probe->getCPShapes().front(),
-                      [](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); }, &overlaps);
+    cpSpaceShapeQuery(
+        world->getCPSpace(), probe->getCPShapes().front(),
+        [](cpShape*, cpContactPointSet*, void* data) { ++*static_cast<int*>(data); }, &overlaps);
     return overlaps > 0;
 }
 
@@ -217,8 +218,8 @@ TEST_F(PhysicsWorldTest, PinJointHoldsABoardOnItsPivotUntilAPartLeaves)
 TEST_F(PhysicsWorldTest, DegenerateGeometryNeverGivesNaN)
 {
     const std::vector<std::vector<Vec2>> polygons = {
-        {{5, 5}, {5, 5}, {5, 5}, {5, 5}},  // a zero-length segment's quad
-        {{0, 0}, {10, 0}, {20, 0}},        // collinear
+        {{5, 5}, {5, 5}, {5, 5}, {5, 5}}, // a zero-length segment's quad
+        {{0, 0}, {10, 0}, {20, 0}}, // collinear
         {{0, 0}, {0, 0}, {10, 10}, {10, 10}},
         {{1, 1}},
     };

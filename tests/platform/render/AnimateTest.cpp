@@ -31,7 +31,10 @@ Vector<SpriteFrame*> threeFrames()
     return frames;
 }
 
-float shownFrameX(const Sprite* sprite) { return sprite->getTextureRect().origin.x; }
+float shownFrameX(const Sprite* sprite)
+{
+    return sprite->getTextureRect().origin.x;
+}
 
 } // namespace
 

@@ -27,9 +27,11 @@ void queueFrame(Renderer* renderer)
 {
     auto cover = rendertest::solidQuad(backdropShift, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT,
                                        Color4B(255, 255, 255, 255));
-    renderer->addQuads(0, backdrop, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, cover.data(), 1, AffineTransform::IDENTITY);
+    renderer->addQuads(0, backdrop, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, cover.data(), 1,
+                       AffineTransform::IDENTITY);
     auto square = rendertest::solidQuad(100, 100, 20, 20, RED);
-    renderer->addQuads(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, square.data(), 1, AffineTransform::IDENTITY);
+    renderer->addQuads(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, square.data(), 1,
+                       AffineTransform::IDENTITY);
 }
 
 } // namespace
@@ -46,18 +48,15 @@ TEST(BackdropCache, KeepsAQuadDrawnTheSameTwiceAndFreesItWhenAFrameDrawsNone)
     auto draw = [&drawn] { ++drawn; };
     struct Step {
         const char* name;
-        const BackdropCache::Corners* corners;  // null: the frame has no backdrop
+        const BackdropCache::Corners* corners; // null: the frame has no backdrop
         bool copied;
         int drawnIntoCopy;
         bool keptAfterFrame;
     };
     const Step steps[] = {
-        {"first sight", &corners, false, 0, false},
-        {"the same again", &corners, true, 1, true},
-        {"and again", &corners, true, 1, true},
-        {"moved", &moved, false, 1, false},
-        {"moved, the same again", &moved, true, 2, true},
-        {"a frame without", nullptr, false, 2, false},
+        {"first sight", &corners, false, 0, false},       {"the same again", &corners, true, 1, true},
+        {"and again", &corners, true, 1, true},           {"moved", &moved, false, 1, false},
+        {"moved, the same again", &moved, true, 2, true}, {"a frame without", nullptr, false, 2, false},
         {"back after a gap", &moved, false, 2, false},
     };
     for (const Step& step : steps) {
@@ -80,10 +79,10 @@ TEST(BackdropCache, FramesShowTheBackdropAsDrawnAndFollowItsChanges)
     backdrop = &texture;
     struct Step {
         const char* name;
-        Color4B refill;  // alpha 0: unchanged
+        Color4B refill; // alpha 0: unchanged
         float shift;
-        Color4B backdrop;  // at (10, 10)
-        Color4B corner;    // at (0, 0)
+        Color4B backdrop; // at (10, 10)
+        Color4B corner; // at (0, 0)
     };
     const Color4B keep(0, 0, 0, 0);
     const Color4B clearColour(0, 0, 0, 255);
@@ -103,8 +102,10 @@ TEST(BackdropCache, FramesShowTheBackdropAsDrawnAndFollowItsChanges)
         }
         backdropShift = step.shift;
         Image* frame = rendertest::renderCommands(std::string("backdrop-") + step.name, queueFrame);
-        EXPECT_TRUE(near(pixel(frame, 10, 10), step.backdrop, 0)) << step.name << ": " << rendertest::describe(pixel(frame, 10, 10));
-        EXPECT_TRUE(near(pixel(frame, 0, 0), step.corner, 0)) << step.name << ": " << rendertest::describe(pixel(frame, 0, 0));
+        EXPECT_TRUE(near(pixel(frame, 10, 10), step.backdrop, 0))
+            << step.name << ": " << rendertest::describe(pixel(frame, 10, 10));
+        EXPECT_TRUE(near(pixel(frame, 0, 0), step.corner, 0))
+            << step.name << ": " << rendertest::describe(pixel(frame, 0, 0));
         EXPECT_TRUE(near(pixel(frame, 110, 110), RED, 0)) << step.name << ": what is drawn over it";
     }
     backdrop = nullptr;

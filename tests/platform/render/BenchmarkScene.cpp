@@ -52,8 +52,7 @@ void loadAtlas()
     auto* texture = new Texture2D();
     texture->initWithImage(&image);
     for (int cell = 0; cell < 16; ++cell) {
-        SpriteFrame* frame =
-            SpriteFrame::create(texture, Rect(float(cell % 4 * 64), float(cell / 4 * 64), 64, 64));
+        SpriteFrame* frame = SpriteFrame::create(texture, Rect(float(cell % 4 * 64), float(cell / 4 * 64), 64, 64));
         frame->retain();
         frames().push_back(frame);
     }
@@ -87,7 +86,8 @@ Node* makeMixedScene()
 {
     Node* root = makeAtlasSprites(200);
     for (int i = 0; i < 20; ++i) {
-        Label* label = Label::createWithSystemFont("Stage " + std::to_string(i + 1) + " clear", "", 28.0f + float(i % 3) * 2);
+        Label* label =
+            Label::createWithSystemFont("Stage " + std::to_string(i + 1) + " clear", "", 28.0f + float(i % 3) * 2);
         if (label == nullptr) {
             continue;
         }

@@ -179,10 +179,8 @@ TEST(ClippingNode, AlphaTestedStencilKeepsItsShapeWhereItsTexelsAreOpaque)
         root->addChild(clip);
         Image* frame = rendertest::renderFrame("clip-opaque-texels", root);
         const std::vector<Probe> probes = {
-            {80, 80, c.middle, "the middle"},
-            {150, 150, c.middle, "the top right corner"},
-            {20, 20, BLACK, "the clear corner"},
-            {45, 20, c.middle, "beside the clear corner"},
+            {80, 80, c.middle, "the middle"},        {150, 150, c.middle, "the top right corner"},
+            {20, 20, BLACK, "the clear corner"},     {45, 20, c.middle, "beside the clear corner"},
             {200, 80, BLACK, "outside the stencil"},
         };
         SCOPED_TRACE(c.name);

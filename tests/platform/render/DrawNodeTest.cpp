@@ -39,7 +39,7 @@ float coveredArea(const std::vector<Vec2>& points, const std::vector<std::uint32
 // A comb: concave with deep notches, like a ramp's shading band.
 std::vector<Vec2> comb(int teeth)
 {
-    std::vector<Vec2> points{{0, 0}, {float(teeth * 20), 0}};
+    std::vector<Vec2> points {{0, 0}, {float(teeth * 20), 0}};
     for (int i = teeth; i > 0; --i) {
         float x = float(i * 20);
         points.push_back({x, 60});
@@ -68,13 +68,13 @@ TEST(PolygonTriangulator, CoversConcaveShapesExactlyInEitherWinding)
         const char* name;
         std::vector<Vec2> points;
     };
-    std::vector<Case> cases{{"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-                            {"comb", comb(8)},
-                            {"arc", arc},
-                            {"collinear points", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}},
-                            {"dart", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}},
-                            {"quad with a point on an edge", {{0, 0}, {5, 0}, {10, 0}, {10, 10}}},
-                            {"quad with a repeated point", {{0, 0}, {10, 0}, {10, 0}, {0, 10}}}};
+    std::vector<Case> cases {{"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+                             {"comb", comb(8)},
+                             {"arc", arc},
+                             {"collinear points", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}},
+                             {"dart", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}},
+                             {"quad with a point on an edge", {{0, 0}, {5, 0}, {10, 0}, {10, 10}}},
+                             {"quad with a repeated point", {{0, 0}, {10, 0}, {10, 0}, {0, 10}}}};
     for (Case& c : cases) {
         float expected = std::fabs(PolygonTriangulator::signedArea2(c.points.data(), c.points.size())) * 0.5f;
         for (int pass = 0; pass < 2; ++pass) {
@@ -155,7 +155,7 @@ TEST(DrawNode, HonoursDisplayedOpacityAndClear)
     DrawNode* draw = DrawNode::create();
     root->addChild(draw);
     draw->drawSolidRect({0, 0}, {40, 40}, Color4F(1, 1, 1, 0.5f));
-    draw->drawPolygon(std::vector<Vec2>{{50, 0}, {90, 0}, {90, 40}, {50, 40}}.data(), 4, Color4F(1, 0, 0, 1), 0,
+    draw->drawPolygon(std::vector<Vec2> {{50, 0}, {90, 0}, {90, 40}, {50, 40}}.data(), 4, Color4F(1, 0, 0, 1), 0,
                       Color4F());
 
     root->setOpacity(128);

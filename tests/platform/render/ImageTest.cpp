@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <vector>
 
 using namespace platform;

@@ -35,7 +35,7 @@ TEST(InlineVector, KeepsItsElementsInPlaceUntilTheyOutgrowIt)
     EXPECT_EQ(values.capacity(), 8u);
     appendCopies(values, 10, 1);
     EXPECT_EQ(values.capacity(), 16u);
-    std::vector<int> expected{7, 8, 7, 9, 9};
+    std::vector<int> expected {7, 8, 7, 9, 9};
     expected.resize(15, 1);
     EXPECT_EQ(contents(values), expected);
 }
@@ -72,7 +72,7 @@ TEST(InlineVector, MovesLeaveTheSourceEmptyAndInline)
         EXPECT_EQ(target.isInline(), count <= 4);
         EXPECT_TRUE(moved.empty());
         appendCopies(moved, 1, 3);
-        EXPECT_EQ(contents(moved), std::vector<int>{3});
+        EXPECT_EQ(contents(moved), std::vector<int> {3});
     }
 }
 

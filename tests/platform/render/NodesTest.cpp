@@ -1,7 +1,7 @@
 #include "tests/platform/render/RenderTestSupport.h"
 
-#include "platform/render/MissingResources.h"
 #include "platform/render/Image.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ProgressTimer.h"
@@ -61,7 +61,7 @@ TEST(NineSliceSprite, CornersKeepTheirSizeAtEverySize)
 {
     struct Case {
         Size size;
-        float cap;  // expected border thickness on screen
+        float cap; // expected border thickness on screen
     };
     const Case cases[] = {{{60, 40}, 3}, {{120, 90}, 3}, {{9, 9}, 3}, {{4, 4}, 2}};
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST(NineSliceSprite, CornersKeepTheirSizeAtEverySize)
     EXPECT_EQ(tinted->getCapInsets(), Rect(3, 3, 3, 3));
     EXPECT_EQ(tinted->getContentSize(), Size(9, 9));
     EXPECT_EQ(NineSliceSprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
-    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>{"no_such_frame.png"});
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string> {"no_such_frame.png"});
     MissingResources::clear();
     rendertest::drainPool();
 }
@@ -109,15 +109,40 @@ TEST(ProgressTimer, BarAndRadialReveal)
         std::vector<std::pair<Vec2, bool>> shown;
     };
     const Case cases[] = {
-        {"bar from the left", ProgressTimer::Type::BAR, {0, 0.5f}, {1, 0}, false, 30,
+        {"bar from the left",
+         ProgressTimer::Type::BAR,
+         {0, 0.5f},
+         {1, 0},
+         false,
+         30,
          {{{105, 150}, true}, {{128, 190}, true}, {{132, 150}, false}}},
-        {"bar reversed grows from the right", ProgressTimer::Type::BAR, {0, 0.5f}, {1, 0}, true, 30,
+        {"bar reversed grows from the right",
+         ProgressTimer::Type::BAR,
+         {0, 0.5f},
+         {1, 0},
+         true,
+         30,
          {{{195, 150}, true}, {{168, 150}, false}}},
-        {"radial clockwise quarter", ProgressTimer::Type::RADIAL, {0.5f, 0.5f}, {1, 1}, false, 25,
+        {"radial clockwise quarter",
+         ProgressTimer::Type::RADIAL,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         25,
          {{{175, 175}, true}, {{125, 175}, false}, {{175, 125}, false}}},
-        {"radial counter-clockwise quarter", ProgressTimer::Type::RADIAL, {0.5f, 0.5f}, {1, 1}, true, 25,
+        {"radial counter-clockwise quarter",
+         ProgressTimer::Type::RADIAL,
+         {0.5f, 0.5f},
+         {1, 1},
+         true,
+         25,
          {{{125, 175}, true}, {{175, 175}, false}}},
-        {"radial three quarters", ProgressTimer::Type::RADIAL, {0.5f, 0.5f}, {1, 1}, false, 75,
+        {"radial three quarters",
+         ProgressTimer::Type::RADIAL,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         75,
          {{{175, 175}, true}, {{175, 125}, true}, {{125, 125}, true}, {{125, 175}, false}}},
         {"empty", ProgressTimer::Type::RADIAL, {0.5f, 0.5f}, {1, 1}, false, 0, {{{175, 175}, false}}},
     };

@@ -75,7 +75,7 @@ TEST(GLProgram, EveryShaderFileBuildsWithTheStandardAttributeSlots)
     }
     EXPECT_EQ(GLProgram::createWithByteArrays("void main() { gl_Position = vec4(0.0); }", "this is not GLSL"), nullptr);
     EXPECT_EQ(GLProgram::createWithFilenames("res/shader/missing.vsh", "res/shader/sprite.fsh"), nullptr);
-    EXPECT_EQ(MissingResources::shaders(), std::vector<std::string>{"res/shader/missing.vsh"});
+    EXPECT_EQ(MissingResources::shaders(), std::vector<std::string> {"res/shader/missing.vsh"});
     MissingResources::clear();
     rendertest::drainPool();
 }
@@ -159,43 +159,46 @@ TEST(GLProgram, CustomCommandWithItsOwnBuffersAndTheEngineTransform)
     ASSERT_NE(lineProgram, nullptr);
     Image* frame = rendertest::renderCommands("custom-stroke", [](Renderer* renderer) {
         // Drawn the way the stroke mesh draws: own VAO and buffers, node-space vertices.
-        renderer->addCustom(0, [](Renderer* r, const AffineTransform& transform, std::uint32_t) {
-            auto quad = rendertest::solidQuad(0, 0, 30, 20, Color4B(0, 0, 255, 255));
-            const std::uint16_t indices[6] = {0, 1, 2, 3, 2, 1};
-            GLuint vao = 0;
-            if (GLExtensions::supportsShareableVAOs()) {
-                GLExtensions::genVertexArrays(1, &vao);
-                GLExtensions::bindVertexArray(vao);
-            }
-            GLuint buffers[2];
-            glGenBuffers(2, buffers);
-            glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-            glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STREAM_DRAW);
-            for (GLuint attribute = 0; attribute < 3; ++attribute) {
-                glEnableVertexAttribArray(attribute);
-            }
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<const void*>(0));
-            glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, 20, reinterpret_cast<const void*>(8));
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<const void*>(12));
-            lineProgram->setUniformsForBuiltins(r->getProjection(), transform);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, TextureCache::getInstance()->getWhiteTexture()->getName());
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-            r->addDrawnBatches(1);
-            r->addDrawnVertices(4);
-            if (vao != 0) {
-                GLExtensions::bindVertexArray(0);
-                GLExtensions::deleteVertexArrays(1, &vao);
-            }
-            glBindBuffer(GL_ARRAY_BUFFER, 0);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-            glDeleteBuffers(2, buffers);
-            glGetError();
-        }, AffineTransform{1, 0, 0, 1, 200, 100});
+        renderer->addCustom(
+            0,
+            [](Renderer* r, const AffineTransform& transform, std::uint32_t) {
+                auto quad = rendertest::solidQuad(0, 0, 30, 20, Color4B(0, 0, 255, 255));
+                const std::uint16_t indices[6] = {0, 1, 2, 3, 2, 1};
+                GLuint vao = 0;
+                if (GLExtensions::supportsShareableVAOs()) {
+                    GLExtensions::genVertexArrays(1, &vao);
+                    GLExtensions::bindVertexArray(vao);
+                }
+                GLuint buffers[2];
+                glGenBuffers(2, buffers);
+                glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+                glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STREAM_DRAW);
+                for (GLuint attribute = 0; attribute < 3; ++attribute) {
+                    glEnableVertexAttribArray(attribute);
+                }
+                glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<const void*>(0));
+                glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, 20, reinterpret_cast<const void*>(8));
+                glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<const void*>(12));
+                lineProgram->setUniformsForBuiltins(r->getProjection(), transform);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, TextureCache::getInstance()->getWhiteTexture()->getName());
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+                r->addDrawnBatches(1);
+                r->addDrawnVertices(4);
+                if (vao != 0) {
+                    GLExtensions::bindVertexArray(0);
+                    GLExtensions::deleteVertexArrays(1, &vao);
+                }
+                glBindBuffer(GL_ARRAY_BUFFER, 0);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+                glDeleteBuffers(2, buffers);
+                glGetError();
+            },
+            AffineTransform {1, 0, 0, 1, 200, 100});
         auto after = rendertest::solidQuad(10, 10, 20, 20, RED);
         renderer->addQuads(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, after.data(), 1,
                            AffineTransform::IDENTITY);

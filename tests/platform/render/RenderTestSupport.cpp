@@ -100,13 +100,13 @@ Color4B pixel(const Image* image, int x, int y)
 bool near(const Color4B& actual, const Color4B& expected, int tolerance)
 {
     return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-           std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+        std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
 }
 
 std::string describe(const Color4B& color)
 {
     return "(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) + ", " +
-           std::to_string(color.a) + ")";
+        std::to_string(color.a) + ")";
 }
 
 std::array<Vertex, 4> solidQuad(float x, float y, float w, float h, const Color4B& color)

@@ -136,7 +136,7 @@ TEST(RenderTexture, SavesAfterTheNextRenderThenReloadsThenCallsBack)
 
     Node* root = Node::create();
     rendertest::renderFrame("render-texture-save-frame", root);
-    ASSERT_EQ(calls, std::vector<std::string>{fullPath});
+    ASSERT_EQ(calls, std::vector<std::string> {fullPath});
     EXPECT_TRUE(textureUpdatedBeforeCallback);
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(fullPath), shown);
 

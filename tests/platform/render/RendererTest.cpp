@@ -112,28 +112,52 @@ TEST(Renderer, BatchesConsecutiveCommandsWithTheSameState)
     first = makeTexture(RED);
     second = makeTexture(GREEN);
     const Case cases[] = {
-        {"one texture", [](Renderer* r) { for (int i = 0; i < 300; ++i) addSolid(r, 0, float(i % 300), 0, 5, 5, RED, first); }, 1},
-        {"alternating textures", [](Renderer* r) { for (int i = 0; i < 10; ++i) addSolid(r, 0, float(i), 0, 5, 5, RED, i % 2 ? first : second); }, 10},
-        {"blend change", [](Renderer* r) {
+        {"one texture",
+         [](Renderer* r) {
+             for (int i = 0; i < 300; ++i)
+                 addSolid(r, 0, float(i % 300), 0, 5, 5, RED, first);
+         },
+         1},
+        {"alternating textures",
+         [](Renderer* r) {
+             for (int i = 0; i < 10; ++i)
+                 addSolid(r, 0, float(i), 0, 5, 5, RED, i % 2 ? first : second);
+         },
+         10},
+        {"blend change",
+         [](Renderer* r) {
              addSolid(r, 0, 0, 0, 5, 5, RED, first);
              addSolid(r, 0, 0, 0, 5, 5, RED, first, BlendFunc::ADDITIVE);
              addSolid(r, 0, 0, 0, 5, 5, RED, first);
-         }, 3},
+         },
+         3},
         // Sorting by z brings equal states together again.
-        {"z regroups", [](Renderer* r) {
+        {"z regroups",
+         [](Renderer* r) {
              addSolid(r, 1, 0, 0, 5, 5, RED, first);
              addSolid(r, 0, 0, 0, 5, 5, RED, second);
              addSolid(r, 1, 0, 0, 5, 5, RED, first);
-         }, 2},
-        {"custom command splits and counts", [](Renderer* r) {
+         },
+         2},
+        {"custom command splits and counts",
+         [](Renderer* r) {
              addSolid(r, 0, 0, 0, 5, 5, RED, first);
-             r->addCustom(0, [](Renderer* renderer, const AffineTransform&, std::uint32_t) {
-                 renderer->addDrawnBatches(1);
-                 renderer->addDrawnVertices(6);
-             }, AffineTransform::IDENTITY);
+             r->addCustom(
+                 0,
+                 [](Renderer* renderer, const AffineTransform&, std::uint32_t) {
+                     renderer->addDrawnBatches(1);
+                     renderer->addDrawnVertices(6);
+                 },
+                 AffineTransform::IDENTITY);
              addSolid(r, 0, 0, 0, 5, 5, RED, first);
-         }, 3},
-        {"over 16-bit indices", [](Renderer* r) { for (int i = 0; i < 17000; ++i) addSolid(r, 0, 0, 0, 1, 1, RED, first); }, 2},
+         },
+         3},
+        {"over 16-bit indices",
+         [](Renderer* r) {
+             for (int i = 0; i < 17000; ++i)
+                 addSolid(r, 0, 0, 0, 1, 1, RED, first);
+         },
+         2},
     };
     for (const Case& c : cases) {
         rendertest::renderCommands(std::string("batches-") + c.name, c.queue);
@@ -174,15 +198,18 @@ TEST(Renderer, DrawsCorrectlyAfterACustomCommandChangesGLState)
 {
     Image* frame = rendertest::renderCommands("custom-state", [](Renderer* renderer) {
         addSolid(renderer, 0, 10, 10, 20, 20, GREEN);
-        renderer->addCustom(0, [](Renderer*, const AffineTransform&, std::uint32_t) {
-            // Leave foreign state behind: another program, texture, blend and buffers.
-            GLProgram* other = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR);
-            glUseProgram(other->getProgram());
-            glBindTexture(GL_TEXTURE_2D, 0);
-            glBlendFunc(GL_ZERO, GL_ZERO);
-            glBindBuffer(GL_ARRAY_BUFFER, 0);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        }, AffineTransform::IDENTITY);
+        renderer->addCustom(
+            0,
+            [](Renderer*, const AffineTransform&, std::uint32_t) {
+                // Leave foreign state behind: another program, texture, blend and buffers.
+                GLProgram* other = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR);
+                glUseProgram(other->getProgram());
+                glBindTexture(GL_TEXTURE_2D, 0);
+                glBlendFunc(GL_ZERO, GL_ZERO);
+                glBindBuffer(GL_ARRAY_BUFFER, 0);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            },
+            AffineTransform::IDENTITY);
         addSolid(renderer, 0, 40, 10, 20, 20, GREEN);
     });
     EXPECT_TRUE(near(pixel(frame, 20, 20), GREEN));
@@ -193,7 +220,7 @@ TEST(Renderer, AppliesTheTransformAndRefusesBadCommands)
 {
     Image* frame = rendertest::renderCommands("transform", [](Renderer* renderer) {
         auto quad = solidQuad(0, 0, 10, 10, RED);
-        AffineTransform moveAndScale{2, 0, 0, 3, 100, 50};
+        AffineTransform moveAndScale {2, 0, 0, 3, 100, 50};
         renderer->addQuads(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1, moveAndScale);
         const std::uint16_t outOfRange[3] = {0, 1, 4};
         EXPECT_FALSE(renderer->addTriangles(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 4,
@@ -215,10 +242,10 @@ TEST(Renderer, RunsPostRenderTasksAfterTheCommands)
     log = &order;
     rendertest::renderCommands("tasks", [](Renderer* renderer) {
         renderer->addPostRenderTask([] { log->push_back(2); });
-        renderer->addCustom(0, [](Renderer*, const AffineTransform&, std::uint32_t) { log->push_back(1); },
-                            AffineTransform::IDENTITY);
+        renderer->addCustom(
+            0, [](Renderer*, const AffineTransform&, std::uint32_t) { log->push_back(1); }, AffineTransform::IDENTITY);
     });
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(order, (std::vector<int> {1, 2}));
     EXPECT_FALSE(Renderer::getInstance()->hasQueuedCommands());
 }
 
@@ -228,8 +255,8 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
         const char* name;
         void (*queue)(Renderer*);
         std::size_t batches;
-        Color4B inside;  // at (10, 10)
-        Color4B corner;  // at (319, 239)
+        Color4B inside; // at (10, 10)
+        Color4B corner; // at (319, 239)
     };
     static Texture2D* opaque = nullptr;
     opaque = makeTexture(GREEN);
@@ -267,8 +294,8 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
              auto corners = solidQuad(0, 0, w, h, GREEN);
              // Only the lower left half of the frame, twice.
              const std::uint16_t halves[6] = {0, 1, 2, 0, 1, 2};
-             ASSERT_TRUE(r->addTriangles(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, corners.data(), 4,
-                                         halves, 6, AffineTransform::IDENTITY));
+             ASSERT_TRUE(r->addTriangles(0, nullptr, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, corners.data(), 4, halves,
+                                         6, AffineTransform::IDENTITY));
          },
          1, GREEN, RED},
         {"a translucent quad hides nothing",
@@ -280,7 +307,8 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
         {"a custom command before the cover is kept with what precedes it",
          [](Renderer* r) {
              addSolid(r, 0, 0, 0, 50, 50, RED);
-             r->addCustom(0, [](Renderer*, const AffineTransform&, std::uint32_t) {}, AffineTransform::IDENTITY);
+             r->addCustom(
+                 0, [](Renderer*, const AffineTransform&, std::uint32_t) {}, AffineTransform::IDENTITY);
              addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN);
          },
          2, GREEN, GREEN},
@@ -303,9 +331,11 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
     for (const Case& c : cases) {
         Image* frame = rendertest::renderCommands(std::string("skips-") + c.name, c.queue);
         EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), c.batches) << c.name;
-        EXPECT_TRUE(near(pixel(frame, 10, 10), c.inside)) << c.name << ": " << rendertest::describe(pixel(frame, 10, 10));
+        EXPECT_TRUE(near(pixel(frame, 10, 10), c.inside))
+            << c.name << ": " << rendertest::describe(pixel(frame, 10, 10));
         EXPECT_TRUE(near(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1), c.corner))
-            << c.name << ": " << rendertest::describe(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1));
+            << c.name << ": "
+            << rendertest::describe(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1));
     }
     rendertest::drainPool();
 }
@@ -347,7 +377,7 @@ TEST(Renderer, CutsQuadsToTheirTexelsThatAreNotClearWithoutChangingAPixel)
 {
     struct Case {
         const char* name;
-        bool turned;  // the texture's columns run up the quad
+        bool turned; // the texture's columns run up the quad
         float uLeft, uRight;
     };
     const Case cases[] = {
@@ -370,10 +400,12 @@ TEST(Renderer, CutsQuadsToTheirTexelsThatAreNotClearWithoutChangingAPixel)
             quad[i].v = across == 0 ? 1.0f : 0.0f;
         }
         // The sprite program given as a state of its own is drawn as it comes.
-        GLProgramState* state = plainState ? GLProgramState::getOrCreateWithGLProgram(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP))
-                                           : nullptr;
-        ASSERT_TRUE(r->addQuads(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1,
-                                AffineTransform::IDENTITY));
+        GLProgramState* state = plainState
+            ? GLProgramState::getOrCreateWithGLProgram(
+                  GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_SPRITE_NO_MVP))
+            : nullptr;
+        ASSERT_TRUE(
+            r->addQuads(0, texture, state, BlendFunc::ALPHA_PREMULTIPLIED, quad.data(), 1, AffineTransform::IDENTITY));
     };
     for (const Case& c : cases) {
         current = &c;
@@ -402,12 +434,15 @@ TEST(Texture2D, IsOpaqueOnlyWhenEveryPixelGivenIs)
     struct Case {
         const char* name;
         Texture2D::PixelFormat format;
-        std::vector<std::uint8_t> pixels;  // empty: created without data
+        std::vector<std::uint8_t> pixels; // empty: created without data
         bool opaque;
     };
     const Case cases[] = {
         {"opaque RGBA", Texture2D::PixelFormat::RGBA8888, std::vector<std::uint8_t>(16, 255), true},
-        {"one pixel not quite opaque", Texture2D::PixelFormat::RGBA8888, {255, 255, 255, 255, 0, 0, 0, 255, 9, 9, 9, 254, 1, 2, 3, 255}, false},
+        {"one pixel not quite opaque",
+         Texture2D::PixelFormat::RGBA8888,
+         {255, 255, 255, 255, 0, 0, 0, 255, 9, 9, 9, 254, 1, 2, 3, 255},
+         false},
         {"RGB", Texture2D::PixelFormat::RGB888, std::vector<std::uint8_t>(12, 0), true},
         {"alpha below full", Texture2D::PixelFormat::A8, {255, 255, 255, 200}, false},
         {"no data", Texture2D::PixelFormat::RGBA8888, {}, false},
@@ -415,7 +450,8 @@ TEST(Texture2D, IsOpaqueOnlyWhenEveryPixelGivenIs)
     rendertest::context();
     for (const Case& c : cases) {
         Texture2D texture;
-        ASSERT_TRUE(texture.initWithData(c.pixels.empty() ? nullptr : c.pixels.data(), c.pixels.size(), c.format, 2, 2, Size(2, 2)))
+        ASSERT_TRUE(texture.initWithData(c.pixels.empty() ? nullptr : c.pixels.data(), c.pixels.size(), c.format, 2, 2,
+                                         Size(2, 2)))
             << c.name;
         EXPECT_EQ(texture.isOpaque(), c.opaque) << c.name;
     }

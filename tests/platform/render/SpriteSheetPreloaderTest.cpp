@@ -42,10 +42,13 @@ std::string writeSheet(const std::string& name, const std::vector<std::uint8_t>&
     plist << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>frames</key><dict>
-  <key>)" << name << R"(_left.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>
-  <key>)" << name << R"(_right.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>
+  <key>)" << name
+          << R"(_left.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>
+  <key>)" << name
+          << R"(_right.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>
 </dict>
-<key>metadata</key><dict><key>textureFileName</key><string>)" << name << R"(.png</string></dict>
+<key>metadata</key><dict><key>textureFileName</key><string>)"
+          << name << R"(.png</string></dict>
 </dict></plist>)";
     return folder + name + ".plist";
 }
@@ -87,8 +90,8 @@ TEST(SpriteSheetPreloader, PreloadedSheetLoadsTheSameFramesAndPixelsAsAPlainLoad
     EXPECT_EQ(ahead, TextureCache::getInstance()->getTextureForKey(rendertest::outputFolder() + "preload/ahead.png"));
     EXPECT_TRUE(ahead->hasPremultipliedAlpha());
     EXPECT_EQ(ahead->isOpaque(), loaded->isOpaque());
-    for (const TexelBlockMap::Range& range : {TexelBlockMap::Range{0, 0, 4, 4}, TexelBlockMap::Range{4, 0, 8, 1},
-                                               TexelBlockMap::Range{4, 3, 8, 4}}) {
+    for (const TexelBlockMap::Range& range :
+         {TexelBlockMap::Range {0, 0, 4, 4}, TexelBlockMap::Range {4, 0, 8, 1}, TexelBlockMap::Range {4, 3, 8, 4}}) {
         EXPECT_EQ(ahead->getTexelBlocks().isOpaque(range.left, range.top, range.right, range.bottom),
                   loaded->getTexelBlocks().isOpaque(range.left, range.top, range.right, range.bottom));
         EXPECT_EQ(ahead->getTexelBlocks().isClear(range.left, range.top, range.right, range.bottom),
@@ -99,8 +102,8 @@ TEST(SpriteSheetPreloader, PreloadedSheetLoadsTheSameFramesAndPixelsAsAPlainLoad
     aheadFrame->retain();
     Image* plainFrame = drawTexture("plain_sheet", loaded);
     ASSERT_EQ(aheadFrame->getDataLen(), plainFrame->getDataLen());
-    EXPECT_TRUE(std::equal(aheadFrame->getData(), aheadFrame->getData() + aheadFrame->getDataLen(),
-                           plainFrame->getData()));
+    EXPECT_TRUE(
+        std::equal(aheadFrame->getData(), aheadFrame->getData() + aheadFrame->getDataLen(), plainFrame->getData()));
     aheadFrame->release();
     frames->removeSpriteFramesFromFile(preloadedPlist);
     frames->removeSpriteFramesFromFile(plainPlist);
@@ -162,7 +165,7 @@ TEST(TexturePixels, PremultipliesStraightAlphaAsTheUploadDoes)
         std::uint8_t alpha;
     };
     // Blue 200 at alpha a rounds to (200 a + 127) / 255.
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 1}, Case{2, 100, 128}, Case{3, 200, 255}}) {
+    for (const Case& c : {Case {0, 0, 0}, Case {1, 1, 1}, Case {2, 100, 128}, Case {3, 200, 255}}) {
         const std::uint8_t* texel = &pixels.rgba[(c.row * 8 + 6) * 4];
         EXPECT_EQ(texel[2], c.blue) << "row " << c.row;
         EXPECT_EQ(texel[3], c.alpha) << "row " << c.row;

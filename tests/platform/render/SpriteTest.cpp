@@ -30,8 +30,8 @@ const Color4B BLACK(0, 0, 0, 255);
 std::string writeQuadrantPicture(const std::string& name)
 {
     const std::uint8_t pixels[4 * 2 * 4] = {
-        0, 0, 255, 128, 0, 0, 255, 128, 0, 255, 0, 255, 0, 255, 0, 255,
-        255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255,
+        0,   0, 255, 128, 0,   0, 255, 128, 0, 255, 0, 255, 0, 255, 0, 255,
+        255, 0, 0,   255, 255, 0, 0,   255, 0, 255, 0, 255, 0, 255, 0, 255,
     };
     Image image;
     image.initWithRawData(pixels, 4, 2, false);
@@ -95,10 +95,8 @@ TEST(Sprite, DrawsTintOpacityFlipAndPremultipliedTexture)
         std::uint8_t opacity;
     };
     const Placed placed[] = {
-        {40, false, false, Color3B::WHITE, 255},
-        {100, true, false, Color3B::WHITE, 255},
-        {160, false, true, Color3B::WHITE, 255},
-        {220, false, false, Color3B(62, 191, 240), 255},
+        {40, false, false, Color3B::WHITE, 255},  {100, true, false, Color3B::WHITE, 255},
+        {160, false, true, Color3B::WHITE, 255},  {220, false, false, Color3B(62, 191, 240), 255},
         {280, false, false, Color3B::WHITE, 128},
     };
     for (const Placed& p : placed) {
@@ -203,8 +201,8 @@ TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
     EXPECT_EQ(red->getRect(), Rect(0, 0, 8, 8));
     EXPECT_EQ(red->getOriginalSize(), Size(8, 8));
     // The sheet's texture is the cached texture of the file next to it.
-    EXPECT_EQ(red->getTexture(), TextureCache::getInstance()->getTextureForKey(
-                                     rendertest::outputFolder() + "sheet/test_sheet.png"));
+    EXPECT_EQ(red->getTexture(),
+              TextureCache::getInstance()->getTextureForKey(rendertest::outputFolder() + "sheet/test_sheet.png"));
 
     Node* root = makeRoot();
     Sprite* left = Sprite::createWithSpriteFrameName("red.png");
@@ -229,7 +227,7 @@ TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
     // Unloaded, the sheet's texture leaves the cache; the sprites that show it keep it.
     cache->removeSpriteFramesFromFile(plist);
     EXPECT_EQ(cache->getSpriteFrameByName("red.png"), nullptr);
-    EXPECT_EQ(MissingResources::frames(), std::vector<std::string>{"red.png"});
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string> {"red.png"});
     MissingResources::clear();
     EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist));
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(picture), nullptr);
@@ -307,8 +305,8 @@ TEST(Sprite, RotatedAtlasFrameShowsUpright)
     Node* root = makeRoot();
     const bool flips[2] = {false, true};
     for (bool flipX : flips) {
-        Sprite* sprite = Sprite::createWithSpriteFrame(
-            SpriteFrame::create(texture, Rect(0, 0, 4, 2), true, Vec2::ZERO, Size(4, 2)));
+        Sprite* sprite =
+            Sprite::createWithSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 4, 2), true, Vec2::ZERO, Size(4, 2)));
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getContentSize(), Size(4, 2));
         sprite->setScale(10.0f);
@@ -320,7 +318,9 @@ TEST(Sprite, RotatedAtlasFrameShowsUpright)
     EXPECT_TRUE(near(pixel(frame, 85, 113), Color4B(255, 0, 0, 255))) << describe(pixel(frame, 85, 113));
     EXPECT_TRUE(near(pixel(frame, 85, 127), Color4B(0, 0, 255, 255))) << describe(pixel(frame, 85, 127));
     EXPECT_TRUE(near(pixel(frame, 115, 113), Color4B(0, 255, 0, 255))) << describe(pixel(frame, 115, 113));
-    EXPECT_TRUE(near(pixel(frame, 215, 113), Color4B(255, 0, 0, 255))) << "flipped: " << describe(pixel(frame, 215, 113));
-    EXPECT_TRUE(near(pixel(frame, 185, 127), Color4B(0, 255, 0, 255))) << "flipped: " << describe(pixel(frame, 185, 127));
+    EXPECT_TRUE(near(pixel(frame, 215, 113), Color4B(255, 0, 0, 255)))
+        << "flipped: " << describe(pixel(frame, 215, 113));
+    EXPECT_TRUE(near(pixel(frame, 185, 127), Color4B(0, 255, 0, 255)))
+        << "flipped: " << describe(pixel(frame, 185, 127));
     rendertest::drainPool();
 }

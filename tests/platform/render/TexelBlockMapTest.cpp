@@ -18,14 +18,14 @@ TEST(TexelBlockMap, AnswersForWholeBlocksOfClearTexelsOnly)
         bool clear;
     };
     const Case cases[] = {
-        {0, 0, 8, 4, true},      // whole clear blocks
-        {0, 0, 10, 4, true},     // the right edge's part block
-        {0, 0, 10, 6, false},    // reaches the coloured texel
-        {8, 4, 9, 6, false},     // its block holds the coloured texel
-        {0, 4, 8, 6, true},      // beside that block
-        {-5, -5, 3, 3, true},    // clamped to the picture
-        {3, 3, 3, 5, false},     // empty
-        {12, 0, 20, 4, false},   // wholly outside
+        {0, 0, 8, 4, true}, // whole clear blocks
+        {0, 0, 10, 4, true}, // the right edge's part block
+        {0, 0, 10, 6, false}, // reaches the coloured texel
+        {8, 4, 9, 6, false}, // its block holds the coloured texel
+        {0, 4, 8, 6, true}, // beside that block
+        {-5, -5, 3, 3, true}, // clamped to the picture
+        {3, 3, 3, 5, false}, // empty
+        {12, 0, 20, 4, false}, // wholly outside
     };
     for (const Case& c : cases) {
         EXPECT_EQ(map.isClear(c.left, c.top, c.right, c.bottom), c.clear)

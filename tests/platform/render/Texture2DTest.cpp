@@ -74,8 +74,7 @@ TEST(Texture2D, PremultipliesEveryRowOfAPictureTallerThanABand)
                 const std::uint8_t* in = &straight[static_cast<std::size_t>((y * width + x) * 4)];
                 const unsigned alpha = in[3];
                 const std::uint32_t expected = ((in[0] * alpha + 127u) / 255u) << 24 |
-                                               ((in[1] * alpha + 127u) / 255u) << 16 |
-                                               ((in[2] * alpha + 127u) / 255u) << 8 | alpha;
+                    ((in[1] * alpha + 127u) / 255u) << 16 | ((in[2] * alpha + 127u) / 255u) << 8 | alpha;
                 wrong += frame->getPixel(x, y) != expected ? 1 : 0;
             }
         }

@@ -147,7 +147,7 @@ TEST_F(DirectorTest, WorkHandedOverFromAnotherThreadRunsInTheNextTickAndOutlives
 
     // Directors come and go while another thread keeps handing work over.
     auto token = std::make_shared<int>(0);
-    std::atomic<bool> done{false};
+    std::atomic<bool> done {false};
     std::thread sender([&done, &token] {
         while (!done.load()) {
             Director::runInEngineThread([token] {});
@@ -176,7 +176,7 @@ TEST_F(DirectorTest, RunWithSceneEntersAtTheStartOfTheFirstFrame)
         [&] { runningDuringTick = director->getRunningScene() == scene && scene->isRunning(); });
     director->runFrame(FRAME_DT);
     EXPECT_TRUE(runningDuringTick);
-    EXPECT_EQ(log, (std::vector<std::string>{"first.onEnter", "first.enterDone"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"first.onEnter", "first.enterDone"}));
     EXPECT_EQ(host.frames, 1);
     EXPECT_EQ(host.presented, 1);
 }
@@ -201,8 +201,9 @@ TEST_F(DirectorTest, ReplaceSceneSwitchesAfterTheTickAndBeforeRendering)
     });
     host.onBeginFrame = [&] { log.push_back(director->getRunningScene() == newScene ? "render: new" : "render: old"); };
     director->runFrame(FRAME_DT);
-    EXPECT_EQ(log, (std::vector<std::string>{"tick end: old running", "old.exitStart", "old.onExit", "old.cleanup",
-                                             "new.onEnter", "new.enterDone", "render: new"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"tick end: old running", "old.exitStart", "old.onExit", "old.cleanup",
+                                         "new.onEnter", "new.enterDone", "render: new"}));
     EXPECT_EQ(director->getNextScene(), nullptr);
 
     int before = schedulerOwned;
@@ -224,14 +225,14 @@ TEST_F(DirectorTest, ATransitionSceneTakesOverTheHooksOfBothScenes)
     auto* incoming = RecordingScene::create("in", &log);
     director->replaceScene(HandOverScene::create(incoming));
     director->runFrame(FRAME_DT);
-    EXPECT_EQ(log, (std::vector<std::string>{"out.exitStart", "in.onEnter"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"out.exitStart", "in.onEnter"}));
     EXPECT_TRUE(director->getRunningScene()->isTransition());
     EXPECT_FALSE(director->getEventDispatcher()->isInputEnabled());
 
     log.clear();
     director->replaceScene(incoming);
     director->runFrame(FRAME_DT);
-    EXPECT_EQ(log, (std::vector<std::string>{"out.onExit", "out.cleanup", "in.enterDone"}))
+    EXPECT_EQ(log, (std::vector<std::string> {"out.onExit", "out.cleanup", "in.enterDone"}))
         << "the incoming scene is not entered a second time";
     EXPECT_EQ(director->getRunningScene(), incoming);
     EXPECT_TRUE(director->getEventDispatcher()->isInputEnabled());
@@ -243,8 +244,9 @@ TEST_F(DirectorTest, ATransitionSceneTakesOverTheHooksOfBothScenes)
     log.clear();
     director->replaceScene(RecordingScene::create("other", &log));
     director->runFrame(FRAME_DT);
-    EXPECT_EQ(log, (std::vector<std::string>{"in.onExit", "in.cleanup", "skipped.enterDone", "other.onEnter",
-                                             "other.enterDone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"in.onExit", "in.cleanup", "skipped.enterDone", "other.onEnter",
+                                         "other.enterDone"}));
 }
 
 TEST_F(DirectorTest, ATimerRegisteredInAnyPhaseOfAFrameStartsItsClockInTheNextFrame)
@@ -268,8 +270,8 @@ TEST_F(DirectorTest, ATimerRegisteredInAnyPhaseOfAFrameStartsItsClockInTheNextFr
         std::vector<unsigned int> firedIn;
         auto registerTimer = [&] {
             registeredIn = director->getTotalFrames();
-            scheduler->schedule([&](float) { firedIn.push_back(director->getTotalFrames()); }, &target, 0.0f, 0,
-                                0.0f, false, "probe");
+            scheduler->schedule([&](float) { firedIn.push_back(director->getTotalFrames()); }, &target, 0.0f, 0, 0.0f,
+                                false, "probe");
         };
         switch (phase) {
         case Phase::INPUT_BEFORE_TICK:
@@ -293,7 +295,7 @@ TEST_F(DirectorTest, ATimerRegisteredInAnyPhaseOfAFrameStartsItsClockInTheNextFr
         }
         runFrames(6);
         // The next frame's tick only starts the clock; interval 0 fires in the one after.
-        EXPECT_EQ(firedIn, (std::vector<unsigned int>{registeredIn + 2}));
+        EXPECT_EQ(firedIn, (std::vector<unsigned int> {registeredIn + 2}));
     }
 }
 

@@ -93,18 +93,20 @@ TEST_F(EventDispatcherTest, SceneGraphListenersHearTopMostDrawnFirstBetweenFixed
     dispatcher->addEventListenerWithFixedPriority(listen(nullptr, "fixed0", true, false), 0); // refused
 
     view->handleTouch(TouchPhase::BEGAN, 0, Vec2::ZERO);
-    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5.began", "fixed-1.began", "lifted.began", "front.began",
-                                             "middleChild.began", "middle.began", "middleBehind.began",
-                                             "scene.began", "back.began", "fixed1.began"}));
+    EXPECT_EQ(
+        log,
+        (std::vector<std::string> {"fixed-5.began", "fixed-1.began", "lifted.began", "front.began", "middleChild.began",
+                                   "middle.began", "middleBehind.began", "scene.began", "back.began", "fixed1.began"}));
 
     // The order follows z-order changes: back moves in front, a fresh arrival at its z.
     back->setLocalZOrder(5);
     view->handleTouch(TouchPhase::CANCELLED, 0, Vec2::ZERO);
     log.clear();
     view->handleTouch(TouchPhase::BEGAN, 0, Vec2::ZERO);
-    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5.began", "fixed-1.began", "lifted.began", "back.began",
-                                             "front.began", "middleChild.began", "middle.began",
-                                             "middleBehind.began", "scene.began", "fixed1.began"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"fixed-5.began", "fixed-1.began", "lifted.began", "back.began", "front.began",
+                                         "middleChild.began", "middle.began", "middleBehind.began", "scene.began",
+                                         "fixed1.began"}));
 }
 
 TEST_F(EventDispatcherTest, OneByOneRulesForClaimingRefusingAndSwallowing)
@@ -116,9 +118,13 @@ TEST_F(EventDispatcherTest, OneByOneRulesForClaimingRefusingAndSwallowing)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a refused touch gets no later phases", false, true,
+        {"a refused touch gets no later phases",
+         false,
+         true,
          {"top.began", "bottom.began", "bottom.moved", "bottom.ended"}},
-        {"a claim without swallowing lets later listeners claim", true, false,
+        {"a claim without swallowing lets later listeners claim",
+         true,
+         false,
          {"top.began", "bottom.began", "top.moved", "bottom.moved", "top.ended", "bottom.ended"}},
         {"a swallowed touch reaches no later listener", true, true, {"top.began", "top.moved", "top.ended"}},
     };
@@ -154,8 +160,8 @@ TEST_F(EventDispatcherTest, AllAtOnceListenersGetOnlyUnswallowedTouchesAfterOneB
     };
     view->handleTouch(TouchPhase::BEGAN, 0, Vec2::ZERO);
     view->handleTouch(TouchPhase::BEGAN, 1, Vec2::ZERO);
-    EXPECT_EQ(log, (std::vector<std::string>{"catcher.began", "all.began", "catcher.began"}));
-    EXPECT_EQ(seenIds, (std::vector<int>{0}));
+    EXPECT_EQ(log, (std::vector<std::string> {"catcher.began", "all.began", "catcher.began"}));
+    EXPECT_EQ(seenIds, (std::vector<int> {0}));
 }
 
 TEST_F(EventDispatcherTest, ListenersRemovedOrAddedDuringDispatchAreSafe)
@@ -173,12 +179,12 @@ TEST_F(EventDispatcherTest, ListenersRemovedOrAddedDuringDispatchAreSafe)
         return true;
     };
     tap();
-    EXPECT_EQ(log, (std::vector<std::string>{"remover.began"}))
+    EXPECT_EQ(log, (std::vector<std::string> {"remover.began"}))
         << "removed listeners hear nothing more, one added during dispatch waits for the next event";
     EXPECT_FALSE(victim->isRegistered());
     log.clear();
     tap();
-    EXPECT_EQ(log, (std::vector<std::string>{"added.began", "added.moved", "added.ended"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"added.began", "added.moved", "added.ended"}));
 }
 
 TEST_F(EventDispatcherTest, DisabledListenersAndListenersOfNodesOffStageStaySilent)
@@ -226,7 +232,7 @@ TEST_F(EventDispatcherTest, InputSwitchedOffSilencesTouchesAndKeysButNotCustomEv
     view->handleTouch(TouchPhase::BEGAN, 1, Vec2::ZERO);
     view->handleKey(6, false);
     dispatcher->dispatchCustomEvent("event_renderer_recreated", &payload);
-    EXPECT_EQ(log, (std::vector<std::string>{"node.began", "custom4"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"node.began", "custom4"}));
 
     log.clear();
     dispatcher->setInputEnabled(true);
@@ -234,7 +240,7 @@ TEST_F(EventDispatcherTest, InputSwitchedOffSilencesTouchesAndKeysButNotCustomEv
     view->handleKey(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK), false);
     view->handleKey(7, true); // pressed: no pressed callback
     view->handleKey(7, false);
-    EXPECT_EQ(log, (std::vector<std::string>{"key6", "key7"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"key6", "key7"}));
 }
 
 TEST_F(EventDispatcherTest, StopPropagationEndsTheDispatchAndCustomListenersAreByName)

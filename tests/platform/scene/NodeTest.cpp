@@ -1,6 +1,6 @@
+#include "platform/scene/Node.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Layer.h"
-#include "platform/scene/Node.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/actions/Action.h"
 #include "platform/scene/actions/ActionManager.h"
@@ -140,14 +140,14 @@ TEST_F(NodeTest, ArrivalOrderIsRenewedByAddChildAndSetLocalZOrder)
     parent->addChild(popupB, 1000);
     low->setLocalZOrder(-5);
     parent->addChild(low); // keeps its own z
-    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{low, cover, popupA, popupB}));
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*> {low, cover, popupA, popupB}));
 
     cover->setLocalZOrder(1000); // goes after the popups already at 1000
     parent->addChild(popupC, 1000);
-    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{low, popupA, popupB, cover, popupC}));
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*> {low, popupA, popupB, cover, popupC}));
 
     popupA->setLocalZOrder(1000); // same z again still moves it to the end
-    EXPECT_EQ(childrenOf(parent), (std::vector<Node*>{low, popupB, cover, popupC, popupA}));
+    EXPECT_EQ(childrenOf(parent), (std::vector<Node*> {low, popupB, cover, popupC, popupA}));
 }
 
 TEST_F(NodeTest, ChildrenOfManyOrdersSortByZThenArrival)
@@ -179,7 +179,8 @@ TEST_F(NodeTest, ChildrenOfManyOrdersSortByZThenArrival)
         }
         expected.erase(std::remove_if(expected.begin(), expected.end(),
                                       [&](Node* child) {
-                                          return std::find(reordered.begin(), reordered.end(), child) != reordered.end();
+                                          return std::find(reordered.begin(), reordered.end(), child) !=
+                                              reordered.end();
                                       }),
                        expected.end());
         expected.insert(expected.end(), reordered.begin(), reordered.end());
@@ -315,12 +316,12 @@ TEST_F(NodeTest, EnteringARunningTreeCallsTheHooksRecursively)
     popup->addChild(item);
     scene->addChild(popup);
     // The child's transition-finished hook runs before the popup's own step.
-    EXPECT_EQ(log, (std::vector<std::string>{"popup.onEnter", "item.onEnter", "item.enterDone", "popup.enterDone"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"popup.onEnter", "item.onEnter", "item.enterDone", "popup.enterDone"}));
     EXPECT_TRUE(item->isRunning());
 
     log.clear();
     popup->removeFromParentAndCleanup(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"popup.exitStart", "item.exitStart", "popup.onExit", "item.onExit"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"popup.exitStart", "item.exitStart", "popup.onExit", "item.onExit"}));
     EXPECT_FALSE(item->isRunning());
 }
 
@@ -384,14 +385,15 @@ TEST_F(NodeTest, AnUnfinishedTransitionDefersTheFinishedHookAndCallbackRunsAfter
     auto* early = RecordingNode::create("early", &log);
     scene->onEnter(); // entered, transition not finished yet
     scene->addChild(early);
-    EXPECT_EQ(log, (std::vector<std::string>{"scene.onEnter", "early.onEnter"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"scene.onEnter", "early.onEnter"}));
 
     auto* late = RecordingNode::create("late", &log);
     late->setOnEnterTransitionDidFinishCallback([&log] { log.push_back("late.callback"); });
     scene->addChild(late);
     log.clear();
     scene->onEnterTransitionDidFinish();
-    EXPECT_EQ(log, (std::vector<std::string>{"early.enterDone", "late.callback", "late.enterDone", "scene.enterDone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"early.enterDone", "late.callback", "late.enterDone", "scene.enterDone"}));
     scene->onExit();
 }
 
@@ -522,11 +524,12 @@ TEST_F(NodeTest, RemovingChildrenTakesThemOffStageAndLeavesThemParentless)
     log.clear();
 
     scene->removeChildByName("named", false);
-    EXPECT_EQ(log, (std::vector<std::string>{"named.exitStart", "named.onExit"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"named.exitStart", "named.onExit"}));
     log.clear();
     scene->removeAllChildren();
-    EXPECT_EQ(log, (std::vector<std::string>{"first.exitStart", "first.onExit", "first.cleanup", "second.exitStart",
-                                             "second.onExit", "second.cleanup"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"first.exitStart", "first.onExit", "first.cleanup", "second.exitStart",
+                                         "second.onExit", "second.cleanup"}));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(second->getParent(), nullptr);

@@ -57,7 +57,10 @@ TEST_F(SchedulerTest, FirstVisitOnlyStartsTheClockThenIntervalDelayAndRepeatAppl
         {"once after a delay", 0.0f, 0, 0.1f, {8}},
         // 60 steps of dt reach 1 s only when accumulated in double.
         {"a 1 s timer fires 60 ticks after its clock started", 1.0f, Scheduler::REPEAT_FOREVER, 0.0f, {62, 122}},
-        {"values above the forever mark repeat forever", 0.0f, 4294967295u, 0.0f,
+        {"values above the forever mark repeat forever",
+         0.0f,
+         4294967295u,
+         0.0f,
          {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
     };
     for (const Case& c : cases) {
@@ -77,13 +80,11 @@ TEST_F(SchedulerTest, TimerRegisteredDuringATickStartsItsClockInTheNextTick)
 {
     int calls = 0;
     scheduler->schedule(
-        [&](float) {
-            scheduler->schedule([&calls](float) { ++calls; }, &target, 0.0f, false, "inner");
-        },
-        &target, 0.0f, 0, 0.0f, false, "outer");
+        [&](float) { scheduler->schedule([&calls](float) { ++calls; }, &target, 0.0f, false, "inner"); }, &target, 0.0f,
+        0, 0.0f, false, "outer");
     // outer: clock in tick 2, fires in tick 3 and registers inner there; inner's clock
     // starts in tick 4 and it first fires in tick 5.
-    EXPECT_EQ(firingTicks(calls, 5), (std::vector<int>{5}));
+    EXPECT_EQ(firingTicks(calls, 5), (std::vector<int> {5}));
     EXPECT_FALSE(scheduler->isScheduled("outer", &target));
 }
 
@@ -279,13 +280,13 @@ TEST_F(SchedulerTest, HandOffQueueDrainsAtTickEndInOrderFromAnyThread)
     });
     EXPECT_TRUE(ran.empty());
     scheduler->update(FRAME_DT);
-    EXPECT_EQ(ran, (std::vector<int>{-1, 1})) << "timers first, the drain at tick end, its own queue a tick later";
+    EXPECT_EQ(ran, (std::vector<int> {-1, 1})) << "timers first, the drain at tick end, its own queue a tick later";
     for (const auto& list : perThread) {
         ASSERT_EQ(list.size(), static_cast<std::size_t>(PER_THREAD));
         EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
     }
     scheduler->update(FRAME_DT);
-    EXPECT_EQ(ran, (std::vector<int>{-1, 1, -1, 2}));
+    EXPECT_EQ(ran, (std::vector<int> {-1, 1, -1, 2}));
 }
 
 } // namespace

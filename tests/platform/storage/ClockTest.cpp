@@ -61,7 +61,7 @@ TEST_F(ClockTest, LocalTimeFollowsTheFixedZone)
     EXPECT_EQ(Clock::mktime(local), instant);
 
     // mktime normalises: 3 days back from 2027-01-02 crosses the year.
-    std::tm date{};
+    std::tm date {};
     date.tm_year = 127;
     date.tm_mon = 0;
     date.tm_mday = 2 - 3;
@@ -75,7 +75,7 @@ TEST_F(ClockTest, DaylightSavingIsAppliedInZonesThatHaveIt)
 {
     Clock::setTimeZone("EST5EDT,M3.2.0,M11.1.0");
     // Daylight saving starts on 2027-03-14: 18:00 on the 13th to 18:00 on the 14th is 23 hours.
-    std::tm before{};
+    std::tm before {};
     before.tm_year = 127;
     before.tm_mon = 2;
     before.tm_mday = 13;

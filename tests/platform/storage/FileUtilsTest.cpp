@@ -28,7 +28,7 @@ protected:
     }
 
     FileUtils* files = FileUtils::getInstance();
-    ScratchFolder root{"FileUtilsTest"};
+    ScratchFolder root {"FileUtilsTest"};
 
 private:
     std::string _savedRoot;
@@ -72,9 +72,8 @@ TEST(FileUtilsParentSegment, OnlyAWholeDotDotSegmentCounts)
         const char* path;
         bool parent;
     } cases[] = {
-        {"..", true},           {"../a", true},  {"a/..", true},   {"a/../b", true}, {"a/.../../b", true},
-        {"", false},            {"...", false},  {"a/...", false}, {"..a/b..", false}, {"a/.b/c.", false},
-        {"a..b/..c", false},
+        {"..", true},   {"../a", true},   {"a/..", true},     {"a/../b", true},   {"a/.../../b", true}, {"", false},
+        {"...", false}, {"a/...", false}, {"..a/b..", false}, {"a/.b/c.", false}, {"a..b/..c", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileUtils::hasParentSegment(c.path), c.parent) << c.path;
@@ -168,7 +167,7 @@ TEST_F(FileUtilsTest, AFoundNameIsLookedUpAgainWhenItsAnswerMayHaveChanged)
     root.write("sd/dup.txt", "sd");
     otherRoot.write("dup.txt", "other");
     const std::string ahead = root.file("hd/dup.txt");
-    const platform::ValueMap map{{"key", platform::Value(1)}};
+    const platform::ValueMap map {{"key", platform::Value(1)}};
 
     struct Case {
         const char* what;
@@ -180,7 +179,12 @@ TEST_F(FileUtilsTest, AFoundNameIsLookedUpAgainWhenItsAnswerMayHaveChanged)
         {"first search path added", {}, [&] { files->addSearchPath("sd"); }, root.file("sd/dup.txt")},
         {"resource root moved", {}, [&] { files->setResourceRoot(otherRoot.path()); }, otherRoot.file("dup.txt")},
         {"text written ahead", {"hd", "sd"}, [&] { files->writeStringToFile("hd", ahead); }, ahead},
-        {"bytes written ahead", {"hd", "sd"}, [&] { files->writeDataToFile({'h', 'd'}, ahead); }, ahead},
+        {"bytes written ahead",
+         {"hd", "sd"},
+         [&] {
+             files->writeDataToFile({'h', 'd'}, ahead);
+         },
+         ahead},
         {"property list written ahead", {"hd", "sd"}, [&] { files->writeToFile(map, ahead); }, ahead},
     };
     for (const Case& c : cases) {

@@ -61,7 +61,7 @@ TEST(PropertyListTest, ReadsNestedDictionariesArraysAndScalars)
     EXPECT_EQ(fixture.at("isSensor"), Value(false));
     EXPECT_EQ(fixture.at("isBullet"), Value(true));
     EXPECT_EQ(fixture.at("big"), Value(4294967296.0));
-    EXPECT_EQ(fixture.at("polygons"), Value(ValueVector{Value(ValueVector{Value("{1,2}"), Value("{3, 4}")})}));
+    EXPECT_EQ(fixture.at("polygons"), Value(ValueVector {Value(ValueVector {Value("{1,2}"), Value("{3, 4}")})}));
     EXPECT_EQ(root["text"], Value("a & b <c> \xc3\xa9"));
     EXPECT_EQ(root["blank"], Value(" "));
     EXPECT_EQ(root["empty"], Value(""));
@@ -83,12 +83,12 @@ TEST(PropertyListTest, MalformedOrMismatchedTextReadsEmpty)
         EXPECT_TRUE(PropertyList::mapFromString(input).empty()) << input;
     }
     EXPECT_TRUE(PropertyList::vectorFromString("<plist><dict/></plist>").empty());
-    EXPECT_EQ(PropertyList::vectorFromString("<plist><array><true/></array></plist>"), ValueVector{Value(true)});
+    EXPECT_EQ(PropertyList::vectorFromString("<plist><array><true/></array></plist>"), ValueVector {Value(true)});
 }
 
 TEST(PropertyListTest, WrittenTextReadsBackAsTheSameValues)
 {
-    ValueMap original{
+    ValueMap original {
         {"int", Value(-2147483647 - 1)},
         {"double", Value(0.1)},
         {"third", Value(1.0 / 3.0)},
@@ -97,18 +97,19 @@ TEST(PropertyListTest, WrittenTextReadsBackAsTheSameValues)
         {"no", Value(false)},
         {"text", Value("<&> \"quoted\" 'single'\r\n\ttab")},
         {"blank", Value(" ")},
-        {"nested", Value(ValueMap{{"list", Value(ValueVector{Value(1), Value("two"), Value(ValueVector{})})},
-                                  {"inner", Value(ValueMap{})}})},
+        {"nested",
+         Value(ValueMap {{"list", Value(ValueVector {Value(1), Value("two"), Value(ValueVector {})})},
+                         {"inner", Value(ValueMap {})}})},
     };
     EXPECT_EQ(PropertyList::mapFromString(PropertyList::toXml(original)), original);
 
-    ValueVector vector{Value(ValueMap{{"k", Value(7)}}), Value("x")};
+    ValueVector vector {Value(ValueMap {{"k", Value(7)}}), Value("x")};
     EXPECT_EQ(PropertyList::vectorFromString(PropertyList::toXml(vector)), vector);
 }
 
 TEST(PropertyListTest, WritesFloatsShortestAndKeysSorted)
 {
-    ValueMap map{{"b", Value(0.1f)}, {"a", Value(2.5f)}, {"skipped", Value()}};
+    ValueMap map {{"b", Value(0.1f)}, {"a", Value(2.5f)}, {"skipped", Value()}};
     std::string xml = PropertyList::toXml(map);
 
     EXPECT_NE(xml.find("<real>0.1</real>"), std::string::npos) << xml;
@@ -123,12 +124,12 @@ TEST(PropertyListTest, FilesRoundTripThroughFileUtils)
 {
     ScratchFolder folder("PropertyListTest");
     const std::string path = folder.file("craft_play_cache.plist");
-    ValueMap cache{{"20261225", Value(ValueVector{Value(57), Value(58)})}};
+    ValueMap cache {{"20261225", Value(ValueVector {Value(57), Value(58)})}};
 
     ASSERT_TRUE(FileUtils::getInstance()->writeToFile(cache, path));
     EXPECT_EQ(FileUtils::getInstance()->getValueMapFromFile(path), cache);
 
-    ValueVector list{Value("a"), Value(1.5)};
+    ValueVector list {Value("a"), Value(1.5)};
     ASSERT_TRUE(FileUtils::getInstance()->writeValueVectorToFile(list, folder.file("list.plist")));
     EXPECT_EQ(FileUtils::getInstance()->getValueVectorFromFile(folder.file("list.plist")), list);
 

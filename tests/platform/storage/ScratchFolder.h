@@ -8,8 +8,7 @@
 // A fresh, empty folder under the test output folder, named after the running test.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(const std::string& name)
-        : _path(scratchPathForTest(name))
+    explicit ScratchFolder(const std::string& name) : _path(scratchPathForTest(name))
     {
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);

@@ -12,8 +12,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <limits>
-#include <sys/wait.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -27,13 +27,13 @@ namespace {
 
 class UserDefaultTest : public ::testing::Test {
 protected:
-    ScratchFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ScratchFolder folder {::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::string path = folder.file(UserDefault::kFileName);
 };
 
 TEST_F(UserDefaultTest, TypedValuesSurviveAFlushAndReload)
 {
-    const std::vector<std::uint8_t> blob{0, 1, 2, 0xff, 0xfe, '=', 0};
+    const std::vector<std::uint8_t> blob {0, 1, 2, 0xff, 0xfe, '=', 0};
     {
         UserDefault store(path);
         store.setBoolForKey("bgm_enabled", true);
@@ -78,7 +78,7 @@ TEST_F(UserDefaultTest, MissingOrUnparsableValuesReadAsTheDefault)
     EXPECT_EQ(store.getDoubleForKey("blank", 2.5), 2.5);
     EXPECT_TRUE(store.getBoolForKey("one", true)) << "an integer is not a bool";
     EXPECT_FALSE(store.getBoolForKey("one", false));
-    EXPECT_EQ(store.getDataForKey("bad_base64", {9}), std::vector<std::uint8_t>{9});
+    EXPECT_EQ(store.getDataForKey("bad_base64", {9}), std::vector<std::uint8_t> {9});
     EXPECT_EQ(store.getStringForKey("missing", "zz"), "zz");
     EXPECT_EQ(store.getStringForKey("missing"), "");
 }
@@ -126,11 +126,12 @@ TEST_F(UserDefaultTest, SettingTheValuesHeldAlreadyWritesNothing)
 
 TEST_F(UserDefaultTest, StartsFromAGivenFileOrEmptyWhenBroken)
 {
-    folder.write("given.plist", PropertyList::toXml(platform::ValueMap{
-                                    {"language_in_app", platform::Value(3)},
-                                    {"notification_enable", platform::Value(true)},
-                                    {"zf_core_se_volume", platform::Value(0.5)},
-                                }));
+    folder.write("given.plist",
+                 PropertyList::toXml(platform::ValueMap {
+                     {"language_in_app", platform::Value(3)},
+                     {"notification_enable", platform::Value(true)},
+                     {"zf_core_se_volume", platform::Value(0.5)},
+                 }));
     UserDefault given(folder.file("given.plist"));
     EXPECT_EQ(given.getIntegerForKey("language_in_app"), 3);
     EXPECT_TRUE(given.getBoolForKey("notification_enable"));
@@ -147,7 +148,7 @@ TEST_F(UserDefaultTest, StartsFromAGivenFileOrEmptyWhenBroken)
 
 TEST_F(UserDefaultTest, UnreadableFileIsKeptBesideBeforeTheDefaultsReplaceIt)
 {
-    const std::string good = PropertyList::toXml(platform::ValueMap{{"language_in_app", platform::Value(3)}});
+    const std::string good = PropertyList::toXml(platform::ValueMap {{"language_in_app", platform::Value(3)}});
     std::string damaged = good;
     damaged[damaged.find("<dict>") + 1] = '\x01';
     std::string nested = "<plist><dict><key>a</key>";

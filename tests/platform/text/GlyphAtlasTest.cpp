@@ -1,5 +1,5 @@
-#include "platform/text/FontLibrary.h"
 #include "platform/text/GlyphAtlas.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/TextShaper.h"
 #include "platform/text/Utf8.h"
 
@@ -47,8 +47,8 @@ TEST(GlyphAtlasTest, PacksGlyphsWithoutOverlapAcrossPagesAndKeepsTheirPixels)
         }
         for (std::size_t j = i + 1; j < keys.size(); ++j) {
             const AtlasGlyph& b = placed[j];
-            const bool apart = a.page != b.page || a.x + a.width < b.x || b.x + b.width < a.x
-                || a.y + a.height < b.y || b.y + b.height < a.y;
+            const bool apart = a.page != b.page || a.x + a.width < b.x || b.x + b.width < a.x || a.y + a.height < b.y ||
+                b.y + b.height < a.y;
             EXPECT_TRUE(apart) << i << " overlaps " << j;
         }
     }

@@ -1,3 +1,4 @@
+#include "platform/text/Label.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
@@ -10,7 +11,6 @@
 #include "platform/storage/FileUtils.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/GlyphAtlasTextures.h"
-#include "platform/text/Label.h"
 #include "platform/text/TextImage.h"
 
 #include <gtest/gtest.h>
@@ -106,8 +106,8 @@ TEST(LabelTest, ARepeatedTextKeepsTheLayoutOfItsOwnFontSizeAndBox)
     };
     for (const Case& c : cases) {
         Label* label = c.chain == fileChain
-                           ? Label::createWithTTF(c.text, "NotoSans-Regular.ttf", c.fontSize, c.dimensions, c.hAlignment)
-                           : Label::createWithSystemFont(c.text, "", c.fontSize, c.dimensions, c.hAlignment);
+            ? Label::createWithTTF(c.text, "NotoSans-Regular.ttf", c.fontSize, c.dimensions, c.hAlignment)
+            : Label::createWithSystemFont(c.text, "", c.fontSize, c.dimensions, c.hAlignment);
         ASSERT_NE(label, nullptr) << c.name;
         TextLayoutOptions options;
         options.fontSize = c.fontSize;
@@ -201,8 +201,8 @@ protected:
                 const Color4B expected = coverage == 255 ? ink : Color4B(0, 0, 0, 255);
                 const Color4B actual = pixel(frame, originX + x, originY + reference.height - 1 - y);
                 inked += coverage == 255 ? 1 : 0;
-                const bool same = std::abs(actual.r - expected.r) <= 8 && std::abs(actual.g - expected.g) <= 8
-                    && std::abs(actual.b - expected.b) <= 8;
+                const bool same = std::abs(actual.r - expected.r) <= 8 && std::abs(actual.g - expected.g) <= 8 &&
+                    std::abs(actual.b - expected.b) <= 8;
                 if (!same && ++mismatches <= 5) {
                     ADD_FAILURE() << "pixel " << x << "," << y << " of the text: (" << int(actual.r) << ","
                                   << int(actual.g) << "," << int(actual.b) << ")";

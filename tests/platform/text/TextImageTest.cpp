@@ -1,5 +1,5 @@
-#include "platform/text/FontLibrary.h"
 #include "platform/text/TextImage.h"
+#include "platform/text/FontLibrary.h"
 
 #include <gtest/gtest.h>
 

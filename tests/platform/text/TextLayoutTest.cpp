@@ -1,5 +1,5 @@
-#include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/TextShaper.h"
 #include "platform/text/Utf8.h"
 
@@ -35,7 +35,8 @@ protected:
     {
         std::vector<int> counts(layout.lineCount, 0);
         for (const PositionedGlyph& glyph : layout.glyphs) {
-            const auto line = static_cast<std::size_t>(std::floor((layout.size.height - glyph.pen.y) / layout.lineHeight));
+            const auto line =
+                static_cast<std::size_t>(std::floor((layout.size.height - glyph.pen.y) / layout.lineHeight));
             EXPECT_LT(line, counts.size());
             if (line < counts.size()) {
                 ++counts[line];
@@ -142,8 +143,8 @@ TEST_F(TextLayoutTest, AlignsLinesInsideTheBox)
     struct Case {
         TextHAlignment h;
         TextVAlignment v;
-        float left;        // of the line
-        float lineTop;     // from the box's bottom
+        float left; // of the line
+        float lineTop; // from the box's bottom
     };
     const Case cases[] = {
         {TextHAlignment::LEFT, TextVAlignment::TOP, 0.0f, 100.0f},

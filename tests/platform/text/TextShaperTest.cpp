@@ -1,5 +1,5 @@
-#include "platform/text/FontLibrary.h"
 #include "platform/text/TextShaper.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/FileUtils.h"
 #include "platform/transition/TransitionCrossFade.h"
 #include "platform/transition/TransitionFade.h"
 #include "platform/transition/TransitionFlip.h"
@@ -14,7 +15,6 @@
 #include "platform/transition/TransitionShrinkGrow.h"
 #include "platform/transition/TransitionSlideIn.h"
 #include "platform/transition/TransitionTiles.h"
-#include "platform/storage/FileUtils.h"
 #include "tests/platform/scene/SceneTestSupport.h"
 
 #include <cstdlib>
@@ -54,13 +54,13 @@ Color4B pixelAt(const Image* frame, int x, int y)
 bool near(const Color4B& actual, const Color4B& expected, int tolerance = 3)
 {
     return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-           std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+        std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
 }
 
 std::string describe(const Color4B& c)
 {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
-           std::to_string(c.a) + ")";
+        std::to_string(c.a) + ")";
 }
 
 // How many of a 6 x 6 grid of points across the frame show the colour.
@@ -123,8 +123,8 @@ TEST_F(TransitionRenderTest, CrossFadeBlendsBothScenesUnderTheTransitionsOwnChil
     runFrames(31); // elapsed 0.5 s
     Image* half = frame();
     EXPECT_TRUE(near(pixelAt(half, 140, 80), Color4B(128, 0, 127, 255))) << describe(pixelAt(half, 140, 80));
-    EXPECT_TRUE(near(pixelAt(half, 10, 10), GREEN)) << "a child at z -1 still draws above both scenes: "
-                                                    << describe(pixelAt(half, 10, 10));
+    EXPECT_TRUE(near(pixelAt(half, 10, 10), GREEN))
+        << "a child at z -1 still draws above both scenes: " << describe(pixelAt(half, 10, 10));
     runFrames(32);
     EXPECT_EQ(director->getRunningScene(), incoming);
     EXPECT_EQ(samplesShowing(frame(), BLUE), ALL_SAMPLES);
@@ -134,8 +134,7 @@ TEST_F(TransitionRenderTest, HorizontalWipeUncoversTheIncomingSceneFromTheRight)
 {
     director->runWithScene(solidScene(RED));
     director->runFrame(FRAME_DT);
-    director->replaceScene(
-        TransitionProgress::create(1.0f, solidScene(BLUE), TransitionProgress::Style::HORIZONTAL));
+    director->replaceScene(TransitionProgress::create(1.0f, solidScene(BLUE), TransitionProgress::Style::HORIZONTAL));
     runFrames(1 + 30);
     Image* half = frame();
     EXPECT_TRUE(near(pixelAt(half, 60, 80), RED)) << describe(pixelAt(half, 60, 80));

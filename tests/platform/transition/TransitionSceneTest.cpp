@@ -52,11 +52,11 @@ TEST_F(TransitionSceneTest, InputStaysOffUntilTheHandOverTicksAfterFinishRunTheI
     TransitionMoveIn* transition = TransitionMoveIn::create(0.5f, incoming, TransitionEdge::LEFT);
     ASSERT_NE(transition, nullptr);
     EXPECT_EQ(transition->getOutScene(), outgoing);
-    EXPECT_EQ(log, std::vector<std::string>{}) << "building the transition calls no hook";
+    EXPECT_EQ(log, std::vector<std::string> {}) << "building the transition calls no hook";
 
     director->replaceScene(transition);
     director->runFrame(FRAME_DT);
-    EXPECT_EQ(log, (std::vector<std::string>{"out.exitStart", "in.onEnter"}))
+    EXPECT_EQ(log, (std::vector<std::string> {"out.exitStart", "in.onEnter"}))
         << "the outgoing scene hears of its exit before the incoming one enters";
     EXPECT_EQ(director->getRunningScene(), transition);
 
@@ -72,8 +72,8 @@ TEST_F(TransitionSceneTest, InputStaysOffUntilTheHandOverTicksAfterFinishRunTheI
     EXPECT_EQ(framesOff, 1 + 30 + 2);
     EXPECT_EQ(director->getRunningScene(), incoming);
     EXPECT_TRUE(director->getEventDispatcher()->isInputEnabled());
-    EXPECT_EQ(log, (std::vector<std::string>{"out.exitStart", "in.onEnter", "out.onExit", "out.cleanup",
-                                             "in.enterDone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string> {"out.exitStart", "in.onEnter", "out.onExit", "out.cleanup", "in.enterDone"}));
     EXPECT_EQ(incoming->getPosition(), Vec2::ZERO);
     EXPECT_TRUE(incoming->isVisible());
 }
@@ -114,7 +114,7 @@ TEST_F(TransitionSceneTest, ASceneThatReplacesAnUnfinishedTransitionTakesBothSce
         const char* name;
         bool replacedByTransition;
     };
-    for (const Case& replacement : {Case{"plain scene", false}, Case{"another transition", true}}) {
+    for (const Case& replacement : {Case {"plain scene", false}, Case {"another transition", true}}) {
         SCOPED_TRACE(replacement.name);
         TearDown();
         SetUp();
@@ -138,12 +138,11 @@ TEST_F(TransitionSceneTest, ASceneThatReplacesAnUnfinishedTransitionTakesBothSce
         EXPECT_TRUE(director->getEventDispatcher()->isInputEnabled());
         runFrames(120);
         EXPECT_EQ(director->getRunningScene(), next) << "the abandoned transition never hands over";
-        std::vector<std::string> expected =
-            replacement.replacedByTransition
-                ? std::vector<std::string>{"abandoned.exitStart", "next.onEnter", "out.onExit", "out.cleanup",
-                                           "abandoned.onExit", "abandoned.cleanup", "next.enterDone"}
-                : std::vector<std::string>{"abandoned.exitStart", "out.onExit", "out.cleanup", "abandoned.onExit",
-                                           "abandoned.cleanup", "next.onEnter", "next.enterDone"};
+        std::vector<std::string> expected = replacement.replacedByTransition
+            ? std::vector<std::string> {"abandoned.exitStart", "next.onEnter",      "out.onExit",    "out.cleanup",
+                                        "abandoned.onExit",    "abandoned.cleanup", "next.enterDone"}
+            : std::vector<std::string> {"abandoned.exitStart", "out.onExit",   "out.cleanup",   "abandoned.onExit",
+                                        "abandoned.cleanup",   "next.onEnter", "next.enterDone"};
         EXPECT_EQ(log, expected);
     }
 }
@@ -183,9 +182,9 @@ TEST_F(TransitionSceneTest, NoTouchOrKeyReachesEitherSceneWhileTheTransitionRuns
         tapAndPressBack();
         director->runFrame(FRAME_DT);
     }
-    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(log, std::vector<std::string> {});
     tapAndPressBack();
-    EXPECT_EQ(log, (std::vector<std::string>{"in: touch", "in: key"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"in: touch", "in: key"}));
 }
 
 TEST_F(TransitionSceneTest, RefusesScenesAndDurationsItCannotPlay)
@@ -214,7 +213,7 @@ TEST_F(TransitionSceneTest, ATransitionIntoTheFirstSceneLeavesAnEmptySceneBehind
     auto* first = RecordingScene::create("first", &log);
     director->runWithScene(TransitionTiles::create(0.1f, first, TransitionTiles::Style::FADE_UP));
     EXPECT_LT(framesUntilRunning(first, 100), 100);
-    EXPECT_EQ(log, (std::vector<std::string>{"first.onEnter", "first.enterDone"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"first.onEnter", "first.enterDone"}));
 }
 
 } // namespace

@@ -78,7 +78,7 @@ protected:
     }
 
     Log log;
-    LoggingDelegate delegate{&log};
+    LoggingDelegate delegate {&log};
     Node* background = nullptr;
     EditBox* box = nullptr;
 };
@@ -90,10 +90,10 @@ TEST_F(EditBoxTest, ConfigurationOfTheNameBox)
     EXPECT_EQ(static_cast<int>(box->getReturnType()), 1);
     EXPECT_EQ(static_cast<int>(box->getInputFlag()), 2);
     EXPECT_EQ(static_cast<int>(box->getInputMode()), 6);
-    EXPECT_EQ(shownLabels(), Log{"Your name"});
+    EXPECT_EQ(shownLabels(), Log {"Your name"});
     box->setText("Mika");
     EXPECT_EQ(box->getText(), "Mika");
-    EXPECT_EQ(shownLabels(), Log{"Mika"});
+    EXPECT_EQ(shownLabels(), Log {"Mika"});
     EXPECT_TRUE(log.empty()) << "setting the text is not editing";
 }
 
@@ -110,7 +110,7 @@ TEST_F(EditBoxTest, ATapInsideStartsEditing)
     tap(Vec2(800, 340));
     EXPECT_TRUE(box->isEditing());
     EXPECT_TRUE(TextInput::getInstance()->isActive());
-    EXPECT_EQ(log, Log{"began"});
+    EXPECT_EQ(log, Log {"began"});
 }
 
 TEST_F(EditBoxTest, TypingKeepsToThirteenCharactersOnOneLine)
@@ -123,10 +123,11 @@ TEST_F(EditBoxTest, TypingKeepsToThirteenCharactersOnOneLine)
     };
     const Case cases[] = {
         {"Ri\nn", "Rin"},
-        {"\xC3\xA9t\xC3\xA9", "Rin\xC3\xA9t\xC3\xA9"},           // "été"
+        {"\xC3\xA9t\xC3\xA9", "Rin\xC3\xA9t\xC3\xA9"}, // "été"
         {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B\xE3\x81\x8D\xE3\x81\x8F",
          "Rin\xC3\xA9t\xC3\xA9\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B\xE3\x81\x8D"},
-        {"x", "Rin\xC3\xA9t\xC3\xA9\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B\xE3\x81\x8D"},
+        {"x",
+         "Rin\xC3\xA9t\xC3\xA9\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B\xE3\x81\x8D"},
     };
     for (const Case& c : cases) {
         type(c.typed);
@@ -152,17 +153,17 @@ TEST_F(EditBoxTest, DoneReportsTheReturnAndEscapeDoesNot)
     box->openKeyboard();
     type("Aoi");
     box->pressReturn();
-    EXPECT_EQ(log, (Log{"began", "changed Aoi", "ended Aoi", "return Aoi"}));
+    EXPECT_EQ(log, (Log {"began", "changed Aoi", "ended Aoi", "return Aoi"}));
     EXPECT_FALSE(box->isEditing());
     EXPECT_FALSE(TextInput::getInstance()->isActive());
 
     log.clear();
     box->openKeyboard();
     key(EventKeyboard::KeyCode::KEY_ESCAPE);
-    EXPECT_EQ(log, (Log{"began", "ended Aoi"}));
+    EXPECT_EQ(log, (Log {"began", "ended Aoi"}));
     EXPECT_TRUE(backKeys.empty()) << "the box took the key";
     key(EventKeyboard::KeyCode::KEY_ESCAPE);
-    EXPECT_EQ(backKeys, Log{"back"});
+    EXPECT_EQ(backKeys, Log {"back"});
 }
 
 TEST_F(EditBoxTest, EditingEndsWithAnotherBoxTheStageOrTheBox)
@@ -184,7 +185,7 @@ TEST_F(EditBoxTest, EditingEndsWithAnotherBoxTheStageOrTheBox)
     box->openKeyboard();
     log.clear();
     box->removeFromParent();
-    EXPECT_EQ(log, Log{"ended "});
+    EXPECT_EQ(log, Log {"ended "});
     EXPECT_FALSE(TextInput::getInstance()->isActive());
     runFrames(1);
     type("nothing listens");

@@ -31,7 +31,7 @@ TEST_F(MenuItemTest, ActivationCallsBackOnlyWhileEnabled)
     item->activate();
     item->setEnabled(false);
     item->activate();
-    EXPECT_EQ(senders, std::vector<Ref*>{item});
+    EXPECT_EQ(senders, std::vector<Ref*> {item});
     MenuItem::create()->activate(); // no callback
 
     // The engine leaves opacity to the item's owner.
@@ -59,8 +59,8 @@ TEST_F(MenuItemTest, SpriteItemShowsTheImageOfItsState)
         bool pressed;
         Node* shown;
     };
-    for (const Case& c : {Case{true, false, normal}, Case{true, true, selected}, Case{false, false, disabled},
-                          Case{false, true, disabled}}) {
+    for (const Case& c : {Case {true, false, normal}, Case {true, true, selected}, Case {false, false, disabled},
+                          Case {false, true, disabled}}) {
         item->setEnabled(c.enabled);
         c.pressed ? item->selected() : item->unselected();
         for (Node* node : {normal, selected, disabled}) {
@@ -120,7 +120,7 @@ TEST_F(MenuItemTest, ToggleCyclesItsSubItemsAndThenCallsBack)
     EXPECT_FALSE(on->isSelected());
     toggle->activate();
     toggle->activate();
-    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(seen, (std::vector<std::size_t> {0, 1}));
     EXPECT_EQ(toggle->getContentSize(), Size(60, 30));
 
     toggle->setEnabled(false);

@@ -57,7 +57,7 @@ protected:
         itemA->setPosition(200, 100);
         itemB = LoggedItem::create("B", &log);
         itemB->setPosition(400, 100);
-        menu = Menu::createWithArray(Vector<MenuItem*>{itemA, itemB});
+        menu = Menu::createWithArray(Vector<MenuItem*> {itemA, itemB});
         menu->setPosition(Vec2::ZERO);
         scene->addChild(menu);
         listenUnderneath(&log);
@@ -92,9 +92,11 @@ TEST_F(MenuTest, PressReleaseAndActivationComeInOrder)
         Log expected;
     };
     const std::vector<Case> cases = {
-        {"tap", {{TouchPhase::BEGAN, onA}, {TouchPhase::ENDED, onA}},
+        {"tap",
+         {{TouchPhase::BEGAN, onA}, {TouchPhase::ENDED, onA}},
          {"A.selected", "A.unselected", "A.activate", "A.callback"}},
-        {"move within the item", {{TouchPhase::BEGAN, onA}, {TouchPhase::MOVED, onA + Vec2(20, 5)}, {TouchPhase::ENDED, onA}},
+        {"move within the item",
+         {{TouchPhase::BEGAN, onA}, {TouchPhase::MOVED, onA + Vec2(20, 5)}, {TouchPhase::ENDED, onA}},
          {"A.selected", "A.unselected", "A.activate", "A.callback"}},
         {"slide onto another item",
          {{TouchPhase::BEGAN, onA}, {TouchPhase::MOVED, onB}, {TouchPhase::ENDED, onB}},
@@ -138,11 +140,11 @@ TEST_F(MenuTest, RefusedTouchesFallThroughToListenersBelow)
         c.setUp();
         tap(c.point);
         c.tearDown();
-        EXPECT_EQ(log, (Log{"under.began", "under.ended"})) << c.name;
+        EXPECT_EQ(log, (Log {"under.began", "under.ended"})) << c.name;
     }
     log.clear();
     tap(Vec2(200, 100));
-    EXPECT_EQ(log, (Log{"A.selected", "A.unselected", "A.activate", "A.callback"})) << "claimed and swallowed";
+    EXPECT_EQ(log, (Log {"A.selected", "A.unselected", "A.activate", "A.callback"})) << "claimed and swallowed";
 }
 
 TEST_F(MenuTest, DisablingTheMenuDuringAPressActivatesNothing)
@@ -151,11 +153,11 @@ TEST_F(MenuTest, DisablingTheMenuDuringAPressActivatesNothing)
     menu->setEnabled(false);
     touch(TouchPhase::MOVED, 0, Vec2(400, 100));
     touch(TouchPhase::ENDED, 0, Vec2(400, 100));
-    EXPECT_EQ(log, (Log{"A.selected", "A.unselected"}));
+    EXPECT_EQ(log, (Log {"A.selected", "A.unselected"}));
     menu->setEnabled(true);
     log.clear();
     tap(Vec2(400, 100));
-    EXPECT_EQ(log, (Log{"B.selected", "B.unselected", "B.activate", "B.callback"}));
+    EXPECT_EQ(log, (Log {"B.selected", "B.unselected", "B.activate", "B.callback"}));
 }
 
 TEST_F(MenuTest, OneTouchAtATime)
@@ -164,7 +166,7 @@ TEST_F(MenuTest, OneTouchAtATime)
     touch(TouchPhase::BEGAN, 1, Vec2(400, 100));
     touch(TouchPhase::ENDED, 1, Vec2(400, 100));
     touch(TouchPhase::ENDED, 0, Vec2(200, 100));
-    EXPECT_EQ(log, (Log{"A.selected", "under.began", "under.ended", "A.unselected", "A.activate", "A.callback"}));
+    EXPECT_EQ(log, (Log {"A.selected", "under.began", "under.ended", "A.unselected", "A.activate", "A.callback"}));
 }
 
 TEST_F(MenuTest, TheTopMostItemUnderTheTouchWinsAndItsScaleCounts)
@@ -192,7 +194,7 @@ TEST_F(MenuTest, ItemsRemovedOrDestroyedFromCallbacksAreSafe)
     itemA->retain();
     menu->removeChild(itemA);
     touch(TouchPhase::ENDED, 0, Vec2(200, 100));
-    EXPECT_EQ(log, (Log{"A.selected"}));
+    EXPECT_EQ(log, (Log {"A.selected"}));
     itemA->release();
 
     // The callback tears the whole menu down.
@@ -203,7 +205,7 @@ TEST_F(MenuTest, ItemsRemovedOrDestroyedFromCallbacksAreSafe)
     });
     tap(Vec2(400, 100));
     runFrames(1);
-    EXPECT_EQ(log, (Log{"B.selected", "B.unselected", "B.activate", "B.callback"}));
+    EXPECT_EQ(log, (Log {"B.selected", "B.unselected", "B.activate", "B.callback"}));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
@@ -212,12 +214,12 @@ TEST_F(MenuTest, LeavingTheStageDropsThePress)
     menu->retain();
     touch(TouchPhase::BEGAN, 0, Vec2(200, 100));
     menu->removeFromParent();
-    EXPECT_EQ(log, (Log{"A.selected", "A.unselected"}));
+    EXPECT_EQ(log, (Log {"A.selected", "A.unselected"}));
     scene->addChild(menu);
     menu->release();
     log.clear();
     tap(Vec2(400, 100), 1);
-    EXPECT_EQ(log, (Log{"B.selected", "B.unselected", "B.activate", "B.callback"}));
+    EXPECT_EQ(log, (Log {"B.selected", "B.unselected", "B.activate", "B.callback"}));
 }
 
 } // namespace

@@ -101,14 +101,13 @@ TEST_F(ScrollViewClippingTest, ChildrenDrawOnlyInsideTheViewWhereverItsParentMov
         Color4B expected;
     };
     const Probe probes[] = {
-        {41, 41, red},    {100, 188, red},  {238, 41, red},    {39, 100, black}, {100, 38, black},
-        {242, 100, black}, {100, 191, black}, {200, 90, green}, {238, 112, green}, {244, 90, black},
-        {325, 250, blue},
+        {41, 41, red},     {100, 188, red},  {238, 41, red},    {39, 100, black}, {100, 38, black}, {242, 100, black},
+        {100, 191, black}, {200, 90, green}, {238, 112, green}, {244, 90, black}, {325, 250, blue},
     };
     for (const Probe& probe : probes) {
         Color4B actual = framePixel(frame, probe.x, probe.y);
-        EXPECT_TRUE(actual == probe.expected) << probe.x << "," << probe.y << " is " << int(actual.r) << ","
-                                              << int(actual.g) << "," << int(actual.b);
+        EXPECT_TRUE(actual == probe.expected)
+            << probe.x << "," << probe.y << " is " << int(actual.r) << "," << int(actual.g) << "," << int(actual.b);
     }
 
     // Scrolling moves the content under a fixed clip.
@@ -136,8 +135,8 @@ TEST_F(ScrollViewClippingTest, RenderTexturesClipInTheirOwnPixels)
         int y;
         bool red;
     };
-    for (const Probe& probe : {Probe{52, 52, true}, Probe{148, 128, true}, Probe{48, 60, false},
-                               Probe{152, 60, false}, Probe{60, 132, false}, Probe{30, 30, false}}) {
+    for (const Probe& probe : {Probe {52, 52, true}, Probe {148, 128, true}, Probe {48, 60, false},
+                               Probe {152, 60, false}, Probe {60, 132, false}, Probe {30, 30, false}}) {
         EXPECT_EQ(framePixel(image, probe.x, probe.y).r == 255, probe.red) << probe.x << "," << probe.y;
     }
 }

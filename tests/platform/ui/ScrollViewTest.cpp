@@ -84,7 +84,7 @@ TEST_F(ScrollViewTest, ProgrammaticOffsetsClampOnlyWhenNotBounceable)
         delegate.offsets.clear();
         scrollView->setContentOffset(c.requested);
         EXPECT_EQ(scrollView->getContentOffset(), c.expected) << c.bounceable << " " << c.requested.y;
-        EXPECT_EQ(delegate.offsets, std::vector<Vec2>{c.expected});
+        EXPECT_EQ(delegate.offsets, std::vector<Vec2> {c.expected});
     }
     // Content smaller than the view rests with its top at the view's top.
     scrollView->setContentSize(Size(400, 100));
@@ -97,9 +97,9 @@ TEST_F(ScrollViewTest, DragsScrollOnlyPastTheThresholdAndAlongTheDirection)
     struct Case {
         ScrollView::Direction direction;
         Vec2 belowThreshold; // travel from the start that does not start a drag
-        Vec2 crossing;       // travel that starts it, not applied
-        Vec2 step;           // the next movement
-        Vec2 applied;        // what the offset moves by
+        Vec2 crossing; // travel that starts it, not applied
+        Vec2 step; // the next movement
+        Vec2 applied; // what the offset moves by
     };
     const Case cases[] = {
         {ScrollView::Direction::VERTICAL, Vec2(40, 6), Vec2(40, 8), Vec2(15, 20), Vec2(0, 20)},
@@ -207,7 +207,7 @@ TEST_F(ScrollViewTest, AnimatedOffsetsReportEveryFrame)
     scrollView->setContentOffsetInDuration(Vec2(0, -600), 0.5f);
     EXPECT_EQ(offsetY(), 0.0f);
     runFrames(1);
-    EXPECT_EQ(delegate.offsets, std::vector<Vec2>{Vec2::ZERO});
+    EXPECT_EQ(delegate.offsets, std::vector<Vec2> {Vec2::ZERO});
     runFrames(15);
     EXPECT_NEAR(offsetY(), -300.0f, 0.5f);
     EXPECT_EQ(delegate.offsets.size(), 16u);
@@ -258,7 +258,7 @@ TEST_F(ScrollViewTest, TouchesAreRefusedOutsideWhileHiddenAndPastTwoFingers)
         c.setUp();
         tap(c.point);
         c.tearDown();
-        EXPECT_EQ(under, (std::vector<std::string>{"under.began", "under.ended"})) << c.name;
+        EXPECT_EQ(under, (std::vector<std::string> {"under.began", "under.ended"})) << c.name;
         EXPECT_TRUE(scrollView->getTouches().empty()) << c.name;
     }
 
@@ -267,7 +267,7 @@ TEST_F(ScrollViewTest, TouchesAreRefusedOutsideWhileHiddenAndPastTwoFingers)
     touch(TouchPhase::BEGAN, 1, Vec2(350, 250));
     touch(TouchPhase::BEGAN, 2, Vec2(320, 250));
     EXPECT_EQ(scrollView->getTouches().size(), 2u);
-    EXPECT_EQ(under, std::vector<std::string>{"under.began"});
+    EXPECT_EQ(under, std::vector<std::string> {"under.began"});
 
     // Once a drag has scrolled, a second finger is refused.
     for (int id : {0, 1, 2}) {
@@ -277,7 +277,7 @@ TEST_F(ScrollViewTest, TouchesAreRefusedOutsideWhileHiddenAndPastTwoFingers)
     touch(TouchPhase::MOVED, 0, Vec2(300, 270));
     under.clear();
     touch(TouchPhase::BEGAN, 1, Vec2(350, 250));
-    EXPECT_EQ(under, std::vector<std::string>{"under.began"});
+    EXPECT_EQ(under, std::vector<std::string> {"under.began"});
     EXPECT_EQ(scrollView->getTouches().size(), 1u);
 }
 

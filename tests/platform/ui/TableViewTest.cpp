@@ -29,10 +29,7 @@ public:
         }
         return static_cast<std::ptrdiff_t>(sizes.size());
     }
-    Size tableCellSizeForIndex(TableView*, std::ptrdiff_t idx) override
-    {
-        return sizes[static_cast<std::size_t>(idx)];
-    }
+    Size tableCellSizeForIndex(TableView*, std::ptrdiff_t idx) override { return sizes[static_cast<std::size_t>(idx)]; }
     TableViewCell* tableCellAtIndex(TableView* table, std::ptrdiff_t idx) override
     {
         TableViewCell* cell = table->dequeueCell();
@@ -69,7 +66,10 @@ public:
     bool placedBeforeReport = true;
 
 private:
-    void add(const char* what, TableViewCell* cell) { _log->push_back(std::string(what) + " " + std::to_string(cell->getIdx())); }
+    void add(const char* what, TableViewCell* cell)
+    {
+        _log->push_back(std::string(what) + " " + std::to_string(cell->getIdx()));
+    }
     Log* _log;
 };
 
@@ -95,10 +95,10 @@ protected:
         listenUnderneath(&log);
     }
 
-    SizedSource source{{Size(400, 100), Size(400, 150), Size(400, 100), Size(400, 100), Size(400, 100),
-                        Size(400, 100), Size(400, 100), Size(400, 100), Size(400, 100), Size(400, 100)}};
+    SizedSource source {{Size(400, 100), Size(400, 150), Size(400, 100), Size(400, 100), Size(400, 100), Size(400, 100),
+                         Size(400, 100), Size(400, 100), Size(400, 100), Size(400, 100)}};
     Log log;
-    LoggingDelegate delegate{&log};
+    LoggingDelegate delegate {&log};
     TableView* table = nullptr;
 };
 
@@ -107,7 +107,7 @@ TEST_F(TableViewTest, VerticalTablesFillFromTheTopAndStartThere)
     EXPECT_EQ(source.containerHeightAtFirstCount, 640.0f) << "the initial container is the window's size";
     EXPECT_EQ(table->getContentSize(), Size(400, 1050));
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -750));
-    EXPECT_EQ(liveIndexes(table), (std::vector<std::ptrdiff_t>{0, 1, 2}));
+    EXPECT_EQ(liveIndexes(table), (std::vector<std::ptrdiff_t> {0, 1, 2}));
     EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0, 950));
     EXPECT_EQ(table->cellAtIndex(1)->getPosition(), Vec2(0, 800));
     EXPECT_EQ(table->cellAtIndex(3), nullptr);
@@ -116,9 +116,9 @@ TEST_F(TableViewTest, VerticalTablesFillFromTheTopAndStartThere)
 
     // The cells are current as soon as the offset changes; those that left are recycled.
     table->setContentOffset(Vec2(0, -400));
-    EXPECT_EQ(liveIndexes(table), (std::vector<std::ptrdiff_t>{3, 4, 5}));
+    EXPECT_EQ(liveIndexes(table), (std::vector<std::ptrdiff_t> {3, 4, 5}));
     EXPECT_EQ(table->cellAtIndex(5)->getPosition(), Vec2(0, 400));
-    EXPECT_EQ(delegate.recycled, (std::vector<std::ptrdiff_t>{2, 1, 0}));
+    EXPECT_EQ(delegate.recycled, (std::vector<std::ptrdiff_t> {2, 1, 0}));
     EXPECT_TRUE(delegate.placedBeforeReport);
     EXPECT_EQ(source.created, 3) << "the recycled cells were reused";
     for (TableViewCell* cell : table->getCellsInView()) {
@@ -135,7 +135,7 @@ TEST_F(TableViewTest, HorizontalTablesPlaceCellsOfTheirOwnSizes)
     scene->addChild(horizontal);
     EXPECT_EQ(horizontal->getContentSize(), Size(2652, 400));
     EXPECT_EQ(horizontal->getContentOffset(), Vec2::ZERO);
-    EXPECT_EQ(liveIndexes(horizontal), (std::vector<std::ptrdiff_t>{0, 1, 2}));
+    EXPECT_EQ(liveIndexes(horizontal), (std::vector<std::ptrdiff_t> {0, 1, 2}));
 
     struct Case {
         float offsetX;
@@ -143,10 +143,7 @@ TEST_F(TableViewTest, HorizontalTablesPlaceCellsOfTheirOwnSizes)
     };
     const Case cases[] = {
         {-947, {2, 3}}, // cell 1 only touches the left edge
-        {-1500, {2, 3, 4}},
-        {-1705, {3, 4}},
-        {-189, {1, 2}},
-        {-100, {0, 1, 2}},
+        {-1500, {2, 3, 4}}, {-1705, {3, 4}}, {-189, {1, 2}}, {-100, {0, 1, 2}},
     };
     for (const Case& c : cases) {
         horizontal->setContentOffset(Vec2(c.offsetX, 0));
@@ -156,7 +153,7 @@ TEST_F(TableViewTest, HorizontalTablesPlaceCellsOfTheirOwnSizes)
     for (TableViewCell* cell : horizontal->getCellsInView()) {
         xs.push_back(cell->getPositionX());
     }
-    EXPECT_EQ(xs, (std::vector<float>{0, 189, 947}));
+    EXPECT_EQ(xs, (std::vector<float> {0, 189, 947}));
 }
 
 TEST_F(TableViewTest, RecycledCellsLoseTheirActionsAndComeBackThroughTheFreeList)
@@ -192,12 +189,12 @@ TEST_F(TableViewTest, ReloadKeepsTheOffsetAndReportsIt)
     delegate.recycled.clear();
     source.sizes.resize(12, Size(400, 100));
     table->reloadData();
-    EXPECT_EQ(delegate.recycled, (std::vector<std::ptrdiff_t>{5, 4, 3}));
+    EXPECT_EQ(delegate.recycled, (std::vector<std::ptrdiff_t> {5, 4, 3}));
     EXPECT_EQ(table->getContentSize(), Size(400, 1250));
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -400));
     EXPECT_EQ(delegate.scrolls, scrolls + 1);
     // The content grew above: the view now shows from 1250 - 400 - 300 = 550 down from the top.
-    EXPECT_EQ(liveIndexes(table), (std::vector<std::ptrdiff_t>{5, 6, 7}));
+    EXPECT_EQ(liveIndexes(table), (std::vector<std::ptrdiff_t> {5, 6, 7}));
 
     source.sizes.clear();
     table->reloadData();
@@ -219,15 +216,20 @@ TEST_F(TableViewTest, ATapMarksItsCellDuringBeganAndReportsItOnRelease)
         Log expected;
     };
     const std::vector<Case> cases = {
-        {"tap", {{TouchPhase::BEGAN, {300, 350}}, {TouchPhase::ENDED, {300, 350}}},
+        {"tap",
+         {{TouchPhase::BEGAN, {300, 350}}, {TouchPhase::ENDED, {300, 350}}},
          {"highlight 0", "under.began", "unhighlight 0", "touched 0", "under.ended"}},
-        {"small move", {{TouchPhase::BEGAN, {300, 200}}, {TouchPhase::MOVED, {304, 205}}, {TouchPhase::ENDED, {304, 205}}},
+        {"small move",
+         {{TouchPhase::BEGAN, {300, 200}}, {TouchPhase::MOVED, {304, 205}}, {TouchPhase::ENDED, {304, 205}}},
          {"highlight 1", "under.began", "unhighlight 1", "touched 1", "under.ended"}},
-        {"scroll", {{TouchPhase::BEGAN, {300, 200}}, {TouchPhase::MOVED, {300, 230}}, {TouchPhase::ENDED, {300, 230}}},
+        {"scroll",
+         {{TouchPhase::BEGAN, {300, 200}}, {TouchPhase::MOVED, {300, 230}}, {TouchPhase::ENDED, {300, 230}}},
          {"highlight 1", "under.began", "unhighlight 1", "under.ended"}},
-        {"cancel", {{TouchPhase::BEGAN, {300, 120}}, {TouchPhase::CANCELLED, {300, 120}}},
+        {"cancel",
+         {{TouchPhase::BEGAN, {300, 120}}, {TouchPhase::CANCELLED, {300, 120}}},
          {"highlight 2", "under.began", "unhighlight 2"}},
-        {"sideways off the table", {{TouchPhase::BEGAN, {450, 350}}, {TouchPhase::MOVED, {560, 352}}, {TouchPhase::ENDED, {560, 352}}},
+        {"sideways off the table",
+         {{TouchPhase::BEGAN, {450, 350}}, {TouchPhase::MOVED, {560, 352}}, {TouchPhase::ENDED, {560, 352}}},
          {"highlight 0", "under.began", "unhighlight 0", "under.ended"}},
     };
     for (const Case& c : cases) {
@@ -247,7 +249,7 @@ TEST_F(TableViewTest, ATapMarksItsCellDuringBeganAndReportsItOnRelease)
     touch(TouchPhase::BEGAN, 1, Vec2(300, 200));
     touch(TouchPhase::ENDED, 1, Vec2(300, 200));
     touch(TouchPhase::ENDED, 0, Vec2(300, 350));
-    EXPECT_EQ(log, (Log{"highlight 0", "under.began", "unhighlight 0", "under.began", "under.ended", "under.ended"}));
+    EXPECT_EQ(log, (Log {"highlight 0", "under.began", "unhighlight 0", "under.began", "under.ended", "under.ended"}));
 }
 
 // Closes the list the way a picker does: the touched cell's report removes the table.
@@ -302,7 +304,7 @@ TEST_F(TableViewTest, SubclassesCanTakeOverTheRelease)
 
     tap(Vec2(300, 350));
     EXPECT_EQ(snapping->markedAtRelease, 0);
-    EXPECT_EQ(log, (Log{"highlight 0"}));
+    EXPECT_EQ(log, (Log {"highlight 0"}));
     drag(Vec2(300, 150), Vec2(300, 250), 4);
     EXPECT_TRUE(snapping->isDecelerating());
     EXPECT_FALSE(snapping->isDragging());

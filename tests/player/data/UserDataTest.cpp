@@ -34,8 +34,7 @@ TEST_F(UserDataTest, NewRecordIsANewPlayer)
 
 TEST_F(UserDataTest, FullCreateKeepsAreaAndStageWordsApart)
 {
-    const UserData* record =
-        UserData::create("id", "name", "JP", 5, 7, 30, 2, {3}, {9, 1}, {}, {4, 2}, {0, 8});
+    const UserData* record = UserData::create("id", "name", "JP", 5, 7, 30, 2, {3}, {9, 1}, {}, {4, 2}, {0, 8});
     EXPECT_THAT(record->getAreaProgress(), ElementsAre(3u));
     EXPECT_THAT(record->getStageProgress(), ElementsAre(9u, 1u));
     EXPECT_EQ(record->getStageCreationLimit(), 30);
@@ -55,8 +54,8 @@ TEST_F(UserDataTest, ClearedStagesGrowTheListWordByArea)
     EXPECT_EQ(record->getClearedLevelCount(7), 1);
 
     // Numbers without a bit change nothing.
-    for (const stage::Information stage : {stage::Information(-1, 0), stage::Information(0, -1),
-                                           stage::Information(0, 32)}) {
+    for (const stage::Information stage :
+         {stage::Information(-1, 0), stage::Information(0, -1), stage::Information(0, 32)}) {
         record->setLevelCleared(stage);
         EXPECT_FALSE(record->isLevelCleared(stage));
     }
@@ -95,8 +94,8 @@ TEST_F(UserDataTest, CoinsArePaidOnlyFromASufficientBalance)
         bool paid;
         int left;
     };
-    for (const Case& c : {Case{99, 100, false, 99}, Case{100, 100, true, 0}, Case{5, 0, true, 5},
-                          Case{5, -3, false, 5}}) {
+    for (const Case& c :
+         {Case {99, 100, false, 99}, Case {100, 100, true, 0}, Case {5, 0, true, 5}, Case {5, -3, false, 5}}) {
         UserData* record = UserData::create();
         record->setCoin(c.balance);
         EXPECT_EQ(record->useCoin(c.price), c.paid) << c.balance << " " << c.price;
@@ -125,7 +124,7 @@ TEST_F(UserDataTest, FestivalStagesAreBitsOfTheirFestivalWord)
     EXPECT_EQ(record->getFestivalProgress().size(), 3u);
 
     record->setFestivalCleared(1, "64");
-    EXPECT_EQ(record->getFestivalProgress()[0], std::uint64_t{1} << 63);
+    EXPECT_EQ(record->getFestivalProgress()[0], std::uint64_t {1} << 63);
 
     UserData* other = UserData::create();
     other->setFestivalCleared(0, "1");

@@ -5,9 +5,9 @@
 
 #include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
+#include "platform/base/AutoreleasePool.h"
 #include "player/web/PlinkoraRequest.h"
 #include "player/web/PlinkoraServiceFailureCache.h"
-#include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>
 #include <cstdint>

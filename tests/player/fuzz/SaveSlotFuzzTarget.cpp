@@ -5,9 +5,9 @@
 
 #include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
+#include "platform/base/AutoreleasePool.h"
 #include "player/data/UserData.h"
 #include "player/data/UserDataManager.h"
-#include "platform/base/AutoreleasePool.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,21 +4,21 @@
 #include "core/RandEngine.h"
 #include "pen/PenFactory.h"
 #include "pen/shop/PenCategoryPopup.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/bridge/AndroidLog.h"
+#include "platform/bridge/JavaStandIns.h"
+#include "platform/render/LayerColor.h"
+#include "platform/text/Label.h"
 #include "player/coin/AnimateCounter.h"
+#include "player/coin/SlideInCoinBox.h"
+#include "player/coin/SlideInCoinBoxLayer.h"
+#include "player/data/UserDataManager.h"
 #include "player/present/ItemPackCoin.h"
 #include "player/present/ItemPackSprite.h"
 #include "player/present/PresentData.h"
 #include "player/present/PresentManager.h"
 #include "player/present/PresentPopup.h"
 #include "player/present/PresentTableViewCell.h"
-#include "player/coin/SlideInCoinBox.h"
-#include "player/coin/SlideInCoinBoxLayer.h"
-#include "player/data/UserDataManager.h"
-#include "platform/audio/AudioEngine.h"
-#include "platform/bridge/AndroidLog.h"
-#include "platform/bridge/JavaStandIns.h"
-#include "platform/render/LayerColor.h"
-#include "platform/text/Label.h"
 #include "ui/table/PKTableView.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +72,11 @@ protected:
         image->release();
         std::ofstream plist(coinSheet());
         plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
-        for (const auto& [name, width, height] : {std::tuple<const char*, int, int>{"coin_medium.png", 80, 80},
-                                                  {"present.png", 80, 80}, {"coin_indicator.png", 250, 100},
-                                                  {"coin_big.png", 100, 100}, {"coin_250_250.png", 250, 250}}) {
+        for (const auto& [name, width, height] : {std::tuple<const char*, int, int> {"coin_medium.png", 80, 80},
+                                                  {"present.png", 80, 80},
+                                                  {"coin_indicator.png", 250, 100},
+                                                  {"coin_big.png", 100, 100},
+                                                  {"coin_250_250.png", 250, 250}}) {
             const std::string size = "{" + std::to_string(width) + "," + std::to_string(height) + "}";
             plist << "<key>" << name << "</key><dict><key>frame</key><string>{{0,0}," << size
                   << "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
@@ -99,12 +101,12 @@ protected:
             manager->addPresent(item);
         }
         manager->saveUserData();
-        PresentPopup* popup = PresentPopup::create(PresentManager::getInstance()->getReceivablePresents(),
-                                                   [this](PresentPopup* box, PresentData* received) {
-                                                       receivedIds.push_back(received->getPresentId());
-                                                       PresentManager::getInstance()->receivePresent(received->getPresentId());
-                                                       box->setPresents(PresentManager::getInstance()->getReceivablePresents());
-                                                   });
+        PresentPopup* popup = PresentPopup::create(
+            PresentManager::getInstance()->getReceivablePresents(), [this](PresentPopup* box, PresentData* received) {
+                receivedIds.push_back(received->getPresentId());
+                PresentManager::getInstance()->receivePresent(received->getPresentId());
+                box->setPresents(PresentManager::getInstance()->getReceivablePresents());
+            });
         EXPECT_NE(popup, nullptr);
         PopupManager::getInstance()->open(popup, scene);
         runFrames(1);
@@ -119,7 +121,8 @@ protected:
     static SlideInCoinBox* slidingBox(PresentPopup* popup)
     {
         for (platform::Node* child : popup->getChildren()) {
-            if (auto* layer = dynamic_cast<SlideInCoinBoxLayer*>(child); layer != nullptr && layer->getChildrenCount() > 0) {
+            if (auto* layer = dynamic_cast<SlideInCoinBoxLayer*>(child);
+                layer != nullptr && layer->getChildrenCount() > 0) {
                 return static_cast<SlideInCoinBox*>(layer->getChildren().at(0));
             }
         }
@@ -138,7 +141,7 @@ protected:
     }
 
     platform::AudioEngine audio;
-    platform::JavaStandIns javaSide{&audio};
+    platform::JavaStandIns javaSide {&audio};
     UserDataManager* manager = nullptr;
     std::vector<std::string> receivedIds;
 };
@@ -154,14 +157,15 @@ TEST_F(PresentPopupTest, AnEmptyBoxShowsItsTextAndNoTable)
 
 TEST_F(PresentPopupTest, ACoinPresentCountsUpWhileFurtherTapsWait)
 {
-    PresentPopup* popup = openBox({present("ten", R"({"type":1,"amount":10})"), present("five", R"({"type":1,"amount":5})")});
+    PresentPopup* popup =
+        openBox({present("ten", R"({"type":1,"amount":10})"), present("five", R"({"type":1,"amount":5})")});
     ASSERT_NE(popup->getTable(), nullptr);
     EXPECT_EQ(popup->getTable()->getViewSize(), platform::Size(755, 350));
     ASSERT_NE(row(popup, 1), nullptr);
 
     row(popup, 0)->onTouchReceiveButton(nullptr);
     row(popup, 1)->onTouchReceiveButton(nullptr);
-    EXPECT_EQ(receivedIds, std::vector<std::string>{"ten"});
+    EXPECT_EQ(receivedIds, std::vector<std::string> {"ten"});
     EXPECT_EQ(manager->getCoin(), 35);
     EXPECT_FALSE(popup->isReceivable());
 
@@ -177,7 +181,7 @@ TEST_F(PresentPopupTest, ACoinPresentCountsUpWhileFurtherTapsWait)
     runFor(1.4f);
     EXPECT_TRUE(popup->isReceivable());
     row(popup, 0)->onTouchReceiveButton(nullptr);
-    EXPECT_EQ(receivedIds, (std::vector<std::string>{"ten", "five"}));
+    EXPECT_EQ(receivedIds, (std::vector<std::string> {"ten", "five"}));
     runFor(0.2f);
     EXPECT_TRUE(showsEmptyText(popup));
     EXPECT_TRUE(popup->getTable()->getCellsInView().empty());
@@ -185,7 +189,8 @@ TEST_F(PresentPopupTest, ACoinPresentCountsUpWhileFurtherTapsWait)
 
 TEST_F(PresentPopupTest, APenPresentOpensItsCategoryAndTheBoxStaysReceivable)
 {
-    PresentPopup* popup = openBox({present("pen", R"({"type":2,"category":7})"), present("coin", R"({"type":1,"amount":1})")});
+    PresentPopup* popup =
+        openBox({present("pen", R"({"type":2,"category":7})"), present("coin", R"({"type":1,"amount":1})")});
 
     row(popup, 0)->onTouchReceiveButton(nullptr);
 

@@ -24,19 +24,19 @@ TEST_F(ItemPackTest, TypeChoosesTheKindAndMistypedValuesReadAsZero)
 {
     struct Case {
         const char* json;
-        int type;   // 0: nothing is built
-        int value;  // amount or category
+        int type; // 0: nothing is built
+        int value; // amount or category
     };
     for (const Case& c : {
-             Case{R"({"type":1,"amount":3})", 1, 3},
-             Case{R"({"type":"1","amount":3})", 0, 0},
-             Case{R"({"type":2})", 2, 0},
-             Case{R"({"type":2,"category":7,"amount":9})", 2, 7},
-             Case{R"({"type":3,"amount":3})", 0, 0},
-             Case{R"({"type":1.0,"amount":3})", 0, 0},
-             Case{R"({"type":1,"amount":"3"})", 1, 0},
-             Case{R"({"type":1,"amount":4294967296})", 1, 0},
-             Case{R"([1])", 0, 0},
+             Case {R"({"type":1,"amount":3})", 1, 3},
+             Case {R"({"type":"1","amount":3})", 0, 0},
+             Case {R"({"type":2})", 2, 0},
+             Case {R"({"type":2,"category":7,"amount":9})", 2, 7},
+             Case {R"({"type":3,"amount":3})", 0, 0},
+             Case {R"({"type":1.0,"amount":3})", 0, 0},
+             Case {R"({"type":1,"amount":"3"})", 1, 0},
+             Case {R"({"type":1,"amount":4294967296})", 1, 0},
+             Case {R"([1])", 0, 0},
          }) {
         ItemPack* pack = read(c.json);
         if (c.type == 0) {
@@ -46,7 +46,7 @@ TEST_F(ItemPackTest, TypeChoosesTheKindAndMistypedValuesReadAsZero)
         ASSERT_NE(pack, nullptr) << c.json;
         EXPECT_EQ(pack->getType(), c.type) << c.json;
         const int value = pack->getType() == item::pack::COIN ? static_cast<ItemPackCoin*>(pack)->getAmount()
-                                                                : static_cast<ItemPackPen*>(pack)->getCategory();
+                                                              : static_cast<ItemPackPen*>(pack)->getCategory();
         EXPECT_EQ(value, c.value) << c.json;
     }
 }
@@ -64,6 +64,9 @@ TEST_F(ItemPackTest, WrittenFormReadsBackAsTheSamePack)
     }
 }
 
-TEST_F(ItemPackTest, UnknownKindHasNoName) { EXPECT_EQ(item::pack::toString(item::pack::Type(3)), ""); }
+TEST_F(ItemPackTest, UnknownKindHasNoName)
+{
+    EXPECT_EQ(item::pack::toString(item::pack::Type(3)), "");
+}
 
 } // namespace

@@ -42,18 +42,18 @@ TEST_F(PresentDataTest, ServedPresentsAreReadByTheirRules)
         bool received;
     };
     for (const Case& c : {
-             Case{R"({"id":"a","item_pack":{"type":1,"amount":5}})", true, 0, false},
-             Case{R"({"id":"a","text_type":1,"item_pack":{"type":1,"amount":5}})", true, 0, false},
-             Case{R"({"id":"a","text_type":"1","item_pack":{"type":1,"amount":5}})", true, 1, false},
-             Case{R"({"id":"a","text_type":" 2abc","item_pack":{"type":2,"category":3},"received":true})", true,
-                  2, true},
-             Case{R"({"id":"a","text_type":"x","item_pack":{"type":1},"received":"yes"})", true, 0, false},
-             Case{R"({"id":"a"})", false, 0, false},
-             Case{R"({"id":"a","item_pack":[1]})", false, 0, false},
-             Case{R"({"id":7,"item_pack":{"type":1,"amount":5}})", false, 0, false},
+             Case {R"({"id":"a","item_pack":{"type":1,"amount":5}})", true, 0, false},
+             Case {R"({"id":"a","text_type":1,"item_pack":{"type":1,"amount":5}})", true, 0, false},
+             Case {R"({"id":"a","text_type":"1","item_pack":{"type":1,"amount":5}})", true, 1, false},
+             Case {R"({"id":"a","text_type":" 2abc","item_pack":{"type":2,"category":3},"received":true})", true, 2,
+                   true},
+             Case {R"({"id":"a","text_type":"x","item_pack":{"type":1},"received":"yes"})", true, 0, false},
+             Case {R"({"id":"a"})", false, 0, false},
+             Case {R"({"id":"a","item_pack":[1]})", false, 0, false},
+             Case {R"({"id":7,"item_pack":{"type":1,"amount":5}})", false, 0, false},
              // A present whose item has no known kind gives nothing and is left out.
-             Case{R"({"id":"a","item_pack":{"type":9,"amount":5}})", false, 0, false},
-             Case{R"(["a"])", false, 0, false},
+             Case {R"({"id":"a","item_pack":{"type":9,"amount":5}})", false, 0, false},
+             Case {R"(["a"])", false, 0, false},
          }) {
         const PresentData* present = readServed(c.json);
         if (!c.accepted) {
@@ -93,7 +93,7 @@ TEST_F(PresentDataTest, TextFollowsTheTextType)
         const char* textType;
         std::string text;
     };
-    for (const Case& c : {Case{"0", "own 10"}, Case{"1", "ranking"}, Case{"2", "operation"}, Case{"3", ""}}) {
+    for (const Case& c : {Case {"0", "own 10"}, Case {"1", "ranking"}, Case {"2", "operation"}, Case {"3", ""}}) {
         const std::string json =
             std::string(R"({"id":"untold","item_pack":{"type":1,"amount":10},"text_type":")") + c.textType + "\"}";
         const PresentData* present = readServed(json.c_str());
@@ -112,9 +112,9 @@ TEST_F(PresentDataTest, CoinAmountFillsTheTemplateOfItsOwnText)
         const char* json;
         std::string text;
     };
-    for (const Case& c : {Case{R"({"id":"gift","item_pack":{"type":1,"amount":10}})", "10 coins for you"},
-                          Case{R"({"id":"pen","item_pack":{"type":2,"category":4}})", "A pen for %d"},
-                          Case{R"({"id":"odd","item_pack":{"type":1,"amount":10}})", "%s coins"}}) {
+    for (const Case& c : {Case {R"({"id":"gift","item_pack":{"type":1,"amount":10}})", "10 coins for you"},
+                          Case {R"({"id":"pen","item_pack":{"type":2,"category":4}})", "A pen for %d"},
+                          Case {R"({"id":"odd","item_pack":{"type":1,"amount":10}})", "%s coins"}}) {
         const PresentData* present = readServed(c.json);
         ASSERT_NE(present, nullptr);
         EXPECT_EQ(present->getPresentText(), c.text) << c.json;

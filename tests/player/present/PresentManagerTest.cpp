@@ -14,12 +14,13 @@ using Presents = PresentManager::Presents;
 
 class PresentManagerTest : public player_test::PlayerFixture {
 protected:
-    static PresentData* present(const std::string& id, bool received, const std::string& pack = R"({"type":1,"amount":5})")
+    static PresentData* present(const std::string& id, bool received,
+                                const std::string& pack = R"({"type":1,"amount":5})")
     {
         rapidjson::Document document;
-        document.Parse(("{\"id\":\"" + id + "\",\"received\":" + (received ? "true" : "false") + ",\"item_pack\":" + pack +
-                        "}")
-                           .c_str());
+        document.Parse(
+            ("{\"id\":\"" + id + "\",\"received\":" + (received ? "true" : "false") + ",\"item_pack\":" + pack + "}")
+                .c_str());
         return PresentData::create(document);
     }
 
@@ -44,21 +45,21 @@ TEST_F(PresentManagerTest, MergeKeepsUnreceivedAndStillListedLocalPresentsThenAd
     PresentData* d = present("D", false);
 
     const Presents merged = presents->mergePresents({a, b, c}, {serverC, d});
-    ASSERT_EQ(ids(merged), (std::vector<std::string>{"B", "C", "D"}));
+    ASSERT_EQ(ids(merged), (std::vector<std::string> {"B", "C", "D"}));
     EXPECT_EQ(merged.at(1), c);
     EXPECT_TRUE(merged.at(1)->isReceived());
     EXPECT_EQ(merged.at(2), d);
 
-    EXPECT_EQ(ids(presents->mergePresents({a, b, c}, {})), (std::vector<std::string>{"B"}));
-    EXPECT_EQ(ids(presents->mergePresents({}, {serverC, d})), (std::vector<std::string>{"C", "D"}));
+    EXPECT_EQ(ids(presents->mergePresents({a, b, c}, {})), (std::vector<std::string> {"B"}));
+    EXPECT_EQ(ids(presents->mergePresents({}, {serverC, d})), (std::vector<std::string> {"C", "D"}));
 }
 
 TEST_F(PresentManagerTest, ReceivingGivesTheItemOnceInOneSave)
 {
-    manager->setPresents({present("coins", false), present("pen", false, R"({"type":2,"category":31})"),
-                          present("old", true)});
+    manager->setPresents(
+        {present("coins", false), present("pen", false, R"({"type":2,"category":31})"), present("old", true)});
     manager->saveUserData();
-    ASSERT_EQ(ids(presents->getReceivablePresents()), (std::vector<std::string>{"coins", "pen"}));
+    ASSERT_EQ(ids(presents->getReceivablePresents()), (std::vector<std::string> {"coins", "pen"}));
     const std::size_t saves = callsOf("saveData").size();
 
     EXPECT_TRUE(presents->receivePresent("coins"));
@@ -97,9 +98,9 @@ TEST_F(PresentManagerTest, AddingSkipsAnIdAlreadyThere)
     presents->addPresent(present("A", false, R"({"type":1,"amount":9})"));
     presents->addPresent(present("B", false));
 
-    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string> {"A", "B"}));
     manager->restoreUserData();
-    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string> {"A", "B"}));
 }
 
 TEST_F(PresentManagerTest, KeeperMergeStoresTheMergedBoxWithoutSaving)
@@ -108,9 +109,9 @@ TEST_F(PresentManagerTest, KeeperMergeStoresTheMergedBoxWithoutSaving)
     presents->addPresent(present("B", false));
 
     manager->mergePresents({present("C", false)});
-    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string> {"B", "C"}));
     manager->restoreUserData(); // the merge alone wrote nothing
-    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager->getPresents()), (std::vector<std::string> {"A", "B"}));
 }
 
 } // namespace

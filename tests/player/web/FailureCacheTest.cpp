@@ -42,11 +42,12 @@ protected:
     {
         bool done = false;
         std::optional<int> failure;
-        PlinkoraService::request(request, [&done](const std::vector<char>&) { done = true; },
-                                 [&](int code) {
-                                     failure = code;
-                                     done = true;
-                                 });
+        PlinkoraService::request(
+            request, [&done](const std::vector<char>&) { done = true; },
+            [&](int code) {
+                failure = code;
+                done = true;
+            });
         EXPECT_TRUE(runFramesUntil([&done] { return done; }));
         return failure;
     }
@@ -134,9 +135,8 @@ TEST_F(FailureCacheTest, FileEntriesAreRebuiltWhenTheyCanBe)
 {
     const std::string login = R"({"name":"N \"q\"","language":"de","country_code":"AT"})";
     const std::string plain = "[" + quoted(R"({"type":1,"json":""})") + "," + entry("2", login, "player-1") + "," +
-                              entry("2", login, "player-0") + "," + entry("2", "{}", "") + "," +
-                              entry("3", "{}", "player-1") + "," + entry("13", "", "") + "," + quoted("not json") +
-                              ",7," + entry("\"1\"", "", "") + "]";
+        entry("2", login, "player-0") + "," + entry("2", "{}", "") + "," + entry("3", "{}", "player-1") + "," +
+        entry("13", "", "") + "," + quoted("not json") + ",7," + entry("\"1\"", "", "") + "]";
     ASSERT_TRUE(zf::core::FileUtils::save(cache->getCacheName(), cacheCipher()->encrypt(plain)));
 
     const PlinkoraServiceFailureCache::Queue queue = cache->load();

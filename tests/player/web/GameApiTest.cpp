@@ -2,6 +2,7 @@
 #include "tests/player/web/WebApiFixture.h"
 
 #include "core/web/ServiceFailureResponse.h"
+#include "festival/data/FestivalDisplayData.h"
 #include "player/web/GameService.h"
 #include "player/web/PlinkoraService.h"
 #include "player/web/ServiceGameGlobalInfoRequest.h"
@@ -9,7 +10,6 @@
 #include "player/web/ServiceUserUpdateRequest.h"
 #include "player/web/ServiceUserUpdateResponse.h"
 #include "player/web/UserService.h"
-#include "festival/data/FestivalDisplayData.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +79,8 @@ TEST_F(GameApiTest, GlobalInfoPostsOnlyThePlatformEnciphered)
 
 TEST_F(GameApiTest, GlobalInfoWithoutDisplayStillSucceedsWithDefaults)
 {
-    for (const std::string& body : {encipher(R"({"festival":3})"), encipher("{}"), std::string("not enciphered"),
-                                   std::string()}) {
+    for (const std::string& body :
+         {encipher(R"({"festival":3})"), encipher("{}"), std::string("not enciphered"), std::string()}) {
         SCOPED_TRACE(body);
         server.answer(std::string("/") + GLOBAL_INFO, body.empty() ? 204 : 200, body);
         EXPECT_EQ(downloadGlobalInfo().festivalId, -1);
@@ -98,8 +98,9 @@ TEST_F(GameApiTest, FailuresReachTheCallerWithTheirCodes)
     // A request the player id could not be given to: -2 inside the call.
     javaSide->gameServices().setPlayerId("");
     std::optional<int> missing;
-    UserService::postUpdate(ServiceUserUpdateRequest::create(), nullptr,
-                            [&missing](zf::core::ServiceFailureResponse* failure) { missing = failure->getStatusCode(); });
+    UserService::postUpdate(
+        ServiceUserUpdateRequest::create(), nullptr,
+        [&missing](zf::core::ServiceFailureResponse* failure) { missing = failure->getStatusCode(); });
     EXPECT_EQ(missing, zf::core::ServiceFailureResponse::NO_REQUEST);
     PlinkoraService::request(nullptr, nullptr, nullptr);
 }

@@ -37,8 +37,9 @@ protected:
     {
         UserServiceManager::getInstance()->login();
         bool probed = false;
-        PlinkoraService::request(ServiceGameGlobalInfoRequest::create(), [&probed](const std::vector<char>&) { probed = true; },
-                                 [&probed](int) { probed = true; });
+        PlinkoraService::request(
+            ServiceGameGlobalInfoRequest::create(), [&probed](const std::vector<char>&) { probed = true; },
+            [&probed](int) { probed = true; });
         ASSERT_TRUE(runFramesUntil([&probed] { return probed; }));
     }
 
@@ -60,11 +61,12 @@ TEST_F(LoginTest, SendsTheProfileAndStoresTheAnswer)
     manager->addPresent(present(R"({"id":"gone","item_pack":{"type":1,"amount":1},"received":true})"));
     manager->saveUserData();
     const std::size_t savesBefore = callsOf("saveData").size();
-    server.answer(LOGIN, 200,
-                  encipher(R"({"user":{"id":"u-9","name":"Ann","country_code":"JP","stage_limit":30,)"
-                           R"("stage_count":4,"banned":true,"presents":[{"id":"inner","item_pack":{"type":1}}]},)"
-                           R"("presents":[{"id":"kept","item_pack":{"type":1,"amount":1}},)"
-                           R"({"id":"bad","item_pack":{"type":5}},{"id":"new","item_pack":{"type":2,"category":4}}]})"));
+    server.answer(
+        LOGIN, 200,
+        encipher(R"({"user":{"id":"u-9","name":"Ann","country_code":"JP","stage_limit":30,)"
+                 R"("stage_count":4,"banned":true,"presents":[{"id":"inner","item_pack":{"type":1}}]},)"
+                 R"("presents":[{"id":"kept","item_pack":{"type":1,"amount":1}},)"
+                 R"({"id":"bad","item_pack":{"type":5}},{"id":"new","item_pack":{"type":2,"category":4}}]})"));
 
     loginAndWait();
 
@@ -80,7 +82,7 @@ TEST_F(LoginTest, SendsTheProfileAndStoresTheAnswer)
     for (const PresentData* stored : manager->getPresents()) {
         ids.push_back(stored->getPresentId());
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{"kept", "new"}));
+    EXPECT_EQ(ids, (std::vector<std::string> {"kept", "new"}));
     EXPECT_TRUE(manager->getPresents().at(0)->isReceived());
     EXPECT_EQ(callsOf("saveData").size(), savesBefore + 1);
     EXPECT_EQ(observer.count, 1);
@@ -95,9 +97,9 @@ TEST_F(LoginTest, MissingOrMistypedFieldsKeepTheirDefaults)
         const char* answer;
         int storedLimit;
     };
-    for (const Case& item : {Case{R"({"user":{"stage_limit":0,"banned":1}})", 40},
-                             Case{R"({"user":{"stage_limit":"50"}})", 24}, Case{R"({"user":{"stage_limit":3.5}})", 24},
-                             Case{R"({})", 24}}) {
+    for (const Case& item :
+         {Case {R"({"user":{"stage_limit":0,"banned":1}})", 40}, Case {R"({"user":{"stage_limit":"50"}})", 24},
+          Case {R"({"user":{"stage_limit":3.5}})", 24}, Case {R"({})", 24}}) {
         SCOPED_TRACE(item.answer);
         manager->setStageCreationLimit(40);
         manager->setBanned(true);
@@ -118,8 +120,9 @@ TEST_F(LoginTest, FailedOrUnreadableAnswersChangeNothing)
     manager->addPresent(present(R"({"id":"old","item_pack":{"type":1,"amount":1},"received":true})"));
     manager->saveUserData();
     const std::string slotBefore = slot();
-    for (const auto& [status, body] : {std::pair<int, std::string>{200, "not enciphered"},
-                                       {200, encipher("[1,2]")}, {500, encipher(R"({"user":{"name":"X"}})")}}) {
+    for (const auto& [status, body] : {std::pair<int, std::string> {200, "not enciphered"},
+                                       {200, encipher("[1,2]")},
+                                       {500, encipher(R"({"user":{"name":"X"}})")}}) {
         SCOPED_TRACE(body);
         server.answer(LOGIN, status, body);
         loginAndWait();

@@ -29,10 +29,11 @@ inline void writeSelfSignedCertificate(const std::string& pathWithoutExtension, 
     X509_gmtime_adj(X509_getm_notAfter(x509), toDays * DAY);
     X509_set_pubkey(x509, key.get());
     X509_NAME* name = X509_get_subject_name(x509);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(x509, name);
-    for (const auto& [nid, value] : {std::pair<int, const char*>{NID_subject_alt_name, "IP:127.0.0.1"},
-                                     std::pair<int, const char*>{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [nid, value] : {std::pair<int, const char*> {NID_subject_alt_name, "IP:127.0.0.1"},
+                                     std::pair<int, const char*> {NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, nid, value);
         X509_add_ext(x509, extension, -1);
         X509_EXTENSION_free(extension);
@@ -47,9 +48,8 @@ inline void writeSelfSignedCertificate(const std::string& pathWithoutExtension, 
         }
     };
     write(pathWithoutExtension + ".crt", [&](FILE* file) { return PEM_write_X509(file, x509); });
-    write(pathWithoutExtension + ".key", [&](FILE* file) {
-        return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    });
+    write(pathWithoutExtension + ".key",
+          [&](FILE* file) { return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
 } // namespace player_test

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/FrameLoop.h"
 #include "tests/core/ScriptedHttpServer.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/FrameLoop.h"
 
 #include "app/common/CipherKeys.h"
 #include "player/web/PlinkoraRequest.h"
@@ -41,7 +41,10 @@ protected:
         PlayerFixture::TearDown();
     }
 
-    static std::string encipher(const std::string& text) { return cipher::create(cipher::Type::SERVICE)->encrypt(text); }
+    static std::string encipher(const std::string& text)
+    {
+        return cipher::create(cipher::Type::SERVICE)->encrypt(text);
+    }
 
     // The plain parameter text of a posted "data=" body; the body itself when it has no such prefix.
     static std::string plainTextOf(const std::string& body)
@@ -61,7 +64,7 @@ protected:
         return test_support::runFramesUntil(done, [this] { director->runFrame(platform::test::FRAME_DT); });
     }
 
-    ScriptedHttpServer server{"production.plinkora.server"};
+    ScriptedHttpServer server {"production.plinkora.server"};
     std::string savedResourceRoot;
     std::string savedDomain;
     bool savedPinning = false;

@@ -17,7 +17,10 @@ struct Literal {
     std::size_t end;
 };
 
-bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool isIdentifierChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
 
 // Upper-case letters, digits and underscores, with at least one letter.
 bool isUpperName(const std::string& text)
@@ -127,8 +130,8 @@ void SourceKeyScan::scanTree(const std::filesystem::path& root, const std::set<s
 {
     for (const auto& folder : std::filesystem::directory_iterator(root)) {
         const std::string name = folder.path().filename().string();
-        if (!folder.is_directory() || name.front() == '.' || name.rfind("build", 0) == 0
-            || skippedFolders.count(name) != 0) {
+        if (!folder.is_directory() || name.front() == '.' || name.rfind("build", 0) == 0 ||
+            skippedFolders.count(name) != 0) {
             continue;
         }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
@@ -152,11 +155,11 @@ void SourceKeyScan::scan(const std::string& source, const std::string& file)
         if (!isUpperName(text)) {
             continue;
         }
-        if (previousNonSpace(code, literal.begin) == '+' || nextNonSpace(code, literal.end) == '+'
-            || text.front() == '_' || text.back() == '_') {
+        if (previousNonSpace(code, literal.begin) == '+' || nextNonSpace(code, literal.end) == '+' ||
+            text.front() == '_' || text.back() == '_') {
             _fragments.emplace(text, file);
-        } else if (_popupTypeNames.count(text) == 0
-                   && (text.find('_') != std::string::npos || isLocalizeArgument(code, literal.begin))) {
+        } else if (_popupTypeNames.count(text) == 0 &&
+                   (text.find('_') != std::string::npos || isLocalizeArgument(code, literal.begin))) {
             _keys.emplace(text, file);
         }
     }

@@ -1,13 +1,13 @@
 #include "app/popup/ErrorPopup.h"
 #include "app/popup/Popup.h"
 #include "app/popup/VideoAdErrorPopup.h"
-#include "service/NotificationUtil.h"
 #include "core/StringUtils.h"
 #include "core/localize/Language.h"
 #include "menu/MenuPopup.h"
 #include "platform/base/AutoreleasePool.h"
 #include "player/present/PresentData.h"
 #include "select/table/Folder.h"
+#include "service/NotificationUtil.h"
 #include "tests/res/lang/SourceKeyScan.h"
 #include "tests/support/LangFile.h"
 
@@ -64,8 +64,8 @@ std::set<std::string> authoredPresentKeys()
     rapidjson::Document document;
     document.Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()).c_str());
     std::set<std::string> keys;
-    if (document.HasParseError() || !document.IsObject() || !document.HasMember("presents")
-        || !document["presents"].IsArray()) {
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("presents") ||
+        !document["presents"].IsArray()) {
         return keys;
     }
     for (const auto& entry : document["presents"].GetArray()) {
@@ -82,9 +82,9 @@ std::set<std::string> authoredPresentKeys()
 std::set<std::string> craftPlayKeys()
 {
     std::set<std::string> keys = {"CRAFT_STAGE_DETAIL_POPUP_SHARE", "CRAFT_STAGE_DETAIL_POPUP_PLAY"};
-    for (Popup::Type type : {Popup::CRAFT_SAVE_CONFIRM, Popup::CRAFT_SAVE_RETRY, Popup::CRAFT_PUBLISH_CONFIRM,
-                             Popup::CRAFT_PUBLISH_RETRY, Popup::DELETE_STAGE_CONFIRM, Popup::CANCEL_FAVORITE_CONFIRM,
-                             Popup::CRAFT_STAGE_BAN_REPORT}) {
+    for (Popup::Type type :
+         {Popup::CRAFT_SAVE_CONFIRM, Popup::CRAFT_SAVE_RETRY, Popup::CRAFT_PUBLISH_CONFIRM, Popup::CRAFT_PUBLISH_RETRY,
+          Popup::DELETE_STAGE_CONFIRM, Popup::CANCEL_FAVORITE_CONFIRM, Popup::CRAFT_STAGE_BAN_REPORT}) {
         keys.insert(Popup::typeName(type) + "_POPUP_DENY");
         keys.insert(Popup::typeName(type) + "_POPUP_ALLOW");
     }
@@ -116,10 +116,9 @@ std::vector<Family> families(const SourceKeyScan& scan, const std::map<std::stri
     }
     std::set<std::string> errorTexts = {std::string(VideoAdErrorPopup::KEY_PREFIX) + "DESCRIPTION"};
     // Each kind of error popup with the popup type whose prefix its texts use.
-    for (const auto& [kind, type] : {std::pair{ErrorPopup::GENERAL, Popup::ERROR},
-                                     std::pair{ErrorPopup::VIDEO_AD, Popup::VIDEO_AD_ERROR},
-                                     std::pair{ErrorPopup::NETWORK, Popup::NETWORK_ERROR},
-                                     std::pair{ErrorPopup::OBJECT_LIMIT, Popup::ERROR}}) {
+    for (const auto& [kind, type] :
+         {std::pair {ErrorPopup::GENERAL, Popup::ERROR}, std::pair {ErrorPopup::VIDEO_AD, Popup::VIDEO_AD_ERROR},
+          std::pair {ErrorPopup::NETWORK, Popup::NETWORK_ERROR}, std::pair {ErrorPopup::OBJECT_LIMIT, Popup::ERROR}}) {
         const std::string prefix = Popup::typeName(type) + "_POPUP_";
         errorTexts.insert(prefix + "REASON_" + std::to_string(kind));
         errorTexts.insert(prefix + "ALLOW");
@@ -232,10 +231,7 @@ TEST(SourceKeyScanTest, FindsWholeKeysPiecesAndPopupsOutsideComments)
          {},
          {"LOCAL_NOTI_DAY", "EMPTY", "A_PREFIX_"},
          {}},
-        {"// localize(\"IN_A_COMMENT\")\n/* \"BLOCK_COMMENT\" */ f('\"', \"AFTER_CHAR\");",
-         {"AFTER_CHAR"},
-         {},
-         {}},
+        {"// localize(\"IN_A_COMMENT\")\n/* \"BLOCK_COMMENT\" */ f('\"', \"AFTER_CHAR\");", {"AFTER_CHAR"}, {}, {}},
         {R"(const char* raw = R"x(RAW_KEY)x";)", {"RAW_KEY"}, {}, {}},
         {R"(open(Popup::MENU); ClosablePopup::SHARE; names("MENU_NAME", "PRESENT");)", {"MENU_NAME"}, {}, {"MENU"}},
         {"Type getType() const override { return PRESENT; }", {}, {}, {"PRESENT"}},
@@ -266,8 +262,7 @@ TEST(StringFilesTest, EveryLanguageFileReadsLineByLine)
     for (const std::string& code : languageCodes()) {
         const LangFile file = LangFile::read(code);
         EXPECT_FALSE(file.texts.empty()) << LangFile::path(code) << " is missing or empty";
-        EXPECT_TRUE(file.badLines.empty()) << code << ".txt has lines the game cannot read: "
-                                           << joined(file.badLines);
+        EXPECT_TRUE(file.badLines.empty()) << code << ".txt has lines the game cannot read: " << joined(file.badLines);
         EXPECT_TRUE(file.repeatedKeys.empty()) << code << ".txt repeats " << joined(file.repeatedKeys);
     }
 }

@@ -45,14 +45,13 @@ TEST_F(BoardFactoryTest, EachBoardShowsItsTextInItsColoursOnAPlateThatFitsTheTex
          WHITE},
         {"nearly every play", [] { return BoardFactory::createClearBoard(99.999f); }, "100.00 %", WHITE,
          Color3B(172, 139, 190), WHITE},
-        {"a third", [] { return BoardFactory::createClearBoard(100.0f / 3); }, "33.33 %", WHITE,
-         Color3B(172, 139, 190), WHITE},
-        {"a few", [] { return BoardFactory::createClearBoard(5.5f); }, "5.50 %", WHITE, Color3B(172, 139, 190),
+        {"a third", [] { return BoardFactory::createClearBoard(100.0f / 3); }, "33.33 %", WHITE, Color3B(172, 139, 190),
          WHITE},
+        {"a few", [] { return BoardFactory::createClearBoard(5.5f); }, "5.50 %", WHITE, Color3B(172, 139, 190), WHITE},
         {"none", [] { return BoardFactory::createClearBoard(0); }, "0.00 %", WHITE, Color3B(172, 139, 190), WHITE},
         {"rank", [] { return BoardFactory::createTopBuilderBoard(17); }, "17", WHITE, Color3B(182, 157, 69), WHITE},
-        {"far rank", [] { return BoardFactory::createTopBuilderBoard(1200); }, "1,200", WHITE,
-         Color3B(182, 157, 69), WHITE},
+        {"far rank", [] { return BoardFactory::createTopBuilderBoard(1200); }, "1,200", WHITE, Color3B(182, 157, 69),
+         WHITE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

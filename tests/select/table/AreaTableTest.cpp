@@ -119,7 +119,7 @@ TEST_F(AreaTableTest, ATapCentresACellAndASecondTapOpensIt)
     runFor(0.28f);
     EXPECT_TRUE(focused.empty());
     runFor(0.04f);
-    EXPECT_EQ(focused, (std::vector<std::pair<int, int>>{{2, 0}}));
+    EXPECT_EQ(focused, (std::vector<std::pair<int, int>> {{2, 0}}));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(table->getFocusIdx(), 3);
     EXPECT_FLOAT_EQ(table->getContentOffset().x, -2 * CELL_WIDTH);
@@ -129,13 +129,13 @@ TEST_F(AreaTableTest, ATapCentresACellAndASecondTapOpensIt)
     runFor(0.08f);
     EXPECT_TRUE(opened.empty());
     runFor(0.04f);
-    EXPECT_EQ(opened, std::vector<int>{3});
-    EXPECT_EQ(focused, (std::vector<std::pair<int, int>>{{2, 0}}));
+    EXPECT_EQ(opened, std::vector<int> {3});
+    EXPECT_EQ(focused, (std::vector<std::pair<int, int>> {{2, 0}}));
 
     clearEvents();
     tap(LEFT_NEIGHBOUR);
     runFor(0.35f);
-    EXPECT_EQ(focused, (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_EQ(focused, (std::vector<std::pair<int, int>> {{1, 0}}));
     EXPECT_TRUE(opened.empty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(AreaTableTest, OnlyACellCloseToTheCentreOpens)
         float fromCentre;
         bool opens;
     };
-    for (const Case& row : {Case{0.29f, true}, Case{0.31f, false}, Case{-0.29f, true}}) {
+    for (const Case& row : {Case {0.29f, true}, Case {0.31f, false}, Case {-0.29f, true}}) {
         clearEvents();
         table->focus(2);
         table->setContentOffset(Vec2(-CELL_WIDTH - row.fromCentre * CELL_WIDTH, 0.0f));
@@ -162,10 +162,10 @@ TEST_F(AreaTableTest, OnlyACellCloseToTheCentreOpens)
     table->focus(2);
     table->setScrollEnabled(false);
     tap(CENTRE);
-    EXPECT_EQ(opened, std::vector<int>{2});
+    EXPECT_EQ(opened, std::vector<int> {2});
     tap(RIGHT_NEIGHBOUR);
     runFor(0.35f);
-    EXPECT_EQ(opened, std::vector<int>{2});
+    EXPECT_EQ(opened, std::vector<int> {2});
     EXPECT_FLOAT_EQ(table->getContentOffset().x, -CELL_WIDTH);
     EXPECT_TRUE(focused.empty());
 
@@ -185,7 +185,7 @@ TEST_F(AreaTableTest, AFlickCoastsToRestAndReportsEveryCellItCrosses)
     // A last step of 110 coasts about 2180 further: past the middles of cells 2, 3 and 4.
     drag(CENTRE, Vec2(-110.0f, 0.0f), 1);
     runFor(2.0f);
-    EXPECT_EQ(focused, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(focused, (std::vector<std::pair<int, int>> {{1, 0}, {2, 0}, {3, 0}}));
     EXPECT_EQ(slideSounds() - soundsBefore, 3);
     EXPECT_EQ(table->getFocusIdx(), 4);
     EXPECT_FALSE(table->isDecelerating());

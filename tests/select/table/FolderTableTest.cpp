@@ -102,8 +102,8 @@ TEST_F(FolderTableTest, FocusPicksThePageAndTheFolderThatStaysInPlace)
         int page;
         bool hasFolder;
     };
-    for (const Case& c : {Case{Folder::HOT, 0, true}, Case{Folder::NEW, 0, true}, Case{Folder::MYSTAGE, 0, true},
-                          Case{Folder::NONE, 0, false}, Case{Folder::ONE_BUILDER, 1, false}}) {
+    for (const Case& c : {Case {Folder::HOT, 0, true}, Case {Folder::NEW, 0, true}, Case {Folder::MYSTAGE, 0, true},
+                          Case {Folder::NONE, 0, false}, Case {Folder::ONE_BUILDER, 1, false}}) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(FolderTable::folderTypeToIdx(c.type), c.page);
         table->focus(c.type);

@@ -39,7 +39,7 @@ protected:
     {
         const SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
         return frame != nullptr && sprite->getTexture() == frame->getTexture() &&
-               sprite->getTextureRect().equals(frame->getRect());
+            sprite->getTextureRect().equals(frame->getRect());
     }
 
     // The panel or icon sprites of a folder: back at z 1, front at z 4, icon at z 5.
@@ -92,16 +92,36 @@ TEST_F(FolderTest, ConfigNamesEveryCollectionWithItsColoursIconAndKey)
     };
     const Row rows[] = {
         {Folder::BASIC, "basic", {62, 185, 234}, {62, 163, 234}, false, "STAGE_SELECT_FOLDER_NAME_BASIC", "Story"},
-        {Folder::PICKUP, "pickup", {238, 132, 178}, {222, 125, 167}, false, "STAGE_SELECT_FOLDER_NAME_PICKUP",
+        {Folder::PICKUP,
+         "pickup",
+         {238, 132, 178},
+         {222, 125, 167},
+         false,
+         "STAGE_SELECT_FOLDER_NAME_PICKUP",
          "Pickup"},
         {Folder::HOT, "hot", {235, 102, 90}, {219, 98, 86}, false, "STAGE_SELECT_FOLDER_NAME_HOT", "Hot"},
         {Folder::LEVEL, "level", {172, 139, 190}, {155, 125, 170}, false, "STAGE_SELECT_FOLDER_NAME_LEVEL", "Level"},
-        {Folder::BUILDER, "builder", {182, 157, 69}, {151, 130, 54}, true, "STAGE_SELECT_FOLDER_NAME_BUILDER",
+        {Folder::BUILDER,
+         "builder",
+         {182, 157, 69},
+         {151, 130, 54},
+         true,
+         "STAGE_SELECT_FOLDER_NAME_BUILDER",
          "Builders"},
         {Folder::NEW, "new", {133, 195, 82}, {100, 182, 85}, true, "STAGE_SELECT_FOLDER_NAME_NEW", "New"},
-        {Folder::FAVORITE, "favorite", {243, 201, 0}, {231, 186, 27}, true, "STAGE_SELECT_FOLDER_NAME_FAVORITE",
+        {Folder::FAVORITE,
+         "favorite",
+         {243, 201, 0},
+         {231, 186, 27},
+         true,
+         "STAGE_SELECT_FOLDER_NAME_FAVORITE",
          "Favorites"},
-        {Folder::MYSTAGE, "mystage", {148, 149, 149}, {140, 140, 140}, true, "STAGE_SELECT_FOLDER_NAME_MYSTAGE",
+        {Folder::MYSTAGE,
+         "mystage",
+         {148, 149, 149},
+         {140, 140, 140},
+         true,
+         "STAGE_SELECT_FOLDER_NAME_MYSTAGE",
          "My stages"},
     };
     ASSERT_EQ(Folder::CONFIG.size(), 8u);
@@ -127,7 +147,7 @@ TEST_F(FolderTest, ConfigNamesEveryCollectionWithItsColoursIconAndKey)
         EXPECT_TRUE(shows(spriteAt(folder, 5), icon));
         EXPECT_EQ(textOf(folder), row.text);
     }
-    EXPECT_EQ(Folder::CARD_ANGLES, (std::array<int, 3>{{0, -4, -8}}));
+    EXPECT_EQ(Folder::CARD_ANGLES, (std::array<int, 3> {{0, -4, -8}}));
 
     // No collection: shown as the story folder rather than failing.
     Folder* none = addFolder(Folder::NONE);

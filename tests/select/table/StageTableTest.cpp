@@ -6,8 +6,8 @@
 #include "select/card/MyStageLevelCard.h"
 #include "select/card/NewArrivalLevelCard.h"
 #include "select/card/RemoteLevelCard.h"
-#include "select/table/StageTableCell.h"
 #include "select/card/TopBuilderLevelCard.h"
+#include "select/table/StageTableCell.h"
 #include "tests/select/TableFixture.h"
 #include "ui/LevelCard.h"
 
@@ -127,7 +127,7 @@ TEST_F(StageTableTest, ALiftedDragSnapsAtMostOneCell)
         bool slides;
     };
     const Case cases[] = {
-        {0.19f, 3, 0.15f, false}, {-0.19f, 3, 0.15f, false}, {0.25f, 4, 0.225f, true},
+        {0.19f, 3, 0.15f, false},  {-0.19f, 3, 0.15f, false}, {0.25f, 4, 0.225f, true},
         {-0.25f, 2, 0.225f, true}, {0.9f, 4, 0.03f, true},    {1.6f, 4, 0.0f, true},
     };
     loadStages(Folder::NEW, 60);
@@ -142,11 +142,12 @@ TEST_F(StageTableTest, ALiftedDragSnapsAtMostOneCell)
         drag(Vec2(600.0f, 300.0f), Vec2(-dragged, 0.0f), STEPS);
         const int frames = framesUntilSettled();
         ASSERT_GT(frames, 0) << row.moved;
-        EXPECT_NEAR(frames * platform::test::FRAME_DT, row.duration + platform::test::FRAME_DT, 2.5f * platform::test::FRAME_DT)
+        EXPECT_NEAR(frames * platform::test::FRAME_DT, row.duration + platform::test::FRAME_DT,
+                    2.5f * platform::test::FRAME_DT)
             << row.moved;
         EXPECT_EQ(table->getFocusIdx(), row.focus) << row.moved;
         // The settled cell's first stage, at list position focus x 6.
-        EXPECT_EQ(settled, (std::vector<std::pair<int, int>>{{row.focus / 2, row.focus % 2 * 6}})) << row.moved;
+        EXPECT_EQ(settled, (std::vector<std::pair<int, int>> {{row.focus / 2, row.focus % 2 * 6}})) << row.moved;
         EXPECT_FLOAT_EQ(table->getContentOffset().x, table->offsetAtIdx(row.focus)) << row.moved;
         EXPECT_EQ(slideSounds() - soundsBefore, row.slides ? 1 : 0) << row.moved;
         EXPECT_FALSE(table->isAnimating());
@@ -169,7 +170,7 @@ TEST_F(StageTableTest, SnapsBeyondTheEndsStayOnTheEndCell)
         EXPECT_TRUE(table->isAnimating());
         runFor(0.3f);
         EXPECT_EQ(table->getFocusIdx(), cell);
-        EXPECT_EQ(settled, (std::vector<std::pair<int, int>>{{cell / 2, cell % 2 * 6}}));
+        EXPECT_EQ(settled, (std::vector<std::pair<int, int>> {{cell / 2, cell % 2 * 6}}));
         EXPECT_EQ(slideSounds() - soundsBefore, 1);
         EXPECT_FLOAT_EQ(table->getContentOffset().x, table->offsetAtIdx(cell));
     }
@@ -186,7 +187,7 @@ TEST_F(StageTableTest, PinchesAndUprightSwipesAskToLeave)
         float ratio;
         int cancels;
     };
-    for (const Pinch& row : {Pinch{0.64f, 1}, Pinch{0.65f, 0}}) {
+    for (const Pinch& row : {Pinch {0.64f, 1}, Pinch {0.65f, 0}}) {
         cancels = 0;
         touch(TouchPhase::BEGAN, Vec2(400.0f, 300.0f), 0);
         touch(TouchPhase::BEGAN, Vec2(600.0f, 300.0f), 1);
@@ -202,7 +203,8 @@ TEST_F(StageTableTest, PinchesAndUprightSwipesAskToLeave)
         int cancels;
     };
     // A fifth of the 600-high table is 120.
-    const Swipe swipes[] = {{{100.0f, 150.0f}, 1}, {{100.0f, 110.0f}, 0}, {{-30.0f, -130.0f}, 1}, {{210.0f, 400.0f}, 0}};
+    const Swipe swipes[] = {
+        {{100.0f, 150.0f}, 1}, {{100.0f, 110.0f}, 0}, {{-30.0f, -130.0f}, 1}, {{210.0f, 400.0f}, 0}};
     for (const Swipe& row : swipes) {
         cancels = 0;
         drag(Vec2(500.0f, 200.0f), row.travel, 5);
@@ -218,7 +220,7 @@ TEST_F(StageTableTest, ATapSelectsTheCardUnderItAndInDeleteModeOnlyItsButton)
     StageTable* table = makeTable(Folder::FAVORITE);
     table->focus(2);
     tap(cardCentre(table, 4));
-    EXPECT_EQ(selected, std::vector<int>{4});
+    EXPECT_EQ(selected, std::vector<int> {4});
 
     StageTableCell* cell = table->getFocusedCell();
     cell->showRemoveButtons(false);
@@ -229,7 +231,7 @@ TEST_F(StageTableTest, ATapSelectsTheCardUnderItAndInDeleteModeOnlyItsButton)
     const LevelCard* card = cell->getStageCards().at(4);
     const platform::Node* button = card->getChildren().back();
     tap(card->convertToWorldSpace(button->getPosition()));
-    EXPECT_EQ(selected, std::vector<int>{4});
+    EXPECT_EQ(selected, std::vector<int> {4});
 
     cell->hideRemoveButtons(false);
     EXPECT_FALSE(cell->isShowingRemoveButton());
@@ -244,7 +246,7 @@ TEST_F(StageTableTest, ATapSelectsTheCardUnderItAndInDeleteModeOnlyItsButton)
     runFor(0.55f);
     EXPECT_FALSE(table->isAnimating());
     tap(cardCentre(table, 4));
-    EXPECT_EQ(selected, std::vector<int>{4});
+    EXPECT_EQ(selected, std::vector<int> {4});
 }
 
 TEST_F(StageTableTest, RemovingACardMovesTheLaterOnesUpAndCallsDone)
@@ -308,10 +310,10 @@ TEST_F(StageTableTest, EachFolderHasItsKindOfCard)
     record.stageId = "s0";
     StageData* data = StageData::create(record, 0);
     const std::pair<Folder::Type, std::type_index> cases[] = {
-        {Folder::PICKUP, typeid(RemoteLevelCard)},         {Folder::HOT, typeid(RemoteLevelCard)},
-        {Folder::FAVORITE, typeid(RemoteLevelCard)},       {Folder::LEVEL, typeid(DifficultyLevelCard)},
-        {Folder::BUILDER, typeid(TopBuilderLevelCard)},    {Folder::NEW, typeid(NewArrivalLevelCard)},
-        {Folder::MYSTAGE, typeid(MyStageLevelCard)},       {Folder::BASIC, typeid(LevelCard)},
+        {Folder::PICKUP, typeid(RemoteLevelCard)},      {Folder::HOT, typeid(RemoteLevelCard)},
+        {Folder::FAVORITE, typeid(RemoteLevelCard)},    {Folder::LEVEL, typeid(DifficultyLevelCard)},
+        {Folder::BUILDER, typeid(TopBuilderLevelCard)}, {Folder::NEW, typeid(NewArrivalLevelCard)},
+        {Folder::MYSTAGE, typeid(MyStageLevelCard)},    {Folder::BASIC, typeid(LevelCard)},
         {Folder::ONE_BUILDER, typeid(LevelCard)},
     };
     for (const auto& [folder, kind] : cases) {

@@ -1,9 +1,9 @@
+#include "service/ads/InterstitialAdProcedure.h"
 #include "app/common/SoundManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Node.h"
 #include "service/ads/AdManager.h"
-#include "service/ads/InterstitialAdProcedure.h"
 #include "tests/service/ServiceFixture.h"
 #include "ui/loading/LoadingManager.h"
 
@@ -27,11 +27,12 @@ protected:
 
     void rule(bool enabled, int playOption, int playThreshold, int resultOption, int resultThreshold)
     {
-        downloadStatusFile(200, "{\"interstitial_ad\":{\"display_enable\":" + std::string(enabled ? "true" : "false")
-                                    + ",\"play_spot\":{\"counter_option\":" + std::to_string(playOption)
-                                    + ",\"threshold\":" + std::to_string(playThreshold)
-                                    + "},\"result_spot\":{\"counter_option\":" + std::to_string(resultOption)
-                                    + ",\"threshold\":" + std::to_string(resultThreshold) + "}}}");
+        downloadStatusFile(200,
+                           "{\"interstitial_ad\":{\"display_enable\":" + std::string(enabled ? "true" : "false") +
+                               ",\"play_spot\":{\"counter_option\":" + std::to_string(playOption) +
+                               ",\"threshold\":" + std::to_string(playThreshold) +
+                               "},\"result_spot\":{\"counter_option\":" + std::to_string(resultOption) +
+                               ",\"threshold\":" + std::to_string(resultThreshold) + "}}}");
     }
 
     static void setCounters(int plays, int results)
@@ -105,7 +106,7 @@ TEST_F(InterstitialAdProcedureTest, AShownAdRestartsTheCountersItsSpotCountsAndA
         int playsAfter;
         int resultsAfter;
     };
-    for (const Case& c : {Case{1, 3, 0, 0}, Case{1, 1, 0, 2}, Case{0, 3, 3, 2}}) {
+    for (const Case& c : {Case {1, 3, 0, 0}, Case {1, 1, 0, 2}, Case {0, 3, 3, 2}}) {
         SCOPED_TRACE(std::to_string(c.answer) + " " + std::to_string(c.option));
         rule(true, c.option, 1, c.option, 1);
         setCounters(3, 2);

@@ -1,7 +1,7 @@
+#include "service/cloud/AWSUtil.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 #include "service/cloud/AWSCache.h"
-#include "service/cloud/AWSUtil.h"
 #include "service/cloud/StorageHost.h"
 #include "tests/service/ServiceFixture.h"
 
@@ -36,7 +36,7 @@ protected:
     // Noon UTC of the day.
     static void setDay(int year, int month, int day)
     {
-        std::tm date{};
+        std::tm date {};
         date.tm_year = year - 1900;
         date.tm_mon = month - 1;
         date.tm_mday = day;
@@ -48,7 +48,8 @@ protected:
 
     static std::filesystem::file_time_type writtenAt(const std::string& path)
     {
-        return std::filesystem::exists(path) ? std::filesystem::last_write_time(path) : std::filesystem::file_time_type{};
+        return std::filesystem::exists(path) ? std::filesystem::last_write_time(path)
+                                             : std::filesystem::file_time_type {};
     }
 
     // The cache's dates, as its file holds them.
@@ -71,7 +72,7 @@ TEST_F(AWSUtilTest, UploadsGoPublicUnderTheirKeysAndReportTheirResult)
     deliverAnswers();
     AWSUtil::uploadProfilePicture("12", "/tmp/picture.png", [&](bool ok) { results.push_back(ok); });
     deliverAnswers();
-    EXPECT_EQ(results, (std::vector<bool>{true, false})) << "a failed upload is a failure";
+    EXPECT_EQ(results, (std::vector<bool> {true, false})) << "a failed upload is a failure";
     const std::vector<ObjectStorageStandIn::Upload> uploads = javaSide->objectStorage().getUploads();
     ASSERT_EQ(uploads.size(), 2u);
     EXPECT_EQ(uploads[0].bucket, AWSUtil::S3_BUCKET);
@@ -88,13 +89,14 @@ TEST_F(AWSUtilTest, UploadsGoPublicUnderTheirKeysAndReportTheirResult)
 TEST_F(AWSUtilTest, IdsThatCouldLeaveTheirFolderUploadNothingAndHaveNoAddress)
 {
     const std::string tooLong(65, 'a');
-    for (const std::string& id : {std::string(), std::string("../12"), std::string("a/b"), std::string("12 3"), tooLong}) {
+    for (const std::string& id :
+         {std::string(), std::string("../12"), std::string("a/b"), std::string("12 3"), tooLong}) {
         SCOPED_TRACE(id);
         std::vector<bool> results;
         AWSUtil::uploadCraftStageImage(id, "345", "/tmp/stage.png", [&](bool ok) { results.push_back(ok); });
         AWSUtil::uploadCraftStageImage("12", id, "/tmp/stage.png", [&](bool ok) { results.push_back(ok); });
         AWSUtil::uploadProfilePicture(id, "/tmp/picture.png", [&](bool ok) { results.push_back(ok); });
-        EXPECT_EQ(results, (std::vector<bool>{false, false, false})) << "failed at once";
+        EXPECT_EQ(results, (std::vector<bool> {false, false, false})) << "failed at once";
         EXPECT_EQ(AWSUtil::getProfilePictureUrl(id), "");
     }
     AWSUtil::uploadProfilePicture("12", "");
@@ -121,8 +123,9 @@ TEST_F(AWSUtilTest, TheCloudSetUpNamesItsRegionsAndThePool)
     AWSUtil::configure();
     const auto configure = callsOf("jp/co/zofarin/libzfcore/aws/AWSCoreManager", "configure");
     ASSERT_EQ(configure.size(), 1u);
-    EXPECT_EQ(configure[0].stringAt(0), R"({"defaults":{"region":"us-west-2"},"cognito":{"region":"us-east-1","identityPoolId":")"
-                                            + AWSUtil::COGNITO_IDENTITY_POOL_ID + "\"}}");
+    EXPECT_EQ(configure[0].stringAt(0),
+              R"({"defaults":{"region":"us-west-2"},"cognito":{"region":"us-east-1","identityPoolId":")" +
+                  AWSUtil::COGNITO_IDENTITY_POOL_ID + "\"}}");
 }
 
 TEST_F(AWSUtilTest, APlayIsLoggedOncePerKindInAWindowOfFourDates)
@@ -135,19 +138,15 @@ TEST_F(AWSUtilTest, APlayIsLoggedOncePerKindInAWindowOfFourDates)
         bool allowed;
     };
     const Step steps[] = {
-        {2023, 5, 10, "100", true},
-        {2023, 5, 10, "100", false},
-        {2023, 5, 10, "0100", true},
-        {2023, 5, 13, "100", false},
-        {2023, 5, 14, "100", true},
-        {2023, 5, 14, "100", false},
+        {2023, 5, 10, "100", true},  {2023, 5, 10, "100", false}, {2023, 5, 10, "0100", true},
+        {2023, 5, 13, "100", false}, {2023, 5, 14, "100", true},  {2023, 5, 14, "100", false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.day) + " " + step.stage);
         setDay(step.year, step.month, step.day);
         EXPECT_EQ(AWSUtil::craft::canSendCraftGameLog(step.stage), step.allowed);
     }
-    EXPECT_EQ(datesIn(cacheFile(AWSUtil::CRAFT_PLAY_CACHE_NAME)), (std::vector<std::string>{"20230514"}));
+    EXPECT_EQ(datesIn(cacheFile(AWSUtil::CRAFT_PLAY_CACHE_NAME)), (std::vector<std::string> {"20230514"}));
     EXPECT_TRUE(AWSUtil::craft::canSendCraftClearLog("100")) << "the clear log is counted apart";
 
     AWSCache::purgeSharedCaches();
@@ -162,44 +161,45 @@ TEST_F(AWSUtilTest, TheWindowCountsCalendarDatesAcrossALeapDayAndDropsFutureDate
         const char* kept;
         const char* dropped;
     };
-    for (const Case& c : {Case{2024, "20240227", "20240226"}, Case{2023, "20230226", "20230225"}}) {
+    for (const Case& c : {Case {2024, "20240227", "20240226"}, Case {2023, "20230226", "20230225"}}) {
         SCOPED_TRACE(c.year);
         AWSCache::purgeSharedCaches();
         std::filesystem::remove(cacheFile("window"));
         platform::ValueMap logged;
         for (const char* date : {c.kept, c.dropped, "20990101"}) {
-            logged[date] = platform::Value(platform::ValueVector{platform::Value("7")});
+            logged[date] = platform::Value(platform::ValueVector {platform::Value("7")});
         }
         AWSCache::sharedCache("window")->updateData(logged);
         setDay(c.year, 3, 1);
         EXPECT_FALSE(AWSUtil::craft::canSendCraftLog("window", 3, "7")) << "logged on the first date of the window";
-        EXPECT_EQ(datesIn(cacheFile("window")), (std::vector<std::string>{c.kept}));
+        EXPECT_EQ(datesIn(cacheFile("window")), (std::vector<std::string> {c.kept}));
     }
 }
 
 TEST_F(AWSUtilTest, AnAllowedPlayAfterAPurgeWritesTheCacheOnceAndARefusalWritesNothing)
 {
     platform::ValueMap logged;
-    logged["20230501"] = platform::Value(platform::ValueVector{platform::Value("1")});
+    logged["20230501"] = platform::Value(platform::ValueVector {platform::Value("1")});
     AWSCache::sharedCache(AWSUtil::CRAFT_PLAY_CACHE_NAME)->updateData(logged);
     const std::string path = cacheFile(AWSUtil::CRAFT_PLAY_CACHE_NAME);
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type {});
     setDay(2023, 5, 10);
     EXPECT_TRUE(AWSUtil::craft::canSendCraftGameLog("2"));
     const auto written = writtenAt(path);
-    EXPECT_NE(written, std::filesystem::file_time_type{});
-    EXPECT_EQ(datesIn(path), (std::vector<std::string>{"20230510"}));
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
+    EXPECT_NE(written, std::filesystem::file_time_type {});
+    EXPECT_EQ(datesIn(path), (std::vector<std::string> {"20230510"}));
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type {});
     EXPECT_FALSE(AWSUtil::craft::canSendCraftGameLog("2"));
-    EXPECT_EQ(writtenAt(path), std::filesystem::file_time_type{}) << "nothing purged, nothing recorded";
+    EXPECT_EQ(writtenAt(path), std::filesystem::file_time_type {}) << "nothing purged, nothing recorded";
 }
 
 TEST_F(AWSUtilTest, LogsAndReportsAreCompactMessagesToTheirTopicsAndAFailedPublishIsAFailure)
 {
-    javaSide->pushTopics().setNextReplies(PushTopicsStandIn::Operation::PUBLISH,
-                                          {platform::ScriptedAnswer<PushTopicsStandIn::Reply>::atOnce({"", "m1"}),
-                                           platform::ScriptedAnswer<PushTopicsStandIn::Reply>::atOnce({"", "m2"}),
-                                           platform::ScriptedAnswer<PushTopicsStandIn::Reply>::atOnce({"Throttled", ""})});
+    javaSide->pushTopics().setNextReplies(
+        PushTopicsStandIn::Operation::PUBLISH,
+        {platform::ScriptedAnswer<PushTopicsStandIn::Reply>::atOnce({"", "m1"}),
+         platform::ScriptedAnswer<PushTopicsStandIn::Reply>::atOnce({"", "m2"}),
+         platform::ScriptedAnswer<PushTopicsStandIn::Reply>::atOnce({"Throttled", ""})});
     std::vector<bool> results;
     const auto record = [&](bool ok) { results.push_back(ok); };
     AWSUtil::craft::sendCraftLog("57", AWSUtil::craft::SUCCESS, record);
@@ -208,7 +208,7 @@ TEST_F(AWSUtilTest, LogsAndReportsAreCompactMessagesToTheirTopicsAndAFailedPubli
     deliverAnswers();
     AWSUtil::craft::sendCraftLog("a/b\"c", AWSUtil::craft::CHALLENGE, record);
     deliverAnswers();
-    EXPECT_EQ(results, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(results, (std::vector<bool> {true, true, false}));
     const std::vector<PushTopicsStandIn::Message> messages = javaSide->pushTopics().getPublishedMessages();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].target, AWSUtil::CRAFT_LOG_TOPIC_ARN);

@@ -1,5 +1,5 @@
-#include "core/web/NetworkManager.h"
 #include "service/status/StatusManager.h"
+#include "core/web/NetworkManager.h"
 #include "service/cloud/StorageHost.h"
 #include "tests/service/ServiceFixture.h"
 
@@ -31,7 +31,8 @@ TEST_F(StatusManagerTest, AFileResolvesToThisPlatformsValuesAndEachDefault)
     };
     const Case cases[] = {
         {"{}", "", false, 0, "", "", "", false, 24, 0},
-        {R"({"version":{"ios":"9.0","android":"2.1.0","android_force":true}})", "2.1.0", true, 0, "", "", "", false, 24, 0},
+        {R"({"version":{"ios":"9.0","android":"2.1.0","android_force":true}})", "2.1.0", true, 0, "", "", "", false, 24,
+         0},
         {R"({"information":{"ios":{"id":3},"android":{"id":7,"image_url":"https://news.example/7.png"}}})", "", false,
          7, "https://news.example/7.png", "", "", false, 24, 0},
         // Only the flexible picture is read, and only secure addresses.
@@ -39,10 +40,13 @@ TEST_F(StatusManagerTest, AFileResolvesToThisPlatformsValuesAndEachDefault)
         {R"({"house_ad":{"flexible_image_url":"https://ad.example/f.png","link_url":{"android":"http://shop.example"}}})",
          "", false, 0, "", "https://ad.example/f.png", "", false, 24, 0},
         // A review section without "android" reads threshold 0, not 24.
-        {R"({"review":{"ios":{"display_enable":true,"clear_stage_threshold":5}}})", "", false, 0, "", "", "", false, 0, 0},
-        {R"({"review":{"android":{"display_enable":true,"clear_stage_threshold":30}}})", "", false, 0, "", "", "", true, 30, 0},
+        {R"({"review":{"ios":{"display_enable":true,"clear_stage_threshold":5}}})", "", false, 0, "", "", "", false, 0,
+         0},
+        {R"({"review":{"android":{"display_enable":true,"clear_stage_threshold":30}}})", "", false, 0, "", "", "", true,
+         30, 0},
         {R"({"interstitial_ad":{"result_spot":{"threshold":2.0}}})", "", false, 0, "", "", "", false, 24, 0},
-        {R"({"interstitial_ad":{"result_spot":{"threshold":4}},"version":"2.0"})", "", false, 0, "", "", "", false, 24, 4},
+        {R"({"interstitial_ad":{"result_spot":{"threshold":4}},"version":"2.0"})", "", false, 0, "", "", "", false, 24,
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

@@ -1,7 +1,7 @@
+#include "service/video/EveryplayManager.h"
 #include "core/web/ServiceFailureResponse.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/bridge/AndroidLog.h"
-#include "service/video/EveryplayManager.h"
 #include "service/video/EveryplayService.h"
 #include "service/video/EveryplayServiceRequest.h"
 #include "service/video/EveryplayServiceResponse.h"
@@ -101,10 +101,14 @@ TEST_F(EveryplayManagerTest, TheDeviceListsDecideSupportAndAutomaticRecording)
         bool deprecated;
     };
     const Case cases[] = {
-        {"Desktop", "Plinkora", true, false},     {"HTL23", "Plinkora", false, false},
-        {"C5303", "Plinkora", false, false},      {"HTL23 plus", "Plinkora", true, false},
-        {"Nexus 10 (2013)", "Plinkora", true, true}, {"nexus 10", "Plinkora", true, false},
-        {"Desktop", "SAMSUNG", true, true},        {"Desktop", "Samsung Electronics", true, true},
+        {"Desktop", "Plinkora", true, false},
+        {"HTL23", "Plinkora", false, false},
+        {"C5303", "Plinkora", false, false},
+        {"HTL23 plus", "Plinkora", true, false},
+        {"Nexus 10 (2013)", "Plinkora", true, true},
+        {"nexus 10", "Plinkora", true, false},
+        {"Desktop", "SAMSUNG", true, true},
+        {"Desktop", "Samsung Electronics", true, true},
         {"Desktop", "sam", true, false},
     };
     for (const Case& c : cases) {
@@ -183,7 +187,7 @@ TEST_F(EveryplayManagerTest, AReplayListGivesOneIdPerVideoAndNoneWhenItCannotBeR
             skips.push_back(line.text);
         }
     }
-    EXPECT_EQ(skips, (std::vector<std::string>{"\"results\": 4 of 5 entries are not objects and were skipped"}));
+    EXPECT_EQ(skips, (std::vector<std::string> {"\"results\": 4 of 5 entries are not objects and were skipped"}));
 }
 
 TEST_F(EveryplayManagerTest, AnOtherReplayIsDrawnFromTheListAndNoneIsZero)
@@ -205,8 +209,8 @@ TEST_F(EveryplayManagerTest, ASceneGivenToAFetchOutlivesItUntilTheAnswer)
     platform::AutoreleasePool::getInstance().drain();
     const unsigned int references = scene->getReferenceCount();
     bool answered = false;
-    EveryplayService::findVideoData(EveryplayServiceRequest::create(3, 1),
-                                    [&](EveryplayServiceResponse*) { answered = true; }, nullptr, scene);
+    EveryplayService::findVideoData(
+        EveryplayServiceRequest::create(3, 1), [&](EveryplayServiceResponse*) { answered = true; }, nullptr, scene);
     EXPECT_EQ(scene->getReferenceCount(), references + 1);
     ASSERT_TRUE(runFramesUntil([&] { return answered; }));
     EXPECT_EQ(scene->getReferenceCount(), references);

@@ -24,14 +24,15 @@ struct Picture {
 
     std::uint32_t at(int x, int y) const
     {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return static_cast<std::uint32_t>(rgba[i] << 24 | rgba[i + 1] << 16 | rgba[i + 2] << 8 | rgba[i + 3]);
     }
 };
 
 Picture readPng(const std::string& path)
 {
-    png_image image{};
+    png_image image {};
     image.version = PNG_IMAGE_VERSION;
     Picture picture;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
@@ -115,12 +116,12 @@ TEST(AssetGeneratorTest, TheGameManifestGivesTheSameBytesEveryTime)
 
 TEST(AssetGeneratorTest, SheetsHoldEveryFrameWhereTheirPlistSays)
 {
-    const Manifest manifest = Manifest::parse(
-        "test red.png 30x20 rect 0 0 30 20 fill=#ff0000\n"
-        "test green.png 20x30 rect 0 0 20 30 fill=#00ff00\n"
-        "test blue.png 70x10 rect 0 0 70 10 fill=#0000ff\n"
-        "test edge.png 8x8 rect 0 0 8 8 fill=#ffffff | rect 0 0 8 1 fill=#ff00ff\n"
-        "file particle/dot.png 5x6 rect 0 0 5 6 fill=#123456\n");
+    const Manifest manifest =
+        Manifest::parse("test red.png 30x20 rect 0 0 30 20 fill=#ff0000\n"
+                        "test green.png 20x30 rect 0 0 20 30 fill=#00ff00\n"
+                        "test blue.png 70x10 rect 0 0 70 10 fill=#0000ff\n"
+                        "test edge.png 8x8 rect 0 0 8 8 fill=#ffffff | rect 0 0 8 1 fill=#ff00ff\n"
+                        "file particle/dot.png 5x6 rect 0 0 5 6 fill=#123456\n");
     const fs::path out = freshFolder("sheet");
     AssetGenerator::generate(manifest, out.string());
 
@@ -128,9 +129,9 @@ TEST(AssetGeneratorTest, SheetsHoldEveryFrameWhereTheirPlistSays)
     const platform::ValueMap plist = platform::PropertyList::mapFromString(readFile(out / "texture/test.plist"));
     const platform::ValueMap& metadata = plist.at("metadata").asValueMap();
     EXPECT_EQ(metadata.at("textureFileName").asString(), "test.png");
-    EXPECT_EQ(numbersIn(metadata.at("size").asString()), (std::vector<int>{sheet.width, sheet.height}));
+    EXPECT_EQ(numbersIn(metadata.at("size").asString()), (std::vector<int> {sheet.width, sheet.height}));
 
-    const std::map<std::string, std::uint32_t> colours{
+    const std::map<std::string, std::uint32_t> colours {
         {"red.png", 0xFF0000FF}, {"green.png", 0x00FF00FF}, {"blue.png", 0x0000FFFF}, {"edge.png", 0xFFFFFFFF}};
     const platform::ValueMap& frames = plist.at("frames").asValueMap();
     ASSERT_EQ(frames.size(), colours.size());
@@ -139,8 +140,8 @@ TEST(AssetGeneratorTest, SheetsHoldEveryFrameWhereTheirPlistSays)
         const std::vector<int> rect = numbersIn(frame.at("frame").asString());
         ASSERT_EQ(rect.size(), 4u) << name;
         EXPECT_FALSE(frame.at("rotated").asBool());
-        EXPECT_EQ(numbersIn(frame.at("sourceSize").asString()), (std::vector<int>{rect[2], rect[3]})) << name;
-        EXPECT_EQ(numbersIn(frame.at("offset").asString()), (std::vector<int>{0, 0})) << name;
+        EXPECT_EQ(numbersIn(frame.at("sourceSize").asString()), (std::vector<int> {rect[2], rect[3]})) << name;
+        EXPECT_EQ(numbersIn(frame.at("offset").asString()), (std::vector<int> {0, 0})) << name;
         ASSERT_LE(rect[0] + rect[2] + 1, sheet.width) << name;
         ASSERT_LE(rect[1] + rect[3] + 1, sheet.height) << name;
         // The frame's bottom row and the extruded row under it carry its colour.

@@ -12,7 +12,8 @@ using Rgba = std::array<int, 4>;
 
 Rgba pixelAt(const std::vector<std::uint8_t>& rgba, int width, int x, int y)
 {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -35,24 +36,32 @@ TEST(FramePainterTest, DrawsShapesPaintsAndText)
         std::string line;
         std::vector<Probe> probes;
     };
-    const Rgba clear{0, 0, 0, 0};
-    const Rgba red{255, 0, 0, 255};
+    const Rgba clear {0, 0, 0, 0};
+    const Rgba red {255, 0, 0, 255};
     const Case cases[] = {
-        {"rounded corners stay clear", "s f.png 40x40 rect 0 0 40 40 r=12 fill=#ff0000",
+        {"rounded corners stay clear",
+         "s f.png 40x40 rect 0 0 40 40 r=12 fill=#ff0000",
          {{0, 0, clear}, {20, 20, red}, {20, 0, red}, {39, 39, clear}}},
-        {"concave polygon leaves its notch empty", "s f.png 40x40 poly 0,0 40,0 40,20 20,20 20,40 0,40 fill=#ff0000",
+        {"concave polygon leaves its notch empty",
+         "s f.png 40x40 poly 0,0 40,0 40,20 20,20 20,40 0,40 fill=#ff0000",
          {{10, 10, red}, {30, 10, red}, {10, 30, red}, {30, 30, clear}}},
-        {"even-odd notch", "s f.png 40x40 poly 0,0 40,0 40,40 30,40 30,10 10,10 10,40 0,40 fill=#ff0000",
+        {"even-odd notch",
+         "s f.png 40x40 poly 0,0 40,0 40,40 30,40 30,10 10,10 10,40 0,40 fill=#ff0000",
          {{5, 30, red}, {20, 30, clear}, {35, 30, red}, {20, 5, red}}},
-        {"linear gradient runs top to bottom", "s f.png 10x100 rect 0 0 10 100 fill=linear(#ff0000,#0000ff)",
+        {"linear gradient runs top to bottom",
+         "s f.png 10x100 rect 0 0 10 100 fill=linear(#ff0000,#0000ff)",
          {{5, 0, {254, 0, 1, 255}}, {5, 99, {1, 0, 254, 255}}}},
-        {"inside stroke keeps the middle clear", "s f.png 40x40 rect 0 0 40 40 stroke=#ff0000:4",
+        {"inside stroke keeps the middle clear",
+         "s f.png 40x40 rect 0 0 40 40 stroke=#ff0000:4",
          {{1, 20, red}, {38, 20, red}, {20, 20, clear}, {6, 20, clear}}},
-        {"soft edge fades out", "s f.png 60x60 rect 20 20 20 20 fill=#000000 soft=8",
+        {"soft edge fades out",
+         "s f.png 60x60 rect 20 20 20 20 fill=#000000 soft=8",
          {{30, 30, {0, 0, 0, 255}}, {2, 30, clear}}},
-        {"later steps paint over earlier ones", "s f.png 20x20 rect 0 0 20 20 fill=#ff0000 | circle 10 10 4 fill=#00ff00",
+        {"later steps paint over earlier ones",
+         "s f.png 20x20 rect 0 0 20 20 fill=#ff0000 | circle 10 10 4 fill=#00ff00",
          {{10, 10, {0, 255, 0, 255}}, {1, 1, red}}},
-        {"half-transparent colour keeps its hue", "s f.png 10x10 rect 0 0 10 10 fill=#ff000080",
+        {"half-transparent colour keeps its hue",
+         "s f.png 10x10 rect 0 0 10 10 fill=#ff000080",
          {{5, 5, {255, 0, 0, 128}}}},
     };
     for (const Case& c : cases) {
@@ -86,8 +95,8 @@ TEST(FramePainterTest, TextInkLandsInItsBox)
 
 TEST(FramePainterTest, FlagsAreTheEmojiFontsFlagsFittedToTheFrame)
 {
-    const Rgba white{255, 255, 255, 255};
-    const Rgba red{188, 0, 45, 255};
+    const Rgba white {255, 255, 255, 255};
+    const Rgba red {188, 0, 45, 255};
     // Japan: a red disc in the middle of white; the flag fills the frame's width.
     const PictureEntry japan = Manifest::parse("countries JP_m.png 96x64 flag JP").pictures.at(0);
     const Canvas canvas = FramePainter::paint(japan);

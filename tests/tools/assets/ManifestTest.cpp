@@ -22,10 +22,10 @@ TEST(ManifestTest, ReadsPicturesFilesAndSounds)
     EXPECT_EQ(corner.line, 3);
     ASSERT_EQ(corner.steps.size(), 2u);
     EXPECT_EQ(corner.steps[0].name, "rect");
-    EXPECT_EQ(corner.steps[0].arguments, (std::vector<std::string>{"0", "0", "60", "40"}));
+    EXPECT_EQ(corner.steps[0].arguments, (std::vector<std::string> {"0", "0", "60", "40"}));
     EXPECT_EQ(corner.steps[0].options.at("r"), "14");
     EXPECT_EQ(corner.steps[0].options.at("fill"), "#ffffff");
-    EXPECT_EQ(corner.steps[1].arguments, (std::vector<std::string>{"two words", "20"}));
+    EXPECT_EQ(corner.steps[1].arguments, (std::vector<std::string> {"two words", "20"}));
 
     EXPECT_EQ(manifest.pictures[1].sheet, "");
     EXPECT_EQ(manifest.pictures[1].name, "particle/coin.png");
@@ -34,7 +34,7 @@ TEST(ManifestTest, ReadsPicturesFilesAndSounds)
     EXPECT_EQ(manifest.sounds[0].file, "se_tick.wav");
     EXPECT_EQ(manifest.sounds[0].wave, "square");
     EXPECT_FLOAT_EQ(manifest.sounds[0].volume, 0.2f);
-    EXPECT_EQ(manifest.sounds[0].notes, (std::vector<std::string>{"2000:0.02", "1000-500:0.1"}));
+    EXPECT_EQ(manifest.sounds[0].notes, (std::vector<std::string> {"2000:0.02", "1000-500:0.1"}));
 }
 
 TEST(ManifestTest, ReportsTheLineOfAFault)

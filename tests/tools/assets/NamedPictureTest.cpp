@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Pictures the game writes to the writable folder at run time rather than reads from a sheet.
-const std::set<std::string> WRITTEN_AT_RUN_TIME{
-    "clearImage.png", "shareImage.png", "cleared_area_%d_stage_%d.png", "share_plinkora_pen_get_%d.png"};
+const std::set<std::string> WRITTEN_AT_RUN_TIME {"clearImage.png", "shareImage.png", "cleared_area_%d_stage_%d.png",
+                                                 "share_plinkora_pen_get_%d.png"};
 
 std::string readFile(const fs::path& path)
 {
@@ -34,7 +34,8 @@ std::vector<std::pair<std::string, std::string>> namedPictures()
 {
     static const std::regex literal("\"([A-Za-z0-9_%./-]+\\.png)\"");
     std::vector<std::pair<std::string, std::string>> names;
-    for (const char* folder : {"app", "core", "craft", "festival", "game", "menu", "pen", "player", "select", "service", "ui"}) {
+    for (const char* folder :
+         {"app", "core", "craft", "festival", "game", "menu", "pen", "player", "select", "service", "ui"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(PLINKORA_SOURCE_DIR) / folder)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") {
@@ -81,7 +82,7 @@ TEST(NamedPictureTest, EveryPictureTheGameNamesIsDrawnByTheManifest)
     const std::vector<std::pair<std::string, std::string>> names = namedPictures();
     ASSERT_FALSE(names.empty());
     for (const auto& [name, source] : names) {
-        const bool fragment = name.front() == '_';                                       // "_s.png": a suffix
+        const bool fragment = name.front() == '_'; // "_s.png": a suffix
         const bool elsewhere = name.find('/') != std::string::npos && name.rfind("res/", 0) != 0; // storage paths
         if (fragment || elsewhere || WRITTEN_AT_RUN_TIME.count(name) != 0) {
             continue;
@@ -91,8 +92,9 @@ TEST(NamedPictureTest, EveryPictureTheGameNamesIsDrawnByTheManifest)
             continue;
         }
         const std::regex pattern = patternOf(name);
-        const bool anyDrawn = std::any_of(drawn.begin(), drawn.end(),
-                                          [&pattern](const std::string& frame) { return std::regex_match(frame, pattern); });
+        const bool anyDrawn = std::any_of(drawn.begin(), drawn.end(), [&pattern](const std::string& frame) {
+            return std::regex_match(frame, pattern);
+        });
         EXPECT_TRUE(anyDrawn) << name << " (named in " << source << ") fills to no frame of a sheet";
     }
 }

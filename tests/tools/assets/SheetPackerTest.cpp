@@ -25,8 +25,8 @@ TEST(SheetPackerTest, PlacesFramesApartInsideTheSheet)
         for (std::size_t j = i + 1; j < sheet.frames.size(); ++j) {
             const PackedFrame& b = sheet.frames[j];
             // Borders included, no two cells overlap.
-            const bool apart = a.x + a.width + 2 * border <= b.x || b.x + b.width + 2 * border <= a.x
-                || a.y + a.height + 2 * border <= b.y || b.y + b.height + 2 * border <= a.y;
+            const bool apart = a.x + a.width + 2 * border <= b.x || b.x + b.width + 2 * border <= a.x ||
+                a.y + a.height + 2 * border <= b.y || b.y + b.height + 2 * border <= a.y;
             EXPECT_TRUE(apart) << a.name << " and " << b.name;
         }
     }

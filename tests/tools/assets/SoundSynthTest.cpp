@@ -48,7 +48,7 @@ TEST(SoundSynthTest, WritesAPcmWave)
 {
     const std::string path = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/tone.wav";
     std::filesystem::create_directories(PLINKORA_TEST_OUTPUT_DIR);
-    const std::vector<std::int16_t> samples{0, 1000, -1000, 32767, -32768};
+    const std::vector<std::int16_t> samples {0, 1000, -1000, 32767, -32768};
     ASSERT_TRUE(SoundSynth::writeWav(path, samples));
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

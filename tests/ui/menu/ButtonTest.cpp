@@ -1,9 +1,9 @@
+#include "ui/menu/Button.h"
 #include "platform/render/NineSliceSprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
 #include "tests/ui/WidgetFixture.h"
-#include "ui/menu/Button.h"
 #include "ui/menu/CoinButton.h"
 #include "ui/menu/RetryButton.h"
 #include "ui/menu/RoundButton.h"
@@ -108,13 +108,13 @@ TEST_F(ButtonTest, RetryButtonReportsTapsAndLongPresses)
     };
     for (const Case& c : cases) {
         std::vector<int> choices;
-        RetryButton* button = inMenu(RetryButton::create(
-            face(), [&](RetryButton*, RetryButton::Choice choice) { choices.push_back(choice); }));
+        RetryButton* button = inMenu(
+            RetryButton::create(face(), [&](RetryButton*, RetryButton::Choice choice) { choices.push_back(choice); }));
         button->setLongPressEnabled(c.longPress);
         touch(TouchPhase::BEGAN, BUTTON_AT);
         runFor(c.hold);
         if (c.longPress && c.hold > RetryButton::LONG_PRESS_TIME) {
-            EXPECT_EQ(choices, std::vector<int>{1}) << c.name << ": reported while the finger is down";
+            EXPECT_EQ(choices, std::vector<int> {1}) << c.name << ": reported while the finger is down";
         }
         const Vec2 liftAt = c.slideOff ? OUTSIDE : BUTTON_AT;
         if (c.slideOff) {
@@ -130,8 +130,8 @@ TEST_F(ButtonTest, RetryButtonReportsTapsAndLongPresses)
 TEST_F(ButtonTest, RetryButtonStartsEachPressAfresh)
 {
     std::vector<int> choices;
-    RetryButton* button =
-        inMenu(RetryButton::create(face(), [&](RetryButton*, RetryButton::Choice choice) { choices.push_back(choice); }));
+    RetryButton* button = inMenu(
+        RetryButton::create(face(), [&](RetryButton*, RetryButton::Choice choice) { choices.push_back(choice); }));
     button->setLongPressEnabled(true);
     touch(TouchPhase::BEGAN, BUTTON_AT);
     runFor(0.3f);
@@ -142,7 +142,7 @@ TEST_F(ButtonTest, RetryButtonStartsEachPressAfresh)
     touch(TouchPhase::BEGAN, BUTTON_AT);
     runFor(0.1f);
     touch(TouchPhase::ENDED, BUTTON_AT);
-    EXPECT_EQ(choices, std::vector<int>{0});
+    EXPECT_EQ(choices, std::vector<int> {0});
 }
 
 TEST_F(ButtonTest, RoundButtonSizesAndLabelFaces)
@@ -162,9 +162,8 @@ TEST_F(ButtonTest, RoundButtonSizesAndLabelFaces)
     EXPECT_EQ(label->getString(), "Cancel");
     EXPECT_EQ(label->getColor(), Color3B::RED);
 
-    RoundButton* standard =
-        RoundButton::create("Play", 30, Color3B::WHITE, RoundButton::DEFAULT_SIZE, nullptr, Color3B(55, 163, 233),
-                            RoundFrame::FRAMELESS);
+    RoundButton* standard = RoundButton::create("Play", 30, Color3B::WHITE, RoundButton::DEFAULT_SIZE, nullptr,
+                                                Color3B(55, 163, 233), RoundFrame::FRAMELESS);
     EXPECT_EQ(standard->getContentSize(), Size(260, 70));
     EXPECT_EQ(standard->getFrame()->getFrameSprite()->getColor(), Color3B(55, 163, 233));
 
@@ -177,7 +176,7 @@ TEST_F(ButtonTest, RoundButtonSizesAndLabelFaces)
 
 TEST_F(ButtonTest, CoinButtonShowsThePriceAndBothLooks)
 {
-    for (const auto& [price, text] : {std::pair{0, "0"}, std::pair{-25, "-25"}, std::pair{1200, "1200"}}) {
+    for (const auto& [price, text] : {std::pair {0, "0"}, std::pair {-25, "-25"}, std::pair {1200, "1200"}}) {
         CoinButton* button = CoinButton::create(price, RoundButton::DEFAULT_SIZE, nullptr);
         ASSERT_NE(button, nullptr) << price;
         EXPECT_EQ(button->getPriceLabel()->getString(), text);

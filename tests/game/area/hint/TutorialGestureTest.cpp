@@ -72,9 +72,8 @@ TEST(TutorialGestureTest, EndPointsAndClosingAnglesOfChosenStages)
     };
     // Stage 10 hides right after its last curve, unfaded, at the angle of its second lift.
     const Case cases[] = {
-        {1, {870, 250}, -20, 0},   {6, {770, 320}, -20, 0},
-        {10, {990, 450}, -20, 255}, {19, {790, 360}, -20, 0},  {46, {795, 520}, -20, 0},
-        {59, {360, 550}, -20, 0},  {94, {600, 360}, -20, 0},  {96, {1100, 60}, -20, 0},
+        {1, {870, 250}, -20, 0},  {6, {770, 320}, -20, 0},  {10, {990, 450}, -20, 255}, {19, {790, 360}, -20, 0},
+        {46, {795, 520}, -20, 0}, {59, {360, 550}, -20, 0}, {94, {600, 360}, -20, 0},   {96, {1100, 60}, -20, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);

@@ -1,8 +1,8 @@
-#include "game/area/hint/TutorialGesture.h"
 #include "game/area/hint/TutorialLayer.h"
+#include "game/area/hint/TutorialGesture.h"
 
-#include "pen/shop/Feather.h"
 #include "pen/PenFactory.h"
+#include "pen/shop/Feather.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "tests/pen/PenSheetFixture.h"
@@ -73,9 +73,9 @@ TEST_F(TutorialLayerTest, OfferRuleThresholdsAndIntervals)
         bool offered;
     };
     const Case cases[] = {
-        {2, 7, true, false},   {3, 0, true, false},   {4, 0, false, false},  {10, 4, false, false},
-        {10, 5, false, true},  {10, 6, false, false}, {10, 10, false, true}, {24, 20, false, true},
-        {30, 5, false, false}, {30, 10, false, true}, {30, 15, false, true}, {96, 12, false, false},
+        {2, 7, true, false},   {3, 0, true, false},    {4, 0, false, false},  {10, 4, false, false},
+        {10, 5, false, true},  {10, 6, false, false},  {10, 10, false, true}, {24, 20, false, true},
+        {30, 5, false, false}, {30, 10, false, true},  {30, 15, false, true}, {96, 12, false, false},
         {0, 10, false, false}, {97, 10, false, false},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,8 @@ TEST_F(TutorialLayerTest, OfferRuleThresholdsAndIntervals)
     for (const auto& [stage, threshold] : thresholds) {
         EXPECT_EQ(TutorialLayer::getThreshold(stage), threshold) << stage;
     }
-    const std::pair<int, float> intervals[] = {{1, 2}, {5, 2.6f}, {13, 2.7f}, {28, 2}, {74, 3.7f}, {93, 6}, {96, 4.5f}, {97, 0}};
+    const std::pair<int, float> intervals[] = {{1, 2},     {5, 2.6f}, {13, 2.7f}, {28, 2},
+                                               {74, 3.7f}, {93, 6},   {96, 4.5f}, {97, 0}};
     for (const auto& [stage, interval] : intervals) {
         EXPECT_EQ(TutorialLayer::getInterval(stage), interval) << stage;
     }

@@ -90,7 +90,8 @@ TEST_F(TutorialMaskTest, EachCursorHangsFromItsPointAndTaps)
     EXPECT_NEAR(box.getMidX(), 250.0f, 1e-3f);
     EXPECT_NEAR(box.size.width, cursors[0]->getContentSize().width * 0.8f, 1e-3f);
     for (Cursor* cursor : cursors) {
-        EXPECT_GT(cursor->getHand()->getNumberOfRunningActions() + cursor->getTapMark()->getNumberOfRunningActions(), 0u);
+        EXPECT_GT(cursor->getHand()->getNumberOfRunningActions() + cursor->getTapMark()->getNumberOfRunningActions(),
+                  0u);
     }
 }
 
@@ -107,8 +108,8 @@ TEST_F(TutorialMaskTest, AMissingCursorFrameIsLogged)
     }
     bool logged = false;
     for (const platform::AndroidLog::Line& line : platform::AndroidLog::getInstance().getLines()) {
-        logged = logged || (line.priority == platform::AndroidLog::PRIORITY_WARN
-                            && line.text.find("cursor.png") != std::string::npos);
+        logged = logged ||
+            (line.priority == platform::AndroidLog::PRIORITY_WARN && line.text.find("cursor.png") != std::string::npos);
     }
     EXPECT_TRUE(logged);
 }

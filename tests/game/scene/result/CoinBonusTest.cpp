@@ -14,7 +14,7 @@ TEST(CoinBonusTest, DrawsGiveOneTwoOrThreeCoinsSevenTwoAndOneInTen)
     for (int draw = 0; draw <= 9; ++draw) {
         ++coinsPerDraw[CoinBonus::coinsOf(CoinBonus::tierOfDraw(draw))];
     }
-    EXPECT_EQ(coinsPerDraw, (std::map<int, int>{{1, 7}, {2, 2}, {3, 1}}));
+    EXPECT_EQ(coinsPerDraw, (std::map<int, int> {{1, 7}, {2, 2}, {3, 1}}));
 
     zf::core::RandEngine::SharedEngine.seed(7);
     for (int i = 0; i < 200; ++i) {

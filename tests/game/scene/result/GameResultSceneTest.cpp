@@ -1,30 +1,26 @@
 // The story result scene over the stage a play left: its picture, menus and popups,
 // the coins of a first clear, a reward video and an interstitial, and the ways out.
+#include "game/scene/result/GameResultScene.h"
 #include "core/bridge/ShareContent.h"
 #include "core/bridge/Social.h"
-#include "game/scene/result/GameResultScene.h"
-#include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/ImageUtil.h"
-#include "game/scene/result/ResultEventData.h"
 #include "game/scene/StageData.h"
+#include "game/scene/result/GameResultSceneData.h"
+#include "game/scene/result/ResultEventData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 #include "tests/support/ServedStatusFile.h"
 
-#include "app/popup/ErrorPopup.h"
 #include "app/common/UserDefaultUtil.h"
+#include "app/popup/ErrorPopup.h"
 #include "app/popup/PopupManager.h"
-#include "service/ads/AdManager.h"
-#include "service/video/EveryplayManager.h"
-#include "service/share/SharePopup.h"
-#include "service/share/ShareUtil.h"
 #include "core/scene/SceneManager.h"
-#include "service/AchievementUtil.h"
 #include "game/area/LevelManager.h"
 #include "game/system/AreaSelector.h"
 #include "game/system/Ball.h"
 #include "game/system/Level.h"
+#include "menu/UnlockAreaPopup.h"
 #include "pen/shop/PenCategoryPopup.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
@@ -35,10 +31,14 @@
 #include "player/coin/SlideInCoinBoxLayer.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
-#include "menu/UnlockAreaPopup.h"
+#include "service/AchievementUtil.h"
+#include "service/ads/AdManager.h"
+#include "service/share/SharePopup.h"
+#include "service/share/ShareUtil.h"
+#include "service/video/EveryplayManager.h"
+#include "ui/effect/RippleEffect.h"
 #include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/RetryButton.h"
-#include "ui/effect/RippleEffect.h"
 #include "ui/menu/VerticalMenu.h"
 
 #include <gmock/gmock.h>
@@ -88,8 +88,8 @@ protected:
         std::vector<std::string> events;
         for (const auto& call : javaSide->registry().getCalls("jp/co/zofarin/libzfcore/aws/AWSAnalyticsManager")) {
             if (call.method == "recordEvent") {
-                events.push_back(call.stringAt(0) + "|" + call.stringAt(1) + "|" + call.stringAt(2) + "|"
-                                 + call.stringAt(3) + "|" + call.stringAt(4));
+                events.push_back(call.stringAt(0) + "|" + call.stringAt(1) + "|" + call.stringAt(2) + "|" +
+                                 call.stringAt(3) + "|" + call.stringAt(4));
             }
         }
         return events;
@@ -113,9 +113,9 @@ protected:
         }
         events = ResultEventData::create(completed, retryCount);
         Level* level = AreaSelector::getStageInArea(stage);
-        GameResultScene* scene = GameResultScene::create(GameResultSceneData::create(
-            level != nullptr ? level : Level::create(), GraphPaper::STANDARD, StageData::create(stage), completed,
-            events));
+        GameResultScene* scene = GameResultScene::create(
+            GameResultSceneData::create(level != nullptr ? level : Level::create(), GraphPaper::STANDARD,
+                                        StageData::create(stage), completed, events));
         if (scene == nullptr) {
             // Ends the test: every caller reads the scene.
             throw std::runtime_error("no result scene");
@@ -167,9 +167,8 @@ protected:
 
     static bool menusEnabled(GameResultScene* scene)
     {
-        return scene->getGameMenu()->getMenu()->isEnabled() &&
-               scene->getResultMenu()->getButtonRow()->isEnabled() &&
-               scene->getResultMenu()->getCardColumn()->isEnabled();
+        return scene->getGameMenu()->getMenu()->isEnabled() && scene->getResultMenu()->getButtonRow()->isEnabled() &&
+            scene->getResultMenu()->getCardColumn()->isEnabled();
     }
 
     static bool hasCard(GameResultScene* scene, ResultMenuLayer::Choice choice)
@@ -226,7 +225,8 @@ TEST_F(GameResultSceneTest, TheFirstClearCoinsAreShownInTheVisitThatEarnedThemAn
     };
     // A result is due an interstitial once three stages are cleared and one result was counted.
     test_support::ServedStatusFile statusFile;
-    ASSERT_TRUE(statusFile.use(R"({"interstitial_ad":{"display_enable":true,"result_spot":{"counter_option":2,"threshold":1}}})"));
+    ASSERT_TRUE(statusFile.use(
+        R"({"interstitial_ad":{"display_enable":true,"result_spot":{"counter_option":2,"threshold":1}}})"));
     for (int stage = 6; stage < 9; ++stage) {
         progress()->setLevelCleared(stage::Information(0, stage));
     }
@@ -273,7 +273,7 @@ TEST_F(GameResultSceneTest, TheResultReportsTheMilestonesReachedOnceItsMenuHasAr
         int clearedBefore;
         std::size_t unlocked;
     };
-    for (const Case& c : {Case{8, 0}, Case{9, 1}}) {
+    for (const Case& c : {Case {8, 0}, Case {9, 1}}) {
         SCOPED_TRACE(c.clearedBefore);
         javaSide->registry().clearLog();
         clearStages(0, c.clearedBefore);
@@ -448,7 +448,7 @@ TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
             paths.push_back(call.stringAt(0));
         }
     }
-    EXPECT_EQ(paths, std::vector<std::string>{GameResultScene::FEED_PATH});
+    EXPECT_EQ(paths, std::vector<std::string> {GameResultScene::FEED_PATH});
     // The next stage of a locked area opens nothing.
     GameResultScene* last = openResult({3, 11}, true);
     last->nextLevel();
@@ -678,8 +678,10 @@ TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStil
         int retryCount;
     };
     const Case cases[] = {
-        {"retry", [this](GameResultScene* result) { tap(centreOf(result->getGameMenu()->getRetryButton())); },
-         {0, 11}, 1},
+        {"retry",
+         [this](GameResultScene* result) { tap(centreOf(result->getGameMenu()->getRetryButton())); },
+         {0, 11},
+         1},
         {"next", [this](GameResultScene* result) { tap(centreOf(button(result, ResultMenuLayer::NEXT))); }, {1, 0}, 0},
         {"back", [this](GameResultScene*) { pressBack(); }, stage::Information(), 0},
     };

@@ -1,9 +1,9 @@
 // The result cards: the factory by kind, when each kind may be offered, the looks of
 // the like and favourite cards, and the layout of an icon beside its text.
 #include "game/scene/result/ResultCard.h"
+#include "game/scene/StageData.h"
 #include "game/scene/result/ResultCardFavorite.h"
 #include "game/scene/result/ResultCardLike.h"
-#include "game/scene/StageData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/text/Label.h"
@@ -42,16 +42,20 @@ protected:
 TEST_F(ResultCardTest, TheFactoryMakesEachKindAndRefusesTheRest)
 {
     StageData* stage = StageData::create(stage::Information(0, 0));
-    const std::vector<std::pair<Type, std::string>> kinds{
-        {ResultCard::BUILDER, "GAME_RESULT_BUILDER"},
-        {ResultCard::COIN, "GAME_RESULT_EARN_COIN"},
-        {ResultCard::FAVORITE, "GAME_RESULT_FAVORITE"},
-        {ResultCard::LIKE, "GAME_RESULT_LIKE"},
-        {ResultCard::OTHER_PLAY, "GAME_RESULT_VIEW_OTHER_REPLAY"},
-        {ResultCard::REPLAY, "GAME_RESULT_REPLAY"},
-        {ResultCard::SHARE, "GAME_RESULT_SHARE_IMAGE"}};
-    const std::vector<std::string> icons{"", "result_coin.png", "result_favorite.png", "result_like.png",
-                                         "result_other_play.png", "result_replay.png", "result_share_android.png"};
+    const std::vector<std::pair<Type, std::string>> kinds {{ResultCard::BUILDER, "GAME_RESULT_BUILDER"},
+                                                           {ResultCard::COIN, "GAME_RESULT_EARN_COIN"},
+                                                           {ResultCard::FAVORITE, "GAME_RESULT_FAVORITE"},
+                                                           {ResultCard::LIKE, "GAME_RESULT_LIKE"},
+                                                           {ResultCard::OTHER_PLAY, "GAME_RESULT_VIEW_OTHER_REPLAY"},
+                                                           {ResultCard::REPLAY, "GAME_RESULT_REPLAY"},
+                                                           {ResultCard::SHARE, "GAME_RESULT_SHARE_IMAGE"}};
+    const std::vector<std::string> icons {"",
+                                          "result_coin.png",
+                                          "result_favorite.png",
+                                          "result_like.png",
+                                          "result_other_play.png",
+                                          "result_replay.png",
+                                          "result_share_android.png"};
     for (const auto& [type, text] : kinds) {
         SCOPED_TRACE(type);
         ResultCard* card = ResultCard::create(stage, type);
@@ -95,7 +99,7 @@ TEST_F(ResultCardTest, EachKindIsOfferedOnlyWhenItsServicesAllowIt)
         bool replay;
     };
     // network, video ready, recording setting, supported, auto recording, recording
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"nothing records", {true, true, false, false, false, false}, true, false, false},
         {"no network", {false, true, true, true, true, false}, false, true, true},
         {"no video ready", {true, false, true, true, true, false}, false, true, true},

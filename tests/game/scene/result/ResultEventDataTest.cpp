@@ -1,7 +1,7 @@
 // What a finished story play unlocks, against a new player's save data.
 #include "game/scene/result/ResultEventData.h"
-#include "game/scene/StageData.h"
 #include "game/area/LevelManager.h"
+#include "game/scene/StageData.h"
 #include "player/data/UserDataManager.h"
 #include "tests/game/scene/SceneTestPlayer.h"
 
@@ -76,10 +76,8 @@ TEST_F(ResultEventDataTest, AWholeAreaOrBandGrantsItsCategoryOnce)
         std::vector<int> categories;
     };
     const Case cases[] = {
-        {"area 3 all cleared", 37, 47, {3, 11}, {5}},
-        {"stage 100 closes band 1", 1, 99, {8, 3}, {12}},
-        {"stage 150 closes band 2", 101, 200, {12, 5}, {13}},
-        {"area 8 all cleared", 97, 107, {8, 11}, {10}},
+        {"area 3 all cleared", 37, 47, {3, 11}, {5}},         {"stage 100 closes band 1", 1, 99, {8, 3}, {12}},
+        {"stage 150 closes band 2", 101, 200, {12, 5}, {13}}, {"area 8 all cleared", 97, 107, {8, 11}, {10}},
         {"above 500 no band", 401, 515, {42, 11}, {}},
     };
     for (const Case& c : cases) {
@@ -109,7 +107,7 @@ TEST(StageDataTest, ListPositionsSplitIntoRowsOfTwelve)
         {0, {0, 0}}, {11, {0, 11}}, {12, {1, 0}}, {25, {2, 1}}, {-1, {0, -1}},
     };
     for (const auto& [position, index] : cases) {
-        StageData* data = StageData::create(stage::remote::Information{}, position);
+        StageData* data = StageData::create(stage::remote::Information {}, position);
         EXPECT_EQ(data->getType(), StageData::USER);
         EXPECT_EQ(data->getIndex().area, index.first) << position;
         EXPECT_EQ(data->getIndex().stage, index.second) << position;

@@ -1,20 +1,20 @@
 // The result menu through real touches: its layout, the staggered entry, the choice of
 // every button, and the cards the owner adds and removes later.
 #include "game/scene/result/ResultMenuLayer.h"
-#include "game/scene/result/BasicResultMenuLayer.h"
-#include "game/scene/ImageUtil.h"
-#include "game/scene/result/ResultThumbnail.h"
-#include "game/scene/StageData.h"
 #include "craft/play/CraftResultMenuLayer.h"
 #include "festival/scene/FestivalResultMenuLayer.h"
+#include "game/scene/ImageUtil.h"
+#include "game/scene/StageData.h"
+#include "game/scene/result/BasicResultMenuLayer.h"
+#include "game/scene/result/ResultThumbnail.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/text/Label.h"
 #include "ui/AlignedNode.h"
+#include "ui/RoundFrame.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/HorizontalMenu.h"
 #include "ui/menu/RoundButton.h"
-#include "ui/RoundFrame.h"
 #include "ui/menu/VerticalMenu.h"
 
 #include <gmock/gmock.h>
@@ -131,10 +131,10 @@ TEST_F(ResultMenuLayerTest, EachPlayModeHasItsMenuAndEveryChoiceItsCard)
     EXPECT_EQ(makeMenu(static_cast<game::Type>(-1), true), nullptr);
     EXPECT_EQ(makeMenu(game::USER, false)->getGameType(), game::USER);
 
-    const std::vector<std::pair<int, ResultCard::Type>> cards{
-        {0, ResultCard::NONE},   {1, ResultCard::REPLAY},     {2, ResultCard::SHARE}, {3, ResultCard::COIN},
+    const std::vector<std::pair<int, ResultCard::Type>> cards {
+        {0, ResultCard::NONE},       {1, ResultCard::REPLAY}, {2, ResultCard::SHARE}, {3, ResultCard::COIN},
         {4, ResultCard::OTHER_PLAY}, {5, ResultCard::NONE},   {6, ResultCard::LIKE},  {7, ResultCard::FAVORITE},
-        {8, ResultCard::BUILDER}, {9, ResultCard::NONE}};
+        {8, ResultCard::BUILDER},    {9, ResultCard::NONE}};
     for (const auto& [choice, card] : cards) {
         EXPECT_EQ(ResultMenuLayer::cardTypeOf(static_cast<Choice>(choice)), card) << choice;
     }
@@ -199,7 +199,7 @@ TEST_F(ResultMenuLayerTest, TheButtonRowFollowsTheVerdictAndThePlayMode)
         std::vector<int> tags;
         std::vector<std::string> texts;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {game::STORY, true, {2, 5}, {"GAME_RESULT_SHARE_IMAGE", "GAME_RESULT_NEXT"}},
         {game::STORY, false, {2, 0}, {"GAME_RESULT_SHARE_IMAGE", "GAME_RESULT_RETRY"}},
         {game::USER, true, {2}, {"GAME_RESULT_SHARE_IMAGE"}},
@@ -301,9 +301,10 @@ TEST_F(ResultMenuLayerTest, EveryTouchReportsItsChoiceAndTheVerdict)
     }
     tap(centreOf(rowButton(cleared, Choice::SHARE_IMAGE)));
     tap(centreOf(rowButton(cleared, Choice::NEXT)));
-    EXPECT_THAT(reported, ElementsAre(Reported{true, Choice::SHARE_IMAGE}, Reported{true, Choice::REPLAY},
-                                      Reported{true, Choice::SHARE_IMAGE}, Reported{true, Choice::COIN},
-                                      Reported{true, Choice::SHARE_IMAGE}, Reported{true, Choice::NEXT}));
+    EXPECT_THAT(reported,
+                ElementsAre(Reported {true, Choice::SHARE_IMAGE}, Reported {true, Choice::REPLAY},
+                            Reported {true, Choice::SHARE_IMAGE}, Reported {true, Choice::COIN},
+                            Reported {true, Choice::SHARE_IMAGE}, Reported {true, Choice::NEXT}));
 
     reported.clear();
     recordThumbnails(2);
@@ -312,7 +313,7 @@ TEST_F(ResultMenuLayerTest, EveryTouchReportsItsChoiceAndTheVerdict)
     ASSERT_EQ(failed->getThumbnail()->getType(), ResultThumbnail::VIDEO);
     tap(centreOf(failed->getThumbnailButton()));
     tap(centreOf(rowButton(failed, Choice::RETRY)));
-    EXPECT_THAT(reported, ElementsAre(Reported{false, Choice::REPLAY}, Reported{false, Choice::RETRY}));
+    EXPECT_THAT(reported, ElementsAre(Reported {false, Choice::REPLAY}, Reported {false, Choice::RETRY}));
 }
 
 TEST_F(ResultMenuLayerTest, SwitchedOffMenusLeaveTheThumbnailTouchable)
@@ -323,7 +324,7 @@ TEST_F(ResultMenuLayerTest, SwitchedOffMenusLeaveTheThumbnailTouchable)
     tap(centreOf(cardButtons(menu).front()));
     tap(centreOf(rowButton(menu, Choice::NEXT)));
     tap(centreOf(menu->getThumbnailButton()));
-    EXPECT_THAT(reported, ElementsAre(Reported{true, Choice::SHARE_IMAGE}));
+    EXPECT_THAT(reported, ElementsAre(Reported {true, Choice::SHARE_IMAGE}));
     menu->setEnabled(true);
     tap(centreOf(rowButton(menu, Choice::NEXT)));
     EXPECT_EQ(reported.size(), 2u);
@@ -361,10 +362,9 @@ TEST_F(ResultMenuLayerTest, TheColumnHoldsFourCardsAndTakesCardsInAndOut)
     platform::Node* replay = cardButtons(menu).back();
     EXPECT_TRUE(replay->isVisible());
     EXPECT_LT(worldRect(replay).getMaxY(), worldRect(cardButtons(menu)[2]).getMinY());
-    EXPECT_FLOAT_EQ(worldRect(menu->getThumbnailButton()).getMaxY() - worldRect(menu->getCardColumn()).getMaxY(),
-                    8.0f);
+    EXPECT_FLOAT_EQ(worldRect(menu->getThumbnailButton()).getMaxY() - worldRect(menu->getCardColumn()).getMaxY(), 8.0f);
     tap(centreOf(replay));
-    EXPECT_THAT(reported, ElementsAre(Reported{true, Choice::REPLAY}));
+    EXPECT_THAT(reported, ElementsAre(Reported {true, Choice::REPLAY}));
 
     menu->setActivated(Choice::FAVORITE, true);
     auto* favourite = dynamic_cast<platform::Label*>(menu->getCards()[2]->getContentsNode());

@@ -1,11 +1,11 @@
 // The result thumbnail: which picture it shows for each play mode and recording state,
 // its width, and the verdict badge with its burst after a clear and after a failure.
-#include "core/bridge/Thumbnail.h"
 #include "game/scene/result/ResultThumbnail.h"
+#include "core/bridge/Thumbnail.h"
+#include "festival/data/FestivalStageData.h"
 #include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/result/VideoThumbCard.h"
-#include "festival/data/FestivalStageData.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include "platform/render/Texture2D.h"
@@ -68,7 +68,7 @@ TEST_F(ResultThumbnailTest, AVideoThumbnailNeedsTheSettingASupportedIdleRecorder
         bool thumbnails;
         int kind;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"recording ready", true, true, false, true, ResultThumbnail::VIDEO},
         {"setting off", false, true, false, true, ResultThumbnail::IMAGE},
         {"not supported", true, false, false, true, ResultThumbnail::IMAGE},
@@ -108,7 +108,7 @@ TEST_F(ResultThumbnailTest, TheImageComesFromThePlayModeWithTheRecentImageAsFall
         // The pixel width of the shown file; none when no thumbnail is made.
         std::optional<int> shownWidth;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"story, saved", game::STORY, false, true, true, 300},
         {"story, only recent", game::STORY, false, false, true, 568},
         {"story, no file", game::STORY, false, false, false, std::nullopt},
@@ -121,9 +121,8 @@ TEST_F(ResultThumbnailTest, TheImageComesFromThePlayModeWithTheRecentImageAsFall
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         useWritableFolder(c.name);
-        const std::string savedName = c.mode == game::FESTIVAL
-                                          ? ImageUtil::getFestivalClearImageName(7, "fest-1")
-                                          : ImageUtil::getClearImageName(stage::Information(0, 2));
+        const std::string savedName = c.mode == game::FESTIVAL ? ImageUtil::getFestivalClearImageName(7, "fest-1")
+                                                               : ImageUtil::getClearImageName(stage::Information(0, 2));
         if (c.savedImage) {
             writeImage(savedName, 300, 200);
         }
@@ -146,7 +145,7 @@ TEST_F(ResultThumbnailTest, TheImageComesFromThePlayModeWithTheRecentImageAsFall
 
 TEST_F(ResultThumbnailTest, AnImageOfAnySizeEndsUp504PointsWideAndCentred)
 {
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1136, 640}, {200, 300}, {504, 10}}) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>> {{1136, 640}, {200, 300}, {504, 10}}) {
         SCOPED_TRACE(width);
         useWritableFolder(std::to_string(width));
         writeImage(ImageUtil::CLEAR_IMAGE_NAME, width, height);
@@ -173,7 +172,7 @@ TEST_F(ResultThumbnailTest, TheVerdictBadgePulsesInTheCornerAndItsBurstEndsTheAn
     };
     writeImage(ImageUtil::CLEAR_IMAGE_NAME, 1136, 640);
     platform::Scene* scene = runPlainScene();
-    for (const Case& c : {Case{true, "ui_check_icon_l.png", 63}, Case{false, "result_bad_icon.png", 42}}) {
+    for (const Case& c : {Case {true, "ui_check_icon_l.png", 63}, Case {false, "result_bad_icon.png", 42}}) {
         SCOPED_TRACE(c.completed);
         ResultThumbnail* thumbnail = ResultThumbnail::create(game::STORY, storyStage(), c.completed);
         ASSERT_NE(thumbnail, nullptr);

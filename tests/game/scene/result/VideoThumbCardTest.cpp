@@ -1,7 +1,7 @@
 // The video thumbnail card: made only from a recording's thumbnails, hidden until
 // started, then one thumbnail a second without end.
-#include "core/bridge/Thumbnail.h"
 #include "game/scene/result/VideoThumbCard.h"
+#include "core/bridge/Thumbnail.h"
 #include "tests/game/scene/ResultMenuFixture.h"
 
 #include <gmock/gmock.h>

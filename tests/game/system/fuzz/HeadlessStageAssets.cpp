@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,13 +26,22 @@ namespace {
 // by side on one strip.
 void writeSheet(const std::filesystem::path& folder)
 {
-    const std::vector<std::pair<std::string, int>> frames{
-        {"object_ball.png", 44},     {"effect_circle.png", 16},  {"object_unit_circle.png", 16},
-        {"conveyor.png", 115},       {"gear.png", 40},           {"object_ami_outline.png", 40},
-        {"christmas_snow.png", 80},  {"christmas_snowbig.png", 140}, {"android_s.png", 60},
-        {"android_m.png", 90},       {"android_l.png", 120},         {"effect_star.png", 16},
-        {"effect_ripple_stencil.png", 32}, {"effect_ripple.png", 32}, {"effect_ray.png", 16},
-        {"pen_pencil.png", 40}};
+    const std::vector<std::pair<std::string, int>> frames {{"object_ball.png", 44},
+                                                           {"effect_circle.png", 16},
+                                                           {"object_unit_circle.png", 16},
+                                                           {"conveyor.png", 115},
+                                                           {"gear.png", 40},
+                                                           {"object_ami_outline.png", 40},
+                                                           {"christmas_snow.png", 80},
+                                                           {"christmas_snowbig.png", 140},
+                                                           {"android_s.png", 60},
+                                                           {"android_m.png", 90},
+                                                           {"android_l.png", 120},
+                                                           {"effect_star.png", 16},
+                                                           {"effect_ripple_stencil.png", 32},
+                                                           {"effect_ripple.png", 32},
+                                                           {"effect_ray.png", 16},
+                                                           {"pen_pencil.png", 40}};
     writeWhiteFrameSheet(folder, "fuzz_sheet", frames);
 }
 

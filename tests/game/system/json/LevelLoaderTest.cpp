@@ -1,12 +1,12 @@
 #include "tests/game/system/GimmickFixture.h"
 
 #include "game/system/Ball.h"
-#include "game/system/object/Box.h"
-#include "game/system/object/Circle.h"
-#include "game/system/object/Laser.h"
 #include "game/system/Level.h"
 #include "game/system/json/LevelLoader.h"
 #include "game/system/line/Spline.h"
+#include "game/system/object/Box.h"
+#include "game/system/object/Circle.h"
+#include "game/system/object/Laser.h"
 #include "game/system/object/Switch.h"
 #include "game/system/object/Wall.h"
 #include "tests/game/area/ReplacedStageBuild.h"
@@ -163,10 +163,10 @@ TEST_F(LevelLoaderTest, LoadSaveLoadIsStable)
 
 TEST_F(LevelLoaderTest, FallingKindsJoinTheStartListAndSwitchesControlEveryLaser)
 {
-    Level* level = loader()->getLevel(
-        R"([{"type":6,"size":[100,24]},{"type":11},{"type":8},{"type":6,"size":[50,24]},{"type":0},)"
-        R"({"type":11},{"type":9,"radius":5},{"type":6,"size":[70,24]}])",
-        false);
+    Level* level =
+        loader()->getLevel(R"([{"type":6,"size":[100,24]},{"type":11},{"type":8},{"type":6,"size":[50,24]},{"type":0},)"
+                           R"({"type":11},{"type":9,"radius":5},{"type":6,"size":[70,24]}])",
+                           false);
     const auto switches = childrenOf<Switch>(level);
     const auto lasers = childrenOf<Laser>(level);
     ASSERT_EQ(switches.size(), 2u);
@@ -202,10 +202,10 @@ TEST_F(LevelLoaderTest, HostileValuesAreCappedAndNeverCrash)
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     EXPECT_TRUE(objectsOf(loader()->getLevel(deep, false)).empty());
 
-    Level* level = loader()->getLevel(
-        R"([{"type":0,"position":[1e30,-1e30],"size":[5e5,-5e5],"rotation":1e300},)"
-        R"({"type":1,"radius":[1],"position":"x"},{"type":2147483647},{"type":0,"position":[1]}])",
-        false);
+    Level* level =
+        loader()->getLevel(R"([{"type":0,"position":[1e30,-1e30],"size":[5e5,-5e5],"rotation":1e300},)"
+                           R"({"type":1,"radius":[1],"position":"x"},{"type":2147483647},{"type":0,"position":[1]}])",
+                           false);
     EXPECT_EQ(objectsOf(level).size(), 4u);
     const auto boxes = childrenOf<Box>(level);
     ASSERT_EQ(boxes.size(), 2u);

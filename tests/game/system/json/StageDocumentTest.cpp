@@ -118,8 +118,8 @@ TEST(StageDocumentTest, SameContentIgnoresKeyOrderAndNumberFormButNothingElse)
         bool same;
     };
     const Case cases[] = {
-        {R"([{"type":15,"position":[785,422],"size":[943,43]}])", R"([{"size":[943,43],"type":15,"position":[785,422]}])",
-         true},
+        {R"([{"type":15,"position":[785,422],"size":[943,43]}])",
+         R"([{"size":[943,43],"type":15,"position":[785,422]}])", true},
         {R"([{"rotation":-725}])", R"([{"rotation":-725.0}])", true},
         {R"([{"type":0},{"type":12}])", R"([{"type":12},{"type":0}])", false},
         {R"([{"type":0,"position":[1,2]}])", R"([{"type":0,"position":[1,3]}])", false},

@@ -1,6 +1,7 @@
 #include "tests/game/system/GimmickFixture.h"
 #include "tests/game/system/GimmickJson.h"
 
+#include "game/system/line/Spline.h"
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/CantTouchArea.h"
 #include "game/system/object/ChristmasSnow.h"
@@ -9,7 +10,6 @@
 #include "game/system/object/Laser.h"
 #include "game/system/object/PEWrappedNode.h"
 #include "game/system/object/RotateFloor.h"
-#include "game/system/line/Spline.h"
 
 #include <functional>
 

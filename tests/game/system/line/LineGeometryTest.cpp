@@ -58,7 +58,7 @@ TEST(LineGeometryTest, TiltTangentOfRightAnglesHairpinsAndStraights)
 
 TEST(LineGeometryTest, QuadsComeOutClockwiseAndUncrossed)
 {
-    const std::array<Vec2, 4> clockwise{Vec2(0, 0), Vec2(0, 10), Vec2(10, 10), Vec2(10, 0)};
+    const std::array<Vec2, 4> clockwise {Vec2(0, 0), Vec2(0, 10), Vec2(10, 10), Vec2(10, 0)};
     struct Case {
         const char* name;
         std::array<Vec2, 4> quad;

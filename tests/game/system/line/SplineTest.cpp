@@ -1,9 +1,9 @@
 #include "tests/game/system/GimmickFixture.h"
 #include "tests/game/system/GimmickJson.h"
 
+#include "game/system/StagePhysicsConstants.h"
 #include "game/system/line/Spline.h"
 #include "game/system/line/SplineAnchor.h"
-#include "game/system/StagePhysicsConstants.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapePolygon.h"
@@ -37,9 +37,8 @@ TEST_F(SplineTest, CurveRunsFromHandleToHandleThroughTheBarsCentre)
     bar->getAnchorList()[1]->setPosition(90, 260);
     expectPoint(bar->bezier(0.5f), {35, 35});
 
-    bar->iterateGeneratingPolygon([](const Spline::Quad& quad) {
-        EXPECT_LE((quad[1] - quad[0]).cross(quad[2] - quad[1]), 0.0f);
-    });
+    bar->iterateGeneratingPolygon(
+        [](const Spline::Quad& quad) { EXPECT_LE((quad[1] - quad[0]).cross(quad[2] - quad[1]), 0.0f); });
 }
 
 TEST_F(SplineTest, HitTestCoversTheBarButNotBeyondItsHalfThicknessOrItsRoundEnds)
@@ -114,8 +113,9 @@ TEST_F(SplineTest, EntryBuildsTheBodyBeforeTheScaleAndRoundsTheScaleUp)
     EXPECT_TRUE(single->getRoundFlag());
 
     single->setScale(1.234f, 1.234f);
-    EXPECT_EQ(entryOf(single), R"({"type":27,"position":[300,200],"scale":[1.24,1.24],"rotation":0,)"
-                               R"("anchor1":[-185,115],"anchor2":[215,115],"roundFlag":true,"dynamicFlag":false})");
+    EXPECT_EQ(entryOf(single),
+              R"({"type":27,"position":[300,200],"scale":[1.24,1.24],"rotation":0,)"
+              R"("anchor1":[-185,115],"anchor2":[215,115],"roundFlag":true,"dynamicFlag":false})");
     for (const char* bad : {R"({"type":27,"scale":[0,1]})", R"({"type":27,"scale":[-1,-1]})"}) {
         rapidjson::Document entry = parseEntry(bad);
         EXPECT_EQ(Spline::create(entry), nullptr) << bad;
@@ -124,13 +124,13 @@ TEST_F(SplineTest, EntryBuildsTheBodyBeforeTheScaleAndRoundsTheScaleUp)
 
 TEST_F(SplineTest, TrianglesFromAQuadAreClockwiseAroundThePoint)
 {
-    const Spline::Quad quad{platform::Vec2{0, 10}, platform::Vec2{10, 10}, platform::Vec2{10, 0},
-                            platform::Vec2{0, 0}};
+    const Spline::Quad quad {platform::Vec2 {0, 10}, platform::Vec2 {10, 10}, platform::Vec2 {10, 0},
+                             platform::Vec2 {0, 0}};
     struct Case {
         platform::Vec2 point;
         bool made;
     };
-    for (const Case& c : {Case{{5, 5}, true}, Case{{5, -5}, true}, Case{{5, 0}, false}}) {
+    for (const Case& c : {Case {{5, 5}, true}, Case {{5, -5}, true}, Case {{5, 0}, false}}) {
         platform::PhysicsShapePolygon* triangle = Spline::generateTrianglePhysics(quad, c.point, OBJECT_MATERIAL);
         EXPECT_EQ(triangle != nullptr, c.made) << c.point.y;
         if (triangle != nullptr) {
@@ -138,8 +138,8 @@ TEST_F(SplineTest, TrianglesFromAQuadAreClockwiseAroundThePoint)
         }
     }
     // Its last side is vertical: no line to stand a triangle on.
-    const Spline::Quad vertical{platform::Vec2{0, 0}, platform::Vec2{0, 10}, platform::Vec2{5, 10},
-                                platform::Vec2{5, 0}};
+    const Spline::Quad vertical {platform::Vec2 {0, 0}, platform::Vec2 {0, 10}, platform::Vec2 {5, 10},
+                                 platform::Vec2 {5, 0}};
     EXPECT_EQ(Spline::generateTrianglePhysics(vertical, {2, 5}, OBJECT_MATERIAL), nullptr);
 }
 

@@ -41,7 +41,7 @@ TEST(UserLinePrimitivesTest, DegenerateSegmentsAndSinglePoints)
     const Vec2 p(10, 20);
     expectCorners(primitives.createLineVertices(16, &p, &p, nullptr, nullptr, true),
                   {Vec2(10, 28), Vec2(10, 12), Vec2(10, 28), Vec2(10, 12)}, "zero length");
-    const UserLinePrimitives::Quad square{Vec2(2, 12), Vec2(2, 28), Vec2(18, 12), Vec2(18, 28)};
+    const UserLinePrimitives::Quad square {Vec2(2, 12), Vec2(2, 28), Vec2(18, 12), Vec2(18, 28)};
     expectCorners(primitives.createLineVertices(16, nullptr, &p, nullptr, nullptr, false), square, "only to");
     expectCorners(primitives.createLineVertices(16, &p, nullptr, nullptr, nullptr, false), square, "only from");
 }

@@ -1,7 +1,7 @@
-#include "game/system/line/LineData.h"
-#include "pen/Pen.h"
-#include "game/system/line/UserLine.h"
 #include "game/system/line/UserLineRenderer.h"
+#include "game/system/line/LineData.h"
+#include "game/system/line/UserLine.h"
+#include "pen/Pen.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
@@ -153,14 +153,14 @@ TEST_F(UserLineRendererTest, QuadsKeepTheirIndexPatternAcrossPushAndPop)
     UserLineRenderer* mesh = UserLineRenderer::create(Pen());
     mesh->popRect();
     EXPECT_EQ(mesh->getQuadCount(), 0u) << "popping nothing changes nothing";
-    const UserLineRenderer::Quad quad{};
+    const UserLineRenderer::Quad quad {};
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(mesh->pushRect(quad));
     }
     mesh->popRect();
     ASSERT_TRUE(mesh->pushRect(quad));
     EXPECT_EQ(mesh->getIndices(),
-              (std::vector<std::uint16_t>{3, 2, 0, 3, 0, 1, 7, 6, 4, 7, 4, 5, 11, 10, 8, 11, 8, 9}));
+              (std::vector<std::uint16_t> {3, 2, 0, 3, 0, 1, 7, 6, 4, 7, 4, 5, 11, 10, 8, 11, 8, 9}));
     EXPECT_EQ(mesh->getVertices().size(), 12u);
 }
 

@@ -1,7 +1,7 @@
 #include "tests/game/system/LineSceneFixture.h"
 
-#include "game/system/line/LineData.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/line/LineData.h"
 #include "game/system/line/UserLine.h"
 #include "game/system/line/UserLineRenderer.h"
 #include "platform/physics/PhysicsShape.h"
@@ -64,9 +64,8 @@ TEST_F(UserLineTest, FinishedLineLeavesOnceItsCentreIsOutsideTheAllowedArea)
         bool stays;
     };
     const Case cases[] = {
-        {Vec2(1704, 300), true},   {Vec2(1704.5f, 300), false}, {Vec2(-568, 300), true},
-        {Vec2(-568.5f, 300), false}, {Vec2(300, -320), true},    {Vec2(300, -320.5f), false},
-        {Vec2(300, 960), true},    {Vec2(300, 961), false},
+        {Vec2(1704, 300), true}, {Vec2(1704.5f, 300), false}, {Vec2(-568, 300), true}, {Vec2(-568.5f, 300), false},
+        {Vec2(300, -320), true}, {Vec2(300, -320.5f), false}, {Vec2(300, 960), true},  {Vec2(300, 961), false},
     };
     for (const Case& c : cases) {
         // A long line whose centre is the case's point: much of it lies inside. Only the

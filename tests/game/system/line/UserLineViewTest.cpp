@@ -1,9 +1,9 @@
 #include "tests/game/system/LineSceneFixture.h"
 
 #include "game/system/line/LineData.h"
-#include "pen/shop/ActiveFeather.h"
 #include "game/system/line/UserLine.h"
 #include "game/system/line/UserLineView.h"
+#include "pen/shop/ActiveFeather.h"
 #include "platform/physics/PhysicsShape.h"
 #include "platform/render/DrawNode.h"
 
@@ -61,10 +61,10 @@ TEST_F(UserLineViewTest, SamplesEveryTwentyPoints)
     UserLine* line = drawer->getCurrentLine();
     ASSERT_NE(line, nullptr);
     touch(TouchPhase::MOVED, Vec2(119.9f, 100));
-    EXPECT_EQ(pointsOf(line), (std::vector<Vec2>{Vec2(100, 100)}));
+    EXPECT_EQ(pointsOf(line), (std::vector<Vec2> {Vec2(100, 100)}));
     touch(TouchPhase::MOVED, Vec2(120, 100));
     touch(TouchPhase::MOVED, Vec2(130, 100));
-    EXPECT_EQ(pointsOf(line), (std::vector<Vec2>{Vec2(100, 100), Vec2(120, 100)}));
+    EXPECT_EQ(pointsOf(line), (std::vector<Vec2> {Vec2(100, 100), Vec2(120, 100)}));
     EXPECT_EQ(drawer->getFeather()->getPosition(), Vec2(130, 100));
     EXPECT_EQ(began, 1);
     EXPECT_EQ(ended, 0);
@@ -76,7 +76,7 @@ TEST_F(UserLineViewTest, EndingMakesTheBodyWithoutTheEndPointAndCancellingSample
         TouchPhase last;
         std::size_t points;
     };
-    for (const Case& c : {Case{TouchPhase::ENDED, 2}, Case{TouchPhase::CANCELLED, 3}}) {
+    for (const Case& c : {Case {TouchPhase::ENDED, 2}, Case {TouchPhase::CANCELLED, 3}}) {
         touch(TouchPhase::BEGAN, Vec2(100, 300));
         UserLine* line = drawer->getCurrentLine();
         touch(TouchPhase::MOVED, Vec2(150, 300));
@@ -127,7 +127,7 @@ TEST_F(UserLineViewTest, FirstPointWaitsForAFreePlace)
     touch(TouchPhase::MOVED, Vec2(300, 340));
     EXPECT_TRUE(pointsOf(line).empty()) << "the pen's square still overlaps the box";
     touch(TouchPhase::MOVED, Vec2(300, 360));
-    EXPECT_EQ(pointsOf(line), (std::vector<Vec2>{Vec2(300, 360)}));
+    EXPECT_EQ(pointsOf(line), (std::vector<Vec2> {Vec2(300, 360)}));
 }
 
 TEST_F(UserLineViewTest, TouchWithoutPointsMakesNoBodyAndStillReportsItsEnd)
@@ -229,7 +229,7 @@ TEST_F(UserLineViewTest, NewLinesTakeTheFeathersPenAndItsWidthForTheBlockedTest)
     EXPECT_TRUE(pointsOf(drawer->getCurrentLine()).empty());
     touch(TouchPhase::MOVED, Vec2(300, 171));
     UserLine* line = drawer->getCurrentLine();
-    EXPECT_EQ(pointsOf(line), (std::vector<Vec2>{Vec2(300, 171)}));
+    EXPECT_EQ(pointsOf(line), (std::vector<Vec2> {Vec2(300, 171)}));
     EXPECT_EQ(line->getPen().getName(), "wide");
     touch(TouchPhase::ENDED, Vec2(300, 171));
     ASSERT_NE(line->getPhysicsBody(), nullptr);

@@ -1,8 +1,8 @@
 #include "tests/game/system/GimmickFixture.h"
 #include "tests/game/system/GimmickJson.h"
 
-#include "game/system/object/BeltConveyor.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/object/BeltConveyor.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShapeBox.h"
@@ -66,8 +66,8 @@ TEST_F(BeltConveyorTest, SpeedTakesItsSignFromTheDirection)
         int velocity;
         int speed;
     };
-    for (const Case& c : {Case{BeltConveyor::LEFT, 100, -100}, Case{BeltConveyor::RIGHT, -50, 50},
-                          Case{BeltConveyor::LEFT, -70, -70}, Case{BeltConveyor::RIGHT, 0, 0}}) {
+    for (const Case& c : {Case {BeltConveyor::LEFT, 100, -100}, Case {BeltConveyor::RIGHT, -50, 50},
+                          Case {BeltConveyor::LEFT, -70, -70}, Case {BeltConveyor::RIGHT, 0, 0}}) {
         BeltConveyor* belt = BeltConveyor::create(300, c.direction);
         belt->setVelocity(c.velocity);
         EXPECT_EQ(belt->getSpeed(), c.speed) << c.velocity;

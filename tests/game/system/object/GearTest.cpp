@@ -1,8 +1,8 @@
 #include "tests/game/system/GimmickFixture.h"
 #include "tests/game/system/GimmickJson.h"
 
-#include "game/system/object/Gear.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/object/Gear.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShape.h"

@@ -1,7 +1,7 @@
 #include "tests/game/system/GimmickFixture.h"
 
-#include "game/system/object/Lift.h"
 #include "game/system/PhysicsBitmaskConstants.h"
+#include "game/system/object/Lift.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShape.h"

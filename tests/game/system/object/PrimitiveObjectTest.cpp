@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 
 using platform::PhysicsBody;
 using platform::PhysicsShape;
@@ -62,7 +62,7 @@ protected:
     static int shapesOfType(const PhysicsBody* body, PhysicsShape::Type type)
     {
         return static_cast<int>(std::count_if(body->getShapes().begin(), body->getShapes().end(),
-                                               [type](const PhysicsShape* shape) { return shape->getType() == type; }));
+                                              [type](const PhysicsShape* shape) { return shape->getType() == type; }));
     }
 };
 
@@ -73,8 +73,8 @@ TEST_F(PrimitiveObjectTest, BoxesAreCentredGreyShapesWithStaticObstacleBodies)
         object::Type type;
         platform::Color4F color;
     };
-    for (const Case& c : {Case{false, object::BOX, PrimitiveObject::FIXED_COLOR},
-                          Case{true, object::DYNAMIC_BOX, PrimitiveObject::MOVABLE_COLOR}}) {
+    for (const Case& c : {Case {false, object::BOX, PrimitiveObject::FIXED_COLOR},
+                          Case {true, object::DYNAMIC_BOX, PrimitiveObject::MOVABLE_COLOR}}) {
         Box* box = Box::create({100.0f, 40.0f}, c.dynamic);
         box->setPosition(300.0f, 200.0f);
         scene->addChild(box);
@@ -113,7 +113,8 @@ TEST_F(PrimitiveObjectTest, TrianglesAndCirclesKeepTheirGeometry)
 {
     Triangle* triangle = Triangle::create({60.0f, 30.0f}, true);
     EXPECT_EQ(triangle->getType(), object::DYNAMIC_TRIANGLE);
-    const auto* polygon = dynamic_cast<const platform::PhysicsShapePolygon*>(triangle->getPhysicsBody()->getShapes().at(0));
+    const auto* polygon =
+        dynamic_cast<const platform::PhysicsShapePolygon*>(triangle->getPhysicsBody()->getShapes().at(0));
     ASSERT_NE(polygon, nullptr);
     expectPoints(polygon->getPoints(), {{-30.0f, -15.0f}, {0.0f, 15.0f}, {30.0f, -15.0f}});
 
@@ -234,16 +235,16 @@ TEST_F(PrimitiveObjectTest, FactoryShapes)
     const auto corners = PrimitiveFactory::createRotateLineVertices({0.0f, 0.0f}, {0.0f, 10.0f}, 4.0f);
     expectPoints({corners.begin(), corners.end()}, {{2.0f, -5.0f}, {-2.0f, -5.0f}, {-2.0f, 5.0f}, {2.0f, 5.0f}});
 
-    platform::DrawNode* polygon = PrimitiveFactory::createPolygon({{0.0f, 0.0f}, {10.0f, 0.0f}, {0.0f, 10.0f}},
-                                                                  PrimitiveObject::FIXED_COLOR, {});
+    platform::DrawNode* polygon =
+        PrimitiveFactory::createPolygon({{0.0f, 0.0f}, {10.0f, 0.0f}, {0.0f, 10.0f}}, PrimitiveObject::FIXED_COLOR, {});
     EXPECT_EQ(shapesOfType(polygon->getPhysicsBody(), PhysicsShape::Type::POLYGON), 1);
     EXPECT_TRUE(polygon->getPhysicsBody()->isDynamic());
 }
 
 TEST_F(PrimitiveObjectTest, BoldLinesGetATipPerPointAndABarPerSegment)
 {
-    platform::DrawNode* square = PrimitiveFactory::createBoldLine({{0.0f, 0.0f}, {100.0f, 0.0f}}, PrimitiveFactory::SQUARE,
-                                                                  10.0f, PrimitiveObject::FIXED_COLOR, {});
+    platform::DrawNode* square = PrimitiveFactory::createBoldLine(
+        {{0.0f, 0.0f}, {100.0f, 0.0f}}, PrimitiveFactory::SQUARE, 10.0f, PrimitiveObject::FIXED_COLOR, {});
     EXPECT_EQ(square->getPosition(), Vec2(50.0f, 0.0f));
     EXPECT_EQ(square->getContentSize().width, 100.0f);
     PhysicsBody* body = square->getPhysicsBody();
@@ -254,14 +255,14 @@ TEST_F(PrimitiveObjectTest, BoldLinesGetATipPerPointAndABarPerSegment)
     EXPECT_EQ(body->getShapes().at(2)->getOffset(), Vec2(0.0f, 0.0f));
     EXPECT_FLOAT_EQ(body->getShapes().at(0)->getDensity(), 0.7f);
 
-    platform::DrawNode* round = PrimitiveFactory::createBoldLine({{0.0f, 0.0f}, {30.0f, 40.0f}, {60.0f, 0.0f}},
-                                                                 PrimitiveFactory::ROUND, 20.0f,
-                                                                 PrimitiveObject::FIXED_COLOR, {});
+    platform::DrawNode* round =
+        PrimitiveFactory::createBoldLine({{0.0f, 0.0f}, {30.0f, 40.0f}, {60.0f, 0.0f}}, PrimitiveFactory::ROUND, 20.0f,
+                                         PrimitiveObject::FIXED_COLOR, {});
     EXPECT_EQ(shapesOfType(round->getPhysicsBody(), PhysicsShape::Type::CIRCLE), 3);
     EXPECT_EQ(shapesOfType(round->getPhysicsBody(), PhysicsShape::Type::POLYGON), 2);
 
-    platform::DrawNode* bare = PrimitiveFactory::createBoldLine({{5.0f, 5.0f}}, static_cast<PrimitiveFactory::LineTipType>(2),
-                                                                10.0f, PrimitiveObject::FIXED_COLOR, {});
+    platform::DrawNode* bare = PrimitiveFactory::createBoldLine(
+        {{5.0f, 5.0f}}, static_cast<PrimitiveFactory::LineTipType>(2), 10.0f, PrimitiveObject::FIXED_COLOR, {});
     EXPECT_TRUE(bare->getPhysicsBody()->getShapes().empty());
     EXPECT_EQ(bare->getVertexCount(), 0u);
 }

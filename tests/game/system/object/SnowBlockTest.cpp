@@ -2,11 +2,11 @@
 #include "tests/game/system/GimmickJson.h"
 
 #include "game/system/Ball.h"
-#include "game/system/object/ChristmasSnow.h"
-#include "game/system/object/ChristmasSnowBig.h"
 #include "game/system/PEShapeCache.h"
 #include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/PhysicsUtil.h"
+#include "game/system/object/ChristmasSnow.h"
+#include "game/system/object/ChristmasSnowBig.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Sprite.h"

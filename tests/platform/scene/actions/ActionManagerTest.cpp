@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/MoveBy.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/actions/RepeatForever.h"
 #include "platform/scene/actions/RotateBy.h"
 #include "platform/scene/actions/Sequence.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 
 namespace platform::test {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(ActionManagerTest, TargetActionsRunInStartOrderSoTheLastStartedWins)
     start(ProgressLog::create(1.0f, nullptr, "a", &order), other);
     start(ProgressLog::create(1.0f, nullptr, "b", &order), other);
     tick(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"short", "a", "b", "a", "b"}));
+    EXPECT_EQ(order, (std::vector<std::string> {"short", "a", "b", "a", "b"}));
 }
 
 TEST_F(ActionManagerTest, ActionsStartedDuringAnUpdateTakeTheirFirstStepInTheNext)
@@ -78,10 +78,10 @@ TEST_F(ActionManagerTest, ActionsStartedDuringAnUpdateTakeTheirFirstStepInTheNex
           }),
           second);
     tick();
-    EXPECT_EQ(order, (std::vector<std::string>{"earlier target", "call"}));
+    EXPECT_EQ(order, (std::vector<std::string> {"earlier target", "call"}));
     order.clear();
     tick();
-    EXPECT_EQ(order, (std::vector<std::string>{"earlier target", "earlier target, new", "same target", "new target"}));
+    EXPECT_EQ(order, (std::vector<std::string> {"earlier target", "earlier target, new", "same target", "new target"}));
 }
 
 TEST_F(ActionManagerTest, RemovingActionsWhileStepping)
@@ -94,15 +94,22 @@ TEST_F(ActionManagerTest, RemovingActionsWhileStepping)
         std::vector<std::string> secondTick;
     };
     const Case cases[] = {
-        {"a later action", [](ActionManager* m, Action*, Action* after, Node*) { m->removeAction(after); },
-         {"before", "middle"}, {"before", "middle"}},
-        {"an earlier action", [](ActionManager* m, Action* before, Action*, Node*) { m->removeAction(before); },
-         {"before", "middle", "after"}, {"middle", "after"}},
+        {"a later action",
+         [](ActionManager* m, Action*, Action* after, Node*) { m->removeAction(after); },
+         {"before", "middle"},
+         {"before", "middle"}},
+        {"an earlier action",
+         [](ActionManager* m, Action* before, Action*, Node*) { m->removeAction(before); },
+         {"before", "middle", "after"},
+         {"middle", "after"}},
         {"every action of the target",
          [](ActionManager* m, Action*, Action*, Node* target) { m->removeAllActionsFromTarget(target); },
-         {"before", "middle"}, {}},
-        {"by tag", [](ActionManager* m, Action*, Action*, Node* target) { m->removeActionByTag(7, target); },
-         {"before", "middle"}, {"before", "middle"}},
+         {"before", "middle"},
+         {}},
+        {"by tag",
+         [](ActionManager* m, Action*, Action*, Node* target) { m->removeActionByTag(7, target); },
+         {"before", "middle"},
+         {"before", "middle"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,9 +120,9 @@ TEST_F(ActionManagerTest, RemovingActionsWhileStepping)
         after->setTag(7);
         start(before, node);
         start(RepeatForever::create(Sequence::create(CallFunc::create([&] {
-                  order.push_back("middle");
-                  c.remove(manager, before, after, node);
-              }),
+                                                         order.push_back("middle");
+                                                         c.remove(manager, before, after, node);
+                                                     }),
                                                      DelayTime::create(0.0f))),
               node);
         start(after, node);
@@ -140,7 +147,7 @@ TEST_F(ActionManagerTest, StoppingCancelsTheRestOfASequenceAtOnce)
                            CallFunc::create([&] { calls.push_back("after stop"); })),
           node);
     tick(30);
-    EXPECT_EQ(calls, std::vector<std::string>{"stop"});
+    EXPECT_EQ(calls, std::vector<std::string> {"stop"});
 
     // An action started right after the stop belongs to the target's new list and takes
     // its first step in the next update.
@@ -156,7 +163,7 @@ TEST_F(ActionManagerTest, StoppingCancelsTheRestOfASequenceAtOnce)
     tick(2);
     EXPECT_EQ(restarted.size(), 2u);
     EXPECT_EQ(restarted.front(), 0.0f);
-    EXPECT_EQ(calls, std::vector<std::string>{"stop"});
+    EXPECT_EQ(calls, std::vector<std::string> {"stop"});
     manager->removeAllActionsFromTarget(node);
 
     // A wait that is cancelled before it ends never runs what follows it.
@@ -192,8 +199,8 @@ TEST_F(ActionManagerTest, NonFiniteOrHugeStepsNeitherHangNorBreakTheAction)
 {
     Node* node = makeNode();
     int passes = 0;
-    Action* counting = RepeatForever::create(
-        Sequence::create(CallFunc::create([&] { ++passes; }), DelayTime::create(0.1f)));
+    Action* counting =
+        RepeatForever::create(Sequence::create(CallFunc::create([&] { ++passes; }), DelayTime::create(0.1f)));
     Action* spin = RepeatForever::create(RotateBy::create(0.1f, 36.0f));
     Action* move = MoveBy::create(1.0f, {60, 0});
     for (Action* action : {counting, spin, move}) {
@@ -367,7 +374,7 @@ TEST_F(NodeActionTest, TimelineEventsLandOnTheFrameOfTheirTime)
         director->runFrame(FRAME_DT);
     }
     // Frame 0 is the first step at elapsed 0; frame n has elapsed n / 60 s.
-    EXPECT_EQ(firedAfterFrames, (std::vector<int>{15, 30, 45, 47, 60, 78}));
+    EXPECT_EQ(firedAfterFrames, (std::vector<int> {15, 30, 45, 47, 60, 78}));
 }
 
 TEST_F(NodeActionTest, RemoveSelfCleansUpAndEndsTheSequence)

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/EaseAction.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 
 namespace platform::test {
 namespace {
@@ -62,12 +62,12 @@ TEST_F(CompositeActionsTest, InstantActionsInASequenceFireOnceInOrderWhenTheirMo
                            call("d"), nullptr),
           node);
     tick();
-    EXPECT_EQ(calls, std::vector<std::string>{"a"});
+    EXPECT_EQ(calls, std::vector<std::string> {"a"});
     tick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"a", "b", "c"}));
     EXPECT_EQ(node->getPositionX(), 4.0f);
     tick(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"a", "b", "c", "d"}));
     EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0u);
 }
 
@@ -87,12 +87,25 @@ TEST_F(CompositeActionsTest, NestedCompositesCarryLeftoverTime)
                                      MoveBy::create(0.01f, {1, 0}));
          },
          2, 1.0f + (FRAME_DT - 0.01f) / 0.01f},
-        {"repeat", [] { return Repeat::create(MoveBy::create(0.01f, {1, 0}), 5); }, 3, 2.0f * FRAME_DT / 0.01f},
-        {"repeat ends on its last pass", [] { return Repeat::create(MoveBy::create(0.01f, {1, 0}), 5); }, 10, 5.0f},
-        {"repeat forever", [] { return RepeatForever::create(MoveBy::create(0.01f, {1, 0})); }, 31, 50.0f},
+        {"repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.01f, {1, 0}), 5);
+         },
+         3, 2.0f * FRAME_DT / 0.01f},
+        {"repeat ends on its last pass",
+         [] {
+             return Repeat::create(MoveBy::create(0.01f, {1, 0}), 5);
+         },
+         10, 5.0f},
+        {"repeat forever",
+         [] {
+             return RepeatForever::create(MoveBy::create(0.01f, {1, 0}));
+         },
+         31, 50.0f},
         {"repeat forever of a sequence",
          [] {
-             return RepeatForever::create(Sequence::create(MoveBy::create(0.01f, {1, 0}), MoveBy::create(0.01f, {1, 0})));
+             return RepeatForever::create(
+                 Sequence::create(MoveBy::create(0.01f, {1, 0}), MoveBy::create(0.01f, {1, 0})));
          },
          31, 50.0f},
     };
@@ -135,8 +148,9 @@ TEST_F(CompositeActionsTest, ConcurrentActionsOnOneProperty)
     // action started later writes last.
     Node* node = makeNode();
     node->setScale(0.1f);
-    start(RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, -0.1f, 1.0f), ScaleTo::create(0.1f, 0.1f, 1.0f))),
-          node);
+    start(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, -0.1f, 1.0f), ScaleTo::create(0.1f, 0.1f, 1.0f))),
+        node);
     start(ScaleTo::create(0.5f, 1.0f), node);
     tick(31);
     EXPECT_EQ(node->getScaleX(), 1.0f);
@@ -150,13 +164,24 @@ TEST_F(CompositeActionsTest, ReversePlaysTheTimelineBackwards)
         std::function<FiniteTimeAction*()> make;
     };
     const Case cases[] = {
-        {"MoveBy", [] { return MoveBy::create(1.0f, {30, -40}); }},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1.0f, {30, -40});
+         }},
         {"ScaleBy", [] { return ScaleBy::create(1.0f, 2.0f, 4.0f); }},
         {"eased RotateBy", [] { return EaseAction::create(RotateBy::create(1.0f, 90.0f), EaseCurve::QuadraticIn); }},
-        {"sequence", [] { return Sequence::create(MoveBy::create(0.3f, {10, 0}), JumpBy::create(0.7f, {0, 20}, 5.0f, 1)); }},
+        {"sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.3f, {10, 0}), JumpBy::create(0.7f, {0, 20}, 5.0f, 1));
+         }},
         {"spawn of unequal lengths",
-         [] { return Spawn::create(MoveBy::create(1.0f, {10, 0}), RotateBy::create(0.4f, 30.0f)); }},
-        {"repeat", [] { return Repeat::create(MoveBy::create(0.25f, {8, 8}), 4); }},
+         [] {
+             return Spawn::create(MoveBy::create(1.0f, {10, 0}), RotateBy::create(0.4f, 30.0f));
+         }},
+        {"repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.25f, {8, 8}), 4);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

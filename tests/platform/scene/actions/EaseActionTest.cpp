@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/EaseAction.h"
 #include "platform/scene/actions/EaseCurve.h"
 #include "platform/scene/actions/MoveBy.h"
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Sequence.h"
 #include "platform/scene/actions/Spawn.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 
 namespace platform::test {
 namespace {
@@ -45,8 +45,8 @@ TEST(EaseCurveTest, CurvesAtSamplePoints)
         EXPECT_NEAR(easeValue(c.curve, c.t), c.expected, 1e-5f) << c.name << " at " << c.t;
     }
     for (EaseCurve curve : {EaseCurve::QuadraticIn, EaseCurve::QuadraticOut, EaseCurve::CubicIn, EaseCurve::CubicOut,
-                            EaseCurve::CubicInOut, EaseCurve::QuarticOut, EaseCurve::ExponentialOut,
-                            EaseCurve::SineOut, EaseCurve::ElasticOut, EaseCurve::BackOut, EaseCurve::BounceInOut}) {
+                            EaseCurve::CubicInOut, EaseCurve::QuarticOut, EaseCurve::ExponentialOut, EaseCurve::SineOut,
+                            EaseCurve::ElasticOut, EaseCurve::BackOut, EaseCurve::BounceInOut}) {
         EXPECT_EQ(easeValue(curve, 0.0f), 0.0f);
         EXPECT_EQ(easeValue(curve, 1.0f), 1.0f);
     }

@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
-#include "tests/platform/scene/actions/ActionTestSupport.h"
 #include "platform/scene/actions/BezierTo.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
+#include "platform/scene/actions/EaseAction.h"
 #include "platform/scene/actions/FadeIn.h"
 #include "platform/scene/actions/FadeOut.h"
 #include "platform/scene/actions/FadeTo.h"
@@ -28,7 +28,7 @@
 #include "platform/scene/actions/ScaleTo.h"
 #include "platform/scene/actions/Show.h"
 #include "platform/scene/actions/TintTo.h"
-#include "platform/scene/actions/EaseAction.h"
+#include "tests/platform/scene/actions/ActionTestSupport.h"
 
 namespace platform::test {
 namespace {
@@ -90,11 +90,32 @@ TEST_F(IntervalActionsTest, IntervalActionsChangeTheirPropertyFromTheStartValue)
         NodeState end; // compared exactly
     };
     const Case cases[] = {
-        {"MoveBy", [] { return MoveBy::create(1.0f, {10, -20}); }, with([](NodeState& s) { s.position = {5, 5}; }),
-         with([](NodeState& s) { s.position = {10, -5}; }), with([](NodeState& s) { s.position = {15, -15}; })},
-        {"MoveTo", [] { return MoveTo::create(1.0f, {0.3f, 0.7f}); },
-         with([](NodeState& s) { s.position = {0.1f, -0.1f}; }), with([](NodeState& s) { s.position = {0.2f, 0.3f}; }),
-         with([](NodeState& s) { s.position = {0.3f, 0.7f}; })},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1.0f, {10, -20});
+         },
+         with([](NodeState& s) {
+             s.position = {5, 5};
+         }),
+         with([](NodeState& s) {
+             s.position = {10, -5};
+         }),
+         with([](NodeState& s) {
+             s.position = {15, -15};
+         })},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(1.0f, {0.3f, 0.7f});
+         },
+         with([](NodeState& s) {
+             s.position = {0.1f, -0.1f};
+         }),
+         with([](NodeState& s) {
+             s.position = {0.2f, 0.3f};
+         }),
+         with([](NodeState& s) {
+             s.position = {0.3f, 0.7f};
+         })},
         {"ScaleTo to a negative x", [] { return ScaleTo::create(1.0f, -0.1f, 1.0f); },
          with([](NodeState& s) { s.scaleX = 0.1f; }), with([](NodeState& s) { s.scaleX = 0.0f; }),
          with([](NodeState& s) { s.scaleX = -0.1f; })},
@@ -104,30 +125,59 @@ TEST_F(IntervalActionsTest, IntervalActionsChangeTheirPropertyFromTheStartValue)
         {"RotateBy more than a turn", [] { return RotateBy::create(1.0f, 450.0f); },
          with([](NodeState& s) { s.rotation = 30.0f; }), with([](NodeState& s) { s.rotation = 255.0f; }),
          with([](NodeState& s) { s.rotation = 480.0f; })},
-        {"RotateTo a negative angle", [] { return RotateTo::create(1.0f, -30.0f); }, NodeState{},
+        {"RotateTo a negative angle", [] { return RotateTo::create(1.0f, -30.0f); }, NodeState {},
          with([](NodeState& s) { s.rotation = -15.0f; }), with([](NodeState& s) { s.rotation = -30.0f; })},
         {"RotateTo across 360 goes the short way", [] { return RotateTo::create(1.0f, 10.0f); },
          with([](NodeState& s) { s.rotation = 350.0f; }), with([](NodeState& s) { s.rotation = 360.0f; }),
          with([](NodeState& s) { s.rotation = 370.0f; })},
-        {"RotateTo 270 turns back 90", [] { return RotateTo::create(1.0f, 270.0f); }, NodeState{},
+        {"RotateTo 270 turns back 90", [] { return RotateTo::create(1.0f, 270.0f); }, NodeState {},
          with([](NodeState& s) { s.rotation = -45.0f; }), with([](NodeState& s) { s.rotation = -90.0f; })},
-        {"FadeTo truncates", [] { return FadeTo::create(1.0f, 180); }, NodeState{},
+        {"FadeTo truncates", [] { return FadeTo::create(1.0f, 180); }, NodeState {},
          with([](NodeState& s) { s.opacity = 217; }), with([](NodeState& s) { s.opacity = 180; })},
         {"FadeIn", [] { return FadeIn::create(1.0f); }, with([](NodeState& s) { s.opacity = 0; }),
-         with([](NodeState& s) { s.opacity = 127; }), NodeState{}},
-        {"FadeOut", [] { return FadeOut::create(1.0f); }, NodeState{}, with([](NodeState& s) { s.opacity = 127; }),
+         with([](NodeState& s) { s.opacity = 127; }), NodeState {}},
+        {"FadeOut", [] { return FadeOut::create(1.0f); }, NodeState {}, with([](NodeState& s) { s.opacity = 127; }),
          with([](NodeState& s) { s.opacity = 0; })},
-        {"TintTo", [] { return TintTo::create(1.0f, 0, 100, 255); }, NodeState{},
-         with([](NodeState& s) { s.color = {127, 177, 255}; }), with([](NodeState& s) { s.color = {0, 100, 255}; })},
-        {"JumpBy lands between hops", [] { return JumpBy::create(1.0f, {100, 0}, 50.0f, 2); }, NodeState{},
-         with([](NodeState& s) { s.position = {50, 0}; }), with([](NodeState& s) { s.position = {100, 0}; })},
-        {"JumpTo is at the top of its single hop half way", [] { return JumpTo::create(1.0f, {10, 20}, 30.0f, 1); },
-         NodeState{}, with([](NodeState& s) { s.position = {5, 40}; }),
-         with([](NodeState& s) { s.position = {10, 20}; })},
-        {"BezierTo uses absolute points", [] { return BezierTo::create(1.0f, {{0, 100}, {100, 100}, {100, 0}}); },
-         with([](NodeState& s) { s.position = {0, 0}; }), with([](NodeState& s) { s.position = {50, 75}; }),
-         with([](NodeState& s) { s.position = {100, 0}; })},
-        {"DelayTime changes nothing", [] { return DelayTime::create(1.0f); }, NodeState{}, NodeState{}, NodeState{}},
+        {"TintTo", [] { return TintTo::create(1.0f, 0, 100, 255); }, NodeState {}, with([](NodeState& s) {
+             s.color = {127, 177, 255};
+         }),
+         with([](NodeState& s) {
+             s.color = {0, 100, 255};
+         })},
+        {"JumpBy lands between hops",
+         [] {
+             return JumpBy::create(1.0f, {100, 0}, 50.0f, 2);
+         },
+         NodeState {}, with([](NodeState& s) {
+             s.position = {50, 0};
+         }),
+         with([](NodeState& s) {
+             s.position = {100, 0};
+         })},
+        {"JumpTo is at the top of its single hop half way",
+         [] {
+             return JumpTo::create(1.0f, {10, 20}, 30.0f, 1);
+         },
+         NodeState {}, with([](NodeState& s) {
+             s.position = {5, 40};
+         }),
+         with([](NodeState& s) {
+             s.position = {10, 20};
+         })},
+        {"BezierTo uses absolute points",
+         [] {
+             return BezierTo::create(1.0f, {{0, 100}, {100, 100}, {100, 0}});
+         },
+         with([](NodeState& s) {
+             s.position = {0, 0};
+         }),
+         with([](NodeState& s) {
+             s.position = {50, 75};
+         }),
+         with([](NodeState& s) {
+             s.position = {100, 0};
+         })},
+        {"DelayTime changes nothing", [] { return DelayTime::create(1.0f); }, NodeState {}, NodeState {}, NodeState {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,15 +236,21 @@ TEST_F(IntervalActionsTest, InstantActionsActInTheirOnlyStep)
         NodeState end;
     };
     const Case cases[] = {
-        {"Show", [] { return Show::create(); }, with([](NodeState& s) { s.visible = false; }), NodeState{}},
-        {"Hide", [] { return Hide::create(); }, NodeState{}, with([](NodeState& s) { s.visible = false; })},
-        {"Place", [] { return Place::create({7, 8}); }, NodeState{}, with([](NodeState& s) { s.position = {7, 8}; })},
+        {"Show", [] { return Show::create(); }, with([](NodeState& s) { s.visible = false; }), NodeState {}},
+        {"Hide", [] { return Hide::create(); }, NodeState {}, with([](NodeState& s) { s.visible = false; })},
+        {"Place",
+         [] {
+             return Place::create({7, 8});
+         },
+         NodeState {}, with([](NodeState& s) {
+             s.position = {7, 8};
+         })},
         {"FlipX on a plain node negates its x scale", [] { return FlipX::create(true); },
          with([](NodeState& s) { s.scaleX = 2.0f; }), with([](NodeState& s) { s.scaleX = -2.0f; })},
-        {"FlipX twice stays flipped", [] { return FlipX::create(true); },
-         with([](NodeState& s) { s.scaleX = -2.0f; }), with([](NodeState& s) { s.scaleX = -2.0f; })},
-        {"FlipY false restores", [] { return FlipY::create(false); },
-         with([](NodeState& s) { s.scaleY = -0.5f; }), with([](NodeState& s) { s.scaleY = 0.5f; })},
+        {"FlipX twice stays flipped", [] { return FlipX::create(true); }, with([](NodeState& s) { s.scaleX = -2.0f; }),
+         with([](NodeState& s) { s.scaleX = -2.0f; })},
+        {"FlipY false restores", [] { return FlipY::create(false); }, with([](NodeState& s) { s.scaleY = -0.5f; }),
+         with([](NodeState& s) { s.scaleY = 0.5f; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,13 +21,17 @@ void checkRoundTrip(const Container& read, Read readAgain)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using platform::PropertyList;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    checkRoundTrip(PropertyList::mapFromString(text), [](const std::string& xml) { return PropertyList::mapFromString(xml); });
+    checkRoundTrip(PropertyList::mapFromString(text),
+                   [](const std::string& xml) { return PropertyList::mapFromString(xml); });
     checkRoundTrip(PropertyList::vectorFromString(text),
                    [](const std::string& xml) { return PropertyList::vectorFromString(xml); });
     return 0;
