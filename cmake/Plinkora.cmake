@@ -20,6 +20,18 @@ function(plinkora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# plinkora_read_settings(FILE [PREFIX p]): sets a variable (named p<KEY>) for each KEY=VALUE line of
+# a settings file in the calling scope; a change to the file configures the build again.
+function(plinkora_read_settings file)
+  cmake_parse_arguments(ARG "" "PREFIX" "" ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} lines REGEX "^[A-Z0-9_]+=")
+  foreach(line ${lines})
+    string(REGEX MATCH "^([A-Z0-9_]+)=(.*)$" unused "${line}")
+    set(${ARG_PREFIX}${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # plinkora_folder_sources(TARGET): adds the calling folder's .cpp files to TARGET (the game's
 # folders are source groups of one library, plinkora_game, since they call each other as the game
 # ties them). A folder sets PLINKORA_PRIVATE_INCLUDES or PLINKORA_PRIVATE_DEFINITIONS for the
