@@ -36,7 +36,7 @@ double medianRenderMs(int frames, const std::string& script)
     std::string command = "LP_NUM_THREADS=0 " + quoted(PLINKORA_GAME_PROGRAM) + " --headless --stats --frames " +
         std::to_string(frames) + " --data " + quoted(data.string());
     if (!script.empty()) {
-        command += " --input " + quoted(std::string(PLINKORA_SOURCE_DIR) + "/bench/render/screens/" + script);
+        command += " --input " + quoted(std::string(PLINKORA_SOURCE_DIR) + "/bench/app/screens/" + script);
     }
     command += " 2>/dev/null";
     double median = -1.0;

@@ -1,4 +1,4 @@
-#include "bench/scene/SceneBenchSupport.h"
+#include "bench/platform/scene/SceneBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 

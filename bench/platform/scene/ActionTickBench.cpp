@@ -1,4 +1,4 @@
-#include "bench/scene/SceneBenchSupport.h"
+#include "bench/platform/scene/SceneBenchSupport.h"
 
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/actions/RepeatForever.h"
