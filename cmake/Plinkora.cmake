@@ -63,7 +63,7 @@ function(plinkora_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} plinkora_test_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} plinkora_test_support)
   target_compile_definitions(${name} PRIVATE PLINKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestOutputDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,7 @@ inline std::filesystem::path scratchPathForTest(const std::string& name)
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     if (test == nullptr) {
-        return std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name / "shared";
+        return testOutputDir() / name / "shared";
     }
-    return std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / name / test->test_suite_name() / test->name();
+    return testOutputDir() / name / test->test_suite_name() / test->name();
 }

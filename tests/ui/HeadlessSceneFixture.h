@@ -12,12 +12,11 @@
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/SharedHeadlessContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -103,19 +102,7 @@ protected:
         return (build / "res" / "texture" / "ui.plist").string();
     }
 
-    static platform::HeadlessGLContext* context()
-    {
-        static const std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-            std::string error;
-            auto created = platform::HeadlessGLContext::create(WIDTH, HEIGHT, &error);
-            if (!created) {
-                std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
-                std::abort();
-            }
-            return created;
-        }();
-        return instance.get();
-    }
+    static platform::HeadlessGLContext* context() { return sharedHeadlessContext(WIDTH, HEIGHT); }
 
     static platform::GLRenderHost* host()
     {

@@ -14,6 +14,7 @@
 #include "platform/storage/FileUtils.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/SharedHeadlessContext.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,7 @@ protected:
         files->setResourceRoot(PLINKORA_SOURCE_DIR);
         files->setWritablePath(writablePath.string() + "/");
 
-        ASSERT_NE(context(), nullptr);
-        context()->makeCurrent();
+        context();
         platform::Director::destroyInstance();
         platform::AutoreleasePool::getInstance().drain();
         for (const char* sheet : SHEETS) {
@@ -142,16 +142,5 @@ private:
     {
         return std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist";
     }
-    static platform::HeadlessGLContext* context()
-    {
-        static std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-            std::string error;
-            auto created = platform::HeadlessGLContext::create(WIDTH, HEIGHT, &error);
-            if (!created) {
-                ADD_FAILURE() << "headless GL context: " << error;
-            }
-            return created;
-        }();
-        return instance.get();
-    }
+    static platform::HeadlessGLContext* context() { return sharedHeadlessContext(WIDTH, HEIGHT); }
 };

@@ -27,8 +27,8 @@
 #include "select/StageSelectLayer.h"
 #include "service/share/SharePopup.h"
 #include "service/share/ShareUtil.h"
-#include "tests/game/scene/PlayFixture.h"
 #include "tests/support/FestivalRoutes.h"
+#include "tests/support/PlayFixture.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
 

@@ -11,7 +11,7 @@
 #include "game/scene/result/GameResultSceneData.h"
 #include "game/system/Level.h"
 #include "platform/scene/Director.h"
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 

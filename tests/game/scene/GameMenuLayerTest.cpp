@@ -3,7 +3,7 @@
 #include "game/scene/GameMenuLayer.h"
 #include "game/scene/LetterBoxLayer.h"
 #include "game/scene/LinedNodeTable.h"
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include "app/common/WindowUtil.h"
 #include "platform/render/LayerColor.h"

@@ -11,7 +11,7 @@
 #include "game/scene/result/GameResultSceneData.h"
 #include "game/scene/result/ResultEventData.h"
 #include "tests/game/area/ReplacedStageBuild.h"
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include "app/common/UserDefaultUtil.h"
 #include "app/popup/ErrorPopup.h"

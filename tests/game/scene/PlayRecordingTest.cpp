@@ -4,7 +4,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include "platform/scene/Director.h"
 #include "service/video/EveryplayManager.h"

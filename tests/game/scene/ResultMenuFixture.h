@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include "app/common/UserDefaultKey.h"
 #include "app/common/UserDefaultUtil.h"

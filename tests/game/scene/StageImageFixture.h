@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include "game/system/Level.h"
 #include "game/system/json/LevelLoader.h"

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
-#include "tests/platform/audio/OggTone.h"
+#include "tests/support/OggTone.h"
 
 #include <gtest/gtest.h>
 

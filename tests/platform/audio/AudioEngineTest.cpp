@@ -3,7 +3,7 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/storage/FileUtils.h"
 
-#include "tests/platform/audio/OggTone.h"
+#include "tests/support/OggTone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "tests/platform/bridge/StandInFixture.h"
 
-#include "OggTone.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/OggTone.h"
 #include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "tests/platform/audio/OggTone.h"
+#include "tests/support/OggTone.h"
 
 #include <vorbis/vorbisenc.h>
 

@@ -1,4 +1,4 @@
-#include "tests/game/scene/PlayFixture.h"
+#include "tests/support/PlayFixture.h"
 
 #include "core/localize/LabelUtils.h"
 #include "game/system/Ball.h"
