@@ -65,7 +65,7 @@ std::string prepareOutput(const std::string& path)
 
 } // namespace
 
-DesktopRunner::DesktopRunner(const RunnerOptions& options) : _options(options) {}
+DesktopRunner::DesktopRunner(const RunnerOptions& options, StartHook start) : _options(options), _start(start) {}
 
 DesktopRunner::~DesktopRunner()
 {
@@ -80,6 +80,9 @@ void DesktopRunner::reportFailure(const std::string& message)
 
 int DesktopRunner::run()
 {
+    if (_start != nullptr) {
+        _start(nullptr, nullptr);
+    }
     std::string error;
     if (!setUp(&error)) {
         reportFailure(error);

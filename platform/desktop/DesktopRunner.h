@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bridge/StartHook.h"
 #include "platform/desktop/AppLifecycle.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/FrameStats.h"
@@ -22,9 +23,10 @@ class Scene;
 class SilentAudioDevice;
 class WindowView;
 
-// Runs the application object that exists when run() is called, in a window or
-// headless, frame by frame through the director. A window opens at the size it had
-// when the last run ended, unless the options give one.
+// Runs the application object that the start hook makes (without one, the one that
+// exists when run() is called), in a window or headless, frame by frame through the
+// director. A window opens at the size it had when the last run ended, unless the
+// options give one.
 //   input (window events, then the script's events of the frame), runFrame(dt),
 //   then the frame's screenshots and tree dumps.
 // Window frames are paced to the director's animation interval when the swap does not
@@ -35,7 +37,7 @@ class DesktopRunner {
 public:
     static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
 
-    explicit DesktopRunner(const RunnerOptions& options);
+    explicit DesktopRunner(const RunnerOptions& options, StartHook start = nullptr);
     ~DesktopRunner();
 
     // 0 when the run ended normally; 1 when something could not be set up or an
@@ -62,6 +64,7 @@ private:
     void reportFailure(const std::string& message);
 
     RunnerOptions _options;
+    StartHook _start;
     InputScript _script;
     AppLifecycle _lifecycle;
     FrameStats _stats;

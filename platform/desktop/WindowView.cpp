@@ -1,12 +1,12 @@
 #include "platform/desktop/WindowView.h"
 
 #include "platform/desktop/AppLifecycle.h"
-#include "platform/desktop/TextInput.h"
 #include "platform/desktop/WindowSizeStore.h"
 #include "platform/render/GL.h"
 #include "platform/render/GLExtensions.h"
 #include "platform/render/Image.h"
 #include "platform/scene/EventKeyboard.h"
+#include "platform/scene/TextInput.h"
 #include "platform/storage/FileUtils.h"
 
 #include <SDL.h>

@@ -1,11 +1,11 @@
 #include "platform/ui/EditBox.h"
 
 #include "platform/base/StringUtils.h"
-#include "platform/desktop/TextInput.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/EventListenerKeyboard.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
+#include "platform/scene/TextInput.h"
 #include "platform/scene/Touch.h"
 #include "platform/text/Label.h"
 #include "platform/ui/EditBoxDelegate.h"

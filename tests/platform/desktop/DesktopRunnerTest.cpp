@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopRunner.h"
 
 #include "platform/bridge/JavaBridge.h"
-#include "platform/desktop/EngineDemoApplication.h"
 #include "platform/render/GL.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 
+#include "tests/platform/desktop/EngineDemoApplication.h"
 #include "tests/platform/desktop/RecordingApplication.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -227,6 +228,25 @@ TEST_F(DesktopRunnerTest, TreeDumpParsesBackWithEveryField)
     rapidjson::Document last;
     ASSERT_FALSE(last.Parse(read(file("last.json")).c_str()).HasParseError());
     EXPECT_EQ(last["frame"].GetInt(), 3);
+}
+
+TEST_F(DesktopRunnerTest, RunsTheApplicationItsStartHookMakes)
+{
+    static std::unique_ptr<EngineDemoApplication> started;
+    static int starts = 0;
+    options.frames = 2;
+    options.screenshots = {{2, file("started.png")}};
+    {
+        DesktopRunner runner(options, [](JNIEnv*, jobject) {
+            ++starts;
+            started = std::make_unique<EngineDemoApplication>();
+        });
+        EXPECT_EQ(starts, 0) << "the hook runs when the run starts";
+        ASSERT_EQ(runner.run(), 0);
+    }
+    started.reset();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(std::filesystem::exists(file("started.png")));
 }
 
 TEST_F(DesktopRunnerTest, DemoScreenshotShowsTheScriptedTouchWhereItWasMade)

@@ -1,13 +1,13 @@
 // Runs under Xvfb (see CMakeLists.txt): a real SDL window, fed with SDL events.
 #include "platform/desktop/DesktopRunner.h"
 
-#include "platform/desktop/TextInput.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TextInput.h"
 #include "platform/storage/FileUtils.h"
 
 #include "tests/platform/desktop/RecordingApplication.h"

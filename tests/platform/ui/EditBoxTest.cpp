@@ -1,11 +1,11 @@
 #include "platform/ui/EditBox.h"
 
-#include "platform/desktop/TextInput.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventKeyboard.h"
 #include "platform/scene/EventListenerKeyboard.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TextInput.h"
 #include "platform/text/Label.h"
 #include "platform/ui/EditBoxDelegate.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/EngineDemoScene.h"
+#include "tests/platform/desktop/EngineDemoScene.h"
 
 #include "platform/render/BlendFunc.h"
 #include "platform/render/Renderer.h"

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The engine demo's scene: a dark backdrop, a square that swings from side to side,
+// The demo application's scene: a dark backdrop, a square that swings from side to side,
 // and a marker under the finger (or mouse) that lights up while pressed.
 class EngineDemoScene : public Scene {
 public:

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The engine's own demo, started by the program while no game application is linked:
-// one scene that draws and follows the mouse.
+// A stand-in for the game in the runner's tests: one scene that draws and follows
+// the mouse.
 class EngineDemoApplication : public Application {
 public:
     bool applicationDidFinishLaunching() override;

@@ -1,4 +1,4 @@
-#include "platform/desktop/TextInput.h"
+#include "platform/scene/TextInput.h"
 
 namespace platform {
 

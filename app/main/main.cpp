@@ -1,17 +1,12 @@
 #include "platform/bridge/StartHook.h"
 #include "platform/desktop/DesktopRunner.h"
-#include "platform/desktop/EngineDemoApplication.h"
 #include "platform/desktop/RunnerOptions.h"
 #include "platform/storage/FileUtils.h"
 
 #include <malloc.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
-
-// Defined by the game when it is linked in; the engine demo runs without it.
-#pragma weak platform_application_start
 
 int main(int argc, char** argv)
 {
@@ -36,12 +31,6 @@ int main(int argc, char** argv)
     files->setSearchPaths(
         {PLINKORA_BINARY_DIR, PLINKORA_SOURCE_DIR, PLINKORA_BINARY_DIR "/res", PLINKORA_SOURCE_DIR "/res"});
 
-    std::unique_ptr<platform::EngineDemoApplication> demo;
-    if (platform_application_start != nullptr) {
-        platform_application_start(nullptr, nullptr);
-    } else {
-        demo = std::make_unique<platform::EngineDemoApplication>();
-    }
-    platform::DesktopRunner runner(options);
+    platform::DesktopRunner runner(options, platform_application_start);
     return runner.run();
 }

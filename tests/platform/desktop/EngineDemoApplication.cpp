@@ -1,7 +1,7 @@
-#include "platform/desktop/EngineDemoApplication.h"
+#include "tests/platform/desktop/EngineDemoApplication.h"
 
-#include "platform/desktop/EngineDemoScene.h"
 #include "platform/scene/Director.h"
+#include "tests/platform/desktop/EngineDemoScene.h"
 
 namespace platform {
 

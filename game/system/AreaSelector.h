@@ -1,4 +1,0 @@
-#pragma once
-
-// The catalogue moved to the story library.
-#include "game/area/AreaSelector.h"
