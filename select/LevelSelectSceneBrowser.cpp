@@ -29,7 +29,6 @@
 
 #include <map>
 
-using level_select_scene::hold;
 using level_select_scene::sendScreen;
 
 namespace {
@@ -100,7 +99,7 @@ void LevelSelectScene::onStageSelected(StageTableCell* cell, LevelCard* card, bo
 
 void LevelSelectScene::openStageDetail(LevelCard* card)
 {
-    const std::shared_ptr<LevelCard> held = hold(card);
+    const std::shared_ptr<LevelCard> held = platform::retainedHandle(card);
     const std::weak_ptr<int> alive = lifetime();
     CraftStageDetailPopupProcedure::process(
         CraftStageDetailPopupProcedure::STAGE_SELECT, CraftStageDetailPopup::BEGIN,

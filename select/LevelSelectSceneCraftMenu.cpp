@@ -29,8 +29,6 @@
 
 #include <algorithm>
 
-using level_select_scene::hold;
-
 namespace {
 
 void showNetworkError()
@@ -93,8 +91,8 @@ bool LevelSelectScene::stepBackFromEmptyCell(StageTableCell* cell)
 
 void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
 {
-    const std::shared_ptr<StageTableCell> heldCell = hold(cell);
-    const std::shared_ptr<LevelCard> heldCard = hold(card);
+    const std::shared_ptr<StageTableCell> heldCell = platform::retainedHandle(cell);
+    const std::shared_ptr<LevelCard> heldCard = platform::retainedHandle(card);
     const std::weak_ptr<int> alive = lifetime();
     const stage::remote::Information record = card->getStageData()->getRemoteInformation();
     auto afterReload = [this, heldCell, alive] {
@@ -157,8 +155,8 @@ void LevelSelectScene::removeStage(StageTableCell* cell, LevelCard* card)
 
 void LevelSelectScene::cancelFavorite(StageTableCell* cell, LevelCard* card)
 {
-    const std::shared_ptr<StageTableCell> heldCell = hold(cell);
-    const std::shared_ptr<LevelCard> heldCard = hold(card);
+    const std::shared_ptr<StageTableCell> heldCell = platform::retainedHandle(cell);
+    const std::shared_ptr<LevelCard> heldCard = platform::retainedHandle(card);
     const std::weak_ptr<int> alive = lifetime();
     const stage::remote::Information record = card->getStageData()->getRemoteInformation();
     auto onRemoved = [this, heldCell, heldCard, alive, record](ServiceCraftStageFavoriteResponse* response) {

@@ -3,19 +3,13 @@
 // Helpers shared by the files of LevelSelectScene; include them from those files only.
 
 #include "app/common/AnalyticsUtil.h"
+#include "platform/base/Ref.h"
 
 #include <memory>
 
 namespace level_select_scene {
 
 // Keeps a node alive for as long as a pending answer may still reach it.
-template <typename T>
-std::shared_ptr<T> hold(T* node)
-{
-    node->retain();
-    return std::shared_ptr<T>(node, [](T* held) { held->release(); });
-}
-
 inline void sendScreen(int screen)
 {
     AnalyticsUtil::sendScreen(static_cast<analytics::screen::Type>(screen), 0, "");
