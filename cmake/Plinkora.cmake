@@ -70,7 +70,8 @@ function(plinkora_test name)
       ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
   if(NOT ARG_NO_WHOLE_RUN)
     add_test(NAME ${name}.whole COMMAND ${name})
-    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 300
+    # Alone: its cases write the same scratch files as their one-case runs.
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
         ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
   endif()
   add_dependencies(${name} plinkora_data_files)
