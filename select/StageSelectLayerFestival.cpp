@@ -23,6 +23,7 @@
 #include "festival/web/ServiceFestivalInfoResponse.h"
 #include "game/scene/StageData.h"
 #include "menu/notice/VersionUpPopup.h"
+#include "platform/base/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
@@ -54,7 +55,6 @@ using HPos = zf::core::PointUtils::HPos;
 using VPos = zf::core::PointUtils::VPos;
 using stage_select_layer::easeOut;
 using stage_select_layer::FOLDER_BUTTON_MARGIN;
-using stage_select_layer::holdRetained;
 using stage_select_layer::openNetworkError;
 using stage_select_layer::screenPosition;
 
@@ -249,7 +249,7 @@ void StageSelectLayer::showFestival(FestivalPackData* pack)
     PopupManager::getInstance()->open(
         FestivalProgressPopup::create(pack, FestivalManager::getInstance()->getClearedCount()), nullptr);
     flyFestivalCards(pack, delay);
-    const std::shared_ptr<FestivalPackData> held = holdRetained(pack);
+    const std::shared_ptr<FestivalPackData> held = platform::retainedHandle(pack);
     after(delay + ANIMATION_SECONDS, [this, held] { afterFestivalFlight(held.get()); });
 }
 

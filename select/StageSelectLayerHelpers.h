@@ -5,25 +5,12 @@
 #include "app/popup/ErrorPopup.h"
 #include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
-#include "platform/base/Ref.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/actions/EaseAction.h"
-
-#include <memory>
 
 namespace stage_select_layer {
 
 inline const zf::core::PointUtils::Margin FOLDER_BUTTON_MARGIN(40.0f, 18.0f);
-
-// Keeps an engine object alive for as long as any copy of a callback holds it.
-template <typename T>
-std::shared_ptr<T> holdRetained(T* object)
-{
-    if (object != nullptr) {
-        object->retain();
-    }
-    return std::shared_ptr<T>(object, [](T* held) { platform::safeRelease(held); });
-}
 
 inline platform::ActionInterval* easeOut(platform::ActionInterval* action)
 {

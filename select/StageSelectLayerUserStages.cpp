@@ -6,6 +6,7 @@
 #include "core/localize/LabelUtils.h"
 #include "craft/service/StageCraftManager.h"
 #include "menu/profile/ProfilePicture.h"
+#include "platform/base/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/FadeIn.h"
@@ -36,7 +37,6 @@ using zf::core::PointUtils;
 using HPos = zf::core::PointUtils::HPos;
 using VPos = zf::core::PointUtils::VPos;
 using stage_select_layer::easeOut;
-using stage_select_layer::holdRetained;
 using stage_select_layer::openNetworkError;
 
 namespace {
@@ -66,7 +66,7 @@ void StageSelectLayer::getRemoteDataWithFolder(Folder* folder)
     StageCraftManager* catalogue = StageCraftManager::getInstance();
     catalogue->resetRemoteSerarchOffset(type);
     const std::weak_ptr<int> alive = _lifetime;
-    const std::shared_ptr<Folder> held = holdRetained(folder);
+    const std::shared_ptr<Folder> held = platform::retainedHandle(folder);
     catalogue->getRemoteStages(type, [this, alive, held, type](craft::ValidationResult result) {
         if (alive.expired()) {
             return;
@@ -88,7 +88,7 @@ void StageSelectLayer::getRemoteDataWithCell(AreaTableCell* cell)
     catalogue->resetRemoteSerarchOffset(type);
     LoadingManager::getInstance()->startLoading();
     const std::weak_ptr<int> alive = _lifetime;
-    const std::shared_ptr<AreaTableCell> held = holdRetained(cell);
+    const std::shared_ptr<AreaTableCell> held = platform::retainedHandle(cell);
     catalogue->getRemoteStagesAtArea(type, [this, alive, held](craft::ValidationResult result) {
         if (alive.expired()) {
             return;

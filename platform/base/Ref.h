@@ -87,9 +87,13 @@ void assignRetained(T*& slot, T* value)
 
 // Holds one reference for as long as any copy of the handle lives. A callback that
 // captures it releases the object also when it is dropped without being called.
+// A null object gives an empty handle.
 template <typename T>
 std::shared_ptr<T> retainedHandle(T* object)
 {
+    if (object == nullptr) {
+        return nullptr;
+    }
     object->retain();
     return std::shared_ptr<T>(object, [](T* held) { held->release(); });
 }

@@ -138,6 +138,7 @@ PhysicsBody::PhysicsBody(bool dynamic) : _cpBody(newCPBody(_cpBodyRoom, dynamic)
     static_assert(sizeof(cpBody) == CP_BODY_BYTES && alignof(cpBody) <= 8,
                   "the room held for the Chipmunk body fits it");
     _cpBody->userData = this;
+    registerPhysicsBodyConversion([](PhysicsBody* body) -> NodeBody* { return body; });
 }
 
 PhysicsBody::~PhysicsBody()

@@ -1,8 +1,8 @@
 #include "platform/scene/Node.h"
 
-#include "platform/physics/PhysicsBody.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
+#include "platform/scene/NodeBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/actions/Action.h"
@@ -1107,7 +1107,7 @@ void Node::setPhysicsBody(PhysicsBody* body)
         return;
     }
     NodeBody* old = _body;
-    NodeBody* incoming = body;
+    NodeBody* incoming = NodeBody::ofPhysicsBody(body);
     _physicsBody = body;
     _body = incoming;
     if (incoming != nullptr) {
