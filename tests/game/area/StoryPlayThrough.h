@@ -141,4 +141,48 @@ protected:
     platform::Vector<GameScene*> keptPlays;
 };
 
+// The play-through suites, run by the case of StoryPlayThroughTest.cpp on the solutions
+// each area's file under stages/ gives them.
+class StoryPlayThroughTest : public StoryPlayFixture, public ::testing::WithParamInterface<Solution> {};
+class StoryPlayThroughAreas19To22Test : public StoryPlayFixture, public ::testing::WithParamInterface<Solution> {};
+class StoryPlayThroughLiftsTest : public StoryPlayFixture, public ::testing::WithParamInterface<Solution> {};
+class StoryPlayThroughSwitchesTest : public StoryPlayFixture, public ::testing::WithParamInterface<Solution> {};
+class StoryPlayThroughAreas33To43Test : public StoryPlayFixture, public ::testing::WithParamInterface<Solution> {};
+
+// A short stroke high up where nothing of the stage is near: it starts the stage.
+inline const std::vector<Vec2> STARTING_STROKE {{540, 560}, {640, 560}};
+
+// The first node of that kind under the node, depth first.
+template <typename T>
+T* firstBelow(const platform::Node* node)
+{
+    for (platform::Node* child : node->getChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child)) {
+            return typed;
+        }
+        if (T* deeper = firstBelow<T>(child)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
+// Fade-out blocks and belts of the late story stages, played in the play scene.
+class StoryFadeAndBeltStagesTest : public StoryPlayFixture {
+protected:
+    // The stage opened and started by a stroke away from everything.
+    Level* startedStage(const stage::Information& stage)
+    {
+        GameScene* scene = openStage(stage);
+        EXPECT_NE(scene, nullptr);
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        runFrames(30);
+        draw(STARTING_STROKE);
+        EXPECT_TRUE(scene->getLevel()->isStarted());
+        return scene->getLevel();
+    }
+};
+
 } // namespace story_play

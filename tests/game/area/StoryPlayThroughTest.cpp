@@ -1,3 +1,4 @@
+// The play-through cases; each area's file under stages/ instantiates them with its stages' solutions.
 #include "tests/game/area/StoryPlayThrough.h"
 
 #include <gtest/gtest.h>
@@ -6,28 +7,29 @@ using namespace story_play;
 
 namespace {
 
-class StoryPlayThroughTest : public StoryPlayFixture, public ::testing::WithParamInterface<Solution> {};
-
 TEST_P(StoryPlayThroughTest, TheSolutionLineClearsTheStage)
 {
     expectSolutionClears(GetParam());
 }
 
-// Each line catches the falling balls and rolls them together, props a slope that leads
-// one ball down to the other, or falls and knocks a resting ball over.
-const Solution SOLUTIONS[] = {
-    {{0, 0}, curve({250, 250}, {415, 125}, {700, 125}, {870, 250})},
-    {{0, 1}, {{200, 90}, {200, 315}, {600, 90}, {230, 90}}},
-    {{0, 3}, {{155, 71}, {155, 381}, {622, 271}}},
-    {{1, 0}, {{200, 300}, {470, 262}, {1100, 262}}},
-    {{2, 0}, curve({230, 370}, {320, 385}, {390, 420}, {430, 470})},
-    {{2, 5}, {{30, 70}, {110, 390}, {570, 250}}},
-    // Stage 155: from under the falling blue ball over the first post and under the second
-    // down to the corner ramp; blue rolls down the line, pink down the ramp onto its lower
-    // end, and they meet in the fold.
-    {{12, 10}, {{90, 330}, {300, 285}, {530, 125}, {640, 142}}},
-};
+TEST_P(StoryPlayThroughAreas19To22Test, TheSolutionLineClearsTheStage)
+{
+    expectSolutionClears(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(StoryAreas, StoryPlayThroughTest, ::testing::ValuesIn(SOLUTIONS), solutionName);
+TEST_P(StoryPlayThroughLiftsTest, TheSolutionLineClearsTheStage)
+{
+    expectSolutionClears(GetParam());
+}
+
+TEST_P(StoryPlayThroughSwitchesTest, TheSolutionLinesClearTheStage)
+{
+    expectSolutionClears(GetParam());
+}
+
+TEST_P(StoryPlayThroughAreas33To43Test, TheSolutionLineClearsTheStage)
+{
+    expectSolutionClears(GetParam());
+}
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/area/stages/Area13.h"
@@ -7,6 +8,7 @@
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -160,5 +162,14 @@ TEST_F(StoryStageArea13Test, BeltsRunAtTheirSpeedsInTheirDirections)
 {
     expectBeltSpeeds(AREA, {{8, {100}}, {9, {-20}}});
 }
+
+// Stage 155: from under the falling blue ball over the first post and under the second
+// down to the corner ramp; blue rolls down the line, pink down the ramp onto its lower
+// end, and they meet in the fold.
+const Solution SOLUTIONS[] = {
+    {{12, 10}, {{90, 330}, {300, 285}, {530, 125}, {640, 142}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAreas, StoryPlayThroughTest, ::testing::ValuesIn(SOLUTIONS), solutionName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/area/StageBuilder.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -211,5 +213,14 @@ TEST_F(StoryStageArea26Test, ABallRollingOverTheBlockSurvivesTheLaserBuriedInIt)
     EXPECT_EQ(level->getDiedBall(), nullptr);
     EXPECT_LT(pink->getPositionX(), of(0.86, W) - 100);
 }
+
+// The line falls on the blue ball and rolls it off its ledge onto the staircase of lifts,
+// which hand it down to the pink one; the ride takes a few runs of the lifts.
+const Solution SOLUTIONS[] = {
+    {{25, 2}, {{90, 470}, {100, 520}, {200, 600}}, 2 * PLAY_FRAMES},
+};
+
+INSTANTIATE_TEST_SUITE_P(AreasTwentyThreeToTwentySeven, StoryPlayThroughLiftsTest, ::testing::ValuesIn(SOLUTIONS),
+                         solutionName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -101,5 +103,13 @@ TEST_F(StoryStageArea22Test, EveryStageMatchesItsLines)
 {
     expectEveryStageMatches(area22Lines());
 }
+
+// Stage 263: a bar laid over the rotating board catches the balls as they roll off the slope.
+const Solution SOLUTIONS[] = {
+    {{21, 10}, {{762, 361}, {984, 350}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AreasNineteenToTwentyTwo, StoryPlayThroughAreas19To22Test, ::testing::ValuesIn(SOLUTIONS),
+                         solutionName);
 
 } // namespace

@@ -1,10 +1,15 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
+
+#include "game/system/Ball.h"
+#include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -99,6 +104,34 @@ TEST_F(StoryStageArea33Test, EveryStageMatchesItsLines)
 TEST_F(StoryStageArea33Test, TheBeltRunsLeftAtTwoHundred)
 {
     expectBeltSpeeds(AREA, {{4, {-200}}});
+}
+
+// Stage 389: the blue ball on the belt is pushed ever closer to the belt's speed of 200 to
+// the left, and carried out through the open left edge, which fails the attempt.
+TEST_F(StoryFadeAndBeltStagesTest, TheBeltCarriesTheBlueBallOutThroughTheLeftEdge)
+{
+    Level* level = startedStage({32, 4});
+    ASSERT_NE(level, nullptr);
+    Ball* blue = level->getBalls()[0];
+    float previous = 0.0f;
+    // Along the belt, before the ball rolls off its round end.
+    for (int frame = 0; frame < 80; ++frame) {
+        runFrames(1);
+        const float velocity = blue->getPhysicsBody()->getVelocity().x;
+        EXPECT_LE(velocity, previous) << frame;
+        EXPECT_GT(velocity, -200.5f) << frame;
+        previous = velocity;
+    }
+    EXPECT_LT(previous, -140.0f);
+    bool leftThroughTheEdge = false;
+    for (int frame = 0; frame < 120 && !leftThroughTheEdge; ++frame) {
+        runFrames(1);
+        leftThroughTheEdge = blue->getPositionX() < 0.0f;
+    }
+    EXPECT_TRUE(leftThroughTheEdge);
+    GameResultScene* result = playUntilResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->getData()->isCompleted());
 }
 
 } // namespace

@@ -1,10 +1,17 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
+
+#include "game/system/Ball.h"
+#include "game/system/line/UserLine.h"
+#include "game/system/object/FadeOutObject.h"
+#include "platform/physics/PhysicsBody.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -98,5 +105,62 @@ TEST_F(StoryStageArea36Test, BeltsRunAtTheirWholeSpeedsEachItsWay)
 {
     expectBeltSpeeds(AREA, {{7, {650, -1200}}, {9, {250, 200}}, {11, {2000}}});
 }
+
+// Stage 421: the balls land on the fading floor; its first contact starts the fade, and 0.9 s
+// (54 steps) later the block has neither shapes nor drawing, the balls bouncing on it
+// meanwhile starting nothing anew; then the balls fall out of the level and the attempt fails.
+TEST_F(StoryFadeAndBeltStagesTest, TheFloorVanishesItsFadeTimeAfterTheFirstContact)
+{
+    Level* level = startedStage({35, 0});
+    ASSERT_NE(level, nullptr);
+    FadeOutObject* floor = firstBelow<FadeOutObject>(level);
+    ASSERT_NE(floor, nullptr);
+    for (int frame = 0; frame < 120 && !floor->isFading(); ++frame) {
+        runFrames(1);
+    }
+    ASSERT_TRUE(floor->isFading());
+    const std::vector<Ball*> balls(level->getBalls().begin(), level->getBalls().end());
+    for (Ball* ball : balls) {
+        EXPECT_LT(ball->getPositionY(), 60.0f + 22.0f + 10.0f);
+    }
+
+    platform::PhysicsBody* body = floor->getBodyHolder()->getPhysicsBody();
+    body->retain();
+    // The starting line, drawn higher than the balls, lands on the fading floor meanwhile.
+    auto* line = firstBelow<UserLine>(director->getRunningScene());
+    ASSERT_NE(line, nullptr);
+    bool lineLanded = false;
+    for (int frame = 0; frame < 53; ++frame) {
+        const float falling = line->getPhysicsBody()->getVelocity().y;
+        runFrames(1);
+        lineLanded = lineLanded || (falling < -100.0f && line->getPhysicsBody()->getVelocity().y > falling / 2.0f);
+    }
+    EXPECT_TRUE(lineLanded);
+    EXPECT_FALSE(body->getShapes().empty());
+    EXPECT_NE(floor->getShapeNode(), nullptr);
+    runFrames(1);
+    EXPECT_TRUE(body->getShapes().empty());
+    EXPECT_TRUE(floor->getChildren().empty());
+    body->release();
+
+    GameResultScene* result = playUntilResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->getData()->isCompleted());
+    for (Ball* ball : balls) {
+        EXPECT_LT(ball->getPositionY(), 60.0f);
+    }
+}
+
+const Solution SOLUTIONS[] = {
+    // A V laid on the fading floor catches both falling balls and rolls them together at its
+    // foot before the floor is gone.
+    {{35, 0}, {{290, 300}, {568, 75}, {846, 300}}},
+    // A rod dropped on the pink ball rolls it off its box; a second one rolls the blue ball
+    // off the fading column a moment later, and the pink ball catches it in the fall.
+    {{35, 1}, {{585, 540}, {700, 620}}, PLAY_FRAMES, {{15, {{585, 326}, {700, 406}}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AreasThirtyThreeToFortyThree, StoryPlayThroughAreas33To43Test, ::testing::ValuesIn(SOLUTIONS),
+                         solutionName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -173,5 +175,14 @@ TEST_F(StoryStageArea19Test, TheStaircaseBeltsRunLeft)
 {
     expectBeltSpeeds(AREA, {{5, {-400, -400, -400}}});
 }
+
+// Stage 222: a bar dropped onto the middle belt holds the pink ball back while the star frame
+// carries the blue one down the staircase of belts to it.
+const Solution SOLUTIONS[] = {
+    {{18, 5}, {{550, 515}, {750, 625}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AreasNineteenToTwentyTwo, StoryPlayThroughAreas19To22Test, ::testing::ValuesIn(SOLUTIONS),
+                         solutionName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/game/area/StoryPlayThrough.h"
 #include "tests/game/area/StoryStageLines.h"
 
 #include "game/system/Ball.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace story_stage_lines;
+using namespace story_play;
 
 namespace {
 
@@ -214,5 +216,14 @@ TEST_F(StoryStageArea42Test, LasersWithoutASwitchStayThroughThePlay)
         level->removeFromParentAndCleanup(true);
     }
 }
+
+// A ramp over each gap beside the fading block holds the ball on its belt; once the
+// block is gone both belts throw their balls together over the gap.
+const Solution SOLUTIONS[] = {
+    {{41, 5}, {{295, 261}, {424, 432}, {489, 445}}, PLAY_FRAMES, {{0, {{838, 257}, {714, 444}, {654, 441}}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AreasThirtyThreeToFortyThree, StoryPlayThroughAreas33To43Test, ::testing::ValuesIn(SOLUTIONS),
+                         solutionName);
 
 } // namespace
