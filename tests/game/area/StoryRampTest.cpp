@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct Ramp {
     std::vector<Vec2> strokeInTheFill;
     std::vector<Vec2> startingStroke;
 };
+
+void PrintTo(const Ramp& ramp, std::ostream* out)
+{
+    *out << "stage " << LevelManager::getStageNumber(ramp.stage);
+}
 
 Vec2 arcPoint(const Ramp& ramp, float radius, int degrees)
 {
@@ -91,7 +97,10 @@ TEST_P(StoryRampTest, TheFillRefusesStrokesAndTheBallRollsOverTheRamp)
     EXPECT_LT(frame, story_play::PLAY_FRAMES) << "the ball never reached the ramp's low end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas12And16, StoryRampTest, ::testing::ValuesIn(RAMPS));
+INSTANTIATE_TEST_SUITE_P(Areas12And16, StoryRampTest, ::testing::ValuesIn(RAMPS),
+                         [](const ::testing::TestParamInfo<Ramp>& ramp) {
+                             return "Stage" + std::to_string(LevelManager::getStageNumber(ramp.param.stage));
+                         });
 
 class StoryRampPictureTest : public StageImageFixture {
 protected:
