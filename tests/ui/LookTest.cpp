@@ -89,7 +89,7 @@ TEST_F(LookTest, DropShadowReachesBeyondEveryEdgeAndFadesWithItsNode)
 
 TEST_F(LookTest, DropShadowNeedsItsFrameAndLeavesTheNodeAloneWithout)
 {
-    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath());
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath("ui"));
     auto* node = Node::create();
     EXPECT_EQ(DropShadow::create(node), nullptr);
     EXPECT_EQ(node->getChildrenCount(), 0u);
@@ -170,7 +170,8 @@ protected:
 
     static std::string fontPath()
     {
-        return (std::filesystem::path(sheetPath()).parent_path().parent_path() / "fonts" / "DejaVuSans.ttf").string();
+        return (std::filesystem::path(builtSheetPath("ui")).parent_path().parent_path() / "fonts" / "DejaVuSans.ttf")
+            .string();
     }
 
     template <typename T>

@@ -35,7 +35,6 @@ protected:
     void SetUp() override
     {
         WidgetFixture::SetUp();
-        platform::FileUtils::getInstance()->setSearchPaths({PLINKORA_RESOURCE_ROOT});
         platform::AndroidLog::getInstance().setStderrEnabled(false);
         javaSide.install();
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(popupSheet()));
