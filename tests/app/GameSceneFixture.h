@@ -8,7 +8,6 @@
 #include "platform/storage/FileUtils.h"
 #include "tests/app/AppFixture.h"
 #include "tests/platform/scene/SceneTestSupport.h"
-#include "tests/support/TestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,7 @@ protected:
         context = platform::HeadlessGLContext::create(8, 8, &error);
         ASSERT_NE(context, nullptr) << error;
         context->makeCurrent();
-        useTestResources();
+        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
         for (sprite::Type type : STARTUP_SHEETS) {
             SpriteFrameManager::getInstance()->addSpriteFrames(type);
         }

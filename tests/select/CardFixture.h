@@ -28,6 +28,7 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
+        sharedHeadlessContext(1136, 640);
         useTestResources();
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builtSheetPath(sheet)))

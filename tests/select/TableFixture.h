@@ -29,13 +29,18 @@ protected:
     {
         CatalogueFixture::SetUp();
         sharedHeadlessContext(CONTEXT_WIDTH, CONTEXT_HEIGHT);
-        useTestResources();
+        // Not the game's folders: without the sources' res/ the strings stay unloaded and the
+        // tables lay out their keys.
+        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
+                                 std::string(PLINKORA_RESOURCE_ROOT) + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
         for (const char* sheet : SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builtSheetPath(sheet)))
                 << sheet;
         }
         view = WindowlessView::create(DESIGN_WIDTH, 640.0f, DESIGN_WIDTH, 640.0f);
         director->setOpenGLView(view);
+        // Again once shown: the window size reaches the director then.
+        setWindowHeight(640.0f);
         scene = platform::Scene::create();
         director->runWithScene(scene);
         runFrames(1);

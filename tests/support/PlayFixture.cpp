@@ -10,7 +10,6 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
 #include "tests/support/SharedHeadlessContext.h"
-#include "tests/support/TestResources.h"
 #include "tests/support/WhiteFrameSheet.h"
 
 #include <memory>
@@ -76,7 +75,9 @@ void PlayFixture::SetUp()
     SceneTestPlayer::SetUp();
     sharedHeadlessContext(CONTEXT_WIDTH, CONTEXT_HEIGHT);
     writeSceneSheet(writableDir);
-    useTestResources({writableDir.string()});
+    // The strings stay unloaded: the scenes show their keys.
+    platform::FileUtils::getInstance()->setSearchPaths(
+        {writableDir.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
     zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile((writableDir / "scene_sheet.plist").string());
@@ -89,6 +90,7 @@ void PlayFixture::TearDown()
 {
     gimmicks.reset();
     platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile((writableDir / "scene_sheet.plist").string());
+    platform::FileUtils::getInstance()->setSearchPaths({});
     SceneTestPlayer::TearDown();
 }
 

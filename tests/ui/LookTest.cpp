@@ -7,6 +7,7 @@
 #include "platform/render/Mat4.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
+#include "tests/support/ExpectedMissingFrame.h"
 #include "ui/Card.h"
 #include "ui/LevelCard.h"
 #include "ui/effect/CircleClippingShader.h"
@@ -91,7 +92,10 @@ TEST_F(LookTest, DropShadowNeedsItsFrameAndLeavesTheNodeAloneWithout)
 {
     SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath("ui"));
     auto* node = Node::create();
-    EXPECT_EQ(DropShadow::create(node), nullptr);
+    {
+        ExpectedMissingFrame missing("ui_dropshadow.png");
+        EXPECT_EQ(DropShadow::create(node), nullptr);
+    }
     EXPECT_EQ(node->getChildrenCount(), 0u);
     EXPECT_FALSE(node->isCascadeOpacityEnabled());
 }
