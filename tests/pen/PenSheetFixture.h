@@ -4,6 +4,7 @@
 #include "platform/render/HeadlessGLContext.h"
 #include "platform/scene/Scene.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/TestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,7 @@ protected:
         ASSERT_NE(context, nullptr) << error;
         context->makeCurrent();
         previousRoot = files()->getResourceRoot();
-        files()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        // Data files are found under "res/", sheets by their "res/texture/" names.
-        files()->setSearchPaths(
-            {std::string(PLINKORA_RESOURCE_ROOT) + "/res/", std::string(PLINKORA_RESOURCE_ROOT) + "/"});
+        useTestResources();
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
         scene = startScene();

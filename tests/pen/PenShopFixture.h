@@ -15,20 +15,14 @@
 // Java side with a network and a reward video ready, and a new player.
 class PenShopFixture : public WidgetFixture {
 protected:
+    PenShopFixture() : WidgetFixture({"popup", "pen_hint"}) {}
+
     void SetUp() override
     {
         WidgetFixture::SetUp();
-        // Generated data files are found under the build's "res/", its sheets by their
-        // "res/texture/" names, and the shaders in the sources, the widgets' resource root.
-        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
-                                                            std::string(PLINKORA_RESOURCE_ROOT) + "/",
-                                                            std::string(PLINKORA_SOURCE_DIR) + "/"});
         platform::UserDefault::destroyInstance();
         platform::AndroidLog::getInstance().setStderrEnabled(false);
         javaSide.install();
-        for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
-        }
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
         user = UserDataManager::getInstance();
@@ -42,11 +36,7 @@ protected:
     {
         PopupManager::getInstance()->closeAll();
         runFrames(2);
-        for (const char* sheet : SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
-        }
         WidgetFixture::TearDown();
-        platform::FileUtils::getInstance()->setSearchPaths({});
         platform::UserDefault::destroyInstance();
         platform::AndroidLog::getInstance().setStderrEnabled(true);
     }
@@ -79,12 +69,4 @@ protected:
     platform::AudioEngine audio;
     platform::JavaStandIns javaSide {&audio};
     UserDataManager* user = nullptr;
-
-private:
-    static constexpr const char* SHEETS[] = {"popup", "pen_hint"};
-
-    static std::string sheetPath(const char* sheet)
-    {
-        return std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet + ".plist";
-    }
 };

@@ -7,6 +7,7 @@
 #include "platform/storage/UserDefault.h"
 #include "player/data/UserDataManager.h"
 #include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/support/TestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
         std::filesystem::create_directories(writableDir);
         files()->setWritablePath(writableDir);
         platform::UserDefault::destroyInstance();
-        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/"});
+        useTestResources();
 
         manager = UserDataManager::getInstance();
         manager->setPenPossession({1, 0, 0});

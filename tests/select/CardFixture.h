@@ -3,17 +3,17 @@
 #include "app/common/LocalizeManager.h"
 #include "core/localize/LabelUtils.h"
 #include "platform/render/GLRenderHost.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/SharedHeadlessContext.h"
+#include "tests/support/TestResources.h"
+#include "tests/support/WindowlessView.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace select_test {
@@ -28,24 +28,19 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
-        // The generated sheets, fonts and strings of the build (also under the "res/" paths the
-        // scenes' sheet lists and stage objects name), and the engine's shaders.
-        files()->setSearchPaths({resourceRoot() + "/res/", resourceRoot() + "/", PLINKORA_SOURCE_DIR});
-        ASSERT_NE(context(), nullptr);
-        context()->makeCurrent();
+        sharedHeadlessContext(1136, 640);
+        useTestResources();
         for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builtSheetPath(sheet)))
+                << sheet;
         }
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
                                            resourceRoot() + "/res/fonts/NotoSans-Regular.ttf");
         LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
-        view = new View();
-        view->setFrameSize(1136, 640);
-        view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
+        view = WindowlessView::create(1136, 640, 1136, 640);
         director->setOpenGLView(view);
-        view->release();
-        host = std::make_unique<platform::GLRenderHost>(context());
-        director->setRenderHost(host.get());
+        host = sharedRenderHost(1136, 640);
+        director->setRenderHost(host);
         scene = platform::Scene::createWithPhysics();
         director->runWithScene(scene);
         runFrames(1);
@@ -53,11 +48,10 @@ protected:
 
     void TearDown() override
     {
-        host.reset();
         platform::Director::destroyInstance();
         platform::AutoreleasePool::getInstance().drain();
         for (const char* sheet : SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath(sheet));
         }
         PlayerFixture::TearDown();
     }
@@ -98,29 +92,14 @@ protected:
         return label != nullptr ? label->getString() : "<no label>";
     }
 
-    platform::GLView* view = nullptr;
+    WindowlessView* view = nullptr;
     platform::Scene* scene = nullptr;
-    std::unique_ptr<platform::GLRenderHost> host;
+    platform::GLRenderHost* host = nullptr;
 
 private:
     static constexpr const char* SHEETS[] = {"ui", "home_scene", "common", "countries", "picture", "gimmicks"};
 
-    class View : public platform::GLView {};
-
-    static std::string sheetPath(const char* sheet) { return resourceRoot() + "/res/texture/" + sheet + ".plist"; }
     static std::string resourceRoot() { return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string(); }
-    static platform::HeadlessGLContext* context()
-    {
-        static std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-            std::string error;
-            auto created = platform::HeadlessGLContext::create(1136, 640, &error);
-            if (!created) {
-                ADD_FAILURE() << "headless GL context: " << error;
-            }
-            return created;
-        }();
-        return instance.get();
-    }
 };
 
 } // namespace select_test

@@ -38,10 +38,6 @@ protected:
         WithStageService::SetUp();
         // Frames are stepped, not drawn: the tests read the scene graph.
         director->setRenderHost(nullptr);
-        // Story thumbnails read files named from the build folder ("res/gimmick/...") and the
-        // engine's shaders from the source tree ("res/shader/...").
-        const std::string root = std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string();
-        files()->setSearchPaths({root + "/res/", root + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
         for (const char* sheet : EXTRA_SHEETS) {
             ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(extraSheetPath(sheet)))
                 << sheet;

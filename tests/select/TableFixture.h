@@ -3,18 +3,16 @@
 #include "tests/select/CatalogueFixture.h"
 
 #include "app/common/SoundManager.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/SharedHeadlessContext.h"
+#include "tests/support/TestResources.h"
+#include "tests/support/WindowlessView.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace select_test {
@@ -30,16 +28,18 @@ protected:
     void SetUp() override
     {
         CatalogueFixture::SetUp();
-        context();
-        // Pictures come from the build's resources, shaders from the source tree.
-        files()->setSearchPaths(
-            {(buildRoot() / "res").string() + "/", buildRoot().string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
+        sharedHeadlessContext(CONTEXT_WIDTH, CONTEXT_HEIGHT);
+        // Not the game's folders: without the sources' res/ the strings stay unloaded and the
+        // tables lay out their keys.
+        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
+                                 std::string(PLINKORA_RESOURCE_ROOT) + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
         for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
+            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builtSheetPath(sheet)))
+                << sheet;
         }
-        view = new View();
+        view = WindowlessView::create(DESIGN_WIDTH, 640.0f, DESIGN_WIDTH, 640.0f);
         director->setOpenGLView(view);
-        view->release();
+        // Again once shown: the window size reaches the director then.
         setWindowHeight(640.0f);
         scene = platform::Scene::create();
         director->runWithScene(scene);
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         for (const char* sheet : SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
+            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath(sheet));
         }
         CatalogueFixture::TearDown();
     }
@@ -109,34 +109,11 @@ protected:
 private:
     static constexpr const char* SHEETS[] = {"common", "ui", "popup", "gimmicks", "home_scene"};
 
-    class View : public platform::GLView {};
+    // Tall enough for every window height the tests ask for.
+    static constexpr int CONTEXT_WIDTH = 1136;
+    static constexpr int CONTEXT_HEIGHT = 852;
 
-    static std::string sheetPath(const std::string& sheet)
-    {
-        return (buildRoot() / "res" / "texture" / (sheet + ".plist")).string();
-    }
-
-    static std::filesystem::path buildRoot()
-    {
-        return std::filesystem::path(PLINKORA_RESOURCE_ROOT).lexically_normal();
-    }
-
-    static platform::HeadlessGLContext* context()
-    {
-        static const std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-            std::string error;
-            auto created = platform::HeadlessGLContext::create(1136, 852, &error);
-            if (!created) {
-                std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
-                std::abort();
-            }
-            return created;
-        }();
-        instance->makeCurrent();
-        return instance.get();
-    }
-
-    View* view = nullptr;
+    WindowlessView* view = nullptr;
 };
 
 } // namespace select_test

@@ -5,13 +5,14 @@
 #include "game/area/LevelManager.h"
 #include "pen/shop/PenCategoryPopup.h"
 #include "platform/render/GLRenderHost.h"
-#include "platform/scene/GLView.h"
 #include "platform/text/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "player/data/UserDataManager.h"
 #include "service/share/SharePopup.h"
 #include "service/share/ShareUtil.h"
 #include "tests/app/PopupSceneFixture.h"
+#include "tests/support/TestResources.h"
+#include "tests/support/WindowlessView.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,12 @@ constexpr const char* SOCIAL = "jp/co/zofarin/libzfcore/social/request/SocialReq
 
 class ShareTest : public PopupSceneFixture {
 protected:
-    class View : public platform::GLView {};
-
     void SetUp() override
     {
         PopupSceneFixture::SetUp();
-        // The shaders of stage pictures are read from the source tree.
-        platform::FileUtils::getInstance()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
-                                                            std::string(PLINKORA_RESOURCE_ROOT) + "/",
-                                                            std::string(PLINKORA_SOURCE_DIR) + "/"});
-        view = new View();
-        view->setFrameSize(1136, 640);
+        useTestResources();
+        view = WindowlessView::create(1136, 640, 1136, 640);
         director->setOpenGLView(view);
-        view->release();
         host = std::make_unique<platform::GLRenderHost>(context.get());
         director->setRenderHost(host.get());
         standIns.hooks().backgroundCycle = [this] { ++leftForAnotherApp; };
@@ -100,7 +94,7 @@ protected:
         }
     }
 
-    View* view = nullptr;
+    WindowlessView* view = nullptr;
     std::unique_ptr<platform::GLRenderHost> host;
     int leftForAnotherApp = 0;
 };

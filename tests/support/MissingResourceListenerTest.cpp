@@ -1,6 +1,7 @@
 #include "tests/support/MissingResourceListener.h"
 
 #include "platform/render/MissingResources.h"
+#include "tests/support/ExpectedMissingFrame.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -35,6 +36,20 @@ TEST(MissingResourceListenerTest, ATestStartsWithAnEmptyRecord)
     platform::MissingResources::reportFrame("left over.png");
     MissingResourceListener().OnTestStart(currentTest());
     EXPECT_TRUE(platform::MissingResources::frames().empty());
+}
+
+TEST(MissingResourceListenerTest, AnExpectedMissIsForgivenInItsScopeAndByItsNameAlone)
+{
+    MissingResourceListener listener;
+    platform::MissingResources::reportFrame("shadow.png");
+    {
+        ExpectedMissingFrame expected("shadow.png");
+        platform::MissingResources::reportFrame("shadow.png");
+        platform::MissingResources::reportFrame("lock.png");
+    }
+    platform::MissingResources::reportFrame("shadow.png");
+    EXPECT_NONFATAL_FAILURE(listener.OnTestEnd(currentTest()),
+                            "sprite frames asked for but not loaded: shadow.png, lock.png, shadow.png");
 }
 
 } // namespace

@@ -7,16 +7,19 @@
 #include "game/system/object/Box.h"
 #include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
+#include "tests/support/SharedHeadlessContext.h"
 #include "tests/support/WhiteFrameSheet.h"
 
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
+
+// Tall enough for every window the tests open.
+constexpr int CONTEXT_WIDTH = 1136;
+constexpr int CONTEXT_HEIGHT = 852;
 
 // Every frame the menu, the play and result scenes, their popups and the player's pen look up,
 // side by side on one strip.
@@ -60,39 +63,19 @@ void writeSceneSheet(const std::filesystem::path& folder)
     writeWhiteFrameSheet(folder, "scene_sheet", frames);
 }
 
-platform::HeadlessGLContext* context()
-{
-    static const std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-        std::string error;
-        auto created = platform::HeadlessGLContext::create(1136, 852, &error);
-        if (!created) {
-            ADD_FAILURE() << "headless GL context: " << error;
-        }
-        return created;
-    }();
-    return instance.get();
-}
-
 } // namespace
 
 platform::GLRenderHost* PlayFixture::renderHost()
 {
-    static const std::unique_ptr<platform::GLRenderHost> instance = std::make_unique<platform::GLRenderHost>(context());
-    return instance.get();
-}
-
-PlayFixture::TouchView* PlayFixture::TouchView::create()
-{
-    auto* created = new (std::nothrow) TouchView();
-    return platform::autoreleaseIfInitialized(created, created != nullptr);
+    return sharedRenderHost(CONTEXT_WIDTH, CONTEXT_HEIGHT);
 }
 
 void PlayFixture::SetUp()
 {
     SceneTestPlayer::SetUp();
-    ASSERT_NE(context(), nullptr);
-    context()->makeCurrent();
+    sharedHeadlessContext(CONTEXT_WIDTH, CONTEXT_HEIGHT);
     writeSceneSheet(writableDir);
+    // The strings stay unloaded: the scenes show their keys.
     platform::FileUtils::getInstance()->setSearchPaths(
         {writableDir.string() + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
     zf::core::LabelUtils::registerFont(zf::core::LabelUtils::getDefaultLanguage(),
@@ -113,9 +96,7 @@ void PlayFixture::TearDown()
 
 void PlayFixture::openWindow(float height)
 {
-    view = TouchView::create();
-    view->setFrameSize(1136, height);
-    view->setDesignResolutionSize(1136, 640, platform::ResolutionPolicy::FIXED_WIDTH);
+    view = WindowlessView::create(1136, height, 1136, 640);
     director->setOpenGLView(view);
 }
 

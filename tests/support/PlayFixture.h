@@ -4,8 +4,8 @@
 #include "tests/game/system/GimmickAssets.h"
 
 #include "platform/scene/EventTouch.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/WindowlessView.h"
 
 #include <memory>
 #include <string>
@@ -23,11 +23,6 @@ class GLRenderHost;
 // the gimmicks' assets.
 class PlayFixture : public SceneTestPlayer {
 protected:
-    class TouchView : public platform::GLView {
-    public:
-        static TouchView* create();
-    };
-
     void SetUp() override;
     void TearDown() override;
 
@@ -57,7 +52,7 @@ protected:
     // Renders the director's frames and completes render-texture saves.
     static platform::GLRenderHost* renderHost();
 
-    TouchView* view = nullptr;
+    WindowlessView* view = nullptr;
     // So that every stage object can be made.
     std::unique_ptr<GimmickAssets> gimmicks;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Size.h"
+#include "platform/render/GLRenderHost.h"
 #include "platform/render/HeadlessGLContext.h"
 
 #include <cstdio>
@@ -25,4 +27,20 @@ inline platform::HeadlessGLContext* sharedHeadlessContext(int width, int height)
     }
     context->makeCurrent();
     return context.get();
+}
+
+// The render host drawing into the shared context of a size. Without a design size it draws
+// the director's window through its view's viewport; with one, that design over the whole frame.
+inline platform::GLRenderHost* sharedRenderHost(int width, int height, const platform::Size& designSize = {})
+{
+    // The context first, so that it outlives the hosts drawing into it.
+    platform::HeadlessGLContext* context = sharedHeadlessContext(width, height);
+    using Key = std::pair<std::pair<int, int>, std::pair<float, float>>;
+    static std::map<Key, std::unique_ptr<platform::GLRenderHost>> hosts;
+    std::unique_ptr<platform::GLRenderHost>& host = hosts[{{width, height}, {designSize.width, designSize.height}}];
+    if (!host) {
+        host = std::make_unique<platform::GLRenderHost>(context);
+        host->setDesignSize(designSize);
+    }
+    return host.get();
 }

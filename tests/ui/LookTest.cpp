@@ -7,6 +7,7 @@
 #include "platform/render/Mat4.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
+#include "tests/support/ExpectedMissingFrame.h"
 #include "ui/Card.h"
 #include "ui/LevelCard.h"
 #include "ui/effect/CircleClippingShader.h"
@@ -89,9 +90,12 @@ TEST_F(LookTest, DropShadowReachesBeyondEveryEdgeAndFadesWithItsNode)
 
 TEST_F(LookTest, DropShadowNeedsItsFrameAndLeavesTheNodeAloneWithout)
 {
-    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath());
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath("ui"));
     auto* node = Node::create();
-    EXPECT_EQ(DropShadow::create(node), nullptr);
+    {
+        ExpectedMissingFrame missing("ui_dropshadow.png");
+        EXPECT_EQ(DropShadow::create(node), nullptr);
+    }
     EXPECT_EQ(node->getChildrenCount(), 0u);
     EXPECT_FALSE(node->isCascadeOpacityEnabled());
 }
@@ -170,7 +174,8 @@ protected:
 
     static std::string fontPath()
     {
-        return (std::filesystem::path(sheetPath()).parent_path().parent_path() / "fonts" / "DejaVuSans.ttf").string();
+        return (std::filesystem::path(builtSheetPath("ui")).parent_path().parent_path() / "fonts" / "DejaVuSans.ttf")
+            .string();
     }
 
     template <typename T>

@@ -2,7 +2,7 @@
 #include "core/bridge/EveryplayManager.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/core/bridge/ThumbnailTextures.h"
-#include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include "platform/render/GL.h"
 #include "platform/render/Sprite.h"

@@ -1,8 +1,8 @@
 // The recording's stills as a flip-book: flipped, turned back in portrait, alternating.
 #include "core/bridge/Thumbnail.h"
 #include "tests/core/bridge/ThumbnailTextures.h"
-#include "tests/platform/render/RenderTestSupport.h"
 #include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"

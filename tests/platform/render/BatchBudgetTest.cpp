@@ -1,5 +1,5 @@
 #include "tests/platform/render/BenchmarkScene.h"
-#include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Renderer.h"

@@ -1,4 +1,4 @@
-#include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include "platform/render/FramebufferReader.h"
 #include "platform/render/GLRenderHost.h"

@@ -1,4 +1,4 @@
-#include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"

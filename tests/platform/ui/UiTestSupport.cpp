@@ -1,47 +1,11 @@
 #include "tests/platform/ui/UiTestSupport.h"
 
-#include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerTouchOneByOne.h"
 #include "platform/scene/Scene.h"
 
-#include <new>
-
 namespace platform::uitest {
-
-InputView* InputView::create()
-{
-    auto* view = new (std::nothrow) InputView();
-    return autoreleaseIfInitialized(view, view != nullptr);
-}
-
-void UiFixture::SetUp()
-{
-    Director::destroyInstance();
-    AutoreleasePool::getInstance().drain();
-    director = Director::getInstance();
-    view = InputView::create();
-    view->setFrameSize(1136, 640);
-    view->setDesignResolutionSize(1136, 640, ResolutionPolicy::FIXED_WIDTH);
-    director->setOpenGLView(view);
-    scene = Scene::create();
-    director->runWithScene(scene);
-    director->runFrame(FRAME_DT);
-}
-
-void UiFixture::TearDown()
-{
-    Director::destroyInstance();
-    AutoreleasePool::getInstance().drain();
-}
-
-void UiFixture::runFrames(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        director->runFrame(FRAME_DT);
-    }
-}
 
 void UiFixture::touch(TouchPhase phase, int id, const Vec2& point)
 {

@@ -1,5 +1,7 @@
 #include "tests/ui/WidgetFixture.h"
 
+#include "tests/support/ExpectedMissingFrame.h"
+
 #include "app/popup/PopupManager.h"
 #include "core/RandEngine.h"
 #include "pen/PenFactory.h"
@@ -35,7 +37,6 @@ protected:
     void SetUp() override
     {
         WidgetFixture::SetUp();
-        platform::FileUtils::getInstance()->setSearchPaths({PLINKORA_RESOURCE_ROOT});
         platform::AndroidLog::getInstance().setStderrEnabled(false);
         javaSide.install();
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(popupSheet()));
@@ -234,7 +235,10 @@ TEST_F(PresentPopupTest, ItemPackSpritesShowCoinsOrHoldTheThumbnailSheet)
     EXPECT_FALSE(frames->hasSpriteFrame(thumbnail));
 
     document.Parse(R"({"type":2,"category":0})");
-    EXPECT_EQ(ItemPackSprite::create(ItemPack::create(document)), nullptr);
+    {
+        ExpectedMissingFrame missing("thumb_pencil.png");
+        EXPECT_EQ(ItemPackSprite::create(ItemPack::create(document)), nullptr);
+    }
 }
 
 } // namespace

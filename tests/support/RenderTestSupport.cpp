@@ -1,4 +1,4 @@
-#include "tests/platform/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/GLRenderHost.h"
@@ -8,15 +8,16 @@
 #include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/SharedHeadlessContext.h"
+#include "tests/support/TestOutputDir.h"
+#include "tests/support/TestResources.h"
 
 #include <gtest/gtest.h>
 
 static_assert(platform::Node::FLAGS_TRANSFORM_DIRTY == 1, "renderFrame's default flags");
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 using namespace platform;
@@ -25,28 +26,18 @@ namespace rendertest {
 
 namespace {
 
-struct Globals {
-    std::unique_ptr<HeadlessGLContext> context;
-    std::unique_ptr<GLRenderHost> host;
-};
-
-Globals& globals()
+// Made on first use: the writable folder under the test output folder and resources found
+// as the game finds them.
+void setUpFiles()
 {
-    static Globals instance;
-    if (!instance.context) {
-        std::string error;
-        instance.context = HeadlessGLContext::create(FRAME_WIDTH, FRAME_HEIGHT, &error);
-        if (!instance.context) {
-            std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
-            std::abort();
-        }
-        FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
-        std::filesystem::create_directories(std::string(PLINKORA_TEST_OUTPUT_DIR) + "/writable");
-        FileUtils::getInstance()->setWritablePath(std::string(PLINKORA_TEST_OUTPUT_DIR) + "/writable/");
-        instance.host = std::make_unique<GLRenderHost>(instance.context.get());
-        instance.host->setDesignSize(Size(FRAME_WIDTH, FRAME_HEIGHT));
-    }
-    return instance;
+    static const bool done = [] {
+        useTestResources();
+        const std::filesystem::path writable = testOutputDir() / "writable";
+        std::filesystem::create_directories(writable);
+        FileUtils::getInstance()->setWritablePath(writable.string() + "/");
+        return true;
+    }();
+    (void)done;
 }
 
 Image* finishFrame(const std::string& name)
@@ -61,19 +52,20 @@ Image* finishFrame(const std::string& name)
 
 HeadlessGLContext* context()
 {
-    return globals().context.get();
+    setUpFiles();
+    return sharedHeadlessContext(FRAME_WIDTH, FRAME_HEIGHT);
 }
 
 GLRenderHost* host()
 {
-    return globals().host.get();
+    setUpFiles();
+    return sharedRenderHost(FRAME_WIDTH, FRAME_HEIGHT, Size(FRAME_WIDTH, FRAME_HEIGHT));
 }
 
 std::string outputFolder()
 {
-    std::string folder = std::string(PLINKORA_TEST_OUTPUT_DIR) + "/";
-    std::filesystem::create_directories(folder);
-    return folder;
+    std::filesystem::create_directories(testOutputDir());
+    return testOutputDir().string() + "/";
 }
 
 Image* renderFrame(const std::string& name, Node* root, std::uint32_t flags)

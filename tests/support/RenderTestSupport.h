@@ -17,9 +17,9 @@ class Renderer;
 class Texture2D;
 } // namespace platform
 
-// One headless GL context for the whole test program: a 320 x 240 frame showing
-// design units 1:1, resources from the source tree, the writable folder under
-// the test output folder.
+// The shared headless GL context of a 320 x 240 frame showing design units 1:1,
+// resources found as the game finds them, the writable folder under the test
+// output folder.
 namespace rendertest {
 
 constexpr int FRAME_WIDTH = 320;
