@@ -107,8 +107,7 @@ PhysicsShapePolygon* PhysicsShapePolygon::createForBody(const Vec2* points, int 
     return autoreleaseIfInitialized(shape, shape != nullptr);
 }
 
-PhysicsShapePolygon* PhysicsShapePolygon::createUnplaced(const Vec2* points, int count,
-                                                         const PhysicsMaterial& material)
+PhysicsShapePolygon* PhysicsShapePolygon::createUnplaced(const Vec2* points, int count, const PhysicsMaterial& material)
 {
     auto* shape = new (std::nothrow) PhysicsShapePolygon(Type::POLYGON, points, count, material);
     return autoreleaseIfInitialized(shape, shape != nullptr);

@@ -13,6 +13,7 @@
 
 #include "game/system/Level.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/line/UserLine.h"
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/Box.h"
 #include "game/system/object/FadeOutObject.h"
@@ -20,7 +21,6 @@
 #include "game/system/object/Lift.h"
 #include "game/system/object/RotateFloor.h"
 #include "game/system/object/Wall.h"
-#include "game/system/line/UserLine.h"
 #include "pen/Pen.h"
 
 #include "platform/base/AutoreleasePool.h"

@@ -107,7 +107,8 @@ TEST_F(LineDataTest, ShapesMadeAsThePointsCameInAreTheShapesMadeAtTheEnd)
 {
     std::vector<Vec2> points;
     for (int i = 0; i < 40; ++i) {
-        points.emplace_back(37.3f + 19.7f * static_cast<float>(i), 211.9f + 30.0f * std::sin(0.5f * static_cast<float>(i)));
+        points.emplace_back(37.3f + 19.7f * static_cast<float>(i),
+                            211.9f + 30.0f * std::sin(0.5f * static_cast<float>(i)));
     }
     LineData* data = lineThrough(points);
     // The first body takes the shapes made while drawing; the second one makes its own.
