@@ -65,7 +65,13 @@ std::string prepareOutput(const std::string& path)
 
 } // namespace
 
-DesktopRunner::DesktopRunner(const RunnerOptions& options, StartHook start) : _options(options), _start(start) {}
+DesktopRunner::DesktopRunner(const RunnerOptions& options, StartHook start, StandInOverlay::Localize localize)
+    : _options(options), _start(start), _localize(std::move(localize))
+{
+    if (!_localize) {
+        _localize = [](const std::string& key) { return key; };
+    }
+}
 
 DesktopRunner::~DesktopRunner()
 {
@@ -152,6 +158,14 @@ bool DesktopRunner::setUp(std::string* error)
         fillThumbnails();
     });
     director->setRenderHost(_renderHost.get());
+    _overlay = StandInOverlay::create(_localize);
+    if (_overlay == nullptr) {
+        *error = "cannot make the stand-ins' overlay";
+        return false;
+    }
+    _overlay->retain();
+    _overlay->onEnter();
+    _renderHost->setOverlay(_overlay);
 
     if (_options.headless) {
         auto silent = std::make_unique<SilentAudioDevice>();
@@ -188,8 +202,18 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
         _thumbnailRequests.push_back({texture, width, height});
     };
+    setUpOverlayHooks(hooks);
+    const std::string writablePath = FileUtils::getInstance()->getWritablePath();
     // Saved games outlive the run; the settings file's saved games are applied over them.
-    _standIns->gameServices().setStorageFolder(FileUtils::getInstance()->getWritablePath() + "saved_games/");
+    _standIns->gameServices().setStorageFolder(writablePath + "saved_games/");
+    // The desktop takes a share for every target and keeps it.
+    _standIns->social().setInstalledTargets({1, 2, 3, 4, 5, 6});
+    _standIns->social().setShareFolder(writablePath + "shares/");
+    if (!_options.headless) {
+        // An ad a person can see; scripted runs keep answering at once.
+        _standIns->ads().setInterstitialAnswer({1, WINDOW_INTERSTITIAL_SECONDS, 1});
+        _standIns->ads().setVideoAnswer({1, WINDOW_VIDEO_SECONDS, 1});
+    }
     if (!_options.platformFile.empty()) {
         *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);
         if (!error->empty()) {
@@ -198,6 +222,57 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     }
     _standIns->install();
     return true;
+}
+
+void DesktopRunner::setUpOverlayHooks(StandInHooks& hooks)
+{
+    // Each runs on the engine thread; work still queued when the run ends finds no overlay.
+    hooks.showShare = [this](const std::string& file) {
+        if (_overlay != nullptr) {
+            _overlay->showShare(file);
+        }
+    };
+    hooks.showAchievements = [this](const std::vector<std::string>& unlocked) {
+        if (_overlay != nullptr) {
+            _overlay->showAchievements(unlocked);
+        }
+    };
+    hooks.showReplay = [this] {
+        if (_overlay != nullptr) {
+            _overlay->showReplay(_recorder.getFrames(),
+                                 static_cast<float>(_recorder.getStep() * HEADLESS_FRAME_SECONDS));
+        }
+    };
+    hooks.showAd = [this](bool video, float seconds) {
+        if (_overlay != nullptr) {
+            _overlay->showAd(video, seconds);
+        }
+    };
+    hooks.endAd = [this] {
+        if (_overlay != nullptr) {
+            _overlay->endAd();
+        }
+    };
+    _renderHost->setAfterScene([this] {
+        const VideoRecordingStandIn& video = _standIns->video();
+        _surface->bindDefaultFramebuffer();
+        _recorder.frameDrawn(video.isRecording(), video.isPaused(), _view->getViewport());
+    });
+}
+
+void DesktopRunner::takeDownOverlay()
+{
+    if (_renderHost != nullptr) {
+        _renderHost->setOverlay(nullptr);
+        _renderHost->setAfterScene(nullptr);
+    }
+    if (_overlay != nullptr) {
+        _overlay->onExit();
+        _overlay->cleanup();
+        safeRelease(_overlay);
+    }
+    // The recording's textures go while the context still exists.
+    _recorder = ReplayRecorder();
 }
 
 void DesktopRunner::fillThumbnails()
@@ -365,6 +440,7 @@ void DesktopRunner::tearDown()
     ImageFileWriter::getInstance()->waitForAll();
     Director::getInstance()->setRenderHost(nullptr);
     _standIns.reset();
+    takeDownOverlay();
     _renderHost.reset();
     _glHost.reset();
     // Scenes and every GL object go while the context still exists.
