@@ -35,9 +35,9 @@ SocialStandIn::SocialStandIn(const Context& context) : StandIn(context, "social/
     });
     define("share", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
            [this](const JavaArguments& arguments) {
-               const std::string kept = keepShare(std::get<std::string>(arguments[0]),
-                                                  std::get<std::string>(arguments[1]),
-                                                  std::get<std::string>(arguments[2]));
+               const std::string kept =
+                   keepShare(std::get<std::string>(arguments[0]), std::get<std::string>(arguments[1]),
+                             std::get<std::string>(arguments[2]));
                if (!kept.empty()) {
                    showOnEngineThread(hooks().showShare, "showShare", kept);
                }
@@ -62,8 +62,7 @@ void SocialStandIn::setShareFolder(const std::string& folder)
     _shareFolder = folder;
 }
 
-std::string SocialStandIn::keepShare(const std::string& text, const std::string& link,
-                                     const std::string& picture) const
+std::string SocialStandIn::keepShare(const std::string& text, const std::string& link, const std::string& picture) const
 {
     const std::string folder = snapshot(_mutex, _shareFolder);
     if (folder.empty()) {

@@ -38,8 +38,7 @@ void ReplayRecorder::capture(const Rect& shown)
     if (!texture->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, FRAME_WIDTH, FRAME_HEIGHT, size) ||
         !FramebufferReader::copyIntoTexture(texture->getName(), FRAME_WIDTH, FRAME_HEIGHT,
                                             static_cast<int>(shown.origin.x), static_cast<int>(shown.origin.y),
-                                            static_cast<int>(shown.size.width),
-                                            static_cast<int>(shown.size.height))) {
+                                            static_cast<int>(shown.size.width), static_cast<int>(shown.size.height))) {
         std::fprintf(stderr, "plinkora: cannot keep a frame of the recording\n");
         return;
     }

@@ -6,7 +6,6 @@
 
 namespace platform {
 
-
 // The desktop's gameplay recording: while a recording runs and is not paused, every
 // few frames a small copy of the shown design area goes into a texture. A new recording
 // starts from nothing; a full recording keeps every other frame and takes half as many

@@ -101,9 +101,9 @@ void StandInOverlay::openCard(Kind kind, const std::string& titleKey)
     LayerColor* closeButton = LayerColor::create(CLOSE_COLOUR, CLOSE_WIDTH, CLOSE_HEIGHT);
     closeButton->setPosition(Vec2((CARD_WIDTH - CLOSE_WIDTH) / 2, CLOSE_MARGIN));
     _card->addChild(closeButton);
-    Label* caption = Label::createWithSystemFont(_localize("COMMON_CLOSE_BUTTON"), "", TEXT_FONT_SIZE,
-                                                 Size(CLOSE_WIDTH, CLOSE_HEIGHT), TextHAlignment::CENTER,
-                                                 TextVAlignment::CENTER);
+    Label* caption =
+        Label::createWithSystemFont(_localize("COMMON_CLOSE_BUTTON"), "", TEXT_FONT_SIZE,
+                                    Size(CLOSE_WIDTH, CLOSE_HEIGHT), TextHAlignment::CENTER, TextVAlignment::CENTER);
     if (caption != nullptr) {
         caption->setAnchorPoint(Vec2::ZERO);
         closeButton->addChild(caption);

@@ -120,8 +120,7 @@ TEST(StandInRoadProgramTest, ReplayVideoCardShareAndAchievementsShowOverTheGameA
     const std::string input = readFile(std::string(PLINKORA_SOURCE_DIR) + "/tests/app/road/standins.txt");
     ASSERT_FALSE(input.empty());
     std::string output;
-    ASSERT_EQ(road::run(PLINKORA_RESOURCE_ROOT, folder, folder / "data", input, steps, output, settings), 0)
-        << output;
+    ASSERT_EQ(road::run(PLINKORA_RESOURCE_ROOT, folder, folder / "data", input, steps, output, settings), 0) << output;
 
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.name);
@@ -136,20 +135,21 @@ TEST(StandInRoadProgramTest, ReplayVideoCardShareAndAchievementsShowOverTheGameA
     platform::Image picture;
     EXPECT_TRUE(picture.initWithImageFile((shares / "share-1.png").string()));
     EXPECT_GT(picture.getWidth(), 0);
-    EXPECT_NE(readFile(shares / "share-1.txt").find("#Plinkora"), std::string::npos) << readFile(shares / "share-1.txt");
+    EXPECT_NE(readFile(shares / "share-1.txt").find("#Plinkora"), std::string::npos)
+        << readFile(shares / "share-1.txt");
 
     // Every call and answer of the stand-ins shown is in the log file, in order.
     const std::string logged = readFile(log);
     const std::vector<std::string> lines = {
-             "video/EveryplayManager.showRecordedVideo()",
-             "native jp/co/zofarin/libzfcore/video/EveryplayManager.nativeCallbackUploadDidComplete(1)",
-             "ad/AdManager.showVideo()",
-             "native jp/co/zofarin/libzfcore/ad/AdManager.nativeCallbackVideoAd(1)",
-             "social/request/SocialRequest.share(",
-             "I/Social: shared as " + (shares / "share-1.png").string(),
-             "google/GooglePlayGameServicesUtils.displayAchievements()",
-             "google/GooglePlayGameServicesUtils.displayAchievements()",
-         };
+        "video/EveryplayManager.showRecordedVideo()",
+        "native jp/co/zofarin/libzfcore/video/EveryplayManager.nativeCallbackUploadDidComplete(1)",
+        "ad/AdManager.showVideo()",
+        "native jp/co/zofarin/libzfcore/ad/AdManager.nativeCallbackVideoAd(1)",
+        "social/request/SocialRequest.share(",
+        "I/Social: shared as " + (shares / "share-1.png").string(),
+        "google/GooglePlayGameServicesUtils.displayAchievements()",
+        "google/GooglePlayGameServicesUtils.displayAchievements()",
+    };
     std::size_t at = 0;
     for (const std::string& line : lines) {
         const std::size_t found = logged.find(line, at);

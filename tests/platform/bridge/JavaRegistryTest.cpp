@@ -222,7 +222,6 @@ TEST_F(JavaRegistryTest, UnboundOrMismatchedNativesAreLoggedAndDropped)
     }
 }
 
-
 TEST_F(JavaRegistryTest, EveryCallAndAnswerIsAppendedToTheDeviceLogFile)
 {
     const std::filesystem::path file = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "java-calls.log";
@@ -248,10 +247,11 @@ TEST_F(JavaRegistryTest, EveryCallAndAnswerIsAppendedToTheDeviceLogFile)
     }
     // The device log's own lines (the dropped native's warning) go there as well.
     const std::string prefix = CLASS;
-    EXPECT_THAT(lines, ElementsAre("I/JavaRegistry: " + prefix + ".ask(\"stage 7\")",
-                                   "I/JavaRegistry: native " + prefix + ".nativeAnswer(1)",
-                                   "I/JavaRegistry: dropped native " + prefix + ".nativeMissing()",
-                                   "W/JavaRegistry: no native bound for " + prefix + ".nativeMissing; dropped"));
+    EXPECT_THAT(lines,
+                ElementsAre("I/JavaRegistry: " + prefix + ".ask(\"stage 7\")",
+                            "I/JavaRegistry: native " + prefix + ".nativeAnswer(1)",
+                            "I/JavaRegistry: dropped native " + prefix + ".nativeMissing()",
+                            "W/JavaRegistry: no native bound for " + prefix + ".nativeMissing; dropped"));
 }
 
 } // namespace

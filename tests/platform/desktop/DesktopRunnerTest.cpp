@@ -435,8 +435,8 @@ TEST_F(DesktopRunnerTest, StandInCardsTakeTheInputTheyGetAndCloseByTheirButtonTh
         }
         if (frame == 40) {
             JavaBridge::callStaticVoidMethod(
-                SOCIAL, "share", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-                "text", "", "", "", 1);
+                SOCIAL, "share", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", "text",
+                "", "", "", 1);
         }
     };
     // The video never answers and the interstitial after a minute: only closing ends their cards.
