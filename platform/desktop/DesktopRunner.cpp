@@ -210,9 +210,13 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     _standIns->social().setInstalledTargets({1, 2, 3, 4, 5, 6});
     _standIns->social().setShareFolder(writablePath + "shares/");
     if (!_options.headless) {
-        // An ad a person can see; scripted runs keep answering at once.
+        // Ads a person can see and plays recorded for their replay; scripted runs keep
+        // answering at once and recording nothing unless their settings say otherwise.
         _standIns->ads().setInterstitialAnswer({1, WINDOW_INTERSTITIAL_SECONDS, 1});
         _standIns->ads().setVideoAnswer({1, WINDOW_VIDEO_SECONDS, 1});
+        VideoRecordingStandIn::Script recording = _standIns->video().getScript();
+        recording.supported = true;
+        _standIns->video().setScript(recording);
     }
     if (!_options.platformFile.empty()) {
         *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);

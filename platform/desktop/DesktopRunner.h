@@ -43,7 +43,8 @@ class DesktopRunner {
 public:
     static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
 
-    // Ad lengths in a window when the settings give none (headless ads answer at once).
+    // Ad lengths in a window when the settings give none (headless ads answer at once);
+    // a window also records plays unless the settings say otherwise.
     static constexpr float WINDOW_INTERSTITIAL_SECONDS = 3.0f;
     static constexpr float WINDOW_VIDEO_SECONDS = 5.0f;
 
