@@ -153,9 +153,11 @@ bool DesktopRunner::setUp(std::string* error)
     director->setOpenGLView(_view);
     _glHost = std::make_unique<GLRenderHost>(_surface);
     _renderHost = std::make_unique<RunnerRenderHost>(_glHost.get());
-    _renderHost->setBeforePresent([this] {
-        writeScreenshots(_frame);
+    _renderHost->setBeforePresent([this] { writeScreenshots(_frame); });
+    // Thumbnails and the replay show the game, without the stand-ins' cards over it.
+    _renderHost->setAfterScene([this] {
         fillThumbnails();
+        recordReplayFrame();
     });
     director->setRenderHost(_renderHost.get());
     _overlay = StandInOverlay::create(_localize);
@@ -198,7 +200,7 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     hooks.backgroundCycle = [this] { ++_pendingBackgroundCycles; };
     hooks.exitApplication = [] { Director::getInstance()->end(); };
     hooks.savingFailed = &Application::reportFailedSave;
-    // The frame is copied once it is drawn, before it is presented.
+    // The frame is copied once the scene is drawn, before the stand-ins' cards.
     hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
         _thumbnailRequests.push_back({texture, width, height});
     };
@@ -257,11 +259,16 @@ void DesktopRunner::setUpOverlayHooks(StandInHooks& hooks)
             _overlay->endAd();
         }
     };
-    _renderHost->setAfterScene([this] {
-        const VideoRecordingStandIn& video = _standIns->video();
-        _surface->bindDefaultFramebuffer();
-        _recorder.frameDrawn(video.isRecording(), video.isPaused(), _view->getViewport());
-    });
+}
+
+void DesktopRunner::recordReplayFrame()
+{
+    if (_standIns == nullptr) {
+        return;
+    }
+    const VideoRecordingStandIn& video = _standIns->video();
+    _surface->bindDefaultFramebuffer();
+    _recorder.frameDrawn(video.isRecording(), video.isPaused(), _view->getViewport());
 }
 
 void DesktopRunner::takeDownOverlay()

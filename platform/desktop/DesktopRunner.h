@@ -71,6 +71,7 @@ private:
     void returnFreedHeapAfterSceneChange(const Scene* running);
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();
+    void recordReplayFrame();
     void writeTreeDumps(unsigned int frame);
     // An output asked for a frame the run never reached is a failure.
     void reportUnreachedOutputs();
