@@ -1,3 +1,4 @@
+#include "app/common/LocalizeManager.h"
 #include "platform/bridge/StartHook.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/RunnerOptions.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     files->setSearchPaths(
         {PLINKORA_BINARY_DIR, PLINKORA_SOURCE_DIR, PLINKORA_BINARY_DIR "/res", PLINKORA_SOURCE_DIR "/res"});
 
-    platform::DesktopRunner runner(options, platform_application_start);
+    platform::DesktopRunner runner(options, platform_application_start, [](const std::string& key) {
+        return LocalizeManager::getInstance()->localize(key);
+    });
     return runner.run();
 }

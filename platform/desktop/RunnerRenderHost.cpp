@@ -2,6 +2,7 @@
 
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
 
 namespace platform {
 
@@ -22,9 +23,20 @@ Renderer* RunnerRenderHost::beginFrame()
 
 void RunnerRenderHost::endFrame()
 {
+    Renderer* renderer = Renderer::getInstance();
     _host->endFrame();
     _renderSeconds += secondsSince(_frameStart);
-    _drawCalls += static_cast<unsigned int>(Renderer::getInstance()->getDrawnBatches());
+    _drawCalls += static_cast<unsigned int>(renderer->getDrawnBatches());
+    if (_afterScene) {
+        _afterScene();
+    }
+    if (_overlay != nullptr && _overlay->getChildrenCount() > 0) {
+        const auto overlayStart = std::chrono::steady_clock::now();
+        _overlay->visit(renderer, AffineTransform::IDENTITY, 0);
+        _host->endFrame();
+        _renderSeconds += secondsSince(overlayStart);
+        _drawCalls += static_cast<unsigned int>(renderer->getDrawnBatches());
+    }
 }
 
 void RunnerRenderHost::present()
