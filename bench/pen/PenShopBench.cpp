@@ -1,5 +1,5 @@
 // The pen shop with every one of the 71 categories in its showcase: opening it (the
-// thumbnail sheets loaded, the table built, the first layout), and one step of its
+// thumbnail sheets of the cells shown loaded, the table built, the first layout), and one step of its
 // carousel (the scale rule on the front cell and its neighbours and a menu rebuild).
 #include "bench/support/HeadlessBenchWindow.h"
 
