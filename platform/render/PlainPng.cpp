@@ -118,8 +118,9 @@ std::uint8_t paeth(std::uint8_t left, std::uint8_t up, std::uint8_t upLeft)
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-// Undoes row filter `filter` from `in` into `out`, given the row above (null for the
-// first); `out` may start before `in` in the same buffer. False for an unknown filter.
+// Undoes row filter `filter` from `in` into `out`, given the row above (zeros for the
+// first); `out` may start before `in` in the same buffer. The first pixel has no left
+// neighbour, so it is done on its own and the loops need no test. False for an unknown filter.
 bool unfilterRow(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* above,
                  std::size_t rowBytes)
 {
@@ -128,28 +129,31 @@ bool unfilterRow(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out,
         std::memmove(out, in, rowBytes);
         return true;
     case 1:
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            out[i] = static_cast<std::uint8_t>(in[i] + (i >= CHANNELS ? out[i - CHANNELS] : 0));
+        std::memmove(out, in, CHANNELS);
+        for (std::size_t i = CHANNELS; i < rowBytes; ++i) {
+            out[i] = static_cast<std::uint8_t>(in[i] + out[i - CHANNELS]);
         }
         return true;
     case 2:
         for (std::size_t i = 0; i < rowBytes; ++i) {
-            out[i] = static_cast<std::uint8_t>(in[i] + (above != nullptr ? above[i] : 0));
+            out[i] = static_cast<std::uint8_t>(in[i] + above[i]);
         }
         return true;
     case 3:
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            const unsigned left = i >= CHANNELS ? out[i - CHANNELS] : 0;
-            const unsigned up = above != nullptr ? above[i] : 0;
-            out[i] = static_cast<std::uint8_t>(in[i] + (left + up) / 2);
+        for (std::size_t i = 0; i < CHANNELS; ++i) {
+            out[i] = static_cast<std::uint8_t>(in[i] + above[i] / 2);
+        }
+        for (std::size_t i = CHANNELS; i < rowBytes; ++i) {
+            out[i] = static_cast<std::uint8_t>(in[i] + (unsigned(out[i - CHANNELS]) + unsigned(above[i])) / 2);
         }
         return true;
     case 4:
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            const std::uint8_t left = i >= CHANNELS ? out[i - CHANNELS] : 0;
-            const std::uint8_t up = above != nullptr ? above[i] : 0;
-            const std::uint8_t upLeft = above != nullptr && i >= CHANNELS ? above[i - CHANNELS] : 0;
-            out[i] = static_cast<std::uint8_t>(in[i] + paeth(left, up, upLeft));
+        // With no left neighbour the predictor is the byte above.
+        for (std::size_t i = 0; i < CHANNELS; ++i) {
+            out[i] = static_cast<std::uint8_t>(in[i] + above[i]);
+        }
+        for (std::size_t i = CHANNELS; i < rowBytes; ++i) {
+            out[i] = static_cast<std::uint8_t>(in[i] + paeth(out[i - CHANNELS], above[i], above[i - CHANNELS]));
         }
         return true;
     default:
@@ -214,10 +218,11 @@ std::optional<PlainPng::Size> PlainPng::decode(const std::uint8_t* data, std::si
         return std::nullopt;
     }
     // In place: row y moves down by y + 1 bytes, onto bytes already read.
+    const std::vector<std::uint8_t> zeros(rowBytes);
     for (std::size_t y = 0; y < height; ++y) {
         const std::uint8_t* stored = rows.data() + y * (rowBytes + 1);
         std::uint8_t* out = rows.data() + y * rowBytes;
-        if (!unfilterRow(stored[0], stored + 1, out, y == 0 ? nullptr : out - rowBytes, rowBytes)) {
+        if (!unfilterRow(stored[0], stored + 1, out, y == 0 ? zeros.data() : out - rowBytes, rowBytes)) {
             rows.clear();
             return std::nullopt;
         }
