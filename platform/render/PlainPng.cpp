@@ -106,16 +106,14 @@ std::optional<PlainPng::Size> readUpToPixels(ChunkReader& reader, Chunk* firstPi
     return std::nullopt;
 }
 
+// The neighbour nearest to left + up - upLeft; the distances worked out without that sum.
 std::uint8_t paeth(std::uint8_t left, std::uint8_t up, std::uint8_t upLeft)
 {
-    const int estimate = int(left) + int(up) - int(upLeft);
-    const int toLeft = std::abs(estimate - int(left));
-    const int toUp = std::abs(estimate - int(up));
-    const int toUpLeft = std::abs(estimate - int(upLeft));
-    if (toLeft <= toUp && toLeft <= toUpLeft) {
-        return left;
-    }
-    return toUp <= toUpLeft ? up : upLeft;
+    const int toLeft = std::abs(int(up) - int(upLeft));
+    const int toUp = std::abs(int(left) - int(upLeft));
+    const int toUpLeft = std::abs(int(left) + int(up) - 2 * int(upLeft));
+    const std::uint8_t upOrUpLeft = toUp <= toUpLeft ? up : upLeft;
+    return toLeft <= toUp && toLeft <= toUpLeft ? left : upOrUpLeft;
 }
 
 // Undoes row filter `filter` from `in` into `out`, given the row above (zeros for the
