@@ -3,6 +3,8 @@
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Renderer.h"
 
+#include <ctime>
+
 namespace platform {
 
 namespace {
@@ -12,11 +14,19 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 Renderer* RunnerRenderHost::beginFrame()
 {
     _frameStart = std::chrono::steady_clock::now();
+    _frameCpuStart = threadCpuSeconds();
     return _host->beginFrame();
 }
 
@@ -24,6 +34,7 @@ void RunnerRenderHost::endFrame()
 {
     _host->endFrame();
     _renderSeconds += secondsSince(_frameStart);
+    _renderCpuSeconds += threadCpuSeconds() - _frameCpuStart;
     _drawCalls += static_cast<unsigned int>(Renderer::getInstance()->getDrawnBatches());
 }
 
@@ -34,8 +45,10 @@ void RunnerRenderHost::present()
         _beforePresent();
     }
     auto presentStart = std::chrono::steady_clock::now();
+    const double presentCpuStart = threadCpuSeconds();
     _host->present();
     _renderSeconds += secondsSince(presentStart);
+    _renderCpuSeconds += threadCpuSeconds() - presentCpuStart;
     _presented = true;
 }
 
@@ -43,6 +56,13 @@ double RunnerRenderHost::takeRenderSeconds()
 {
     double seconds = _renderSeconds;
     _renderSeconds = 0.0;
+    return seconds;
+}
+
+double RunnerRenderHost::takeRenderCpuSeconds()
+{
+    double seconds = _renderCpuSeconds;
+    _renderCpuSeconds = 0.0;
     return seconds;
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 class GLRenderHost;
 
 // Wraps the GL render host for the runner: measures the time spent rendering and
-// presenting, keeps the draw calls, and lets the runner read the finished frame
+// presenting, in wall time and in the thread's CPU time, keeps the draw calls, and lets the runner read the finished frame
 // before it is presented.
 class RunnerRenderHost : public RenderHost {
 public:
@@ -25,6 +25,7 @@ public:
 
     // Of the frames since the last call; resets them.
     double takeRenderSeconds();
+    double takeRenderCpuSeconds();
     unsigned int takeDrawCalls();
     bool takePresented();
 
@@ -34,7 +35,9 @@ private:
     GLRenderHost* _host;
     std::function<void()> _beforePresent;
     std::chrono::steady_clock::time_point _frameStart;
+    double _frameCpuStart = 0.0;
     double _renderSeconds = 0.0;
+    double _renderCpuSeconds = 0.0;
     unsigned int _drawCalls = 0;
     bool _presented = false;
 };
