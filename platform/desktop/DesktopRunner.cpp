@@ -337,6 +337,7 @@ void DesktopRunner::runFrames()
         sample.renderSeconds = renderSeconds;
         sample.updateSeconds = std::max(0.0, frameSeconds - renderSeconds);
         sample.drawCalls = _renderHost->takeDrawCalls();
+        sample.renderCpuSeconds = _renderHost->takeRenderCpuSeconds();
         if (_renderHost->takePresented()) {
             _stats.add(sample);
         }

@@ -11,8 +11,9 @@ class GLRenderHost;
 class Node;
 
 // Wraps the GL render host for the runner: measures the time spent rendering and
-// presenting, keeps the draw calls, lets the runner read the scene's frame before the
-// overlay is drawn over it, and the finished frame before it is presented.
+// presenting, in wall time and in the thread's CPU time, keeps the draw calls, lets the
+// runner read the scene's frame before the overlay is drawn over it, and the finished
+// frame before it is presented.
 class RunnerRenderHost : public RenderHost {
 public:
     explicit RunnerRenderHost(GLRenderHost* host) : _host(host) {}
@@ -30,6 +31,7 @@ public:
 
     // Of the frames since the last call; resets them.
     double takeRenderSeconds();
+    double takeRenderCpuSeconds();
     unsigned int takeDrawCalls();
     bool takePresented();
 
@@ -41,7 +43,9 @@ private:
     std::function<void()> _afterScene;
     Node* _overlay = nullptr;
     std::chrono::steady_clock::time_point _frameStart;
+    double _frameCpuStart = 0.0;
     double _renderSeconds = 0.0;
+    double _renderCpuSeconds = 0.0;
     unsigned int _drawCalls = 0;
     bool _presented = false;
 };
