@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/stage_solver/FingerStroke.h"
+
+#include "platform/base/Vec2.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+// Seeded random strokes of the kinds these puzzles are solved with, placed by the balls:
+// straight and bent strokes, ramps under a ball, pushers beside it, bridges and curves
+// between the balls, funnels and dropped weights, and pairs of them where the second is
+// drawn once the world runs.
+class StrokeSearch {
+public:
+    struct Candidate {
+        const char* family = "";
+        std::vector<FingerStroke> strokes;
+    };
+
+    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, unsigned int seed);
+
+    Candidate next();
+
+    // The first stroke's start: the opening has run by then.
+    static constexpr unsigned int FIRST_FRAME = 31;
+
+private:
+    float uniform(float low, float high);
+    bool chance(float probability);
+    platform::Vec2 inDrawableArea(platform::Vec2 point) const;
+    platform::Vec2 anywhere();
+    // One ball, either.
+    platform::Vec2 aBall();
+    std::vector<platform::Vec2> oneShape(const char** family);
+
+    std::vector<platform::Vec2> segment();
+    std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
+    std::vector<platform::Vec2> pusher(const platform::Vec2& ball, const platform::Vec2& other);
+    std::vector<platform::Vec2> bridge();
+    std::vector<platform::Vec2> bent();
+    std::vector<platform::Vec2> curve();
+    std::vector<platform::Vec2> funnel();
+    std::vector<platform::Vec2> weight();
+
+    platform::Vec2 _blue;
+    platform::Vec2 _pink;
+    std::mt19937 _random;
+};
