@@ -87,6 +87,7 @@ bool HeadlessStageWorld::setUp(std::string* error)
     for (sprite::Type sheet : {sprite::COMMON, sprite::POPUP, sprite::UI}) {
         SpriteFrameManager::getInstance()->addSpriteFrames(sheet);
     }
+    SpriteFrameManager::getInstance()->addLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
     UserDataManager::getInstance()->restoreUserData();
     return true;
 }
