@@ -50,6 +50,7 @@ const char* SolverOptions::usage()
            "  --out PATH    with --stage: the solution's input script; else the folder for them\n"
            "  --jobs J      stages solved at once (default: every core)\n"
            "  --seed K      the search's seed (default 1)\n"
+           "  --round R     play round R of one stage's search in this process (the solver's own use)\n"
            "Prints \"solved N\" or \"unsolved N\" a stage, with its tries and CPU time.\n";
 }
 
@@ -73,7 +74,7 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
             continue;
         }
         const bool known = option == "--stage" || option == "--area" || option == "--seconds" || option == "--out" ||
-            option == "--jobs" || option == "--seed";
+            option == "--jobs" || option == "--seed" || option == "--round";
         if (!known) {
             *error = "unknown option \"" + option + "\"";
             return false;
@@ -115,6 +116,11 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
                 *error = "--jobs \"" + value + "\": expected 1 to " + std::to_string(MOST_JOBS);
                 return false;
             }
+        } else if (option == "--round") {
+            if (!parseInt(value, 0, 1 << 30, &options->round)) {
+                *error = "--round \"" + value + "\": expected a whole number from 0";
+                return false;
+            }
         } else {
             int seed = 0;
             if (!parseInt(value, 0, 1 << 30, &seed)) {
@@ -126,6 +132,10 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
     }
     if (options->help) {
         return true;
+    }
+    if (options->round >= 0 && (options->byArea || choices != 1)) {
+        *error = "--round goes with --stage N alone";
+        return false;
     }
     if (choices != 1) {
         *error = "give one of --stage N, --area A or --all";

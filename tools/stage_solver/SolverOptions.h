@@ -9,6 +9,8 @@
 //   --out PATH                     with --stage the solution's file, else a folder of them
 //   --jobs J                       stages solved at once (default: every core)
 //   --seed K                       the search's seed (default 1)
+//   --round R                      one round of a stage's search in this process, as the
+//                                  solver runs them (each round in a fresh process)
 struct SolverOptions {
     std::vector<int> stages;
     // Whether the stages were given by area or all, so that the run reports by area.
@@ -17,6 +19,8 @@ struct SolverOptions {
     std::string out;
     int jobs = 0;
     unsigned int seed = 1;
+    // The round this process plays, or none: then it runs the rounds as child processes.
+    int round = -1;
     bool help = false;
 
     static const char* usage();

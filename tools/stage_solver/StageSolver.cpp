@@ -26,7 +26,7 @@ bool clears(int stageNumber, const std::vector<platform::InputScript::Event>& ev
 
 } // namespace
 
-StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsigned int seed)
+StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsigned int seed, int round)
 {
     Answer answer;
     std::unique_ptr<StagePlay> first = StagePlay::open(stageNumber);
@@ -35,10 +35,11 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
     }
     const std::vector<Ball*>& balls = first->level()->getBalls();
     StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(),
-                        seed * 7919u + static_cast<unsigned int>(stageNumber));
+                        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u +
+                            static_cast<unsigned int>(round));
     first.reset();
     const double deadline = cpuSecondsUsed() + cpuSeconds;
-    while (cpuSecondsUsed() < deadline) {
+    while (answer.tries < TRIES_PER_ROUND && cpuSecondsUsed() < deadline) {
         const StrokeSearch::Candidate candidate = search.next();
         std::vector<platform::InputScript::Event> touches;
         for (const FingerStroke& stroke : candidate.strokes) {

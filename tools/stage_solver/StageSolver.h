@@ -3,7 +3,8 @@
 #include <string>
 
 // Searches strokes that clear one story stage, a fresh play of the stage for every try,
-// until one clears twice in a row or the process has used the CPU budget.
+// until one clears twice in a row, the tries of one round are played or the process has
+// used the CPU budget. Each round searches strokes of its own.
 class StageSolver {
 public:
     struct Answer {
@@ -15,5 +16,8 @@ public:
     };
 
     // The stage must exist; the world of the process must be set up.
-    static Answer solve(int stageNumber, double cpuSeconds, unsigned int seed);
+    static Answer solve(int stageNumber, double cpuSeconds, unsigned int seed, int round);
+
+    // A round's tries: the plays' freed GL memory stays with the driver until the process ends.
+    static constexpr int TRIES_PER_ROUND = 150;
 };

@@ -14,8 +14,8 @@ constexpr float BOTTOM = 8.0f;
 constexpr float TOP = 560.0f;
 constexpr float PI = 3.14159265f;
 constexpr int CURVE_POINTS = 24;
-// A second stroke starts that many frames after the first ends at most.
-constexpr float LATEST_SECOND_STROKE = 150.0f;
+// A further stroke starts that many frames after the one before ends at most.
+constexpr float LATEST_NEXT_STROKE = 150.0f;
 
 Vec2 lerp(const Vec2& from, const Vec2& to, float t)
 {
@@ -57,22 +57,21 @@ Vec2 StrokeSearch::aBall()
 StrokeSearch::Candidate StrokeSearch::next()
 {
     Candidate candidate;
-    FingerStroke first;
-    first.path = oneShape(&candidate.family);
-    first.startFrame = FIRST_FRAME;
-    candidate.strokes.push_back(first);
-    if (chance(0.25f)) {
-        const char* secondFamily = "";
-        FingerStroke second;
-        second.path = oneShape(&secondFamily);
-        second.startFrame = first.endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_SECOND_STROKE));
-        candidate.strokes.push_back(second);
-        candidate.family = "pair";
-    }
-    for (FingerStroke& stroke : candidate.strokes) {
+    const float strokes = uniform(0.0f, 1.0f);
+    const int count = strokes < 0.65f ? 1 : (strokes < 0.9f ? 2 : 3);
+    unsigned int start = FIRST_FRAME;
+    for (int i = 0; i < count; ++i) {
+        FingerStroke stroke;
+        stroke.path = oneShape(&candidate.family);
         for (Vec2& point : stroke.path) {
             point = inDrawableArea(point);
         }
+        stroke.startFrame = start;
+        start = stroke.endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_NEXT_STROKE));
+        candidate.strokes.push_back(stroke);
+    }
+    if (count > 1) {
+        candidate.family = count == 2 ? "pair" : "three";
     }
     return candidate;
 }

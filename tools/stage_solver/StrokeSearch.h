@@ -10,8 +10,8 @@
 
 // Seeded random strokes of the kinds these puzzles are solved with, placed by the balls:
 // straight and bent strokes, ramps under a ball, pushers beside it, bridges and curves
-// between the balls, funnels and dropped weights, and pairs of them where the second is
-// drawn once the world runs.
+// between the balls, funnels and dropped weights, and two or three of them where the later
+// ones are drawn while the world runs.
 class StrokeSearch {
 public:
     struct Candidate {
