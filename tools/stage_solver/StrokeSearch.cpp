@@ -1,5 +1,7 @@
 #include "tools/stage_solver/StrokeSearch.h"
 
+#include "game/area/hint/TutorialGesture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,9 +26,79 @@ Vec2 lerp(const Vec2& from, const Vec2& to, float t)
 
 } // namespace
 
-StrokeSearch::StrokeSearch(const Vec2& blue, const Vec2& pink, unsigned int seed)
-    : _blue(blue), _pink(pink), _random(seed)
+StrokeSearch::StrokeSearch(const Vec2& blue, const Vec2& pink, std::vector<std::vector<Vec2>> hint, unsigned int seed)
+    : _blue(blue), _pink(pink), _hint(std::move(hint)), _random(seed)
 {
+}
+
+std::vector<std::vector<Vec2>> StrokeSearch::hintPaths(int stageNumber)
+{
+    std::vector<std::vector<Vec2>> paths;
+    const TutorialGesture* gesture = TutorialGesture::forStage(stageNumber);
+    if (gesture == nullptr) {
+        return paths;
+    }
+    using Kind = TutorialGesture::Step::Kind;
+    Vec2 nib = gesture->start;
+    bool drawing = true;
+    paths.push_back({nib});
+    for (const TutorialGesture::Step& step : gesture->moves) {
+        switch (step.kind) {
+        case Kind::LINE:
+            nib = step.point;
+            if (drawing) {
+                paths.back().push_back(nib);
+            }
+            break;
+        case Kind::CURVE:
+            for (int i = 1; drawing && i <= CURVE_POINTS; ++i) {
+                const float t = static_cast<float>(i) / CURVE_POINTS;
+                const float u = 1.0f - t;
+                paths.back().push_back(nib * (u * u * u) + step.control1 * (3.0f * u * u * t) +
+                                       step.control2 * (3.0f * u * t * t) + step.point * (t * t * t));
+            }
+            nib = step.point;
+            break;
+        case Kind::CIRCLE:
+            for (int degrees = 0; drawing && degrees < TutorialGesture::CIRCLE_POINTS; degrees += 10) {
+                const float radians = static_cast<float>(degrees) * PI / 180.0f;
+                nib = step.point + Vec2(std::cos(radians), std::sin(radians)) * step.radius;
+                paths.back().push_back(nib);
+            }
+            break;
+        case Kind::LIFT:
+            drawing = false;
+            break;
+        case Kind::SHOW:
+            if (!drawing) {
+                drawing = true;
+                paths.push_back({nib});
+            }
+            break;
+        case Kind::WAIT:
+        case Kind::UPRIGHT:
+        case Kind::HIDE:
+            break;
+        }
+    }
+    return paths;
+}
+
+StrokeSearch::Candidate StrokeSearch::shakenHint(float shake)
+{
+    Candidate candidate;
+    candidate.family = "hint";
+    unsigned int start = FIRST_FRAME;
+    for (const std::vector<Vec2>& path : _hint) {
+        FingerStroke stroke;
+        for (const Vec2& point : path) {
+            stroke.path.push_back(inDrawableArea(point + Vec2(uniform(-shake, shake), uniform(-shake, shake))));
+        }
+        stroke.startFrame = start;
+        start = stroke.endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, shake));
+        candidate.strokes.push_back(stroke);
+    }
+    return candidate;
 }
 
 float StrokeSearch::uniform(float low, float high)
@@ -56,6 +128,11 @@ Vec2 StrokeSearch::aBall()
 
 StrokeSearch::Candidate StrokeSearch::next()
 {
+    if (!_hint.empty() && (!_hintTried || chance(0.3f))) {
+        const float shake = _hintTried ? uniform(0.0f, 30.0f) : 0.0f;
+        _hintTried = true;
+        return shakenHint(shake);
+    }
     Candidate candidate;
     const float strokes = uniform(0.0f, 1.0f);
     const int count = strokes < 0.65f ? 1 : (strokes < 0.9f ? 2 : 3);

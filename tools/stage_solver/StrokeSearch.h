@@ -11,7 +11,8 @@
 // Seeded random strokes of the kinds these puzzles are solved with, placed by the balls:
 // straight and bent strokes, ramps under a ball, pushers beside it, bridges and curves
 // between the balls, funnels and dropped weights, and two or three of them where the later
-// ones are drawn while the world runs.
+// ones are drawn while the world runs. A hinted stage's hint strokes come first, then
+// shaken a little among the others.
 class StrokeSearch {
 public:
     struct Candidate {
@@ -19,7 +20,12 @@ public:
         std::vector<FingerStroke> strokes;
     };
 
-    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, unsigned int seed);
+    // The hint's paths may be empty.
+    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, std::vector<std::vector<platform::Vec2>> hint,
+                 unsigned int seed);
+
+    // The paths the stage's hint draws, one a stroke; none for a stage without a hint.
+    static std::vector<std::vector<platform::Vec2>> hintPaths(int stageNumber);
 
     Candidate next();
 
@@ -34,6 +40,7 @@ private:
     // One ball, either.
     platform::Vec2 aBall();
     std::vector<platform::Vec2> oneShape(const char** family);
+    Candidate shakenHint(float shake);
 
     std::vector<platform::Vec2> segment();
     std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
@@ -46,5 +53,7 @@ private:
 
     platform::Vec2 _blue;
     platform::Vec2 _pink;
+    std::vector<std::vector<platform::Vec2>> _hint;
+    bool _hintTried = false;
     std::mt19937 _random;
 };

@@ -44,7 +44,7 @@ void BM_StageSolverTry_Goal100msCpu(benchmark::State& state)
             return;
         }
         const std::vector<Ball*>& balls = play->level()->getBalls();
-        StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(),
+        StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(), {},
                             static_cast<unsigned int>(tries));
         std::vector<platform::InputScript::Event> touches;
         for (const FingerStroke& stroke : search.next().strokes) {
