@@ -34,7 +34,7 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
         return answer;
     }
     const std::vector<Ball*>& balls = first->level()->getBalls();
-    StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(), StrokeSearch::hintPaths(stageNumber),
+    StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(), StrokeSearch::hintStrokes(stageNumber),
                         (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u +
                             static_cast<unsigned int>(round));
     first.reset();

@@ -26,35 +26,40 @@ Vec2 lerp(const Vec2& from, const Vec2& to, float t)
 
 } // namespace
 
-StrokeSearch::StrokeSearch(const Vec2& blue, const Vec2& pink, std::vector<std::vector<Vec2>> hint, unsigned int seed)
+StrokeSearch::StrokeSearch(const Vec2& blue, const Vec2& pink, std::vector<HintStroke> hint, unsigned int seed)
     : _blue(blue), _pink(pink), _hint(std::move(hint)), _random(seed)
 {
 }
 
-std::vector<std::vector<Vec2>> StrokeSearch::hintPaths(int stageNumber)
+std::vector<StrokeSearch::HintStroke> StrokeSearch::hintStrokes(int stageNumber)
 {
-    std::vector<std::vector<Vec2>> paths;
+    std::vector<HintStroke> strokes;
     const TutorialGesture* gesture = TutorialGesture::forStage(stageNumber);
     if (gesture == nullptr) {
-        return paths;
+        return strokes;
     }
     using Kind = TutorialGesture::Step::Kind;
     Vec2 nib = gesture->start;
     bool drawing = true;
-    paths.push_back({nib});
+    strokes.push_back({{nib}, 0});
+    float lifted = 0.0f;
     for (const TutorialGesture::Step& step : gesture->moves) {
+        if (!drawing) {
+            lifted += step.duration;
+        }
+        std::vector<Vec2>& path = strokes.back().path;
         switch (step.kind) {
         case Kind::LINE:
             nib = step.point;
             if (drawing) {
-                paths.back().push_back(nib);
+                path.push_back(nib);
             }
             break;
         case Kind::CURVE:
             for (int i = 1; drawing && i <= CURVE_POINTS; ++i) {
                 const float t = static_cast<float>(i) / CURVE_POINTS;
                 const float u = 1.0f - t;
-                paths.back().push_back(nib * (u * u * u) + step.control1 * (3.0f * u * u * t) +
+                path.push_back(nib * (u * u * u) + step.control1 * (3.0f * u * u * t) +
                                        step.control2 * (3.0f * u * t * t) + step.point * (t * t * t));
             }
             nib = step.point;
@@ -63,7 +68,7 @@ std::vector<std::vector<Vec2>> StrokeSearch::hintPaths(int stageNumber)
             for (int degrees = 0; drawing && degrees < TutorialGesture::CIRCLE_POINTS; degrees += 10) {
                 const float radians = static_cast<float>(degrees) * PI / 180.0f;
                 nib = step.point + Vec2(std::cos(radians), std::sin(radians)) * step.radius;
-                paths.back().push_back(nib);
+                path.push_back(nib);
             }
             break;
         case Kind::LIFT:
@@ -72,7 +77,8 @@ std::vector<std::vector<Vec2>> StrokeSearch::hintPaths(int stageNumber)
         case Kind::SHOW:
             if (!drawing) {
                 drawing = true;
-                paths.push_back({nib});
+                strokes.push_back({{nib}, static_cast<unsigned int>(lifted * 60.0f + 0.5f)});
+                lifted = 0.0f;
             }
             break;
         case Kind::WAIT:
@@ -81,7 +87,7 @@ std::vector<std::vector<Vec2>> StrokeSearch::hintPaths(int stageNumber)
             break;
         }
     }
-    return paths;
+    return strokes;
 }
 
 StrokeSearch::Candidate StrokeSearch::shakenHint(float shake)
@@ -89,13 +95,16 @@ StrokeSearch::Candidate StrokeSearch::shakenHint(float shake)
     Candidate candidate;
     candidate.family = "hint";
     unsigned int start = FIRST_FRAME;
-    for (const std::vector<Vec2>& path : _hint) {
+    for (const HintStroke& hinted : _hint) {
         FingerStroke stroke;
-        for (const Vec2& point : path) {
+        for (const Vec2& point : hinted.path) {
             stroke.path.push_back(inDrawableArea(point + Vec2(uniform(-shake, shake), uniform(-shake, shake))));
         }
+        if (!candidate.strokes.empty()) {
+            const float lifted = static_cast<float>(hinted.liftedFrames) + uniform(-shake, shake);
+            start = candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(std::max(0.0f, lifted));
+        }
         stroke.startFrame = start;
-        start = stroke.endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, shake));
         candidate.strokes.push_back(stroke);
     }
     return candidate;

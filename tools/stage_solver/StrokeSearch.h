@@ -20,12 +20,18 @@ public:
         std::vector<FingerStroke> strokes;
     };
 
-    // The hint's paths may be empty.
-    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, std::vector<std::vector<platform::Vec2>> hint,
+    // One stroke of a stage's hint: its path and the frames the hint's pen is lifted before it.
+    struct HintStroke {
+        std::vector<platform::Vec2> path;
+        unsigned int liftedFrames = 0;
+    };
+
+    // The hint may be empty.
+    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, std::vector<HintStroke> hint,
                  unsigned int seed);
 
-    // The paths the stage's hint draws, one a stroke; none for a stage without a hint.
-    static std::vector<std::vector<platform::Vec2>> hintPaths(int stageNumber);
+    // The strokes the stage's hint draws; none for a stage without a hint.
+    static std::vector<HintStroke> hintStrokes(int stageNumber);
 
     Candidate next();
 
@@ -53,7 +59,7 @@ private:
 
     platform::Vec2 _blue;
     platform::Vec2 _pink;
-    std::vector<std::vector<platform::Vec2>> _hint;
+    std::vector<HintStroke> _hint;
     bool _hintTried = false;
     std::mt19937 _random;
 };
