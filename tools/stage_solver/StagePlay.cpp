@@ -15,9 +15,10 @@
 namespace {
 
 constexpr float FRAME_DT = 1.0f / 60.0f;
-// Balls slower than this (units a second) for that many frames after the last touch rest.
+// Balls slower than this (units a second) for that many frames after the last touch rest:
+// longer than the slowest fade-out block takes to let a held ball go.
 constexpr float REST_SPEED = 2.0f;
-constexpr unsigned int REST_FRAMES = 90;
+constexpr unsigned int REST_FRAMES = 240;
 
 } // namespace
 
