@@ -190,6 +190,9 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     };
     // Saved games outlive the run; the settings file's saved games are applied over them.
     _standIns->gameServices().setStorageFolder(FileUtils::getInstance()->getWritablePath() + "saved_games/");
+    if (_beforeLaunch) {
+        _beforeLaunch(*_standIns);
+    }
     if (!_options.platformFile.empty()) {
         *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);
         if (!error->empty()) {

@@ -8,6 +8,7 @@
 #include "platform/desktop/RunnerOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ public:
 
     const FrameStats& getStats() const { return _stats; }
 
+    // Run once the writable folder is known, before the --platform file is applied over the
+    // stand-ins and before the game starts.
+    using BeforeLaunch = std::function<void(JavaStandIns& standIns)>;
+    void setBeforeLaunch(BeforeLaunch beforeLaunch) { _beforeLaunch = std::move(beforeLaunch); }
+
 private:
     bool setUp(std::string* error);
     bool setUpStandIns(std::string* error);
@@ -65,6 +71,7 @@ private:
 
     RunnerOptions _options;
     StartHook _start;
+    BeforeLaunch _beforeLaunch;
     InputScript _script;
     AppLifecycle _lifecycle;
     FrameStats _stats;

@@ -8,7 +8,7 @@
 #include "service/status/StatusManager.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/FrameLoop.h"
-#include "tests/support/StorageRoutes.h"
+#include "tools/game_service/StorageRoutes.h"
 #include "tests/support/TestWebService.h"
 
 #include <chrono>
@@ -57,7 +57,7 @@ protected:
 
     void pointStorageAtServer()
     {
-        StorageHost::pointAt(storage.baseUrl(), test_support::StorageRoutes::certificateFile());
+        StorageHost::pointAt(storage.baseUrl(), test_support::TestWebService::pinnedCertificate() + ".crt");
     }
 
     std::size_t requestsOf(const std::string& path) const { return server.received(path).size(); }
@@ -97,7 +97,7 @@ protected:
     }
 
     test_support::TestWebService server;
-    test_support::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
+    game_service::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
 };
 
 } // namespace service_test

@@ -30,7 +30,7 @@ namespace {
 const std::set<std::string> NON_GAME_FOLDERS = {"bench", "cmake", "data", "platform", "res", "tests", "tools"};
 // The stand-alone user-stage service: the names of the pickup groups it seeds are shown
 // to a player as the game's own texts.
-const char* const STAND_ALONE_STAGE_SERVICE = "tests/support/StageServiceStore.cpp";
+const char* const STAND_ALONE_STAGE_SERVICE = "tools/game_service/StageServiceStore.cpp";
 // The files that declare and name the popup types.
 const std::set<std::string> POPUP_TYPE_FILES = {"app/popup/Popup.h", "app/popup/Popup.cpp"};
 
