@@ -86,9 +86,31 @@ WebService::WebService(const std::string& certificate, int port)
         throw std::runtime_error("cannot load the certificate " + certificate);
     }
     _server->set_payload_max_length(MAX_BODY_BYTES);
-    auto handler = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
-    _server->Get(".*", handler);
-    _server->Post(".*", handler);
+    _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        serve(request, request.body, response);
+    });
+    // Read through a content reader: the server would refuse a form body over 8 KiB itself.
+    _server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        std::string body;
+        const bool read = reader([&body](const char* data, std::size_t length) {
+            if (body.size() + length > MAX_BODY_BYTES) {
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (!read) {
+            // The body is over the limit (checked by the server before it passes any on, too).
+            response.status = 413;
+            return;
+        }
+        serve(request, body, response);
+    });
+    const auto notAllowed = [](const httplib::Request&, httplib::Response& response) { response.status = 405; };
+    _server->Put(".*", notAllowed);
+    _server->Patch(".*", notAllowed);
+    _server->Delete(".*", notAllowed);
     const bool bound = port == 0 ? (_port = _server->bind_to_any_port("127.0.0.1")) > 0
                                  : _server->bind_to_port("127.0.0.1", _port = port);
     if (!bound) {
@@ -215,21 +237,21 @@ WebService::Parameters WebService::parseParameters(const std::string& plainText)
     return parameters;
 }
 
-bool WebService::record(const httplib::Request& request, Received* received)
+bool WebService::record(const httplib::Request& request, const std::string& body, Received* received)
 {
-    *received = {request.method, withoutLeadingSlash(request.path), request.body, {}, {}};
+    *received = {request.method, withoutLeadingSlash(request.path), body, {}, {}};
     const std::size_t prefixLength = std::char_traits<char>::length(DATA_PREFIX);
-    if (request.body.compare(0, prefixLength, DATA_PREFIX) == 0) {
-        received->plainText = decipher(request.body.substr(prefixLength));
+    if (body.compare(0, prefixLength, DATA_PREFIX) == 0) {
+        received->plainText = decipher(body.substr(prefixLength));
         received->parameters = parseParameters(received->plainText);
-        if (received->plainText.empty() && request.body.size() > prefixLength) {
+        if (received->plainText.empty() && body.size() > prefixLength) {
             return false;
         }
     } else if (request.method == "GET") {
         for (const auto& [key, value] : request.params) {
             received->parameters[key] = value;
         }
-    } else if (!request.body.empty()) {
+    } else if (!body.empty()) {
         return false;
     }
     for (const auto& [key, value] : received->parameters) {
@@ -254,11 +276,11 @@ const WebService::GetHandler* WebService::getRoute(const std::string& path) cons
     return nullptr;
 }
 
-void WebService::serve(const httplib::Request& request, httplib::Response& response)
+void WebService::serve(const httplib::Request& request, const std::string& body, httplib::Response& response)
 {
     std::unique_lock<std::mutex> lock(_mutex);
     Received received;
-    const bool wellFormed = record(request, &received);
+    const bool wellFormed = record(request, body, &received);
     if (_recording) {
         _received.push_back(received);
     }

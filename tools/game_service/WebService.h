@@ -27,7 +27,7 @@ namespace game_service {
 // The game web API on 127.0.0.1 over HTTPS. POST routes get the deciphered,
 // percent-decoded parameters of the "data=" body and return the JSON text to answer, which
 // goes out enciphered with the game's service cipher; GET routes answer raw bytes. A body
-// that is no "data=" form, or a parameter holding a NUL, is answered 400. Faults are
+// that is no "data=" form, or a parameter holding a NUL, is answered 400, any other method 405. Faults are
 // scripted per path and every request is recorded while recording is on.
 // Paths are given without the leading "/", as they follow the API domain.
 class WebService {
@@ -120,11 +120,11 @@ private:
         int status = 500;
     };
 
-    void serve(const httplib::Request& request, httplib::Response& response);
+    void serve(const httplib::Request& request, const std::string& body, httplib::Response& response);
     // Under the lock: the route of a GET path, or null.
     const GetHandler* getRoute(const std::string& path) const;
     // False when the request is malformed: a body that is no "data=" form or a NUL in a parameter.
-    bool record(const httplib::Request& request, Received* received);
+    bool record(const httplib::Request& request, const std::string& body, Received* received);
     void answerFault(const ScriptedFault& fault, const std::string& path, httplib::Response& response,
                      std::unique_lock<std::mutex>& lock);
     std::string encipher(const std::string& text);

@@ -162,7 +162,7 @@ TEST_F(LocalGameServiceTest, KeepsAccountsLikesStagesAndTheFestivalStartAcrossRe
             answer(service, "v1/craft/stage/save", "unique_user_id=p&status=1&structure=%5B%5D");
         stageId = saved["stage_id"].GetString();
         answer(service, "v1/craft/stage/like/add", "unique_user_id=q&stage_id=" + stageId);
-        festivalBegin = answer(service, "v1/game/global_info", "")["festival"]["display"]["term"]["begin"].GetInt64();
+        festivalBegin = answer(service, "v1/game/global_info", "platform=2")["festival"]["display"]["term"]["begin"].GetInt64();
     }
     LocalGameService again(folder.string());
     EXPECT_EQ(again.notice(), "");
@@ -174,7 +174,7 @@ TEST_F(LocalGameServiceTest, KeepsAccountsLikesStagesAndTheFestivalStartAcrossRe
     EXPECT_TRUE(detail["stage"]["like"].GetBool());
     EXPECT_EQ(detail["stage"]["like_count"].GetInt(), 1);
     EXPECT_STREQ(detail["stage"]["user"]["name"].GetString(), "Bo");
-    EXPECT_EQ(answer(again, "v1/game/global_info", "")["festival"]["display"]["term"]["begin"].GetInt64(),
+    EXPECT_EQ(answer(again, "v1/game/global_info", "platform=2")["festival"]["display"]["term"]["begin"].GetInt64(),
               festivalBegin);
 }
 
@@ -183,7 +183,7 @@ TEST_F(LocalGameServiceTest, AFestivalBegunOverAWeekAgoIsOver)
     std::ofstream(storeFile) << R"({"stages": [], "festival_begin": 1000})";
     LocalGameService service(folder.string());
 
-    const rapidjson::Document global = answer(service, "v1/game/global_info", "");
+    const rapidjson::Document global = answer(service, "v1/game/global_info", "platform=2");
     EXPECT_EQ(global["festival"]["display"]["term"]["begin"].GetInt64(), 1000);
     EXPECT_EQ(global["festival"]["display"]["remain"]["end_sec"].GetInt64(), 0);
 }
@@ -220,7 +220,7 @@ TEST_F(LocalGameServiceTest, MakesItsOwnCertificateOnceReadableByTheUserAloneAnd
 TEST_F(LocalGameServiceTest, AnswersHostileRequestsWithAnErrorAndKeepsServing)
 {
     LocalGameService service(folder.string());
-    const std::string stage = answer(service, "v1/craft/stage/stages", "")["stages"][0]["stage_id"].GetString();
+    const std::string stage = answer(service, "v1/craft/stage/stages", "offset=0")["stages"][0]["stage_id"].GetString();
     const std::string enciphered = TestWebService::encipheredBody("unique_user_id=p&stage_id=" + stage);
     const struct {
         const char* name;
@@ -241,8 +241,8 @@ TEST_F(LocalGameServiceTest, AnswersHostileRequestsWithAnErrorAndKeepsServing)
         {"a storage path with dots", "GET", bucketPath("users/%2e%2e/%2e%2e/store.json"), "", 400},
         {"a storage path with a NUL", "GET", bucketPath("users/p%00.png"), "", 400},
         {"a storage path with an empty segment", "GET", bucketPath("users//p.png"), "", 400},
-        {"a PUT", "PUT", "/v1/craft/stage/detail", enciphered, 400},
-        {"a DELETE", "DELETE", "/v1/craft/stage/delete", enciphered, 400},
+        {"a PUT", "PUT", "/v1/craft/stage/detail", enciphered, 405},
+        {"a DELETE", "DELETE", "/v1/craft/stage/delete", enciphered, 405},
         {"a GET of a POST path", "GET", "/v1/craft/stage/detail", "", 404},
     };
     for (const auto& testCase : cases) {
@@ -286,7 +286,7 @@ TEST_F(LocalGameServiceTest, ADamagedStoreIsSetAsideWithANoticeAndAFreshSeedIsSe
 
     EXPECT_THAT(service.notice(), HasSubstr("kept as " + storeFile.string() + ".damaged"));
     EXPECT_EQ(read(storeFile.string() + ".damaged"), R"({"stages": [{"stage_id": )");
-    const rapidjson::Document stages = answer(service, "v1/craft/stage/stages", "");
+    const rapidjson::Document stages = answer(service, "v1/craft/stage/stages", "offset=0");
     ASSERT_TRUE(stages.IsObject());
     EXPECT_FALSE(stages["stages"].Empty());
 }

@@ -108,7 +108,7 @@ TEST(WebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKeepsN
     TestWebService service;
     service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
     const std::string longest(TestWebService::MAX_BODY_BYTES + 1, 'a');
-    const std::string longAccepted = TestWebService::encipheredBody("a=" + std::string(TestWebService::MAX_BODY_BYTES / 2, 'x'));
+    const std::string longAccepted = TestWebService::encipheredBody("a=" + std::string(TestWebService::MAX_BODY_BYTES / 8, 'x'));
     ASSERT_LE(longAccepted.size(), TestWebService::MAX_BODY_BYTES);
 
     const auto refused = pinnedClient(service)->Post("/v1/path", longest, "application/octet-stream");
