@@ -86,6 +86,8 @@ WebService::WebService(const std::string& certificate, int port)
         throw std::runtime_error("cannot load the certificate " + certificate);
     }
     _server->set_payload_max_length(MAX_BODY_BYTES);
+    // Answers go out at once, not held back for the client's acknowledgement.
+    _server->set_tcp_nodelay(true);
     _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         serve(request, request.body, response);
     });

@@ -56,6 +56,8 @@ void roundTrips(benchmark::State& state, const std::string& path, const std::str
     client.set_ca_cert_path(local.certificateFile().c_str());
     client.enable_server_certificate_verification(true);
     client.set_keep_alive(true);
+    // As the game's client does.
+    client.set_tcp_nodelay(true);
     const std::string body = "data=" + cipher::create(cipher::Type::SERVICE)->encrypt(plainText);
     std::size_t answered = 0;
     for (auto _ : state) {
