@@ -1,9 +1,11 @@
-// The engine with one empty scene, run by the desktop runner: the baseline of start-up.
+// The engine with one empty scene, run by the desktop runner: the baseline of start-up and
+// memory. It finds the engine's shaders in the sources, whatever the working folder.
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/RunnerOptions.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/FileUtils.h"
 
 #include <cstdio>
 #include <string>
@@ -29,6 +31,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    // The shaders ("res/shader/...") are hand-written files of the sources.
+    platform::FileUtils::getInstance()->setSearchPaths({PLINKORA_SOURCE_DIR});
     EmptyApplication application;
     platform::DesktopRunner runner(options);
     return runner.run();

@@ -1,109 +1,73 @@
 // Peak resident memory of the game program headless through title, hub and play (the road
 // test's walk to the result of the first clear), beside the engine alone with an empty
-// scene; each a fresh process with an empty data folder.
+// scene and its resources found; each a fresh process with an empty data folder. A run
+// that fails or logs a missing shader fails its benchmark.
 //
-// Goal: the walk's peak at most 150 MiB (peak_MiB), so the game's own share above the engine
-// alone is at most about 78 MiB.
+// Goal: the walk's peak at most 120 MiB (peak_MiB), so the game's own share above the engine
+// alone (share_MiB) is at most about 42 MiB.
+#include "ProgramRun.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-// This process's environment with `setting` ("NAME=value") in place of any NAME.
-std::vector<std::string> environmentWith(const std::string& setting)
-{
-    std::vector<std::string> variables;
-    const std::string prefix = setting.substr(0, setting.find('=') + 1);
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string(*variable).rfind(prefix, 0) != 0) {
-            variables.emplace_back(*variable);
-        }
-    }
-    variables.push_back(setting);
-    return variables;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : strings) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// The largest resident set of the program in kibibytes, or -1 when it did not run to a
-// clean exit. `setting` ("NAME=value"), when given, joins the program's environment.
-long peakResidentKib(const std::string& program, const std::vector<std::string>& arguments, const std::string& setting)
+// The peak in MiB of the program run headless with an empty data folder; 0, with the
+// benchmark failed, when a run failed or logged a missing shader.
+double peakMib(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& setting = "")
 {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("plinkora_memory_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::vector<std::string> all {program, "--headless", "--data", data.string()};
+    std::vector<std::string> all {"--headless", "--data", data.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = pointersTo(all);
-    std::vector<std::string> variables = setting.empty() ? std::vector<std::string>() : environmentWith(setting);
-    std::vector<char*> envp = pointersTo(variables);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), setting.empty() ? environ : envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    long peak = -1;
-    if (spawned == 0) {
-        int status = 0;
-        rusage usage {};
-        if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            peak = usage.ru_maxrss;
-        }
-    }
     std::filesystem::remove_all(data);
-    return peak;
+    const ProgramRun run = ProgramRun::run(program, all, setting);
+    std::filesystem::remove_all(data);
+    if (!run.failure().empty()) {
+        state.SkipWithError(run.failure().c_str());
+        return 0.0;
+    }
+    return static_cast<double>(run.peakResidentKib()) / 1024.0;
 }
 
-void reportPeak(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments,
-                const std::string& setting = "")
-{
-    long peak = -1;
-    for (auto _ : state) {
-        peak = peakResidentKib(program, arguments, setting);
-    }
-    if (peak <= 0) {
-        state.SkipWithError("the program did not run to its end");
-        return;
-    }
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
-}
-
-void BM_EmptyEnginePeakResidentMemory(benchmark::State& state)
-{
-    reportPeak(state, PLINKORA_EMPTY_ENGINE_PROGRAM, {"--frames", "1"});
-}
-BENCHMARK(BM_EmptyEnginePeakResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+const std::vector<std::string> EMPTY_ENGINE_FRAME {"--frames", "1"};
 
 const std::vector<std::string> ROAD_WALK {"--frames", "1290", "--input",
                                           PLINKORA_SOURCE_DIR "/tests/app/road/first-clear.txt"};
 
-// Goal: peak_MiB at most 150.
+void BM_EmptyEnginePeakResidentMemory(benchmark::State& state)
+{
+    double peak = 0.0;
+    for (auto _ : state) {
+        peak = peakMib(state, PLINKORA_EMPTY_ENGINE_PROGRAM, EMPTY_ENGINE_FRAME);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_EmptyEnginePeakResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The walk's peak and, beside it, its share above the engine alone measured just before.
+void reportGamePeak(benchmark::State& state, const std::string& setting)
+{
+    double peak = 0.0;
+    double floor = 0.0;
+    for (auto _ : state) {
+        floor = peakMib(state, PLINKORA_EMPTY_ENGINE_PROGRAM, EMPTY_ENGINE_FRAME, setting);
+        peak = floor > 0.0 ? peakMib(state, PLINKORA_GAME_PROGRAM, ROAD_WALK, setting) : 0.0;
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["share_MiB"] = peak - floor;
+}
+
+// Goal: peak_MiB at most 120, share_MiB at most 42.
 void BM_GamePeakResidentMemoryThroughTitleHubAndPlay(benchmark::State& state)
 {
-    reportPeak(state, PLINKORA_GAME_PROGRAM, ROAD_WALK);
+    reportGamePeak(state, "");
 }
 BENCHMARK(BM_GamePeakResidentMemoryThroughTitleHubAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -112,7 +76,7 @@ BENCHMARK(BM_GamePeakResidentMemoryThroughTitleHubAndPlay)->Unit(benchmark::kMil
 // thread count stays the user's setting, as one thread draws several times slower.
 void BM_GamePeakResidentMemoryWithOneRasteriserThread(benchmark::State& state)
 {
-    reportPeak(state, PLINKORA_GAME_PROGRAM, ROAD_WALK, "LP_NUM_THREADS=0");
+    reportGamePeak(state, "LP_NUM_THREADS=0");
 }
 BENCHMARK(BM_GamePeakResidentMemoryWithOneRasteriserThread)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,11 +10,13 @@
 // 70 ms), the first frame's shader builds (about 25 ms), the splash's wait for the
 // screen-sized paper file and its decoding (about 15 ms), the settings writes the start
 // makes durable one by one.
+#include "ProgramRun.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,29 +27,36 @@ constexpr int FIRST_TITLE_FRAME = 55;
 
 enum class DataFolder { EMPTY_EVERY_TIME, KEPT };
 
+// Times whole runs of the program headless; cpu_ms is the runs' own CPU time (user and
+// system) a run. A run that fails or logs a missing shader fails the benchmark.
 void runProgram(benchmark::State& state, const std::string& program, int frames, DataFolder kept)
 {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("plinkora_startup_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    const std::string command =
-        program + " --headless --frames " + std::to_string(frames) + " --data " + data.string() + " > /dev/null 2>&1";
-    if (kept == DataFolder::KEPT && std::system(command.c_str()) != 0) {
-        state.SkipWithError(("failed: " + command).c_str());
-        return;
-    }
+    const std::vector<std::string> arguments {"--headless", "--frames", std::to_string(frames), "--data",
+                                              data.string()};
+    std::string failure = kept == DataFolder::KEPT ? ProgramRun::run(program, arguments).failure() : "";
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
+        if (!failure.empty()) {
+            break;
+        }
         if (kept == DataFolder::EMPTY_EVERY_TIME) {
             state.PauseTiming();
             std::filesystem::remove_all(data);
             state.ResumeTiming();
         }
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError(("failed: " + command).c_str());
-            break;
-        }
+        const ProgramRun run = ProgramRun::run(program, arguments);
+        failure = run.failure();
+        cpuSeconds += run.cpuSeconds();
     }
     std::filesystem::remove_all(data);
+    if (!failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 void BM_EmptyEngineStartup(benchmark::State& state)

@@ -11,7 +11,7 @@
 // results.
 #include "bench/support/RawSpaceCopy.h"
 #include "bench/support/ThreadClock.h"
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "game/system/Level.h"
 #include "game/system/PhysicsBitmaskConstants.h"

@@ -1,4 +1,4 @@
-#include "tests/platform/render/BenchmarkScene.h"
+#include "tests/support/scenes/BenchmarkScene.h"
 
 #include "platform/render/DrawNode.h"
 #include "platform/render/Image.h"

@@ -1,4 +1,4 @@
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "core/localize/LabelUtils.h"
 #include "platform/bridge/AndroidLog.h"
