@@ -7,6 +7,7 @@
 // Brought in by httplib.h through <arpa/nameser.h>; it would hide the method names.
 #undef DELETE
 
+#include <csignal>
 #include <stdexcept>
 
 namespace game_service {
@@ -85,6 +86,8 @@ WebService::WebService(const std::string& certificate, int port)
         _cipher->release();
         throw std::runtime_error("cannot load the certificate " + certificate);
     }
+    // A client gone in the middle of an answer fails that write, it does not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     _server->set_payload_max_length(MAX_BODY_BYTES);
     // Answers go out at once, not held back for the client's acknowledgement.
     _server->set_tcp_nodelay(true);

@@ -11,13 +11,13 @@
 // Brought in by httplib.h through <arpa/nameser.h>; it would hide the method names.
 #undef DELETE
 #include <rapidjson/document.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -331,6 +331,8 @@ struct ServiceProgram {
 
 TEST_F(LocalGameServiceTest, AServiceKilledWhileWritingLeavesItsStoreWhole)
 {
+    // The clients write to a killed service: that fails the write, it does not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
     // Kill after more and more saves, so the kill falls at different points of a write.
     for (int saves = 1; saves <= 40; saves += 13) {
         ServiceProgram program(folder);
