@@ -220,6 +220,9 @@ bool DesktopRunner::setUpStandIns(std::string* error)
         recording.supported = true;
         _standIns->video().setScript(recording);
     }
+    if (_beforeLaunch) {
+        _beforeLaunch(*_standIns);
+    }
     if (!_options.platformFile.empty()) {
         *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);
         if (!error->empty()) {

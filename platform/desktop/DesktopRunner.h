@@ -12,6 +12,7 @@
 #include "platform/bridge/StandInHooks.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ public:
 
     const FrameStats& getStats() const { return _stats; }
 
+    // Run once the writable folder is known, before the --platform file is applied over the
+    // stand-ins and before the game starts.
+    using BeforeLaunch = std::function<void(JavaStandIns& standIns)>;
+    void setBeforeLaunch(BeforeLaunch beforeLaunch) { _beforeLaunch = std::move(beforeLaunch); }
+
 private:
     bool setUp(std::string* error);
     bool setUpStandIns(std::string* error);
@@ -82,6 +88,7 @@ private:
     RunnerOptions _options;
     StartHook _start;
     StandInOverlay::Localize _localize;
+    BeforeLaunch _beforeLaunch;
     InputScript _script;
     AppLifecycle _lifecycle;
     FrameStats _stats;

@@ -10,8 +10,8 @@
 #include "tests/support/FrameLoop.h"
 #include "tests/support/GameSheets.h"
 #include "tests/support/SharedHeadlessContext.h"
-#include "tests/support/StorageRoutes.h"
 #include "tests/support/TestWebService.h"
+#include "tools/game_service/StorageRoutes.h"
 
 #include <chrono>
 #include <ctime>
@@ -62,7 +62,7 @@ protected:
 
     void pointStorageAtServer()
     {
-        StorageHost::pointAt(storage.baseUrl(), test_support::StorageRoutes::certificateFile());
+        StorageHost::pointAt(storage.baseUrl(), test_support::TestWebService::pinnedCertificate() + ".crt");
     }
 
     std::size_t requestsOf(const std::string& path) const { return server.received(path).size(); }
@@ -102,7 +102,7 @@ protected:
     }
 
     test_support::TestWebService server;
-    test_support::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
+    game_service::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
     GameSheets sheets;
 };
 

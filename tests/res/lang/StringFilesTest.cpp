@@ -31,7 +31,7 @@ const std::set<std::string> NON_GAME_FOLDERS = {"bench", "cmake", "data", "platf
 // Files outside the game's folders whose texts a player sees as the game's own: the
 // stand-alone user-stage service names the pickup groups it seeds, and the desktop's
 // stand-ins of the Java side's screens name their captions.
-const char* const OWN_TEXT_FILES[] = {"tests/support/StageServiceStore.cpp", "platform/desktop/StandInOverlay.cpp"};
+const char* const OWN_TEXT_FILES[] = {"tools/game_service/StageServiceStore.cpp", "platform/desktop/StandInOverlay.cpp"};
 // The files that declare and name the popup types.
 const std::set<std::string> POPUP_TYPE_FILES = {"app/popup/Popup.h", "app/popup/Popup.cpp"};
 

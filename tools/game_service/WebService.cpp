@@ -1,4 +1,4 @@
-#include "tests/support/TestWebService.h"
+#include "tools/game_service/WebService.h"
 
 #include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
@@ -7,9 +7,10 @@
 // Brought in by httplib.h through <arpa/nameser.h>; it would hide the method names.
 #undef DELETE
 
+#include <csignal>
 #include <stdexcept>
 
-namespace test_support {
+namespace game_service {
 
 namespace {
 
@@ -50,19 +51,30 @@ std::string percentDecoded(const std::string& text)
     return decoded;
 }
 
+// Whether every "/"-separated segment names something: no empty, "." or ".." one, no NUL.
+bool hasPlainSegments(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
-std::string TestWebService::pinnedCertificate()
-{
-    return TEST_WEB_SERVICE_PINNED_CERTIFICATE;
-}
-
-std::string TestWebService::otherCertificate()
-{
-    return TEST_WEB_SERVICE_OTHER_CERTIFICATE;
-}
-
-TestWebService::TestWebService(const std::string& certificate, int port)
+WebService::WebService(const std::string& certificate, int port)
 {
     _cipher = cipher::create(cipher::Type::SERVICE);
     if (_cipher == nullptr) {
@@ -74,10 +86,36 @@ TestWebService::TestWebService(const std::string& certificate, int port)
         _cipher->release();
         throw std::runtime_error("cannot load the certificate " + certificate);
     }
+    // A client gone in the middle of an answer fails that write, it does not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     _server->set_payload_max_length(MAX_BODY_BYTES);
-    auto handler = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
-    _server->Get(".*", handler);
-    _server->Post(".*", handler);
+    // Answers go out at once, not held back for the client's acknowledgement.
+    _server->set_tcp_nodelay(true);
+    _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        serve(request, request.body, response);
+    });
+    // Read through a content reader: the server would refuse a form body over 8 KiB itself.
+    _server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        std::string body;
+        const bool read = reader([&body](const char* data, std::size_t length) {
+            if (body.size() + length > MAX_BODY_BYTES) {
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (!read) {
+            // The body is over the limit (checked by the server before it passes any on, too).
+            response.status = 413;
+            return;
+        }
+        serve(request, body, response);
+    });
+    const auto notAllowed = [](const httplib::Request&, httplib::Response& response) { response.status = 405; };
+    _server->Put(".*", notAllowed);
+    _server->Patch(".*", notAllowed);
+    _server->Delete(".*", notAllowed);
     const bool bound = port == 0 ? (_port = _server->bind_to_any_port("127.0.0.1")) > 0
                                  : _server->bind_to_port("127.0.0.1", _port = port);
     if (!bound) {
@@ -90,7 +128,7 @@ TestWebService::TestWebService(const std::string& certificate, int port)
     }
 }
 
-TestWebService::~TestWebService()
+WebService::~WebService()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -102,30 +140,36 @@ TestWebService::~TestWebService()
     _cipher->release();
 }
 
-std::string TestWebService::domain() const
+std::string WebService::domain() const
 {
     return "https://127.0.0.1:" + std::to_string(_port) + "/";
 }
 
-void TestWebService::route(const std::string& path, PostHandler handler)
+void WebService::route(const std::string& path, PostHandler handler)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _postRoutes[withoutLeadingSlash(path)] = std::move(handler);
 }
 
-void TestWebService::routeGet(const std::string& path, GetHandler handler)
+void WebService::routeGet(const std::string& path, GetHandler handler)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _getRoutes[withoutLeadingSlash(path)] = std::move(handler);
 }
 
-void TestWebService::fault(const std::string& path, Fault fault, int status)
+void WebService::routeGetUnder(const std::string& folder, GetHandler handler)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _getFolders[withoutLeadingSlash(folder)] = std::move(handler);
+}
+
+void WebService::fault(const std::string& path, Fault fault, int status)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _faults[withoutLeadingSlash(path)] = {fault, status};
 }
 
-void TestWebService::clearFault(const std::string& path)
+void WebService::clearFault(const std::string& path)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -134,7 +178,7 @@ void TestWebService::clearFault(const std::string& path)
     _faultCleared.notify_all();
 }
 
-void TestWebService::setRecording(bool recording)
+void WebService::setRecording(bool recording)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _recording = recording;
@@ -143,13 +187,13 @@ void TestWebService::setRecording(bool recording)
     }
 }
 
-std::vector<TestWebService::Received> TestWebService::received() const
+std::vector<WebService::Received> WebService::received() const
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return _received;
 }
 
-std::vector<TestWebService::Received> TestWebService::received(const std::string& path) const
+std::vector<WebService::Received> WebService::received(const std::string& path) const
 {
     const std::string wanted = withoutLeadingSlash(path);
     std::vector<Received> matching;
@@ -161,24 +205,24 @@ std::vector<TestWebService::Received> TestWebService::received(const std::string
     return matching;
 }
 
-void TestWebService::clearReceived()
+void WebService::clearReceived()
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _received.clear();
 }
 
-void TestWebService::wait()
+void WebService::wait()
 {
     _thread.join();
 }
 
-std::string TestWebService::encipheredBody(const std::string& plainText)
+std::string WebService::encipheredBody(const std::string& plainText)
 {
     zf::core::Cipher* cipher = cipher::create(cipher::Type::SERVICE);
     return DATA_PREFIX + cipher->encrypt(plainText);
 }
 
-TestWebService::Parameters TestWebService::parseParameters(const std::string& plainText)
+WebService::Parameters WebService::parseParameters(const std::string& plainText)
 {
     Parameters parameters;
     std::size_t start = 0;
@@ -198,26 +242,56 @@ TestWebService::Parameters TestWebService::parseParameters(const std::string& pl
     return parameters;
 }
 
-TestWebService::Received TestWebService::record(const httplib::Request& request)
+bool WebService::record(const httplib::Request& request, const std::string& body, Received* received)
 {
-    Received received {request.method, withoutLeadingSlash(request.path), request.body, {}, {}};
-    if (request.body.compare(0, std::char_traits<char>::length(DATA_PREFIX), DATA_PREFIX) == 0) {
-        received.plainText = decipher(request.body.substr(std::char_traits<char>::length(DATA_PREFIX)));
-        received.parameters = parseParameters(received.plainText);
+    *received = {request.method, withoutLeadingSlash(request.path), body, {}, {}};
+    const std::size_t prefixLength = std::char_traits<char>::length(DATA_PREFIX);
+    if (body.compare(0, prefixLength, DATA_PREFIX) == 0) {
+        received->plainText = decipher(body.substr(prefixLength));
+        received->parameters = parseParameters(received->plainText);
+        if (received->plainText.empty() && body.size() > prefixLength) {
+            return false;
+        }
     } else if (request.method == "GET") {
         for (const auto& [key, value] : request.params) {
-            received.parameters[key] = value;
+            received->parameters[key] = value;
+        }
+    } else if (!body.empty()) {
+        return false;
+    }
+    for (const auto& [key, value] : received->parameters) {
+        if (key.find('\0') != std::string::npos || value.find('\0') != std::string::npos) {
+            return false;
         }
     }
-    return received;
+    return true;
 }
 
-void TestWebService::serve(const httplib::Request& request, httplib::Response& response)
+const WebService::GetHandler* WebService::getRoute(const std::string& path) const
+{
+    const auto found = _getRoutes.find(path);
+    if (found != _getRoutes.end()) {
+        return &found->second;
+    }
+    for (const auto& [folder, handler] : _getFolders) {
+        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
+            return &handler;
+        }
+    }
+    return nullptr;
+}
+
+void WebService::serve(const httplib::Request& request, const std::string& body, httplib::Response& response)
 {
     std::unique_lock<std::mutex> lock(_mutex);
-    const Received received = record(request);
+    Received received;
+    const bool wellFormed = record(request, body, &received);
     if (_recording) {
         _received.push_back(received);
+    }
+    if (!wellFormed) {
+        response.status = 400;
+        return;
     }
     const auto fault = _faults.find(received.path);
     if (fault != _faults.end()) {
@@ -227,12 +301,16 @@ void TestWebService::serve(const httplib::Request& request, httplib::Response& r
         }
     }
     if (request.method == "GET") {
-        const auto found = _getRoutes.find(received.path);
-        if (found == _getRoutes.end()) {
+        const GetHandler* route = getRoute(received.path);
+        if (route == nullptr) {
             response.status = 404;
             return;
         }
-        const GetHandler handler = found->second;
+        if (!hasPlainSegments(received.path)) {
+            response.status = 400;
+            return;
+        }
+        const GetHandler handler = *route;
         lock.unlock();
         const Reply reply = handler(received);
         response.status = reply.status;
@@ -252,7 +330,7 @@ void TestWebService::serve(const httplib::Request& request, httplib::Response& r
     response.set_content(encipher(answer.json), "application/octet-stream");
 }
 
-void TestWebService::answerFault(const ScriptedFault& fault, const std::string& path, httplib::Response& response,
+void WebService::answerFault(const ScriptedFault& fault, const std::string& path, httplib::Response& response,
                                  std::unique_lock<std::mutex>& lock)
 {
     switch (fault.fault) {
@@ -280,14 +358,14 @@ void TestWebService::answerFault(const ScriptedFault& fault, const std::string& 
     }
 }
 
-std::string TestWebService::encipher(const std::string& text)
+std::string WebService::encipher(const std::string& text)
 {
     return _cipher->encrypt(text);
 }
 
-std::string TestWebService::decipher(const std::string& text)
+std::string WebService::decipher(const std::string& text)
 {
     return _cipher->decrypt(text);
 }
 
-} // namespace test_support
+} // namespace game_service

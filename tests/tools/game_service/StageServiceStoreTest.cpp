@@ -1,4 +1,4 @@
-#include "tests/support/StageServiceStore.h"
+#include "tools/game_service/StageServiceStore.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using test_support::StageServiceStore;
+using game_service::StageServiceStore;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 

@@ -33,7 +33,7 @@ httplib::Result post(const TestWebService& service, const std::string& path, con
                                        "application/x-www-form-urlencoded");
 }
 
-TEST(TestWebServiceTest, AHandlerGetsTheDecodedParametersAndItsJsonGoesOutEnciphered)
+TEST(WebServiceTest, AHandlerGetsTheDecodedParametersAndItsJsonGoesOutEnciphered)
 {
     TestWebService service;
     TestWebService::Parameters seen;
@@ -56,7 +56,7 @@ TEST(TestWebServiceTest, AHandlerGetsTheDecodedParametersAndItsJsonGoesOutEnciph
     EXPECT_EQ(post(service, "v1/unrouted", "a=1")->status, 404);
 }
 
-TEST(TestWebServiceTest, ParameterTextsSplitOnAmpersandsAndDecodeEachSide)
+TEST(WebServiceTest, ParameterTextsSplitOnAmpersandsAndDecodeEachSide)
 {
     const struct {
         const char* text;
@@ -72,7 +72,7 @@ TEST(TestWebServiceTest, ParameterTextsSplitOnAmpersandsAndDecodeEachSide)
     }
 }
 
-TEST(TestWebServiceTest, ScriptedFaultsReplaceTheAnswerUntilCleared)
+TEST(WebServiceTest, ScriptedFaultsReplaceTheAnswerUntilCleared)
 {
     TestWebService service;
     service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
@@ -103,16 +103,18 @@ TEST(TestWebServiceTest, ScriptedFaultsReplaceTheAnswerUntilCleared)
     EXPECT_EQ(service.received("v1/path").size(), 6u);
 }
 
-TEST(TestWebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKeepsNone)
+TEST(WebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKeepsNone)
 {
     TestWebService service;
     service.route("v1/path", [](const TestWebService::Parameters&) { return TestWebService::Answer {"{}"}; });
-    const std::string longest(TestWebService::MAX_BODY_BYTES, 'a');
+    const std::string longest(TestWebService::MAX_BODY_BYTES + 1, 'a');
+    const std::string longAccepted = TestWebService::encipheredBody("a=" + std::string(TestWebService::MAX_BODY_BYTES / 8, 'x'));
+    ASSERT_LE(longAccepted.size(), TestWebService::MAX_BODY_BYTES);
 
-    const auto refused = pinnedClient(service)->Post("/v1/path", longest + "a", "application/octet-stream");
+    const auto refused = pinnedClient(service)->Post("/v1/path", longest, "application/octet-stream");
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 413);
-    EXPECT_EQ(pinnedClient(service)->Post("/v1/path", longest, "application/octet-stream")->status, 200);
+    EXPECT_EQ(pinnedClient(service)->Post("/v1/path", longAccepted, "application/x-www-form-urlencoded")->status, 200);
     EXPECT_EQ(service.received("v1/path").size(), 1u);
 
     service.setRecording(false);
@@ -121,7 +123,7 @@ TEST(TestWebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKe
     EXPECT_TRUE(service.received().empty());
 }
 
-TEST(TestWebServiceTest, GetRoutesAnswerRawBytes)
+TEST(WebServiceTest, GetRoutesAnswerRawBytes)
 {
     TestWebService service;
     service.routeGet("files/picture.png", [](const TestWebService::Received& request) {
@@ -136,7 +138,7 @@ TEST(TestWebServiceTest, GetRoutesAnswerRawBytes)
     EXPECT_EQ(pinnedClient(service)->Get("/files/other.png")->status, 404);
 }
 
-TEST(TestWebServiceTest, ASecondServiceOnAnotherCertificateFailsTheCheckOfThePinnedOne)
+TEST(WebServiceTest, ASecondServiceOnAnotherCertificateFailsTheCheckOfThePinnedOne)
 {
     TestWebService pinned;
     TestWebService other(TestWebService::otherCertificate());

@@ -1,4 +1,4 @@
-#include "tests/support/StageServiceStore.h"
+#include "tools/game_service/StageServiceStore.h"
 
 #include "core/JsonUtils.h"
 #include "craft/service/StageObjectReader.h"
@@ -17,7 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace test_support {
+namespace game_service {
 
 namespace {
 
@@ -25,18 +25,26 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 using zf::core::JsonUtils;
 
 constexpr int DAY_SECONDS = 24 * 60 * 60;
-const TestWebService::Answer NO_PLAYER {400, "{}"};
-const TestWebService::Answer NOT_OWNER {403, "{}"};
+const WebService::Answer NO_PLAYER {400, "{}"};
+const WebService::Answer NOT_OWNER {403, "{}"};
+const WebService::Answer BAD_ID {400, "{}"};
 constexpr const char* PLAYER_KEY = "unique_user_id";
 
-std::string parameter(const TestWebService::Parameters& parameters, const std::string& key)
+std::string parameter(const WebService::Parameters& parameters, const std::string& key)
 {
     const auto found = parameters.find(key);
     return found != parameters.end() ? found->second : std::string();
 }
 
+// An id names one record: it holds no "/" and no "..".
+bool isPlainId(const WebService::Parameters& parameters, const std::string& key)
+{
+    const std::string id = parameter(parameters, key);
+    return id.find('/') == std::string::npos && id.find("..") == std::string::npos;
+}
+
 // A decimal parameter; the fallback when it is missing or no number.
-int number(const TestWebService::Parameters& parameters, const std::string& key, int fallback)
+int number(const WebService::Parameters& parameters, const std::string& key, int fallback)
 {
     const std::string text = parameter(parameters, key);
     char* end = nullptr;
@@ -123,7 +131,7 @@ StageServiceStore::StageServiceStore(const std::string& file)
     }
 }
 
-void StageServiceStore::install(TestWebService& service)
+void StageServiceStore::install(WebService& service)
 {
     const std::vector<std::pair<const char*, Handler>> routes = {
         {"v1/craft/stage/stages", &StageServiceStore::stages},
@@ -199,6 +207,18 @@ void StageServiceStore::setStageCreationLimit(int limit)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _stageCreationLimit = limit;
+}
+
+int StageServiceStore::stageCreationLimit() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _stageCreationLimit;
+}
+
+int StageServiceStore::publishedStageCount(const std::string& playerId) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return builder(playerId).stageCount;
 }
 
 void StageServiceStore::removeStagesOf(const std::string& userId)
@@ -307,6 +327,11 @@ std::vector<const StageServiceStore::Stage*> StageServiceStore::byIds(const std:
 player::Information StageServiceStore::builder(const std::string& userId) const
 {
     player::Information user(userId, userId, "", 0, 0, 0);
+    const auto account = _accounts.find(userId);
+    if (account != _accounts.end()) {
+        user.name = account->second.name;
+        user.countryCode = account->second.countryCode;
+    }
     for (const Stage& stage : _stages) {
         if (stage.record.user.userId != userId) {
             continue;
@@ -382,7 +407,7 @@ std::string StageServiceStore::areasJson(const std::vector<std::string>& keys,
     });
 }
 
-TestWebService::Answer StageServiceStore::stages(const Parameters& parameters)
+WebService::Answer StageServiceStore::stages(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const int termType = number(parameters, "term_type", 0);
@@ -396,13 +421,13 @@ TestWebService::Answer StageServiceStore::stages(const Parameters& parameters)
     return stageListJson("stages", newest, parameters);
 }
 
-TestWebService::Answer StageServiceStore::difficultyStages(const Parameters& parameters)
+WebService::Answer StageServiceStore::difficultyStages(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return stageListJson("stages", inLevelArea(number(parameters, "difficulty_type", 0)), parameters);
 }
 
-TestWebService::Answer StageServiceStore::selfStages(const Parameters& parameters)
+WebService::Answer StageServiceStore::selfStages(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string playerId = parameter(parameters, PLAYER_KEY);
@@ -418,7 +443,7 @@ TestWebService::Answer StageServiceStore::selfStages(const Parameters& parameter
     return stageListJson("stages", own, parameters);
 }
 
-TestWebService::Answer StageServiceStore::selfFavorites(const Parameters& parameters)
+WebService::Answer StageServiceStore::selfFavorites(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string playerId = parameter(parameters, PLAYER_KEY);
@@ -430,9 +455,12 @@ TestWebService::Answer StageServiceStore::selfFavorites(const Parameters& parame
         "stages", favorites != _favorites.end() ? byIds(favorites->second) : std::vector<const Stage*>(), parameters);
 }
 
-TestWebService::Answer StageServiceStore::userStages(const Parameters& parameters)
+WebService::Answer StageServiceStore::userStages(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "user_id")) {
+        return BAD_ID;
+    }
     const std::string userId = parameter(parameters, "user_id");
     std::vector<const Stage*> builderStages;
     for (const Stage* stage : published()) {
@@ -443,7 +471,7 @@ TestWebService::Answer StageServiceStore::userStages(const Parameters& parameter
     return stageListJson("user_stages", builderStages, parameters);
 }
 
-TestWebService::Answer StageServiceStore::popularUsers(const Parameters& parameters)
+WebService::Answer StageServiceStore::popularUsers(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string playerId = parameter(parameters, PLAYER_KEY);
@@ -476,7 +504,7 @@ TestWebService::Answer StageServiceStore::popularUsers(const Parameters& paramet
     });
 }
 
-TestWebService::Answer StageServiceStore::pickups(const Parameters& parameters)
+WebService::Answer StageServiceStore::pickups(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string playerId = parameter(parameters, PLAYER_KEY);
@@ -498,14 +526,14 @@ TestWebService::Answer StageServiceStore::pickups(const Parameters& parameters)
     });
 }
 
-TestWebService::Answer StageServiceStore::trendAreas(const Parameters& parameters)
+WebService::Answer StageServiceStore::trendAreas(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return areasJson({"one_day_trend_stage", "three_days_trend_stage", "one_week_trend_stage", "one_month_trend_stage"},
                      {inHotArea(4), inHotArea(3), inHotArea(2), inHotArea(1)}, parameter(parameters, PLAYER_KEY));
 }
 
-TestWebService::Answer StageServiceStore::difficultyAreas(const Parameters& parameters)
+WebService::Answer StageServiceStore::difficultyAreas(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return areasJson({"maniac_stage", "very_hard_stage", "hard_stage", "normal_stage", "easy_stages"},
@@ -513,9 +541,12 @@ TestWebService::Answer StageServiceStore::difficultyAreas(const Parameters& para
                      parameter(parameters, PLAYER_KEY));
 }
 
-TestWebService::Answer StageServiceStore::detail(const Parameters& parameters)
+WebService::Answer StageServiceStore::detail(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "stage_id")) {
+        return BAD_ID;
+    }
     const Stage* stage = find(parameter(parameters, "stage_id"));
     return objectText([&](Writer& writer) {
         if (stage != nullptr) {
@@ -525,9 +556,12 @@ TestWebService::Answer StageServiceStore::detail(const Parameters& parameters)
     });
 }
 
-TestWebService::Answer StageServiceStore::userDetail(const Parameters& parameters)
+WebService::Answer StageServiceStore::userDetail(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "user_id")) {
+        return BAD_ID;
+    }
     const player::Information user = builder(parameter(parameters, "user_id"));
     return objectText([&](Writer& writer) {
         writer.Key("user");
@@ -535,9 +569,12 @@ TestWebService::Answer StageServiceStore::userDetail(const Parameters& parameter
     });
 }
 
-TestWebService::Answer StageServiceStore::save(const Parameters& parameters)
+WebService::Answer StageServiceStore::save(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "stage_id")) {
+        return BAD_ID;
+    }
     const std::string playerId = parameter(parameters, PLAYER_KEY);
     if (playerId.empty()) {
         return NO_PLAYER;
@@ -569,9 +606,12 @@ TestWebService::Answer StageServiceStore::save(const Parameters& parameters)
     return objectText([&](Writer& writer) { writeString(writer, "stage_id", savedId); });
 }
 
-TestWebService::Answer StageServiceStore::remove(const Parameters& parameters)
+WebService::Answer StageServiceStore::remove(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "stage_id")) {
+        return BAD_ID;
+    }
     const std::string playerId = parameter(parameters, PLAYER_KEY);
     if (playerId.empty()) {
         return NO_PLAYER;
@@ -591,9 +631,12 @@ TestWebService::Answer StageServiceStore::remove(const Parameters& parameters)
     });
 }
 
-TestWebService::Answer StageServiceStore::like(const Parameters& parameters)
+WebService::Answer StageServiceStore::like(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "stage_id")) {
+        return BAD_ID;
+    }
     const std::string playerId = parameter(parameters, PLAYER_KEY);
     if (playerId.empty()) {
         return NO_PLAYER;
@@ -609,19 +652,22 @@ TestWebService::Answer StageServiceStore::like(const Parameters& parameters)
     return objectText([&](Writer& writer) { writeInt(writer, "status", status); });
 }
 
-TestWebService::Answer StageServiceStore::favoriteAdd(const Parameters& parameters)
+WebService::Answer StageServiceStore::favoriteAdd(const Parameters& parameters)
 {
     return changeFavorite(parameters, true);
 }
 
-TestWebService::Answer StageServiceStore::favoriteDelete(const Parameters& parameters)
+WebService::Answer StageServiceStore::favoriteDelete(const Parameters& parameters)
 {
     return changeFavorite(parameters, false);
 }
 
-TestWebService::Answer StageServiceStore::changeFavorite(const Parameters& parameters, bool favorite)
+WebService::Answer StageServiceStore::changeFavorite(const Parameters& parameters, bool favorite)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!isPlainId(parameters, "stage_id")) {
+        return BAD_ID;
+    }
     const std::string playerId = parameter(parameters, PLAYER_KEY);
     if (playerId.empty()) {
         return NO_PLAYER;
@@ -668,6 +714,36 @@ void StageServiceStore::seedSamples()
     store();
 }
 
+StageServiceStore::Account StageServiceStore::account(const std::string& playerId) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto found = _accounts.find(playerId);
+    return found != _accounts.end() ? found->second : Account();
+}
+
+void StageServiceStore::setAccount(const std::string& playerId, const Account& account)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _accounts[playerId] = account;
+    for (Stage& stage : _stages) {
+        if (stage.record.user.userId == playerId) {
+            stage.record.user.name = account.name;
+            stage.record.user.countryCode = account.countryCode;
+        }
+    }
+    store();
+}
+
+long long StageServiceStore::festivalBegin(long long now)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_festivalBegin == 0) {
+        _festivalBegin = now;
+        store();
+    }
+    return _festivalBegin;
+}
+
 void StageServiceStore::load()
 {
     if (!std::filesystem::exists(_file)) {
@@ -710,6 +786,13 @@ void StageServiceStore::load()
          favorites.IsObject() && member != favorites.MemberEnd(); ++member) {
         _favorites[member->name.GetString()] = readIds(member->value);
     }
+    const rapidjson::Value& accounts = JsonUtils::getObject(json, "accounts");
+    for (auto member = accounts.IsObject() ? accounts.MemberBegin() : accounts.MemberEnd();
+         accounts.IsObject() && member != accounts.MemberEnd(); ++member) {
+        _accounts[member->name.GetString()] = {JsonUtils::getStringValue(member->value, "name", ""),
+                                               JsonUtils::getStringValue(member->value, "country_code", "")};
+    }
+    _festivalBegin = std::max<long long>(0, JsonUtils::getInt64Value(json, "festival_begin", 0));
     const rapidjson::Value& likes = JsonUtils::getObject(json, "likes");
     for (auto member = likes.IsObject() ? likes.MemberBegin() : likes.MemberEnd();
          likes.IsObject() && member != likes.MemberEnd(); ++member) {
@@ -782,10 +865,24 @@ void StageServiceStore::store() const
             writeIds(writer, ids);
         }
         writer.EndObject();
+        writer.Key("accounts");
+        writer.StartObject();
+        for (const auto& [player, account] : _accounts) {
+            writer.Key(player.c_str());
+            writer.StartObject();
+            writeString(writer, "name", account.name);
+            writeString(writer, "country_code", account.countryCode);
+            writer.EndObject();
+        }
+        writer.EndObject();
+        if (_festivalBegin != 0) {
+            writer.Key("festival_begin");
+            writer.Int64(_festivalBegin);
+        }
     });
     if (!platform::FileUtils::getInstance()->writeStringToFile(text, _file)) {
         throw std::runtime_error("cannot write the store " + _file);
     }
 }
 
-} // namespace test_support
+} // namespace game_service

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "craft/service/RemoteStageInformation.h"
-#include "tests/support/TestWebService.h"
+#include "tools/game_service/WebService.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -12,15 +12,23 @@
 #include <string>
 #include <vector>
 
-namespace test_support {
+namespace game_service {
 
 // An in-memory user-stage service behind the paths of "v1/craft/": stages with their
 // owners, each player's likes and favourites, pickup groups, and the builders the stages
-// name. It answers as the game reads answers and refuses a save over or a delete of
-// another player's stage (HTTP 403). With a file, it starts from it and writes every change
-// to it, replacing the file whole; a file that is no store is renamed aside, never overwritten.
+// name, together with the players' accounts and the festival's start. It answers as the
+// game reads answers, refuses a save over or a delete of another player's stage (HTTP 403)
+// and an id holding "/" or ".." (HTTP 400). With a file, it starts from it and writes every
+// change to it, replacing the file whole; a file that is no store is renamed aside, never
+// overwritten.
 class StageServiceStore {
 public:
+    // A player's name and country as they last logged in or changed them.
+    struct Account {
+        std::string name;
+        std::string countryCode;
+    };
+
     // A stage as the store keeps it: the record (its builder is the owner) and, for the
     // level folder, its difficulty area (1 maniac to 5 easy; 0 for none).
     struct Stage {
@@ -37,7 +45,7 @@ public:
     const std::string& notice() const { return _notice; }
 
     // Routes every user-stage path of the service to this store, which must outlive it.
-    void install(TestWebService& service);
+    void install(WebService& service);
 
     // Adds a stage (a new id when it has none) and returns its id. Stages are listed in
     // the order they were added, the newest list by publication time.
@@ -46,6 +54,9 @@ public:
     void setFavorite(const std::string& playerId, const std::string& stageId, bool favorite);
     void setLike(const std::string& playerId, const std::string& stageId);
     void setStageCreationLimit(int limit);
+    int stageCreationLimit() const;
+    // The player's stages that are published.
+    int publishedStageCount(const std::string& playerId) const;
     void removeStagesOf(const std::string& userId);
     // Forgets every stage, group, like and favourite.
     void clear();
@@ -58,27 +69,33 @@ public:
     // Sample stages in every folder, for the stand-alone service.
     void seedSamples();
 
-private:
-    using Parameters = TestWebService::Parameters;
-    using Handler = TestWebService::Answer (StageServiceStore::*)(const Parameters&);
+    // The account of a player id; empty values for one never seen.
+    Account account(const std::string& playerId) const;
+    void setAccount(const std::string& playerId, const Account& account);
+    // The festival's first day (Unix seconds): the kept one, else `now`, kept from then on.
+    long long festivalBegin(long long now);
 
-    TestWebService::Answer stages(const Parameters& parameters);
-    TestWebService::Answer difficultyStages(const Parameters& parameters);
-    TestWebService::Answer selfStages(const Parameters& parameters);
-    TestWebService::Answer selfFavorites(const Parameters& parameters);
-    TestWebService::Answer userStages(const Parameters& parameters);
-    TestWebService::Answer popularUsers(const Parameters& parameters);
-    TestWebService::Answer pickups(const Parameters& parameters);
-    TestWebService::Answer trendAreas(const Parameters& parameters);
-    TestWebService::Answer difficultyAreas(const Parameters& parameters);
-    TestWebService::Answer detail(const Parameters& parameters);
-    TestWebService::Answer userDetail(const Parameters& parameters);
-    TestWebService::Answer save(const Parameters& parameters);
-    TestWebService::Answer remove(const Parameters& parameters);
-    TestWebService::Answer like(const Parameters& parameters);
-    TestWebService::Answer favoriteAdd(const Parameters& parameters);
-    TestWebService::Answer favoriteDelete(const Parameters& parameters);
-    TestWebService::Answer changeFavorite(const Parameters& parameters, bool favorite);
+private:
+    using Parameters = WebService::Parameters;
+    using Handler = WebService::Answer (StageServiceStore::*)(const Parameters&);
+
+    WebService::Answer stages(const Parameters& parameters);
+    WebService::Answer difficultyStages(const Parameters& parameters);
+    WebService::Answer selfStages(const Parameters& parameters);
+    WebService::Answer selfFavorites(const Parameters& parameters);
+    WebService::Answer userStages(const Parameters& parameters);
+    WebService::Answer popularUsers(const Parameters& parameters);
+    WebService::Answer pickups(const Parameters& parameters);
+    WebService::Answer trendAreas(const Parameters& parameters);
+    WebService::Answer difficultyAreas(const Parameters& parameters);
+    WebService::Answer detail(const Parameters& parameters);
+    WebService::Answer userDetail(const Parameters& parameters);
+    WebService::Answer save(const Parameters& parameters);
+    WebService::Answer remove(const Parameters& parameters);
+    WebService::Answer like(const Parameters& parameters);
+    WebService::Answer favoriteAdd(const Parameters& parameters);
+    WebService::Answer favoriteDelete(const Parameters& parameters);
+    WebService::Answer changeFavorite(const Parameters& parameters, bool favorite);
 
     // Under the lock.
     std::vector<const Stage*> published() const;
@@ -111,8 +128,10 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> _pickups;
     std::map<std::string, std::vector<std::string>> _favorites;
     std::map<std::string, std::set<std::string>> _likes;
+    std::map<std::string, Account> _accounts;
+    long long _festivalBegin = 0;
     int _stageCreationLimit = 24;
     int _nextId = 1;
 };
 
-} // namespace test_support
+} // namespace game_service
