@@ -827,6 +827,15 @@ void StageServiceStore::store() const
         }
         writer.EndArray();
     };
+    auto writeIdsByPlayer = [&writeIds](Writer& writer, const char* key, const auto& idsByPlayer) {
+        writer.Key(key);
+        writer.StartObject();
+        for (const auto& [player, ids] : idsByPlayer) {
+            writer.Key(player.c_str());
+            writeIds(writer, ids);
+        }
+        writer.EndObject();
+    };
     const std::string text = objectText([&](Writer& writer) {
         writeInt(writer, "next_id", _nextId);
         writeInt(writer, "stage_creation_limit", _stageCreationLimit);
@@ -851,20 +860,8 @@ void StageServiceStore::store() const
             writer.EndObject();
         }
         writer.EndArray();
-        writer.Key("favorites");
-        writer.StartObject();
-        for (const auto& [player, ids] : _favorites) {
-            writer.Key(player.c_str());
-            writeIds(writer, ids);
-        }
-        writer.EndObject();
-        writer.Key("likes");
-        writer.StartObject();
-        for (const auto& [player, ids] : _likes) {
-            writer.Key(player.c_str());
-            writeIds(writer, ids);
-        }
-        writer.EndObject();
+        writeIdsByPlayer(writer, "favorites", _favorites);
+        writeIdsByPlayer(writer, "likes", _likes);
         writer.Key("accounts");
         writer.StartObject();
         for (const auto& [player, account] : _accounts) {
