@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libchipmunk-dev libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-  libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev libjpeg-dev libvorbis-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libpng-dev libdeflate-dev libjpeg-dev libvorbis-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
   rapidjson-dev picojson-dev libpugixml-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

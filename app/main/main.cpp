@@ -1,7 +1,12 @@
+#include "app/common/LocalizeManager.h"
 #include "platform/bridge/StartHook.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/RunnerOptions.h"
 #include "platform/storage/FileUtils.h"
+
+#ifdef PLINKORA_LOCAL_SERVICE
+#include "app/main/LocalServiceLaunch.h"
+#endif
 
 #include <malloc.h>
 
@@ -31,6 +36,17 @@ int main(int argc, char** argv)
     files->setSearchPaths(
         {PLINKORA_BINARY_DIR, PLINKORA_SOURCE_DIR, PLINKORA_BINARY_DIR "/res", PLINKORA_SOURCE_DIR "/res"});
 
-    platform::DesktopRunner runner(options, platform_application_start);
+#ifdef PLINKORA_LOCAL_SERVICE
+    // Outlives the runner: the game's last requests are answered or cut before it stops.
+    LocalServiceLaunch localService;
+#endif
+    platform::DesktopRunner runner(options, platform_application_start, [](const std::string& key) {
+        return LocalizeManager::getInstance()->localize(key);
+    });
+#ifdef PLINKORA_LOCAL_SERVICE
+    if (!options.offline) {
+        runner.setBeforeLaunch([&localService](platform::JavaStandIns& standIns) { localService.start(standIns); });
+    }
+#endif
     return runner.run();
 }

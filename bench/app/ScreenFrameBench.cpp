@@ -1,11 +1,12 @@
-// The render time of the game's own frames on one core of Mesa's llvmpipe
-// (LP_NUM_THREADS=0, the figure that does not move with the machine's load): the game
-// program headless with a fresh data folder, left on the title, walked into the hub, and
-// walked into the first stage; the median of the frames' render time, most frames being
-// those of the screen named.
+// The render CPU time of the game's own frames on one core of Mesa's llvmpipe
+// (LP_NUM_THREADS=0: the rendering thread rasterizes, and its CPU time moves less with the
+// machine's load than the wall time): the game program headless with a fresh data folder,
+// left on the title, walked into the hub, into the first stage, and into the pen selection
+// (the hub's pen shop after the first stage is cleared); the median of the frames' render
+// CPU time, most frames being those of the screen named.
 //
-// Goals (half of 16.4, 31.9 and 14.8 ms): title at most 8.2 ms, hub at most 16.0 ms,
-// play at most 7.4 ms (render_ms beside goal_ms).
+// Goals: title at most 8.2 ms, hub at most 8.0 ms, play at most 7.4 ms, pen selection at
+// most 8.0 ms (render_ms beside goal_ms).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,8 +27,8 @@ std::string quoted(const std::string& text)
     return result + "'";
 }
 
-// The median render time in milliseconds the program's --stats print, or -1 when it did
-// not run to a clean end.
+// The median render CPU time in milliseconds the program's --stats print, or -1 when it
+// did not run to a clean end.
 double medianRenderMs(int frames, const std::string& script)
 {
     const std::filesystem::path data =
@@ -44,7 +45,7 @@ double medianRenderMs(int frames, const std::string& script)
         char line[256];
         while (std::fgets(line, sizeof line, output) != nullptr) {
             double value = 0.0;
-            if (std::sscanf(line, "render median %lf ms", &value) == 1) {
+            if (std::sscanf(line, "render CPU median %lf ms", &value) == 1) {
                 median = value;
             }
         }
@@ -78,7 +79,7 @@ BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_HubScreenFrame(benchmark::State& state)
 {
-    reportScreen(state, 1400, "hub.txt", 16.0);
+    reportScreen(state, 1400, "hub.txt", 8.0);
 }
 BENCHMARK(BM_HubScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -87,5 +88,11 @@ void BM_PlayScreenFrame(benchmark::State& state)
     reportScreen(state, 1400, "play.txt", 7.4);
 }
 BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_PenSelectionScreenFrame(benchmark::State& state)
+{
+    reportScreen(state, 4000, "pen.txt", 8.0);
+}
+BENCHMARK(BM_PenSelectionScreenFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

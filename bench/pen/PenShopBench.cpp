@@ -1,10 +1,13 @@
 // The pen shop with every one of the 71 categories in its showcase: opening it (the
-// thumbnail sheets loaded, the table built, the first layout), and one step of its
-// carousel (the scale rule on the front cell and its neighbours and a menu rebuild).
+// thumbnail sheets of the cells shown loaded, the table built, the first layout), the
+// worst frame of its opening, and one step of its carousel (the scale rule on the front
+// cell and its neighbours and a menu rebuild).
 #include "bench/support/HeadlessBenchWindow.h"
+#include "bench/support/ThreadClock.h"
 
 #include "app/common/SpriteFrameManager.h"
 #include "app/common/SpriteType.h"
+#include "app/popup/CardPopupAction.h"
 #include "app/popup/PopupManager.h"
 #include "core/localize/LabelUtils.h"
 #include "pen/PenFactory.h"
@@ -26,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +41,10 @@ namespace {
 constexpr int ALL_CATEGORIES = 71;
 constexpr double OPEN_GOAL_MS = 30.0;
 constexpr double SCROLL_GOAL_MS = 0.1;
+constexpr double FRAME_GOAL_MS = 16.0;
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+// The card's swing in, and two frames after it.
+const int OPENING_FRAMES = static_cast<int>(CardPopupAction::OPEN_SECONDS / FRAME_SECONDS) + 2;
 
 // A running scene in a headless window with the shared sheets, the catalogue and a
 // player for whom every category is available; every other one is owned.
@@ -116,6 +124,42 @@ void BM_OpenShopWithEveryCategory(benchmark::State& state)
     state.counters["goal_ms"] = OPEN_GOAL_MS;
 }
 BENCHMARK(BM_OpenShopWithEveryCategory)->Unit(benchmark::kMillisecond);
+
+// The opening as a player sees it: the frame in which the shop is made and opened, then
+// the frames of its card swinging in, each drawn. The figure is the worst frame's CPU.
+void BM_ShopOpeningWorstFrame(benchmark::State& state)
+{
+    world();
+    platform::Director* director = platform::Director::getInstance();
+    double worstSeconds = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        double start = threadSeconds();
+        PenSelectPopup* shop = ShopWorld::openShop();
+        if (shop == nullptr) {
+            state.SkipWithError("the shop could not be made");
+            return;
+        }
+        for (int frame = 0; frame < OPENING_FRAMES; ++frame) {
+            director->runFrame(FRAME_SECONDS);
+            const double end = threadSeconds();
+            worstSeconds = std::max(worstSeconds, end - start);
+            start = end;
+            ++frames;
+        }
+        state.PauseTiming();
+        ShopWorld::closeShop(shop);
+        director->runFrame(FRAME_SECONDS);
+        state.ResumeTiming();
+    }
+    if (frames == 0) {
+        state.SkipWithError("no frame was drawn");
+        return;
+    }
+    state.counters["worst_frame_ms"] = worstSeconds * 1e3;
+    state.counters["goal_ms"] = FRAME_GOAL_MS;
+}
+BENCHMARK(BM_ShopOpeningWorstFrame)->Unit(benchmark::kMillisecond);
 
 // The carousel moves one cell back and forth, so every step changes the front category,
 // one owned and one to buy.

@@ -8,6 +8,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
+#include "service/cloud/StorageHost.h"
 
 namespace {
 constexpr const char* SECURE_SCHEME = "https://";
@@ -29,6 +30,10 @@ bool PicturePopup::initWithPicture(const std::string& imageUrl, const Callback& 
     zf::core::ImageRequest* request = zf::core::ImageRequest::create(imageUrl);
     if (request == nullptr) {
         return true;
+    }
+    // A picture on the storage host verifies against the host's own certificate.
+    if (!StorageHost::getCertificatePath().empty() && imageUrl.rfind(StorageHost::getBaseUrl(), 0) == 0) {
+        request->setServerCertificatePath(StorageHost::getCertificatePath());
     }
     // The request does not hold the popup: the popup holds the scheduler that holds the
     // request's answer, and a popup closed first is gone when its picture arrives.

@@ -83,7 +83,6 @@ bool PenSelector::initWithPopup(PenSelectPopup* selectPopup)
     }
 
     categories = PenFactory::getShowCaseCategories();
-    loadThumbnailSheets();
     if (!categories.empty()) {
         focusedCategory = categories.front().getIndex();
     }
@@ -131,22 +130,19 @@ bool PenSelector::initCarousel()
     return built;
 }
 
-void PenSelector::loadThumbnailSheets()
+void PenSelector::loadThumbnailSheet(int category)
 {
-    for (const Category& category : categories) {
-        SpriteFrameManager::getInstance()->addThumbSpriteFrames(category.getIndex());
+    if (_loadedSheets.insert(category).second) {
+        SpriteFrameManager::getInstance()->addThumbSpriteFrames(category);
     }
-    _sheetsLoaded = true;
 }
 
 void PenSelector::onExit()
 {
-    if (_sheetsLoaded) {
-        for (const Category& category : categories) {
-            SpriteFrameManager::getInstance()->removeThumbSpriteFrames(category.getIndex());
-        }
-        _sheetsLoaded = false;
+    for (int category : _loadedSheets) {
+        SpriteFrameManager::getInstance()->removeThumbSpriteFrames(category);
     }
+    _loadedSheets.clear();
     Node::onExit();
 }
 
@@ -190,6 +186,7 @@ void PenSelector::makeCell(platform::TableViewCell* cell, int index)
     if (category == nullptr) {
         return;
     }
+    loadThumbnailSheet(category->getIndex());
     const int penIndex = UserDataManager::getInstance()->getPenIndex();
     const int color = PenFactory::create(penIndex).getCategory() == category->getIndex()
         ? PenCarousel::colorPosition(category->getIndex(), penIndex)

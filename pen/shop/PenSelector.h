@@ -10,6 +10,7 @@
 #include "platform/ui/TableViewDelegate.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,8 @@ protected:
     bool focusOn(int category, int penIndex);
     // The pen the front thumbnail shows.
     Pen frontPen() const;
-    void loadThumbnailSheets();
+    // A category's thumbnails are loaded when its cell is first made, and kept until exit.
+    void loadThumbnailSheet(int category);
 
     const platform::Size cellSize = platform::Size(PenCarousel::CELL_WIDTH, PenCarousel::CELL_HEIGHT);
     const std::string thumbnailName = "thumbnail";
@@ -128,5 +130,5 @@ private:
     PenCarousel _carousel;
     // Expires with the selector, so a late video answer can tell whether it is still there.
     std::shared_ptr<PenSelector*> _self;
-    bool _sheetsLoaded = false;
+    std::set<int> _loadedSheets;
 };

@@ -32,7 +32,6 @@ bool PenChangeSelector::initWithCategories(PenChangePopup* popup, int category, 
         return false;
     }
     categories = list;
-    loadThumbnailSheets();
     focusedCategory = category;
 
     useButton = RoundButton::create(
@@ -62,6 +61,7 @@ bool PenChangeSelector::initWithCategories(PenChangePopup* popup, int category, 
 void PenChangeSelector::makeCell(platform::TableViewCell* cell, int index)
 {
     if (const Category* category = categoryAt(index)) {
+        loadThumbnailSheet(category->getIndex());
         PenCarousel::addThumbnail(cell, thumbnailName, category->getIndex(), 0);
     }
 }

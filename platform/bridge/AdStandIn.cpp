@@ -13,7 +13,9 @@ AdStandIn::AdStandIn(const Context& context) : StandIn(context, "ad/AdManager")
     define("canShowInterstitial", "()Z",
            [this](const JavaArguments&) { return JavaValue(snapshot(_mutex, _interstitialReady)); });
     define("showInterstitial", "()V", [this](const JavaArguments&) {
-        answer("nativeCallbackInterstitialAd", snapshot(_mutex, _interstitialAnswer), intArguments);
+        const ScriptedAnswer<int> scripted = snapshot(_mutex, _interstitialAnswer);
+        show(false, scripted);
+        answer("nativeCallbackInterstitialAd", scripted, intArguments, endShow());
         return JavaValue {};
     });
     defineLogged("setupVideo", "(Ljava/lang/String;Ljava/lang/String;)V");
@@ -25,13 +27,28 @@ AdStandIn::AdStandIn(const Context& context) : StandIn(context, "ad/AdManager")
             std::lock_guard<std::mutex> lock(_mutex);
             _videoPlaying = true;
         }
-        answer("nativeCallbackVideoAd", scripted, intArguments, std::function<void(const int&)>([this](int) {
-                   std::lock_guard<std::mutex> lock(_mutex);
-                   _videoPlaying = false;
+        show(true, scripted);
+        const std::function<void(const int&)> ended = endShow();
+        answer("nativeCallbackVideoAd", scripted, intArguments, std::function<void(const int&)>([this, ended](int) {
+                   {
+                       std::lock_guard<std::mutex> lock(_mutex);
+                       _videoPlaying = false;
+                   }
+                   ended(0);
                }));
         return JavaValue {};
     });
     define("isVideoPlaying", "()Z", [this](const JavaArguments&) { return JavaValue(isVideoPlaying()); });
+}
+
+void AdStandIn::show(bool video, const ScriptedAnswer<int>& scripted) const
+{
+    showOnEngineThread(hooks().showAd, "showAd", video, scripted.value ? scripted.delaySeconds : -1.0f);
+}
+
+std::function<void(const int&)> AdStandIn::endShow() const
+{
+    return [this](const int&) { showOnEngineThread(hooks().endAd, "endAd"); };
 }
 
 void AdStandIn::setInterstitialReady(bool ready)

@@ -2,11 +2,13 @@
 
 #include "platform/bridge/StandIn.h"
 
+#include <functional>
 #include <mutex>
 
 namespace platform {
 
-// "ad/AdManager": banners (logged), interstitials and reward videos.
+// "ad/AdManager": banners (logged), interstitials and reward videos. A shown ad goes
+// to the showAd hook with its scripted length and to endAd when its answer fires.
 class AdStandIn : public StandIn {
 public:
     explicit AdStandIn(const Context& context);
@@ -20,6 +22,10 @@ public:
     bool isVideoPlaying() const;
 
 private:
+    void show(bool video, const ScriptedAnswer<int>& scripted) const;
+    // Runs before each firing of the answer.
+    std::function<void(const int&)> endShow() const;
+
     mutable std::mutex _mutex;
     bool _interstitialReady = true;
     bool _videoReady = true;

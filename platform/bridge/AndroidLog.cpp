@@ -14,6 +14,11 @@ char priorityLetter(int priority)
     return priority >= 0 && priority < 8 ? LETTERS[priority] : '?';
 }
 
+std::string formatted(int priority, const std::string& tag, const std::string& text)
+{
+    return std::string(1, priorityLetter(priority)) + "/" + tag + ": " + text + "\n";
+}
+
 } // namespace
 
 AndroidLog& AndroidLog::getInstance()
@@ -24,17 +29,32 @@ AndroidLog& AndroidLog::getInstance()
 
 void AndroidLog::write(int priority, const std::string& tag, const std::string& text)
 {
-    const std::string formatted = std::string(1, priorityLetter(priority)) + "/" + tag + ": " + text + "\n";
+    const std::string line = formatted(priority, tag, text);
     std::lock_guard<std::mutex> lock(_mutex);
     if (_lines.size() == LINE_CAPACITY) {
         _lines.pop_front();
     }
     _lines.push_back({priority, tag, text});
     if (_stderrEnabled && priority >= PRIORITY_WARN) {
-        std::fputs(formatted.c_str(), stderr);
+        std::fputs(line.c_str(), stderr);
     }
     if (!_filePath.empty()) {
-        std::ofstream(_filePath, std::ios::app) << formatted;
+        std::ofstream(_filePath, std::ios::app) << line;
+    }
+}
+
+bool AndroidLog::hasFile() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return !_filePath.empty();
+}
+
+void AndroidLog::writeToFile(int priority, const std::string& tag, const std::string& text)
+{
+    const std::string line = formatted(priority, tag, text);
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (!_filePath.empty()) {
+        std::ofstream(_filePath, std::ios::app) << line;
     }
 }
 

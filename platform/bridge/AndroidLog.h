@@ -38,6 +38,9 @@ public:
     void clear();
     // Appends every later line to this file as well; "" stops. False when it cannot be opened.
     bool setFile(const std::string& path);
+    bool hasFile() const;
+    // A line for the file alone (the Java side's calls and answers), as write formats it.
+    void writeToFile(int priority, const std::string& tag, const std::string& text);
     // Stops the copy of warnings and errors to stderr (tests that expect them keep their output clean).
     void setStderrEnabled(bool enabled);
 

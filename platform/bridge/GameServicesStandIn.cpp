@@ -3,6 +3,7 @@
 #include "platform/bridge/AndroidLog.h"
 #include "platform/storage/FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,10 +88,16 @@ GameServicesStandIn::GameServicesStandIn(const Context& context)
         std::lock_guard<std::mutex> lock(_mutex);
         return JavaValue(_playerName);
     });
-    defineLogged("displayAchievements", "()V");
+    define("displayAchievements", "()V", [this](const JavaArguments&) {
+        showOnEngineThread(hooks().showAchievements, "showAchievements", getUnlockedAchievements());
+        return JavaValue {};
+    });
     define("unlockAchievement", "(Ljava/lang/String;)V", [this](const JavaArguments& arguments) {
+        const std::string& id = std::get<std::string>(arguments[0]);
         std::lock_guard<std::mutex> lock(_mutex);
-        _unlockedAchievements.push_back(std::get<std::string>(arguments[0]));
+        if (std::find(_unlockedAchievements.begin(), _unlockedAchievements.end(), id) == _unlockedAchievements.end()) {
+            _unlockedAchievements.push_back(id);
+        }
         return JavaValue {};
     });
     defineLogged("displayLeaderboard", "(Ljava/lang/String;)V");

@@ -50,6 +50,7 @@ public:
     // Fires nativeDataChangedExternallyCallback with the names.
     void notifyChangedExternally(const StringList& names);
 
+    // Each id once, in the order of its first unlock.
     std::vector<std::string> getUnlockedAchievements() const;
 
 private:

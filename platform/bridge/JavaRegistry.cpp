@@ -211,6 +211,10 @@ void JavaRegistry::append(JavaLogEntry entry)
 
 void JavaRegistry::appendLocked(JavaLogEntry entry)
 {
+    AndroidLog& deviceLog = AndroidLog::getInstance();
+    if (deviceLog.hasFile()) {
+        deviceLog.writeToFile(AndroidLog::PRIORITY_INFO, LOG_TAG, entry.describe());
+    }
     if (_log.size() == LOG_CAPACITY) {
         _log.pop_front();
     }

@@ -18,7 +18,8 @@ namespace platform {
 
 // The desktop back end of the bridge: static methods are stand-in handlers keyed
 // by (class path, method name, signature). Every call that finds its handler, every
-// native registration and every native fired is written to the Java log in order.
+// native registration and every native fired is written to the Java log in order, and
+// to the device log's file when it has one.
 //
 // Natives are fired on the registry's own Java thread, never on the caller's, so
 // whatever they hand to the engine must go through the engine's hand-off queue.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 
@@ -80,6 +81,17 @@ protected:
     // Runs the work on the Java thread after the delay of stand-in time.
     void schedule(float delaySeconds, std::function<void()> work);
     void runOnEngineThread(std::function<void()> work) const;
+    // Runs the hook with the arguments on the engine thread; an unset hook is logged.
+    template <typename... Arguments>
+    void showOnEngineThread(const std::function<void(Arguments...)>& hook, const char* name,
+                            std::decay_t<Arguments>... arguments) const
+    {
+        if (!hook) {
+            logMissingHook(name);
+            return;
+        }
+        runOnEngineThread([hook, arguments...] { hook(arguments...); });
+    }
     // Logs that a hook the stand-in needs is not set.
     void logMissingHook(const char* hook) const;
     const StandInHooks& hooks() const { return _context.hooks; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +21,20 @@ struct StandInHooks {
     std::function<void()> savingFailed;
     // Draws the current frame into the GL texture of that name and size; runs on the engine thread.
     std::function<void(int texture, int width, int height)> fillThumbnailTexture;
+
+    // What the desktop shows in place of the Java side's own screens; each runs on the
+    // engine thread.
+    // A share was written to the file (a path under the writable folder).
+    std::function<void(const std::string& file)> showShare;
+    // The game services' achievements screen, with the ids unlocked so far in unlock order.
+    std::function<void(const std::vector<std::string>& unlocked)> showAchievements;
+    // The last recording played back.
+    std::function<void()> showReplay;
+    // An ad starts; it ends after the seconds, or never when they are negative (its answer
+    // is scripted never to come).
+    std::function<void(bool video, float seconds)> showAd;
+    // The ad's answer is on its way: what showAd showed goes.
+    std::function<void()> endAd;
 };
 
 } // namespace platform

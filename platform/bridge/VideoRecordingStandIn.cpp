@@ -38,6 +38,7 @@ VideoRecordingStandIn::VideoRecordingStandIn(const Context& context) : StandIn(c
         return JavaValue {};
     });
     define("showRecordedVideo", "()V", [this](const JavaArguments&) {
+        showOnEngineThread(hooks().showReplay, "showReplay");
         answer("nativeCallbackUploadDidComplete", snapshot(_mutex, _script.uploadAnswer), intArguments);
         return JavaValue {};
     });

@@ -11,6 +11,7 @@ namespace platform {
 // "video/EveryplayManager": gameplay recording. Starting answers "did start" and,
 // with thumbnail updates on, the start-of-thumbnails and portrait notices; each
 // takeThumbnail fills the texture on the engine thread and then reports it ready.
+// showRecordedVideo plays the recording back through the showReplay hook.
 class VideoRecordingStandIn : public StandIn {
 public:
     struct Script {

@@ -65,7 +65,13 @@ std::string prepareOutput(const std::string& path)
 
 } // namespace
 
-DesktopRunner::DesktopRunner(const RunnerOptions& options, StartHook start) : _options(options), _start(start) {}
+DesktopRunner::DesktopRunner(const RunnerOptions& options, StartHook start, StandInOverlay::Localize localize)
+    : _options(options), _start(start), _localize(std::move(localize))
+{
+    if (!_localize) {
+        _localize = [](const std::string& key) { return key; };
+    }
+}
 
 DesktopRunner::~DesktopRunner()
 {
@@ -147,11 +153,21 @@ bool DesktopRunner::setUp(std::string* error)
     director->setOpenGLView(_view);
     _glHost = std::make_unique<GLRenderHost>(_surface);
     _renderHost = std::make_unique<RunnerRenderHost>(_glHost.get());
-    _renderHost->setBeforePresent([this] {
-        writeScreenshots(_frame);
+    _renderHost->setBeforePresent([this] { writeScreenshots(_frame); });
+    // Thumbnails and the replay show the game, without the stand-ins' cards over it.
+    _renderHost->setAfterScene([this] {
         fillThumbnails();
+        recordReplayFrame();
     });
     director->setRenderHost(_renderHost.get());
+    _overlay = StandInOverlay::create(_localize);
+    if (_overlay == nullptr) {
+        *error = "cannot make the stand-ins' overlay";
+        return false;
+    }
+    _overlay->retain();
+    _overlay->onEnter();
+    _renderHost->setOverlay(_overlay);
 
     if (_options.headless) {
         auto silent = std::make_unique<SilentAudioDevice>();
@@ -184,12 +200,29 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     hooks.backgroundCycle = [this] { ++_pendingBackgroundCycles; };
     hooks.exitApplication = [] { Director::getInstance()->end(); };
     hooks.savingFailed = &Application::reportFailedSave;
-    // The frame is copied once it is drawn, before it is presented.
+    // The frame is copied once the scene is drawn, before the stand-ins' cards.
     hooks.fillThumbnailTexture = [this](int texture, int width, int height) {
         _thumbnailRequests.push_back({texture, width, height});
     };
+    setUpOverlayHooks(hooks);
+    const std::string writablePath = FileUtils::getInstance()->getWritablePath();
     // Saved games outlive the run; the settings file's saved games are applied over them.
-    _standIns->gameServices().setStorageFolder(FileUtils::getInstance()->getWritablePath() + "saved_games/");
+    _standIns->gameServices().setStorageFolder(writablePath + "saved_games/");
+    // The desktop takes a share for every target and keeps it.
+    _standIns->social().setInstalledTargets({1, 2, 3, 4, 5, 6});
+    _standIns->social().setShareFolder(writablePath + "shares/");
+    if (!_options.headless) {
+        // Ads a person can see and plays recorded for their replay; scripted runs keep
+        // answering at once and recording nothing unless their settings say otherwise.
+        _standIns->ads().setInterstitialAnswer({1, WINDOW_INTERSTITIAL_SECONDS, 1});
+        _standIns->ads().setVideoAnswer({1, WINDOW_VIDEO_SECONDS, 1});
+        VideoRecordingStandIn::Script recording = _standIns->video().getScript();
+        recording.supported = true;
+        _standIns->video().setScript(recording);
+    }
+    if (_beforeLaunch) {
+        _beforeLaunch(*_standIns);
+    }
     if (!_options.platformFile.empty()) {
         *error = PlatformSettings::applyFile(_options.platformFile, *_standIns);
         if (!error->empty()) {
@@ -198,6 +231,62 @@ bool DesktopRunner::setUpStandIns(std::string* error)
     }
     _standIns->install();
     return true;
+}
+
+void DesktopRunner::setUpOverlayHooks(StandInHooks& hooks)
+{
+    // Each runs on the engine thread; work still queued when the run ends finds no overlay.
+    hooks.showShare = [this](const std::string& file) {
+        if (_overlay != nullptr) {
+            _overlay->showShare(file);
+        }
+    };
+    hooks.showAchievements = [this](const std::vector<std::string>& unlocked) {
+        if (_overlay != nullptr) {
+            _overlay->showAchievements(unlocked);
+        }
+    };
+    hooks.showReplay = [this] {
+        if (_overlay != nullptr) {
+            _overlay->showReplay(_recorder.getFrames(),
+                                 static_cast<float>(_recorder.getStep() * HEADLESS_FRAME_SECONDS));
+        }
+    };
+    hooks.showAd = [this](bool video, float seconds) {
+        if (_overlay != nullptr) {
+            _overlay->showAd(video, seconds);
+        }
+    };
+    hooks.endAd = [this] {
+        if (_overlay != nullptr) {
+            _overlay->endAd();
+        }
+    };
+}
+
+void DesktopRunner::recordReplayFrame()
+{
+    if (_standIns == nullptr) {
+        return;
+    }
+    const VideoRecordingStandIn& video = _standIns->video();
+    _surface->bindDefaultFramebuffer();
+    _recorder.frameDrawn(video.isRecording(), video.isPaused(), _view->getViewport());
+}
+
+void DesktopRunner::takeDownOverlay()
+{
+    if (_renderHost != nullptr) {
+        _renderHost->setOverlay(nullptr);
+        _renderHost->setAfterScene(nullptr);
+    }
+    if (_overlay != nullptr) {
+        _overlay->onExit();
+        _overlay->cleanup();
+        safeRelease(_overlay);
+    }
+    // The recording's textures go while the context still exists.
+    _recorder = ReplayRecorder();
 }
 
 void DesktopRunner::fillThumbnails()
@@ -251,6 +340,7 @@ void DesktopRunner::runFrames()
         sample.renderSeconds = renderSeconds;
         sample.updateSeconds = std::max(0.0, frameSeconds - renderSeconds);
         sample.drawCalls = _renderHost->takeDrawCalls();
+        sample.renderCpuSeconds = _renderHost->takeRenderCpuSeconds();
         if (_renderHost->takePresented()) {
             _stats.add(sample);
         }
@@ -365,6 +455,7 @@ void DesktopRunner::tearDown()
     ImageFileWriter::getInstance()->waitForAll();
     Director::getInstance()->setRenderHost(nullptr);
     _standIns.reset();
+    takeDownOverlay();
     _renderHost.reset();
     _glHost.reset();
     // Scenes and every GL object go while the context still exists.

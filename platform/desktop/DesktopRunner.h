@@ -5,9 +5,14 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/FrameStats.h"
 #include "platform/desktop/InputScript.h"
+#include "platform/desktop/ReplayRecorder.h"
 #include "platform/desktop/RunnerOptions.h"
+#include "platform/desktop/StandInOverlay.h"
+
+#include "platform/bridge/StandInHooks.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +38,20 @@ class WindowView;
 // wait for the display. Headless frames run unpaced and are exactly 1/60 s apart: the
 // game's wall clock, the silent audio output and the stand-ins' answer clock advance by
 // that much after every frame; the answers due are fired before the next frame starts.
+// What the Java side would show (shares, achievements, replays, ads) the stand-in
+// overlay shows over the game, its texts looked up through `localize`.
 class DesktopRunner {
 public:
     static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
 
-    explicit DesktopRunner(const RunnerOptions& options, StartHook start = nullptr);
+    // Ad lengths in a window when the settings give none (headless ads answer at once);
+    // a window also records plays unless the settings say otherwise.
+    static constexpr float WINDOW_INTERSTITIAL_SECONDS = 3.0f;
+    static constexpr float WINDOW_VIDEO_SECONDS = 5.0f;
+
+    // Without `localize` the overlay shows the string-table keys themselves.
+    explicit DesktopRunner(const RunnerOptions& options, StartHook start = nullptr,
+                           StandInOverlay::Localize localize = nullptr);
     ~DesktopRunner();
 
     // 0 when the run ended normally; 1 when something could not be set up or an
@@ -46,9 +60,16 @@ public:
 
     const FrameStats& getStats() const { return _stats; }
 
+    // Run once the writable folder is known, before the --platform file is applied over the
+    // stand-ins and before the game starts.
+    using BeforeLaunch = std::function<void(JavaStandIns& standIns)>;
+    void setBeforeLaunch(BeforeLaunch beforeLaunch) { _beforeLaunch = std::move(beforeLaunch); }
+
 private:
     bool setUp(std::string* error);
     bool setUpStandIns(std::string* error);
+    void setUpOverlayHooks(StandInHooks& hooks);
+    void takeDownOverlay();
     void runFrames();
     void deliverScriptEvents(GLView* view, unsigned int frame);
     // Once the running scene has changed, the heap pages the old one freed go back
@@ -56,6 +77,7 @@ private:
     void returnFreedHeapAfterSceneChange(const Scene* running);
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();
+    void recordReplayFrame();
     void writeTreeDumps(unsigned int frame);
     // An output asked for a frame the run never reached is a failure.
     void reportUnreachedOutputs();
@@ -65,6 +87,8 @@ private:
 
     RunnerOptions _options;
     StartHook _start;
+    StandInOverlay::Localize _localize;
+    BeforeLaunch _beforeLaunch;
     InputScript _script;
     AppLifecycle _lifecycle;
     FrameStats _stats;
@@ -76,6 +100,8 @@ private:
     std::unique_ptr<GLRenderHost> _glHost;
     std::unique_ptr<RunnerRenderHost> _renderHost;
     std::unique_ptr<JavaStandIns> _standIns;
+    StandInOverlay* _overlay = nullptr;
+    ReplayRecorder _recorder;
     SilentAudioDevice* _silentAudio = nullptr;
     std::int64_t _clockStart = 0;
     struct ThumbnailRequest {

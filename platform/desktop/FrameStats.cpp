@@ -42,6 +42,11 @@ FrameStats::Spread FrameStats::render() const
     return spreadOf([](const Sample& s) { return s.renderSeconds; });
 }
 
+FrameStats::Spread FrameStats::renderCpu() const
+{
+    return spreadOf([](const Sample& s) { return s.renderCpuSeconds; });
+}
+
 FrameStats::Spread FrameStats::drawCalls() const
 {
     return spreadOf([](const Sample& s) { return s.drawCalls; });
@@ -51,7 +56,8 @@ std::string FrameStats::summary() const
 {
     std::string text = "frames: " + std::to_string(_samples.size()) + "\n";
     char line[128];
-    const std::pair<const char*, Spread> phases[] = {{"input", input()}, {"update", update()}, {"render", render()}};
+    const std::pair<const char*, Spread> phases[] = {
+        {"input", input()}, {"update", update()}, {"render", render()}, {"render CPU", renderCpu()}};
     for (const auto& [name, spread] : phases) {
         std::snprintf(line, sizeof line, "%-7s median %.3f ms, p95 %.3f ms\n", name, spread.median * 1000.0,
                       spread.p95 * 1000.0);

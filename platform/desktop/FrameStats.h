@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Per-frame timings of the runner's phases and the draw calls of each frame, summed
-// up as median and 95th percentile for --stats.
+// Per-frame timings of the runner's phases, the render thread's CPU time and the draw
+// calls of each frame, summed up as median and 95th percentile for --stats.
 class FrameStats {
 public:
     struct Sample {
@@ -15,6 +15,10 @@ public:
         double updateSeconds = 0.0;
         double renderSeconds = 0.0;
         unsigned int drawCalls = 0;
+        // CPU time of the thread while it rendered; with a software GL that rasterizes on
+        // the calling thread it holds the rasterizing as well, and does not move with the
+        // machine's load as the wall time does.
+        double renderCpuSeconds = 0.0;
     };
 
     struct Spread {
@@ -27,9 +31,11 @@ public:
     Spread input() const;
     Spread update() const;
     Spread render() const;
+    Spread renderCpu() const;
     Spread drawCalls() const;
 
-    // Several lines: frame count, then one line per phase in milliseconds, then draw calls.
+    // Several lines: frame count, then one line per phase in milliseconds and one of the
+    // render CPU time, then draw calls.
     std::string summary() const;
 
     // Nearest-rank percentile (0 to 100) of the values; 0 when there are none.

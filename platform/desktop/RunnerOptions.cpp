@@ -30,6 +30,7 @@ const char* RunnerOptions::usage()
            "  --data DIR           the writable folder (default $XDG_DATA_HOME/plinkora)\n"
            "  --platform FILE      settings of the desktop stand-ins (JSON)\n"
            "  --stats              print frame-time and draw-call statistics at exit\n"
+           "  --offline            start no local game web service: the online screens fail\n"
            "  --help               show this text\n";
 }
 
@@ -38,9 +39,11 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
     *options = RunnerOptions();
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
-        if (option == "--headless" || option == "--stats" || option == "--help" || option == "-h") {
+        if (option == "--headless" || option == "--stats" || option == "--offline" || option == "--help" ||
+            option == "-h") {
             bool& flag = option == "--headless" ? options->headless
                 : option == "--stats"           ? options->stats
+                : option == "--offline"         ? options->offline
                                                 : options->help;
             flag = true;
             continue;

@@ -30,6 +30,8 @@ struct RunnerOptions {
     std::string dataDir;
     std::string platformFile;
     bool stats = false;
+    // The game starts no local game web service.
+    bool offline = false;
     bool help = false;
 
     // Fills options from argv[1..]; false with a one-line reason in error.

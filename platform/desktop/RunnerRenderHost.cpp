@@ -2,6 +2,9 @@
 
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+
+#include <ctime>
 
 namespace platform {
 
@@ -12,19 +15,41 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 Renderer* RunnerRenderHost::beginFrame()
 {
     _frameStart = std::chrono::steady_clock::now();
+    _frameCpuStart = threadCpuSeconds();
     return _host->beginFrame();
 }
 
 void RunnerRenderHost::endFrame()
 {
+    Renderer* renderer = Renderer::getInstance();
     _host->endFrame();
     _renderSeconds += secondsSince(_frameStart);
-    _drawCalls += static_cast<unsigned int>(Renderer::getInstance()->getDrawnBatches());
+    _renderCpuSeconds += threadCpuSeconds() - _frameCpuStart;
+    _drawCalls += static_cast<unsigned int>(renderer->getDrawnBatches());
+    if (_afterScene) {
+        _afterScene();
+    }
+    if (_overlay != nullptr && _overlay->getChildrenCount() > 0) {
+        const auto overlayStart = std::chrono::steady_clock::now();
+        const double overlayCpuStart = threadCpuSeconds();
+        _overlay->visit(renderer, AffineTransform::IDENTITY, 0);
+        _host->endFrame();
+        _renderSeconds += secondsSince(overlayStart);
+        _renderCpuSeconds += threadCpuSeconds() - overlayCpuStart;
+        _drawCalls += static_cast<unsigned int>(renderer->getDrawnBatches());
+    }
 }
 
 void RunnerRenderHost::present()
@@ -34,8 +59,10 @@ void RunnerRenderHost::present()
         _beforePresent();
     }
     auto presentStart = std::chrono::steady_clock::now();
+    const double presentCpuStart = threadCpuSeconds();
     _host->present();
     _renderSeconds += secondsSince(presentStart);
+    _renderCpuSeconds += threadCpuSeconds() - presentCpuStart;
     _presented = true;
 }
 
@@ -43,6 +70,13 @@ double RunnerRenderHost::takeRenderSeconds()
 {
     double seconds = _renderSeconds;
     _renderSeconds = 0.0;
+    return seconds;
+}
+
+double RunnerRenderHost::takeRenderCpuSeconds()
+{
+    double seconds = _renderCpuSeconds;
+    _renderCpuSeconds = 0.0;
     return seconds;
 }
 

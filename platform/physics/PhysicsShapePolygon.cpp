@@ -75,7 +75,7 @@ std::vector<cpVect>& boxHull(const Vec2* corners, std::size_t count, const Vec2&
 
 } // namespace
 
-void PhysicsShapePolygon::BasePoints::assign(const Vec2* points, std::size_t count, const Vec2& offset)
+void PhysicsShapePolygon::BasePoints::assign(const Vec2* points, std::size_t count)
 {
     _size = count;
     Vec2* target = _few.data();
@@ -83,8 +83,14 @@ void PhysicsShapePolygon::BasePoints::assign(const Vec2* points, std::size_t cou
         _many.resize(count);
         target = _many.data();
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        target[i] = points[i] + offset;
+    std::copy(points, points + count, target);
+}
+
+void PhysicsShapePolygon::BasePoints::offsetBy(const Vec2& offset)
+{
+    Vec2* points = begin();
+    for (std::size_t i = 0; i < _size; ++i) {
+        points[i] = points[i] + offset;
     }
 }
 
@@ -101,17 +107,39 @@ PhysicsShapePolygon* PhysicsShapePolygon::createForBody(const Vec2* points, int 
     return autoreleaseIfInitialized(shape, shape != nullptr);
 }
 
+PhysicsShapePolygon* PhysicsShapePolygon::createUnplaced(const Vec2* points, int count, const PhysicsMaterial& material)
+{
+    auto* shape = new (std::nothrow) PhysicsShapePolygon(Type::POLYGON, points, count, material);
+    return autoreleaseIfInitialized(shape, shape != nullptr);
+}
+
 PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material,
                                          const Vec2& offset)
-    : PhysicsShape(type, material), _baseOffset(finiteOrZero(offset))
+    : PhysicsShapePolygon(type, points, count, material)
+{
+    place(offset);
+}
+
+PhysicsShapePolygon::PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material)
+    : PhysicsShape(type, material)
 {
     bool finite = points != nullptr && count > 0;
     for (int i = 0; finite && i < count; ++i) {
         finite = std::isfinite(points[i].x) && std::isfinite(points[i].y);
     }
     if (finite) {
-        _basePoints.assign(points, static_cast<std::size_t>(count), _baseOffset);
+        _basePoints.assign(points, static_cast<std::size_t>(count));
     }
+}
+
+void PhysicsShapePolygon::place(const Vec2& offset)
+{
+    if (_placed) {
+        return;
+    }
+    _placed = true;
+    _baseOffset = finiteOrZero(offset);
+    _basePoints.offsetBy(_baseOffset);
     static_assert(sizeof(cpPolyShape) == CP_POLY_SHAPE_BYTES && alignof(cpPolyShape) <= 8,
                   "the room held for the Chipmunk shape fits it");
     std::vector<cpVect>& hull = hullOfBasePoints();

@@ -19,6 +19,14 @@ public:
     static PhysicsShapePolygon* create(const Vec2* points, int count,
                                        const PhysicsMaterial& material = PHYSICSSHAPE_MATERIAL_DEFAULT,
                                        const Vec2& offset = Vec2::ZERO);
+    // A polygon whose offset is given later by place(): the points are taken now, the
+    // Chipmunk shape is made then. For shapes made before their body's origin is known.
+    static PhysicsShapePolygon* createUnplaced(const Vec2* points, int count, const PhysicsMaterial& material);
+
+    // Gives an unplaced polygon its offset and its Chipmunk shape, the same shape create()
+    // makes with that offset; to be called before the polygon joins a body. Does nothing
+    // on a placed polygon.
+    void place(const Vec2& offset);
 
     // The hull, counter-clockwise, in body space at the current scale.
     const std::vector<Vec2>& getPoints() const;
@@ -27,6 +35,8 @@ public:
 
 protected:
     PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material, const Vec2& offset);
+    // Unplaced.
+    PhysicsShapePolygon(Type type, const Vec2* points, int count, const PhysicsMaterial& material);
     void applyScale(const Vec2& scale) override;
     double momentOfUnitMass() const override;
 
@@ -45,8 +55,10 @@ private:
     // without a heap block of their own.
     class BasePoints {
     public:
-        void assign(const Vec2* points, std::size_t count, const Vec2& offset);
+        void assign(const Vec2* points, std::size_t count);
+        void offsetBy(const Vec2& offset);
         const Vec2* begin() const { return _many.empty() ? _few.data() : _many.data(); }
+        Vec2* begin() { return _many.empty() ? _few.data() : _many.data(); }
         std::size_t size() const { return _size; }
 
     private:
@@ -57,6 +69,7 @@ private:
 
     BasePoints _basePoints;
     Vec2 _baseOffset;
+    bool _placed = false;
     Vec2 _scale {1.0f, 1.0f};
     double _hullArea = 0.0;
     // The Chipmunk shape's vertices, read when first asked for after a change.

@@ -207,10 +207,12 @@ void ClippingNode::beginStencil(Renderer* renderer, DrawState* state)
         // One pixel more on each side keeps the pixels the box's edges pass through.
         state->scissor.begin(renderer, *state->stencilBox, 1);
     }
-    // Start this layer's bit as "outside" (set for inverted clipping).
-    glStencilMask(bit);
+    // Start this layer's bit as "outside" (set for inverted clipping). The outermost layer
+    // clears every bit: no other is in use, and a clear of all of them is the fast one.
+    glStencilMask(layer == 0 ? 0xFFu : bit);
     glClearStencil(_inverted ? 0xFF : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilMask(bit);
     // The stencil's fragments only flip the bit; no colour is written.
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(_inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
@@ -246,6 +248,9 @@ void ClippingNode::restoreStencil(Renderer* renderer, DrawState* state)
     glStencilMask(static_cast<GLuint>(saved.writeMask));
     if (!saved.enabled) {
         glDisable(GL_STENCIL_TEST);
+    }
+    if (renderer->getStencilDepth() == 0) {
+        renderer->releaseStencil();
     }
 }
 

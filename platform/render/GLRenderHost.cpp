@@ -64,13 +64,19 @@ Renderer* GLRenderHost::beginFrame()
         renderer->clearFrameBeforeDrawing(static_cast<GLuint>(framebuffer), black);
     }
     renderer->setDefaultProjection(Mat4::orthographic(0.0f, design.width, 0.0f, design.height));
+    GLSurface* surface = _surface;
+    renderer->setStencilProvider(
+        {[surface] { surface->attachStencilBuffer(); }, [surface] { surface->detachStencilBuffer(); }});
     return renderer;
 }
 
 void GLRenderHost::endFrame()
 {
     _surface->bindDefaultFramebuffer();
-    Renderer::getInstance()->render();
+    Renderer* renderer = Renderer::getInstance();
+    renderer->render();
+    // The surface may not outlive this host.
+    renderer->setStencilProvider({});
     // The programs a frame builds share one set of compiler tables.
     GLProgram::releaseCompilerAfterBuilds();
 }

@@ -11,6 +11,12 @@ public:
     virtual int getFramebufferWidth() const = 0;
     virtual int getFramebufferHeight() const = 0;
     virtual void swapBuffers() = 0;
+    // For a surface whose default framebuffer holds its stencil buffer only while clipping
+    // draws into it: attaches and detaches that buffer (its contents stay). Drawing without
+    // one lets a software GL drop work that later opaque drawing covers. Surfaces whose
+    // framebuffer always has one do nothing.
+    virtual void attachStencilBuffer() {}
+    virtual void detachStencilBuffer() {}
 };
 
 } // namespace platform

@@ -101,9 +101,11 @@ bool HeadlessGLContext::initialize(std::string* error)
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, _width, _height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
     _stencilBuffer = GLExtensions::attachStencilBuffer(_width, _height);
+    _stencilAttached = true;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         return fail(error, "the frame's framebuffer is incomplete");
     }
+    detachStencilBuffer();
     glViewport(0, 0, _width, _height);
     return true;
 }
@@ -128,6 +130,22 @@ void HeadlessGLContext::makeCurrent()
 void HeadlessGLContext::bindDefaultFramebuffer()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}
+
+void HeadlessGLContext::attachStencilBuffer()
+{
+    if (!_stencilAttached) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
+        _stencilAttached = true;
+    }
+}
+
+void HeadlessGLContext::detachStencilBuffer()
+{
+    if (_stencilAttached) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        _stencilAttached = false;
+    }
 }
 
 void HeadlessGLContext::swapBuffers()

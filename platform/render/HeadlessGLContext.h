@@ -10,7 +10,7 @@ namespace platform {
 
 // OpenGL ES 2.0 without a display: an EGL surfaceless context (Mesa llvmpipe) whose
 // default framebuffer is a framebuffer object of the frame size with an RGBA8
-// colour buffer and a packed depth24/stencil8 buffer.
+// colour buffer and a stencil buffer that is attached only while clipping draws.
 class HeadlessGLContext : public GLSurface {
 public:
     // Null with the reason in `error` when EGL or the framebuffer cannot be set up.
@@ -26,6 +26,8 @@ public:
     int getFramebufferHeight() const override { return _height; }
     // No window: finishes the frame's GL work.
     void swapBuffers() override;
+    void attachStencilBuffer() override;
+    void detachStencilBuffer() override;
 
 private:
     HeadlessGLContext(int width, int height) : _width(width), _height(height) {}
@@ -38,6 +40,7 @@ private:
     GLuint _framebuffer = 0;
     GLuint _colorBuffer = 0;
     GLuint _stencilBuffer = 0;
+    bool _stencilAttached = false;
 };
 
 } // namespace platform

@@ -197,7 +197,7 @@ void RenderTexture::onBegin(Renderer* renderer)
     saved.stencilTest = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
     saved.stencilProvider = renderer->getStencilProvider();
     _savedTargets.push_back(saved);
-    renderer->setStencilProvider([self = keepAlive(this)] { self->attachDepthStencil(); });
+    renderer->setStencilProvider({[self = keepAlive(this)] { self->attachDepthStencil(); }, nullptr});
 
     finishBeforeSwitchingTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

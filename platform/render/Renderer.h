@@ -95,15 +95,26 @@ public:
     // Nesting depth of clipping stencils in the framebuffer being drawn.
     int getStencilDepth() const { return _stencilDepth; }
     void setStencilDepth(int depth) { _stencilDepth = depth; }
-    // Gives the framebuffer being drawn its stencil buffer when it has none yet. Render
-    // textures set it while they are drawn into and make their buffer on first use.
-    using StencilProvider = std::function<void()>;
+    // Gives the framebuffer being drawn its stencil buffer when it has none yet, and may
+    // take it off again once the last clipping in it has ended (`release` may be empty).
+    // The frame's host sets one; render textures set theirs while they are drawn into and
+    // make their buffer on first use.
+    struct StencilProvider {
+        std::function<void()> provide;
+        std::function<void()> release;
+    };
     void setStencilProvider(StencilProvider provider) { _stencilProvider = std::move(provider); }
     const StencilProvider& getStencilProvider() const { return _stencilProvider; }
     void provideStencil() const
     {
-        if (_stencilProvider) {
-            _stencilProvider();
+        if (_stencilProvider.provide) {
+            _stencilProvider.provide();
+        }
+    }
+    void releaseStencil() const
+    {
+        if (_stencilProvider.release) {
+            _stencilProvider.release();
         }
     }
 

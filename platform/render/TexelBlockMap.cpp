@@ -34,19 +34,29 @@ void TexelBlockMap::addRows(const std::uint8_t* pixels, int top, int rows, std::
         return;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(_width) * bytesPerPixel;
+    // Only the alpha byte tells a straight texel clear; a premultiplied one needs every byte zero.
+    const std::size_t firstClearByte = alpha == Alpha::STRAIGHT ? bytesPerPixel - 1 : 0;
     for (int y = top; y < top + rows; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y - top) * rowBytes;
         const std::size_t blockRow = static_cast<std::size_t>(y / BLOCK) * static_cast<std::size_t>(_blocksWide);
-        for (int x = 0; x < _width; ++x) {
-            const std::uint8_t* texel = row + static_cast<std::size_t>(x) * bytesPerPixel;
-            const std::size_t block = blockRow + static_cast<std::size_t>(x / BLOCK);
-            const bool clear = alpha == Alpha::STRAIGHT
-                ? texel[bytesPerPixel - 1] == 0
-                : std::all_of(texel, texel + bytesPerPixel, [](std::uint8_t c) { return c == 0; });
-            if (!clear) {
+        for (int blockX = 0; blockX < _blocksWide; ++blockX) {
+            const std::uint8_t* texel = row + static_cast<std::size_t>(blockX) * BLOCK * bytesPerPixel;
+            const std::uint8_t* end =
+                row + std::min(static_cast<std::size_t>(blockX + 1) * BLOCK * bytesPerPixel, rowBytes);
+            // Any bit set in a byte that must be zero, and the bits set in every alpha.
+            unsigned setAnywhere = 0;
+            unsigned setInEveryAlpha = 255;
+            for (; texel < end; texel += bytesPerPixel) {
+                for (std::size_t c = firstClearByte; c < bytesPerPixel; ++c) {
+                    setAnywhere |= texel[c];
+                }
+                setInEveryAlpha &= texel[bytesPerPixel - 1];
+            }
+            const std::size_t block = blockRow + static_cast<std::size_t>(blockX);
+            if (setAnywhere != 0) {
                 _clear[block] = false;
             }
-            if (texel[bytesPerPixel - 1] != 255) {
+            if (setInEveryAlpha != 255) {
                 _opaque[block] = false;
             }
         }

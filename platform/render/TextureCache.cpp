@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/Image.h"
+#include "platform/render/PlainPng.h"
 #include "platform/render/PngRowReader.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TexturePixels.h"
@@ -19,6 +20,10 @@ std::unique_ptr<TextureCache>& instanceSlot()
     static std::unique_ptr<TextureCache> instance;
     return instance;
 }
+
+// Pictures up to this size are decoded whole, which is fastest; larger ones stream
+// through in bands, so that their pixels are never held beside the texture's.
+constexpr std::size_t WHOLE_DECODE_BYTES = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -96,7 +101,11 @@ bool TextureCache::readInto(Texture2D* texture, const std::string& fullPath)
     const std::vector<std::uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
     bool read = false;
     PngRowReader rows;
-    if (rows.open(bytes.data(), bytes.size())) {
+    const std::optional<PlainPng::Size> plain = PlainPng::sizeOf(bytes.data(), bytes.size());
+    if (plain &&
+        static_cast<std::size_t>(plain->width) * static_cast<std::size_t>(plain->height) * 4 <= WHOLE_DECODE_BYTES) {
+        read = texture->initWithPixels(TexturePixels::fromData(bytes.data(), bytes.size()));
+    } else if (rows.open(bytes.data(), bytes.size())) {
         read = texture->initWithPngRows(rows);
     } else {
         auto* image = new Image();

@@ -2,6 +2,7 @@
 
 #include "platform/render/TexelBlockMap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct TexturePixels {
     TexelBlockMap texelBlocks;
 
     static TexturePixels fromFile(const std::string& path);
+    // From a file's bytes: PNG or JPEG.
+    static TexturePixels fromData(const std::uint8_t* data, std::size_t length);
     bool empty() const { return rgba.empty(); }
 };
 

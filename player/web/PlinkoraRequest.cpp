@@ -5,6 +5,7 @@
 
 std::string PlinkoraRequest::API_DOMAIN = PLINKORA_API_DOMAIN;
 bool PlinkoraRequest::PINS_CERTIFICATE = PLINKORA_PINS_SERVER_CERTIFICATE;
+std::string PlinkoraRequest::PINNED_CERTIFICATE_FILE;
 int PlinkoraRequest::TIMEOUT_SECONDS = zf::core::ServiceRequest::DEFAULT_TIMEOUT_SECONDS;
 
 bool PlinkoraRequest::init()

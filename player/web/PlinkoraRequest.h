@@ -16,6 +16,9 @@ public:
     // PLINKORA_SERVER_CERTIFICATE, placed under CERTIFICATE_ASSET) instead of the system's
     // certificate authorities; tests pin their own.
     static bool PINS_CERTIFICATE;
+    // The pinned certificate's file when it lies outside the resources (a local service's
+    // own); empty: CERTIFICATE_ASSET.
+    static std::string PINNED_CERTIFICATE_FILE;
     // The connect and read time-outs of every game-API request; tests shorten them.
     static int TIMEOUT_SECONDS;
     static constexpr const char* CERTIFICATE_ASSET = "assets/certificate/production.plinkora.server.crt";

@@ -76,8 +76,9 @@ void PlinkoraService::request(PlinkoraRequest* request, const DataCallback& onDa
     if (PlinkoraRequest::PINS_CERTIFICATE) {
         // Without the pinned certificate the client would trust any certificate authority:
         // send nothing and answer as for a failed connection.
-        const std::string certificate =
-            platform::FileUtils::getInstance()->fullPathForFilename(PlinkoraRequest::CERTIFICATE_ASSET);
+        const std::string certificate = !PlinkoraRequest::PINNED_CERTIFICATE_FILE.empty()
+            ? PlinkoraRequest::PINNED_CERTIFICATE_FILE
+            : platform::FileUtils::getInstance()->fullPathForFilename(PlinkoraRequest::CERTIFICATE_ASSET);
         if (certificate.empty()) {
             zf::core::SafeCallback::run([exchange, onError] { fail(exchange, onError, 0); });
             return;

@@ -123,7 +123,7 @@ protected:
         std::filesystem::create_directories(result.folder);
         const std::filesystem::path inputFile = result.folder / "input.txt";
         std::ofstream(inputFile) << input;
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --stats --frames " +
+        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --offline --stats --frames " +
             std::to_string(frames) + " --data " + (result.folder / "data").string() + " --input " + inputFile.string();
         for (unsigned int frame : shots) {
             command += " --screenshot " + std::to_string(frame) + ":" +

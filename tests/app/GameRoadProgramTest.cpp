@@ -85,7 +85,7 @@ protected:
     // leaves "<name>.png" and "<name>.json".
     void run(const std::string& script, const std::vector<Step>& steps)
     {
-        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --frames " +
+        std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --offline --frames " +
             std::to_string(steps.back().frame) + " --data " + dataFolder().string() + " --input " +
             PLINKORA_SOURCE_DIR + "/tests/app/road/" + script;
         for (const Step& step : steps) {

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "app/common/SpriteFrameManager.h"
 #include "app/popup/PopupManager.h"
 #include "core/localize/LabelUtils.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/scene/Director.h"
 #include "platform/storage/FileUtils.h"
 #include "tests/app/AppFixture.h"
 #include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/support/GameSheets.h"
+#include "tests/support/SharedHeadlessContext.h"
+#include "tests/support/TestResources.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-// The game's own scenes on a headless GL context with the build's pictures, sounds and
-// shape files and the sheets the start-up loads (no string files: texts show their keys),
-// stepped a fixed 1/60 s a frame.
+// The game's own scenes on the shared headless GL context, resources found as the game finds
+// them and the sheets the start-up loads, stepped a fixed 1/60 s a frame.
 class GameSceneFixture : public AppFixture {
 protected:
     void SetUp() override
@@ -24,15 +23,9 @@ protected:
         AppFixture::SetUp();
         platform::Director::destroyInstance();
         PopupManager::destroyInstance();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        for (sprite::Type type : STARTUP_SHEETS) {
-            SpriteFrameManager::getInstance()->addSpriteFrames(type);
-        }
-        SpriteFrameManager::getInstance()->addLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
+        sharedHeadlessContext(8, 8);
+        useTestResources();
+        sheets.holdStartUpSheets();
         zf::core::LabelUtils::registerDefaultLanguage(zf::core::Language::ENGLISH);
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH, "");
         director = platform::Director::getInstance();
@@ -43,10 +36,8 @@ protected:
         standIns.waitForJavaThread();
         PopupManager::destroyInstance();
         platform::Director::destroyInstance();
-        for (sprite::Type type : STARTUP_SHEETS) {
-            SpriteFrameManager::getInstance()->removeSpriteFrames(type);
-        }
-        SpriteFrameManager::getInstance()->removeLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
+        sheets.release();
+        platform::FileUtils::getInstance()->setSearchPaths({});
         AppFixture::TearDown();
     }
     void step(int frames)
@@ -57,10 +48,9 @@ protected:
     }
     // At least that long: the frames of the time and one more.
     void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f) + 1); }
+    // The text a localisation key shows in the loaded language.
+    static std::string translated(const std::string& key) { return LocalizeManager::getInstance()->localize(key); }
 
-    static constexpr sprite::Type STARTUP_SHEETS[] = {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP,
-                                                      sprite::UI, sprite::PICTURE};
-
-    std::unique_ptr<platform::HeadlessGLContext> context;
+    GameSheets sheets;
     platform::Director* director = nullptr;
 };

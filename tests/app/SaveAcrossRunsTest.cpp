@@ -38,7 +38,7 @@ protected:
     // Runs the program headless over the data folder; fails the test with its output when it fails.
     void runProgram(const std::string& arguments) const
     {
-        const std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --data " +
+        const std::string command = std::string(PLINKORA_RESOURCE_ROOT) + "/plinkora --headless --offline --data " +
             dataFolder().string() + " " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);

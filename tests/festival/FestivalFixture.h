@@ -9,7 +9,7 @@
 #include "player/web/ServiceGameGlobalInfoRequest.h"
 #include "player/web/ServiceGameGlobalInfoResponse.h"
 #include "tests/select/StageSelectLayerFixture.h"
-#include "tests/support/FestivalRoutes.h"
+#include "tools/game_service/FestivalRoutes.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/TestWebService.h"
 
@@ -81,13 +81,13 @@ protected:
     // The authored pack with these unlocked ids, made the current pack.
     static FestivalPackData* browse(const std::vector<std::string>& unlocked, const std::string& presents = "")
     {
-        FestivalPackData* pack = packOf(test_support::FestivalRoutes::pack(unlocked, presents));
+        FestivalPackData* pack = packOf(game_service::FestivalRoutes::pack(unlocked, presents));
         FestivalManager::getInstance()->setCurrentPackData(pack);
         return pack;
     }
 
     test_support::TestWebService service;
-    test_support::FestivalRoutes routes {service};
+    game_service::FestivalRoutes routes {service};
     std::string savedResourceRoot;
     std::string savedDomain;
     bool savedPinning = false;

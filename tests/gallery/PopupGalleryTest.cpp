@@ -62,7 +62,7 @@
 #include "service/share/SharePopup.h"
 #include "tests/gallery/DerivedClasses.h"
 #include "tests/gallery/GalleryFixture.h"
-#include "tests/support/FestivalRoutes.h"
+#include "tools/game_service/FestivalRoutes.h"
 
 #include <rapidjson/document.h>
 
@@ -149,7 +149,7 @@ std::vector<std::string> penShopSheets()
 FestivalPackData* festivalPack()
 {
     rapidjson::Document document;
-    document.Parse(test_support::FestivalRoutes::pack({"1", "2"}).c_str());
+    document.Parse(game_service::FestivalRoutes::pack({"1", "2"}).c_str());
     return FestivalPackData::create(document);
 }
 

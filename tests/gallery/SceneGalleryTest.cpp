@@ -32,7 +32,7 @@
 #include "select/LevelSelectSceneData.h"
 #include "tests/gallery/DerivedClasses.h"
 #include "tests/gallery/GalleryFixture.h"
-#include "tests/support/FestivalRoutes.h"
+#include "tools/game_service/FestivalRoutes.h"
 
 #include <rapidjson/document.h>
 
@@ -70,7 +70,7 @@ StageData* userStage()
 FestivalPackData* currentFestival()
 {
     rapidjson::Document document;
-    document.Parse(test_support::FestivalRoutes::pack({"1", "2"}).c_str());
+    document.Parse(game_service::FestivalRoutes::pack({"1", "2"}).c_str());
     FestivalPackData* pack = FestivalPackData::create(document);
     FestivalManager::getInstance()->setCurrentPackData(pack);
     return pack;

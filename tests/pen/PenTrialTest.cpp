@@ -3,12 +3,12 @@
 #include "pen/trial/PenTrialPopupProcedure.h"
 #include "pen/trial/PenTrialSelector.h"
 
-#include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "core/RandEngine.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "platform/ui/TableView.h"
 #include "tests/pen/PenShopFixture.h"
+#include "tests/support/GameSheets.h"
 #include "ui/menu/Button.h"
 #include "ui/menu/RoundButton.h"
 
@@ -44,18 +44,21 @@ protected:
         }
         return list;
     }
-    static std::vector<Category> categories(const std::vector<int>& list)
+    // The categories to offer, their thumbnails held as the play scene the offer opens over
+    // holds them.
+    std::vector<Category> offered(const std::vector<int>& list)
     {
         std::vector<Category> found;
         for (int index : list) {
             found.push_back(PenFactory::getCategoryData(index));
+            playSheets.holdThumbnails(index);
         }
         return found;
     }
 
     PenTrialPopup* openOffer(const std::vector<int>& list)
     {
-        PenTrialPopupProcedure::process(categories(list), user->getPenIndex(),
+        PenTrialPopupProcedure::process(offered(list), user->getPenIndex(),
                                         [this](PenTrialPopup*, const Pen& pen, PenTrialPopup::Choice choice) {
                                             reported.push_back({pen.getIndex(), choice});
                                         });
@@ -64,6 +67,7 @@ protected:
     }
 
     std::vector<std::pair<int, PenTrialPopup::Choice>> reported;
+    GameSheets playSheets;
 };
 
 TEST_F(PenTrialTest, TheOfferNeedsProgressACategoryToTryANetworkAndAVideo)
@@ -111,7 +115,7 @@ TEST_F(PenTrialTest, TheOfferIfNeededOpensOnlyWhenTheRuleAllowsIt)
         if (allowed) {
             user->setLevelCleared({0, 2});
         }
-        EXPECT_EQ(PenTrialPopupUtil::showPenTrialPopupIfNeeded(categories({5}), user->getPenIndex(), nullptr), allowed);
+        EXPECT_EQ(PenTrialPopupUtil::showPenTrialPopupIfNeeded(offered({5}), user->getPenIndex(), nullptr), allowed);
         runFrames(1);
         EXPECT_EQ(topPopup<PenTrialPopup>() != nullptr, allowed);
     }
@@ -148,9 +152,7 @@ TEST_F(PenTrialTest, UpToThreeCategoriesShowInOrderAndMoreAreDrawnAtRandom)
 
 TEST_F(PenTrialTest, TryLendsTheFrontColourAndClosingReportsThePlayersPen)
 {
-    // The ballpoints have three pens: a palette, and the colour chosen on the board. The
-    // play scene holds the thumbnail sheets.
-    SpriteFrameManager::getInstance()->addThumbSpriteFrames(3);
+    // The ballpoints have three pens: a palette, and the colour chosen on the board.
     PenTrialPopup* offer = openOffer({3});
     ASSERT_NE(offer, nullptr);
     PenTrialSelector* selector = offer->getSelector();
@@ -160,7 +162,6 @@ TEST_F(PenTrialTest, TryLendsTheFrontColourAndClosingReportsThePlayersPen)
     selector->onTouchColorSelectButton(selector->getColorBoard()->getSwatches()[2]);
     selector->onTouchTryButton(selector->getTryButton());
     EXPECT_EQ(openCount(), 0u);
-    SpriteFrameManager::getInstance()->removeThumbSpriteFrames(3);
 
     // The pencil has one pen: no palette, its first pen.
     offer = openOffer({1});

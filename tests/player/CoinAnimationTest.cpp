@@ -2,7 +2,6 @@
 
 #include "core/RandEngine.h"
 #include "core/localize/LabelUtils.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -12,6 +11,7 @@
 #include "player/coin/CoinDropLayer.h"
 #include "player/coin/FixedCoinBox.h"
 #include "player/coin/SlideInCoinBoxLayer.h"
+#include "tests/support/SharedHeadlessContext.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,7 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
-        ASSERT_NE(context(), nullptr);
-        context()->makeCurrent();
+        sharedHeadlessContext(8, 8);
         writeSheet();
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath()));
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
@@ -53,19 +52,6 @@ protected:
     {
         platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath());
         PlayerFixture::TearDown();
-    }
-
-    static platform::HeadlessGLContext* context()
-    {
-        static const std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-            std::string error;
-            auto created = platform::HeadlessGLContext::create(8, 8, &error);
-            if (!created) {
-                ADD_FAILURE() << "headless GL context: " << error;
-            }
-            return created;
-        }();
-        return instance.get();
     }
 
     std::string sheetPath() const { return writableDir + "coins.plist"; }

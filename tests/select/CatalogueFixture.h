@@ -24,7 +24,7 @@ inline StageCraftManager::StageList records(int count, const std::string& prefix
 // order: the newest, a builder's or the popular stages published (each popular stage by
 // a builder of its own unless it names one), the favourites and own stages of the player,
 // which replace those the player had.
-inline void serveStages(test_support::StageServiceStore& store, const std::string& playerId, Folder::Type folder,
+inline void serveStages(game_service::StageServiceStore& store, const std::string& playerId, Folder::Type folder,
                         const StageCraftManager::StageList& stages, const std::string& builderId = "builder")
 {
     if (folder == Folder::MYSTAGE) {
@@ -59,7 +59,7 @@ inline void serveStages(test_support::StageServiceStore& store, const std::strin
 }
 
 // Published stages of one level area (1 maniac to 5 easy), in order.
-inline void serveLevelArea(test_support::StageServiceStore& store, int area, const StageCraftManager::StageList& stages)
+inline void serveLevelArea(game_service::StageServiceStore& store, int area, const StageCraftManager::StageList& stages)
 {
     for (stage::remote::Information record : stages) {
         record.status = stage::remote::PUBLISHED;

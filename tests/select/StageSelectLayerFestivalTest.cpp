@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace platform;
-using test_support::FestivalRoutes;
+using game_service::FestivalRoutes;
 using test_support::TestWebService;
 
 namespace {

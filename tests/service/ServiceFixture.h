@@ -8,8 +8,10 @@
 #include "service/status/StatusManager.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/FrameLoop.h"
-#include "tests/support/StorageRoutes.h"
+#include "tests/support/GameSheets.h"
+#include "tests/support/SharedHeadlessContext.h"
 #include "tests/support/TestWebService.h"
+#include "tools/game_service/StorageRoutes.h"
 
 #include <chrono>
 #include <ctime>
@@ -20,9 +22,9 @@
 
 namespace service_test {
 
-// The player fixture on a stopped clock in a fixed time zone, with no status file kept, a
-// network manager bound to this test's Java side and the storage host on a loopback HTTPS
-// server the game trusts.
+// The player fixture with the sheets the start-up loads, on a stopped clock in a fixed time
+// zone, with no status file kept, a network manager bound to this test's Java side and the
+// storage host on a loopback HTTPS server the game trusts.
 class ServiceFixture : public player_test::PlayerFixture {
 protected:
     static constexpr std::time_t START_TIME = 1700000000; // 2023-11-14 22:13:20 UTC
@@ -32,6 +34,8 @@ protected:
         platform::Clock::setTimeZone("Asia/Tokyo");
         platform::Clock::setTime(START_TIME);
         PlayerFixture::SetUp();
+        sharedHeadlessContext(8, 8);
+        sheets.holdStartUpSheets();
         StatusManager::destroyInstance();
         // Every test is an application of its own: its network notices come from its Java side.
         zf::core::NetworkManager::destroyInstance();
@@ -42,6 +46,7 @@ protected:
     {
         StatusManager::destroyInstance();
         StorageHost::pointAt("", "");
+        sheets.release();
         PlayerFixture::TearDown();
         platform::Clock::useSystemClock();
     }
@@ -57,7 +62,7 @@ protected:
 
     void pointStorageAtServer()
     {
-        StorageHost::pointAt(storage.baseUrl(), test_support::StorageRoutes::certificateFile());
+        StorageHost::pointAt(storage.baseUrl(), test_support::TestWebService::pinnedCertificate() + ".crt");
     }
 
     std::size_t requestsOf(const std::string& path) const { return server.received(path).size(); }
@@ -97,7 +102,8 @@ protected:
     }
 
     test_support::TestWebService server;
-    test_support::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
+    game_service::StorageRoutes storage {server, AWSUtil::S3_BUCKET};
+    GameSheets sheets;
 };
 
 } // namespace service_test

@@ -3,15 +3,15 @@
 #include "app/common/WindowUtil.h"
 #include "core/scene/SceneManager.h"
 #include "game/area/LevelManager.h"
+#include "pen/PenFactory.h"
 #include "pen/shop/PenCategoryPopup.h"
-#include "platform/render/GLRenderHost.h"
 #include "platform/text/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "player/data/UserDataManager.h"
 #include "service/share/SharePopup.h"
 #include "service/share/ShareUtil.h"
 #include "tests/app/PopupSceneFixture.h"
-#include "tests/support/TestResources.h"
+#include "tests/support/SharedHeadlessContext.h"
 #include "tests/support/WindowlessView.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +29,12 @@ protected:
     void SetUp() override
     {
         PopupSceneFixture::SetUp();
-        useTestResources();
         view = WindowlessView::create(1136, 640, 1136, 640);
         director->setOpenGLView(view);
-        host = std::make_unique<platform::GLRenderHost>(context.get());
-        director->setRenderHost(host.get());
+        director->setRenderHost(sharedRenderHost(8, 8));
+        // The pen catalogue the start-up reads.
+        PenFactory::loadCategoryData();
+        PenFactory::loadPenData();
         standIns.hooks().backgroundCycle = [this] { ++leftForAnotherApp; };
         UserDataManager::getInstance()->restoreUserData();
     }
@@ -41,7 +42,6 @@ protected:
     void TearDown() override
     {
         director->setRenderHost(nullptr);
-        platform::FileUtils::getInstance()->setSearchPaths({});
         PopupSceneFixture::TearDown();
     }
 
@@ -95,7 +95,6 @@ protected:
     }
 
     WindowlessView* view = nullptr;
-    std::unique_ptr<platform::GLRenderHost> host;
     int leftForAnotherApp = 0;
 };
 
@@ -249,6 +248,8 @@ TEST_F(ShareTest, ARewardShareThatCameBackOwnsAndSavesTheCategory)
 TEST_F(ShareTest, AUserStageShareLinksTheStageAndNamesItsBuilder)
 {
     UserDataManager::getInstance()->setId("12");
+    // Shared from the user stage's play, whose scene holds the stage objects' sheet.
+    sheets.hold(sprite::OBJECTS);
     struct Case {
         const char* builder;
         const char* text;

@@ -18,16 +18,24 @@ struct Step {
     const char* name;
 };
 
-// Runs the program in `root` to the last step with the input script and the data folder;
-// every step leaves a screenshot and a node tree named after it in `folder`. The exit
-// status, with everything the program printed in `output`.
+// Runs the program in `root` to the last step with the input script, the data folder and
+// the options; every step leaves a screenshot and a node tree named after it in `folder`.
+// A settings file for the Java side's stand-ins is given when `platformSettings` is not
+// empty. By default offline: the local game web service's notice would cover the story
+// roads' screens. The exit status, with everything the program printed in `output`.
 inline int run(const std::string& root, const std::filesystem::path& folder, const std::filesystem::path& data,
-               const std::string& input, const std::vector<Step>& steps, std::string& output)
+               const std::string& input, const std::vector<Step>& steps, std::string& output,
+               const std::string& platformSettings = "", const std::string& options = "--offline")
 {
     const std::filesystem::path inputFile = folder / "input.txt";
     std::ofstream(inputFile) << input;
-    std::string command = root + "/plinkora --headless --frames " + std::to_string(steps.back().frame + 1) +
+    std::string command = root + "/plinkora --headless " + options + " --frames " + std::to_string(steps.back().frame + 1) +
         " --data " + data.string() + " --input " + inputFile.string();
+    if (!platformSettings.empty()) {
+        const std::filesystem::path settingsFile = folder / "platform.json";
+        std::ofstream(settingsFile) << platformSettings;
+        command += " --platform " + settingsFile.string();
+    }
     for (const Step& step : steps) {
         const std::string frame = std::to_string(step.frame);
         command += " --screenshot " + frame + ":" + (folder / (std::string(step.name) + ".png")).string();

@@ -13,7 +13,7 @@ namespace test_support {
 ServedStatusFile::ServedStatusFile() : _routes(_service, AWSUtil::S3_BUCKET)
 {
     StatusManager::destroyInstance();
-    StorageHost::pointAt(_routes.baseUrl(), StorageRoutes::certificateFile());
+    StorageHost::pointAt(_routes.baseUrl(), TestWebService::pinnedCertificate() + ".crt");
 }
 
 ServedStatusFile::~ServedStatusFile()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/StorageRoutes.h"
+#include "tools/game_service/StorageRoutes.h"
 #include "tests/support/TestWebService.h"
 
 #include <string>
@@ -22,11 +22,11 @@ public:
     bool use(const std::string& json);
 
     TestWebService& service() { return _service; }
-    StorageRoutes& routes() { return _routes; }
+    game_service::StorageRoutes& routes() { return _routes; }
 
 private:
     TestWebService _service;
-    StorageRoutes _routes;
+    game_service::StorageRoutes _routes;
 };
 
 } // namespace test_support

@@ -5,7 +5,7 @@
 #include "player/web/PlinkoraService.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/FrameLoop.h"
-#include "tests/support/StageServiceStore.h"
+#include "tools/game_service/StageServiceStore.h"
 #include "tests/support/TestWebService.h"
 
 #include <chrono>
@@ -98,7 +98,7 @@ protected:
     }
 
     // The store outlives the service, whose workers may still answer from it while it stops.
-    StageServiceStore store;
+    game_service::StageServiceStore store;
     TestWebService service;
     std::string savedResourceRoot;
     std::string savedDomain;

@@ -1,34 +1,31 @@
 // One frame of a heavy stage: 40 objects with belts, a lift, a gear and a rotating floor,
-// and 30 or 100 drawn lines, all moving. The frame is the scheduler tick (actions and
+// and 10, 100 or 300 drawn lines, all moving. The frame is the scheduler tick (actions and
 // updates) and the fixed physics step; the step alone is set against the step of a plain
 // Chipmunk space holding the same bodies and shapes, built by the benchmark, the two
 // taken by turns in one run.
 //
-// Goals: a frame with 100 drawn lines at most 1 ms; the world's step at most 1.5 times
-// the plain space's. The frame is almost all Chipmunk's step, and the plain space's step
-// (raw_us, the floor) is above 1 ms at 100 lines; Chipmunk's spatial hash steps the same
-// bodies faster (hash_us) but finds pairs in another order, which changes the solver's
-// results.
+// Goal: the world's step at most 1.10 times the plain space's (ratio beside goal_ratio).
+// The frame is almost all Chipmunk's step; Chipmunk's spatial hash steps the same bodies
+// faster (hash_us) but finds pairs in another order, which changes the solver's results.
 #include "bench/support/RawSpaceCopy.h"
 #include "bench/support/ThreadClock.h"
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "game/system/Level.h"
-#include "game/system/PhysicsBitmaskConstants.h"
 #include "game/system/StagePhysicsConstants.h"
+#include "game/system/line/UserLine.h"
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/Box.h"
 #include "game/system/object/FadeOutObject.h"
 #include "game/system/object/Gear.h"
 #include "game/system/object/Lift.h"
-#include "game/system/object/PrimitiveFactory.h"
 #include "game/system/object/RotateFloor.h"
 #include "game/system/object/Wall.h"
+#include "pen/Pen.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/DrawNode.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
@@ -48,6 +45,7 @@ constexpr int FRAMES_PER_STAGE = 600;
 constexpr int WARM_UP_FRAMES = 30;
 // About the size of a box or a drawn line's segment.
 constexpr double HASH_CELL_SIZE = 32.0;
+constexpr double STEP_GOAL_RATIO = 1.10;
 
 class HeavyStage {
 public:
@@ -141,20 +139,19 @@ private:
         }
     }
 
-    // Drawn-line bodies of 8 points each, in the line category, falling; 30 to a row.
+    // Lines drawn with the default pen, of 5 points 20 apart in a zigzag, falling; 10 to
+    // a row, the rows stacked upwards.
     void addLines()
     {
         for (int i = 0; i < _lines; ++i) {
-            std::vector<platform::Vec2> points;
-            const float x = 100.0f + 32.0f * static_cast<float>(i % 30);
-            const float y = 460.0f + 15.0f * static_cast<float>(i % 4) + 40.0f * static_cast<float>(i / 30);
-            for (int k = 0; k < 8; ++k) {
-                points.push_back({x + 4.0f * k, y + ((k % 2) == 0 ? 0.0f : 6.0f)});
+            const float x = 60.0f + 102.0f * static_cast<float>(i % 10);
+            const float y = 440.0f + 24.0f * static_cast<float>(i / 10);
+            UserLine* line = UserLine::create(Pen());
+            for (int k = 0; k < 5; ++k) {
+                line->pushVertex({x + 20.0f * static_cast<float>(k), y + ((k % 2) == 0 ? 0.0f : 6.0f)});
             }
-            platform::DrawNode* line = PrimitiveFactory::createBoldLine(points, PrimitiveFactory::ROUND, 6.0f,
-                                                                        {0.2f, 0.2f, 0.2f, 1.0f}, PEN_BASE_MATERIAL);
-            PhysicsBitmaskConstants::Line.setToPhysicsBody(line->getPhysicsBody());
             _level->addChild(line);
+            line->generateBody();
         }
     }
 
@@ -198,8 +195,9 @@ void BM_HeavyStageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HeavyStageFrame)
     ->Unit(benchmark::kMicrosecond)
-    ->Arg(30)
+    ->Arg(10)
     ->Arg(100)
+    ->Arg(300)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
@@ -236,11 +234,13 @@ void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
     stepsByTurns(
         state, "world_us", [](HeavyStage& heavy) { heavy.world()->step(STEP); }, "raw_us",
         [](HeavyStage& heavy) { heavy.raw().step(STEP); });
+    state.counters["goal_ratio"] = STEP_GOAL_RATIO;
 }
 BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
     ->Unit(benchmark::kMicrosecond)
-    ->Arg(30)
+    ->Arg(10)
     ->Arg(100)
+    ->Arg(300)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 

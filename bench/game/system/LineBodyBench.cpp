@@ -1,15 +1,15 @@
-// A drawn line of 200 or 1000 points turned into its body: outside a world, entering a
-// running physics scene, and drawn point by point first; the body's entry into the space
-// by turns with Chipmunk's own insertion of copies of its shapes; beside them, Chipmunk's
-// insertion of as many shapes into a space, in the line's order (each insertion walks the
-// chain the earlier ones made of Chipmunk's tree), in the balanced order the body enters
-// with, and into the spatial hash.
+// A drawn line of 200, 1000 or 5000 points turned into its body: outside a world, entering
+// a running physics scene, and drawn point by point first; the frame in which a line ends;
+// the body's entry into the space by turns with Chipmunk's own insertion of copies of its
+// shapes; beside them, Chipmunk's insertion of as many shapes into a space, in the line's
+// order (each insertion walks the chain the earlier ones made of Chipmunk's tree), in the
+// balanced order the body enters with, and into the spatial hash.
 //
-// Goal: a line of 1000 points enters the space in at most 0.3 ms, and no faster than
-// linearly in its points (1000 points at most 5.5 times 200). The floor is Chipmunk's own
-// insertion into its tree (raw_us of BM_LineEntersSpaceAgainstRawInsert), which is above
-// 0.3 ms for 1000 points; the spatial hash inserts faster but finds pairs in another order,
-// and so changes the solver's results.
+// Goals: the frame in which a line of 1000 points ends at most 1 ms of CPU (frame_us
+// beside goal_us); the body's entry at most 1.10 times Chipmunk's own insertion of its
+// shapes (ratio beside goal_ratio). The entry is almost all Chipmunk's insertion into its
+// tree; the spatial hash inserts faster but finds pairs in another order, and so changes
+// the solver's results.
 #include "bench/support/RawSpaceCopy.h"
 #include "bench/support/ThreadClock.h"
 #include "game/system/line/LineData.h"
@@ -62,6 +62,10 @@ std::vector<Item> middlesFirst(const std::vector<Item>& items)
     }
     return order;
 }
+
+constexpr float FRAME_STEP = 1.0f / 60.0f;
+constexpr double FRAME_GOAL_US = 1000.0;
+constexpr double ENTRY_GOAL_RATIO = 1.10;
 
 class RunningPhysicsScene {
 public:
@@ -137,7 +141,7 @@ void BM_LineToBodyInWorld(benchmark::State& state)
 }
 BENCHMARK(BM_LineToBodyInWorld)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
 
-// The 200 points pushed into the model and the mesh, then the body in the world.
+// The points pushed into the model and the mesh, then the body in the world.
 void BM_LineDrawnAndToBodyInWorld(benchmark::State& state)
 {
     RunningPhysicsScene running;
@@ -156,6 +160,40 @@ void BM_LineDrawnAndToBodyInWorld(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LineDrawnAndToBodyInWorld)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
+
+// The frame in which a drawn line ends: its body is made and enters the world, and the
+// world takes its fixed step, on the thread's CPU clock (frame_us beside goal_us).
+void BM_FrameWhereALineEnds(benchmark::State& state)
+{
+    RunningPhysicsScene running;
+    platform::PhysicsWorld* world = running.scene()->getPhysicsWorld();
+    const std::vector<platform::Vec2> points = wavyPoints(state.range(0));
+    double frameSeconds = 0.0;
+    std::size_t shapes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        UserLine* line = drawnLine(points);
+        running.scene()->addChild(line);
+        const double start = threadSeconds();
+        state.ResumeTiming();
+
+        line->generateBody();
+        world->step(FRAME_STEP);
+
+        state.PauseTiming();
+        frameSeconds += threadSeconds() - start;
+        shapes = line->getPhysicsBody()->getShapes().size();
+        line->removeFromParent();
+        platform::AutoreleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+    state.counters["frame_us"] = 1e6 * frameSeconds / static_cast<double>(state.iterations());
+    state.counters["goal_us"] = FRAME_GOAL_US;
+    if (shapes == 0) {
+        state.SkipWithError("the line's body holds no shape");
+    }
+}
+BENCHMARK(BM_FrameWhereALineEnds)->Unit(benchmark::kMicrosecond)->Arg(1000);
 
 // Copies of a body's Chipmunk shapes on a plain body, entering a plain space in the body's
 // order.
@@ -250,11 +288,12 @@ void BM_LineEntersSpaceAgainstRawInsert(benchmark::State& state)
     state.counters["world_us"] = 1e6 * worldSeconds / entries;
     state.counters["raw_us"] = 1e6 * rawSeconds / entries;
     state.counters["ratio"] = rawSeconds > 0.0 ? worldSeconds / rawSeconds : 0.0;
+    state.counters["goal_ratio"] = ENTRY_GOAL_RATIO;
     if (rawShapes == 0) {
         state.SkipWithError("the line's body holds no shape");
     }
 }
-BENCHMARK(BM_LineEntersSpaceAgainstRawInsert)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000);
+BENCHMARK(BM_LineEntersSpaceAgainstRawInsert)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(1000)->Arg(5000);
 
 // Chipmunk alone: one body with a quad between each two points and two circles added
 // to a space, in the line's order or middles first.

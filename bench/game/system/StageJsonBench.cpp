@@ -9,7 +9,7 @@
 // Goal: read, built and entered at most 1.5 times its floor.
 #include "bench/support/RawSpaceCopy.h"
 #include "bench/support/ThreadClock.h"
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "game/system/object/BeltConveyor.h"
 #include "game/system/object/Laser.h"

@@ -1,5 +1,3 @@
-#include "BenchmarkScene.h"
-
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/ClippingNode.h"
 #include "platform/render/DrawNode.h"
@@ -12,6 +10,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/scenes/BenchmarkScene.h"
 
 #include <benchmark/benchmark.h>
 

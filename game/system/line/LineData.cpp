@@ -77,6 +77,11 @@ void LineData::pushPoint(const platform::Vec2& point)
         previous.setNextJoint(added.getPoint());
         added.setPrevJoint(previous.getPoint());
     }
+    // A segment's corners are final once the point after its end is in; the list holds
+    // the first segments only, up to the last body made.
+    if (count >= 3 && _segmentShapes.size() == count - 3) {
+        _segmentShapes.pushBack(makeSegmentShape(count - 3));
+    }
     // The same sum, in the same order, as updateCenter makes from scratch.
     _pointSum += point;
     _center = _pointSum / static_cast<float>(count);
@@ -91,29 +96,41 @@ void LineData::updateCenter()
     _center = _joints.empty() ? platform::Vec2::ZERO : _pointSum / static_cast<float>(_joints.size());
 }
 
-void LineData::createPhysicsShapes(platform::PhysicsBody* body) const
+void LineData::createPhysicsShapes(platform::PhysicsBody* body)
 {
     if (_joints.empty()) {
         platform::AndroidLog::getInstance().assertionFailed(__FILE__, __func__, __LINE__,
                                                             "a line without points has no shapes");
         return;
     }
-    const platform::PhysicsMaterial& material = _pen.getMaterial();
     std::vector<platform::PhysicsShape*> shapes;
     shapes.reserve(_joints.size() + 1);
-    for (std::size_t k = 0; k + 1 < _joints.size(); ++k) {
-        const LineJoint& from = _joints[k];
-        const LineJoint& to = _joints[k + 1];
-        std::array<platform::Vec2, 4> quad {from.getVertices2()[1], from.getVertices2()[0], to.getVertices1()[0],
-                                            to.getVertices1()[1]};
-        LineGeometry::orderQuadClockwise(quad);
-        shapes.push_back(platform::PhysicsShapePolygon::create(quad.data(), 4, material, -_center));
+    for (platform::PhysicsShapePolygon* shape : _segmentShapes) {
+        shape->place(-_center);
+        shapes.push_back(shape);
+    }
+    for (std::size_t k = _segmentShapes.size(); k + 1 < _joints.size(); ++k) {
+        platform::PhysicsShapePolygon* shape = makeSegmentShape(k);
+        shape->place(-_center);
+        shapes.push_back(shape);
     }
     shapes.push_back(makeEndCircle(_joints.front().getPoint()));
     if (_joints.size() >= 2) {
         shapes.push_back(makeEndCircle(_joints.back().getPoint()));
     }
     body->addShapes(shapes);
+    // A second body gets shapes of its own.
+    _segmentShapes.clear();
+}
+
+platform::PhysicsShapePolygon* LineData::makeSegmentShape(std::size_t k) const
+{
+    const LineJoint& from = _joints[k];
+    const LineJoint& to = _joints[k + 1];
+    std::array<platform::Vec2, 4> quad {from.getVertices2()[1], from.getVertices2()[0], to.getVertices1()[0],
+                                        to.getVertices1()[1]};
+    LineGeometry::orderQuadClockwise(quad);
+    return platform::PhysicsShapePolygon::createUnplaced(quad.data(), 4, _pen.getMaterial());
 }
 
 platform::PhysicsShape* LineData::makeEndCircle(const platform::Vec2& point) const

@@ -5,7 +5,10 @@
 #include "pen/Pen.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vec2.h"
+#include "platform/base/Vector.h"
+#include "platform/physics/PhysicsShapePolygon.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -29,8 +32,9 @@ public:
 
     // Adds the line's shapes, placed relative to the centre: one quad per segment and a
     // circle of the line's width at both ends (a single circle for one point, nothing
-    // without points).
-    void createPhysicsShapes(platform::PhysicsBody* body) const;
+    // without points). The quads of the segments whose corners were final before are
+    // the ones made as the points came in.
+    void createPhysicsShapes(platform::PhysicsBody* body);
     // Brings the mesh up to date after a point was pushed: the last segment is rebuilt
     // and the new one added.
     void updateRenderer(UserLineRenderer* renderer) const;
@@ -39,9 +43,14 @@ private:
     explicit LineData(const Pen& pen) : _pen(pen) {}
 
     platform::PhysicsShape* makeEndCircle(const platform::Vec2& point) const;
+    // The quad from joint `k` to the next, unplaced.
+    platform::PhysicsShapePolygon* makeSegmentShape(std::size_t k) const;
 
     std::vector<LineJoint> _joints;
     Pen _pen;
     platform::Vec2 _center;
     platform::Vec2 _pointSum;
+    // The quads of the first segments, made once a later point fixed their corners, so
+    // that the body of a long line is quick to make.
+    platform::Vector<platform::PhysicsShapePolygon*> _segmentShapes;
 };

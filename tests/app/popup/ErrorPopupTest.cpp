@@ -79,14 +79,14 @@ TEST_F(ErrorPopupTest, TypeChoosesTheClassIconAndKeys)
         ErrorPopup* popup = ErrorPopup::create(c.type, nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getIconName(), c.icon);
-        EXPECT_EQ(popup->getTitleLabel()->getString(), c.title);
+        EXPECT_EQ(popup->getTitleLabel()->getString(), translated(c.title));
         EXPECT_EQ(popup->getContentSize(), platform::Size(ErrorPopup::CARD_WIDTH, ErrorPopup::CARD_HEIGHT));
         EXPECT_TRUE(holdsChild(popup->getColumn(), popup->getIcon()));
         if (c.reason.empty()) {
             EXPECT_FALSE(holdsChild(popup->getColumn(), popup->getReasonLabel()));
         } else {
             EXPECT_TRUE(holdsChild(popup->getColumn(), popup->getReasonLabel()));
-            EXPECT_EQ(popup->getReasonLabel()->getString(), c.reason);
+            EXPECT_EQ(popup->getReasonLabel()->getString(), translated(c.reason));
         }
         EXPECT_TRUE(holdsChild(popup->getMenu(), popup->getAllowButton()));
         EXPECT_EQ(popup->getAllowButton()->getFrame()->getColor(), platform::Color3B(55, 163, 233));

@@ -1,34 +1,21 @@
 #include "app/title/TitleDroid.h"
-#include "app/common/SpriteFrameManager.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/FileUtils.h"
-#include "tests/app/AppFixture.h"
-#include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/app/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 
 using platform::Vec2;
 
 namespace {
 
-class TitleDroidTest : public AppFixture {
+class TitleDroidTest : public GameSceneFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        platform::Director::destroyInstance();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_RESOURCE_ROOT);
-        SpriteFrameManager::getInstance()->addSpriteFrames(sprite::OPENING_ANDROID);
-        director = platform::Director::getInstance();
+        GameSceneFixture::SetUp();
+        // The title scene's.
+        sheets.hold(sprite::OPENING_ANDROID);
         scene = platform::Scene::create();
         director->runWithScene(scene);
         step(1);
@@ -37,22 +24,7 @@ protected:
         droid->setPosition(Vec2(300, 200));
         scene->addChild(droid);
     }
-    void TearDown() override
-    {
-        platform::Director::destroyInstance();
-        SpriteFrameManager::getInstance()->removeSpriteFrames(sprite::OPENING_ANDROID);
-        AppFixture::TearDown();
-    }
-    void step(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            director->runFrame(platform::test::FRAME_DT);
-        }
-    }
-    void stepSeconds(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    std::unique_ptr<platform::HeadlessGLContext> context;
-    platform::Director* director = nullptr;
     platform::Scene* scene = nullptr;
     TitleDroid* droid = nullptr;
 };

@@ -6,20 +6,20 @@
 #include "app/transition/TransitionCardTurnBack.h"
 #include "app/transition/TransitionCardTurnOver.h"
 #include "platform/render/GLRenderHost.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "platform/storage/FileUtils.h"
 #include "tests/platform/scene/SceneTestSupport.h"
+#include "tests/support/GameSheets.h"
+#include "tests/support/SharedHeadlessContext.h"
+#include "tests/support/TestResources.h"
 #include "ui/effect/DropShadow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 using platform::Color4B;
@@ -34,18 +34,6 @@ constexpr int FRAME_WIDTH = 284;
 constexpr int FRAME_HEIGHT = 160;
 const Color4B RED(255, 0, 0, 255);
 const Color4B BLUE(0, 0, 255, 255);
-
-platform::HeadlessGLContext* sharedContext()
-{
-    static std::unique_ptr<platform::HeadlessGLContext> context = [] {
-        platform::FileUtils::getInstance()->setResourceRoot(PLINKORA_SOURCE_DIR);
-        return platform::HeadlessGLContext::create(FRAME_WIDTH, FRAME_HEIGHT);
-    }();
-    return context.get();
-}
-
-// The build's sheet of the shadow frame.
-const std::string UI_SHEET = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/ui.plist";
 
 bool hasDropShadow(const platform::Node* node)
 {
@@ -68,22 +56,22 @@ class TransitionCardTest : public platform::test::DirectorFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(sharedContext(), nullptr) << "no headless GL context";
-        sharedContext()->makeCurrent();
+        host = sharedRenderHost(FRAME_WIDTH, FRAME_HEIGHT, platform::Size(1136, 640));
         DirectorFixture::SetUp();
-        host = std::make_unique<platform::GLRenderHost>(sharedContext());
-        director->setRenderHost(host.get());
+        useTestResources();
+        director->setRenderHost(host);
         outgoing = solidScene(RED);
         director->runWithScene(outgoing);
         runFrames(1);
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(UI_SHEET));
+        // The shadow's frame.
+        sheets.hold(sprite::UI);
     }
     void TearDown() override
     {
         director->setRenderHost(nullptr);
         DirectorFixture::TearDown();
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(UI_SHEET);
-        host.reset();
+        sheets.release();
+        platform::FileUtils::getInstance()->setSearchPaths({});
     }
     // The share of a 6 x 6 grid of sample points that shows the colour.
     int samplesShowing(const Color4B& color) const
@@ -114,8 +102,9 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<platform::GLRenderHost> host;
+    platform::GLRenderHost* host = nullptr;
     Scene* outgoing = nullptr;
+    GameSheets sheets;
 };
 
 using Maker = std::function<TransitionScene*(float, Scene*)>;

@@ -43,7 +43,7 @@
 
 namespace {
 
-using test_support::StageServiceStore;
+using game_service::StageServiceStore;
 using test_support::TestWebService;
 
 // What one call came back with: the failure code, or the success summarised from its getters.

@@ -5,7 +5,7 @@
 #include "festival/hub/FestivalLevelCard.h"
 #include "festival/hub/FestivalTableViewCell.h"
 #include "tests/select/TableFixture.h"
-#include "tests/support/FestivalRoutes.h"
+#include "tools/game_service/FestivalRoutes.h"
 
 #include <rapidjson/document.h>
 
@@ -15,7 +15,7 @@
 using platform::Size;
 using platform::TouchPhase;
 using platform::Vec2;
-using test_support::FestivalRoutes;
+using game_service::FestivalRoutes;
 
 namespace {
 

@@ -29,7 +29,7 @@ protected:
     FestivalProgressPopup* open(int cleared)
     {
         FestivalProgressPopup* popup = FestivalProgressPopup::create(
-            packOf(test_support::FestivalRoutes::pack({"12"}, rewards({1, 3, 5, 8, 12}))), cleared);
+            packOf(game_service::FestivalRoutes::pack({"12"}, rewards({1, 3, 5, 8, 12}))), cleared);
         EXPECT_NE(popup, nullptr);
         PopupManager::getInstance()->open(popup, nullptr);
         runFor(0.6f);
@@ -102,7 +102,7 @@ TEST_F(FestivalProgressPopupTest, AllReachedOpensOnTheLastAndNoRewardsKeepTheCou
     EXPECT_EQ(open(12)->getCounterLabel()->getString(), "12 / 12");
     PopupManager::getInstance()->closeAll();
     FestivalProgressPopup* empty =
-        FestivalProgressPopup::create(packOf(test_support::FestivalRoutes::pack({"1"}, "[]")), 0);
+        FestivalProgressPopup::create(packOf(game_service::FestivalRoutes::pack({"1"}, "[]")), 0);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getCounterLabel()->getString(), "0 / 0");
     EXPECT_EQ(empty->numberOfCellsInTableView(empty->getTable()), 4);

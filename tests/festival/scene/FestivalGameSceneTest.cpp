@@ -27,7 +27,7 @@
 #include "select/StageSelectLayer.h"
 #include "service/share/SharePopup.h"
 #include "service/share/ShareUtil.h"
-#include "tests/support/FestivalRoutes.h"
+#include "tools/game_service/FestivalRoutes.h"
 #include "tests/support/PlayFixture.h"
 #include "ui/GraphPaper.h"
 #include "ui/LevelCard.h"
@@ -39,7 +39,7 @@
 #include <string>
 
 using platform::Vec2;
-using test_support::FestivalRoutes;
+using game_service::FestivalRoutes;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"

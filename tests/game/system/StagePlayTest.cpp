@@ -1,7 +1,7 @@
 // A whole play, headless: a level in the running scene, a line drawn by scripted touches,
 // the start at the end of the first touch, and the finish through the level's listener.
 #include "tests/game/system/LineSceneFixture.h"
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "game/system/Ball.h"
 #include "game/system/Level.h"

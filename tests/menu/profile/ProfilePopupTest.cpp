@@ -16,7 +16,8 @@
 #include "player/data/UserDataManager.h"
 #include "player/web/PlinkoraRequest.h"
 #include "tests/menu/MenuFixture.h"
-#include "tests/support/ProfileRoutes.h"
+#include "tests/support/TestWebService.h"
+#include "tools/game_service/ProfileRoutes.h"
 #include "ui/CountryFlag.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ protected:
     }
 
     test_support::TestWebService service;
-    ProfileRoutes routes {service};
+    game_service::ProfileRoutes routes {service};
     std::string savedResourceRoot;
     std::string savedDomain;
     bool savedPinning = false;
@@ -185,7 +186,7 @@ TEST_F(ProfilePopupTest, EditingTheNameDisablesCloseUntilItReturns)
     profile->editBoxReturn(box);
     EXPECT_TRUE(profile->getMenu()->isEnabled());
     EXPECT_TRUE(profile->getEditIcon()->isVisible());
-    EXPECT_TRUE(service.received(ProfileRoutes::UPDATE).empty()) << "the name did not change";
+    EXPECT_TRUE(service.received(game_service::ProfileRoutes::UPDATE).empty()) << "the name did not change";
 }
 
 TEST_F(ProfilePopupTest, ANewNameIsStoredOnlyAsTheServiceConfirmsIt)
@@ -196,7 +197,7 @@ TEST_F(ProfilePopupTest, ANewNameIsStoredOnlyAsTheServiceConfirmsIt)
     EXPECT_EQ(manager->getName(), "Ada") << "not before the answer";
     ASSERT_TRUE(runFramesUntil([this] { return manager->getName() != "Ada"; }));
     EXPECT_EQ(manager->getName(), "Ada Lovelace") << "the answer's value";
-    const auto sent = service.received(ProfileRoutes::UPDATE);
+    const auto sent = service.received(game_service::ProfileRoutes::UPDATE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].parameters.at("name"), "Ada L");
     EXPECT_EQ(sent[0].parameters.at("unique_id"), "P");
@@ -205,7 +206,7 @@ TEST_F(ProfilePopupTest, ANewNameIsStoredOnlyAsTheServiceConfirmsIt)
 
 TEST_F(ProfilePopupTest, AFailedOrOfflineUpdateStoresNothingAndShowsTheError)
 {
-    service.fault(ProfileRoutes::UPDATE, test_support::TestWebService::Fault::STATUS_CODE, 500);
+    service.fault(game_service::ProfileRoutes::UPDATE, test_support::TestWebService::Fault::STATUS_CODE, 500);
     ProfilePopup* profile = openProfile();
     typeName(profile, "Bob");
     ASSERT_TRUE(runFramesUntil([] { return topPopup<ErrorPopup>() != nullptr; }));
@@ -219,7 +220,7 @@ TEST_F(ProfilePopupTest, AFailedOrOfflineUpdateStoresNothingAndShowsTheError)
     typeName(profile, "Carol");
     EXPECT_NE(topPopup<ErrorPopup>(), nullptr);
     runFor(0.5f);
-    EXPECT_TRUE(service.received(ProfileRoutes::UPDATE).empty()) << "offline: no request";
+    EXPECT_TRUE(service.received(game_service::ProfileRoutes::UPDATE).empty()) << "offline: no request";
     EXPECT_EQ(manager->getName(), "Ada");
 }
 
@@ -231,7 +232,7 @@ TEST_F(ProfilePopupTest, TheStoredNameOrItsCutFormOrAnEmptyBoxSendsNothing)
         typeName(profile, typed);
     }
     runFor(0.2f);
-    EXPECT_TRUE(service.received(ProfileRoutes::UPDATE).empty());
+    EXPECT_TRUE(service.received(game_service::ProfileRoutes::UPDATE).empty());
     EXPECT_EQ(topPopup<ProfilePopup>(), profile);
 }
 
@@ -257,7 +258,7 @@ TEST_F(ProfilePopupTest, AChosenCountryIsStoredAndFlaggedAsTheServiceConfirmsIt)
     EXPECT_EQ(topPopup<CountrySelectPopup>(), nullptr) << "closed by the choice";
     ASSERT_TRUE(runFramesUntil([this] { return manager->getCountryCode() != "JP"; }));
     EXPECT_EQ(manager->getCountryCode(), code);
-    EXPECT_EQ(service.received(ProfileRoutes::UPDATE).at(0).parameters.at("country_code"), code);
+    EXPECT_EQ(service.received(game_service::ProfileRoutes::UPDATE).at(0).parameters.at("country_code"), code);
     EXPECT_TRUE(showsFlag(profile->getCountryFlag(), code));
     EXPECT_EQ(topPopup<ProfilePopup>(), profile) << "the picker closed itself";
 }

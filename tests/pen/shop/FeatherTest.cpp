@@ -2,6 +2,7 @@
 #include "pen/shop/ActiveFeather.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/pen/PenSheetFixture.h"
+#include "tests/support/ExpectedMissingFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ TEST_F(FeatherTest, SheetLivesAsLongAsItsFeathers)
 TEST_F(FeatherTest, PenWithoutImageGivesNothingAndHoldsNoSheet)
 {
     const Pen stray(999, 16.0f, "stray", 3, {platform::Color4F(0, 0, 0, 1)}, {}, "Ink.png");
+    // An index outside the catalogue names the first pen's image, which the stray's sheet lacks.
+    const ExpectedMissingFrame firstPen(PenFactory::getPenFileName(stray.getIndex()));
     EXPECT_EQ(Feather::create(stray), nullptr);
     EXPECT_FALSE(sheetLoaded(3));
 }

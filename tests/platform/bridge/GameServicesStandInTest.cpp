@@ -98,15 +98,30 @@ TEST_F(GameServicesStandInTest, PlayerFactsAndAchievements)
     standIns.gameServices().setConnected(false);
     EXPECT_FALSE(JavaBridge::callStaticBoolMethod(SERVICES, "isConnected", "()Z"));
 
+    std::vector<std::vector<std::string>> shownLists;
+    standIns.hooks().showAchievements = [&](const std::vector<std::string>& unlocked) {
+        shownLists.push_back(unlocked);
+    };
+    JavaBridge::callStaticVoidMethod(SERVICES, "displayAchievements", "()V");
+    // Unlocked again each time the game reports its progress; listed once.
     JavaBridge::callStaticVoidMethod(SERVICES, "unlockAchievement", "(Ljava/lang/String;)V", "ach_first_clear");
+    JavaBridge::callStaticVoidMethod(SERVICES, "unlockAchievement", "(Ljava/lang/String;)V", "ach_ten");
+    JavaBridge::callStaticVoidMethod(SERVICES, "unlockAchievement", "(Ljava/lang/String;)V", "ach_first_clear");
+    JavaBridge::callStaticVoidMethod(SERVICES, "displayAchievements", "()V");
     JavaBridge::callStaticVoidMethod(SERVICES, "submitScoreLeaderboard", "(Ljava/lang/String;I)V", "board", 12);
-    EXPECT_THAT(standIns.gameServices().getUnlockedAchievements(), ElementsAre("ach_first_clear"));
+    settle();
+    EXPECT_THAT(standIns.gameServices().getUnlockedAchievements(), ElementsAre("ach_first_clear", "ach_ten"));
+    EXPECT_THAT(shownLists, ElementsAre(ElementsAre(), ElementsAre("ach_first_clear", "ach_ten")));
     EXPECT_THAT(loggedCalls("google/GooglePlayGameServicesUtils"),
                 ElementsAre("google/GooglePlayGameServicesUtils.getId()", "google/GooglePlayGameServicesUtils.getId()",
                             "google/GooglePlayGameServicesUtils.getName()",
                             "google/GooglePlayGameServicesUtils.isConnected()",
                             "google/GooglePlayGameServicesUtils.isConnected()",
+                            "google/GooglePlayGameServicesUtils.displayAchievements()",
                             "google/GooglePlayGameServicesUtils.unlockAchievement(\"ach_first_clear\")",
+                            "google/GooglePlayGameServicesUtils.unlockAchievement(\"ach_ten\")",
+                            "google/GooglePlayGameServicesUtils.unlockAchievement(\"ach_first_clear\")",
+                            "google/GooglePlayGameServicesUtils.displayAchievements()",
                             "google/GooglePlayGameServicesUtils.submitScoreLeaderboard(\"board\", 12)"));
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace platform;
@@ -218,6 +220,38 @@ TEST_F(JavaRegistryTest, UnboundOrMismatchedNativesAreLoggedAndDropped)
     for (const auto& line : platform::AndroidLog::getInstance().getLines()) {
         EXPECT_EQ(line.text.find("secret-token"), std::string::npos) << line.text;
     }
+}
+
+TEST_F(JavaRegistryTest, EveryCallAndAnswerIsAppendedToTheDeviceLogFile)
+{
+    const std::filesystem::path file = std::filesystem::path(PLINKORA_TEST_OUTPUT_DIR) / "java-calls.log";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    define("ask", "(Ljava/lang/String;)I", std::int32_t {3});
+    JavaBridge::registerNativeCallBack(CLASS, "nativeAnswer", NativeMethodSignature::INT,
+                                       std::function<void(std::int32_t)>([](std::int32_t) {}));
+    JavaBridge::callStaticIntMethod(CLASS, "ask", "(Ljava/lang/String;)I", "before the file");
+
+    ASSERT_TRUE(AndroidLog::getInstance().setFile(file.string()));
+    JavaBridge::callStaticIntMethod(CLASS, "ask", "(Ljava/lang/String;)I", "stage 7");
+    registry.fireNative(CLASS, "nativeAnswer", std::tuple<std::int32_t> {1});
+    registry.fireNative(CLASS, "nativeMissing", std::tuple<> {});
+    registry.waitForJavaThread();
+    AndroidLog::getInstance().setFile("");
+    JavaBridge::callStaticIntMethod(CLASS, "ask", "(Ljava/lang/String;)I", "after the file");
+
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    // The device log's own lines (the dropped native's warning) go there as well.
+    const std::string prefix = CLASS;
+    EXPECT_THAT(lines,
+                ElementsAre("I/JavaRegistry: " + prefix + ".ask(\"stage 7\")",
+                            "I/JavaRegistry: native " + prefix + ".nativeAnswer(1)",
+                            "I/JavaRegistry: dropped native " + prefix + ".nativeMissing()",
+                            "W/JavaRegistry: no native bound for " + prefix + ".nativeMissing; dropped"));
 }
 
 } // namespace

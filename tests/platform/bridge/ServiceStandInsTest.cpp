@@ -2,8 +2,13 @@
 
 #include "platform/bridge/JavaBridge.h"
 #include "platform/storage/Clock.h"
+#include "tests/support/ScratchPath.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace platform;
 using ::testing::ElementsAre;
@@ -28,6 +33,12 @@ TEST_F(ServiceStandInsTest, AdsAnswerAfterTheirDelayAndVideoPlaysUntilThen)
     bindNative("ad/AdManager", "nativeCallbackVideoAd", NativeMethodSignature::INT,
                std::function<void(std::int32_t)>(
                    [&](std::int32_t watched) { answers.push_back("video " + std::to_string(watched)); }));
+    // What the desktop shows of each ad, heard on the engine thread.
+    std::vector<std::string> shown;
+    standIns.hooks().showAd = [&](bool video, float seconds) {
+        shown.push_back((video ? "video " : "interstitial ") + std::to_string(seconds).substr(0, 3));
+    };
+    standIns.hooks().endAd = [&] { shown.push_back("end"); };
     standIns.ads().setInterstitialReady(false);
     standIns.ads().setInterstitialAnswer({0, 0.5f, 1});
     standIns.ads().setVideoAnswer({1, 3.0f, 1});
@@ -38,15 +49,27 @@ TEST_F(ServiceStandInsTest, AdsAnswerAfterTheirDelayAndVideoPlaysUntilThen)
     JavaBridge::callStaticVoidMethod(ADS, "showVideo", "()V");
     EXPECT_TRUE(JavaBridge::callStaticBoolMethod(ADS, "isVideoPlaying", "()Z"));
 
+    settle();
+    EXPECT_THAT(shown, ElementsAre("interstitial 0.5", "video 3.0"));
+
     standIns.advanceTime(1.0f);
     settle();
     EXPECT_THAT(answers, ElementsAre("interstitial 0"));
+    EXPECT_THAT(shown, ElementsAre("interstitial 0.5", "video 3.0", "end"));
     EXPECT_TRUE(JavaBridge::callStaticBoolMethod(ADS, "isVideoPlaying", "()Z"));
 
     standIns.advanceTime(2.0f);
     settle();
     EXPECT_THAT(answers, ElementsAre("interstitial 0", "video 1"));
+    EXPECT_THAT(shown, ElementsAre("interstitial 0.5", "video 3.0", "end", "end"));
     EXPECT_FALSE(JavaBridge::callStaticBoolMethod(ADS, "isVideoPlaying", "()Z"));
+
+    // An ad scripted never to answer is shown without an end.
+    standIns.ads().setVideoAnswer(ScriptedAnswer<int>::never());
+    JavaBridge::callStaticVoidMethod(ADS, "showVideo", "()V");
+    standIns.advanceTime(60.0f);
+    settle();
+    EXPECT_THAT(shown, ElementsAre("interstitial 0.5", "video 3.0", "end", "end", "video -1."));
 }
 
 TEST_F(ServiceStandInsTest, NetworkStatusAndChangeNotice)
@@ -100,6 +123,67 @@ TEST_F(ServiceStandInsTest, ShareTargetsAndTheTripToTheTargetApp)
         loggedCalls("social/request/SocialRequest").back(),
         "social/request/SocialRequest.share(\"I cleared it\", \"https://x/s/1\", \"/w/shareImage.png\", \"\", 3)");
     EXPECT_THAT(standIns.device().getOpenedUrls(), ElementsAre("https://web/share?text=a"));
+}
+
+TEST_F(ServiceStandInsTest, SharesAreKeptNumberedInTheShareFolderAndShownByTheirFile)
+{
+    const std::filesystem::path scratch = scratchPathForTest("kept_shares");
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    std::ofstream(scratch / "clear.png") << "picture bytes";
+    const std::filesystem::path folder = scratch / "shares";
+    std::filesystem::create_directories(folder);
+    // A share of an earlier run keeps its number.
+    std::ofstream(folder / "share-1.txt") << "old\n";
+    std::vector<std::string> shownFiles;
+    standIns.hooks().backgroundCycle = [] {};
+    standIns.hooks().showShare = [&](const std::string& file) { shownFiles.push_back(file); };
+    standIns.social().setShareFolder(folder.string());
+
+    struct Case {
+        const char* text;
+        const char* link;
+        std::string picture;
+        const char* shownFile;
+        const char* keptText;
+        const char* keptPicture;
+    };
+    const Case cases[] = {
+        {"I cleared it #Plinkora", "https://x/s/1", (scratch / "clear.png").string(), "share-2.png",
+         "I cleared it #Plinkora\nhttps://x/s/1\n", "picture bytes"},
+        {"No picture", "", "", "share-3.txt", "No picture\n\n", nullptr},
+        // A picture that cannot be read leaves the text alone.
+        {"Lost picture", "", (scratch / "missing.png").string(), "share-4.txt", "Lost picture\n\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        shownFiles.clear();
+        JavaBridge::callStaticVoidMethod(SOCIAL, "share",
+                                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                                         c.text, c.link, c.picture, "", 3);
+        settle();
+        EXPECT_THAT(shownFiles, ElementsAre((folder / c.shownFile).string()));
+        const std::string base = (folder / c.shownFile).replace_extension().string();
+        std::stringstream kept;
+        kept << std::ifstream(base + ".txt").rdbuf();
+        EXPECT_EQ(kept.str(), c.keptText);
+        EXPECT_EQ(std::filesystem::exists(base + ".png"), c.keptPicture != nullptr);
+        if (c.keptPicture != nullptr) {
+            std::stringstream picture;
+            picture << std::ifstream(base + ".png").rdbuf();
+            EXPECT_EQ(picture.str(), c.keptPicture);
+        }
+    }
+
+    // A folder that cannot be made keeps nothing and shows nothing.
+    std::ofstream(scratch / "blocked") << "file";
+    standIns.social().setShareFolder((scratch / "blocked" / "shares").string());
+    shownFiles.clear();
+    JavaBridge::callStaticVoidMethod(SOCIAL, "share",
+                                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                                     "text", "", "", "", 1);
+    settle();
+    EXPECT_TRUE(shownFiles.empty());
 }
 
 TEST_F(ServiceStandInsTest, NotificationScheduleFollowsTheClock)

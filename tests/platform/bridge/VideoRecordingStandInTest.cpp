@@ -41,6 +41,8 @@ TEST_F(VideoRecordingStandInTest, RecordingAnswersAndThumbnailNotices)
     script.uploadAnswer = ScriptedAnswer<int>::atOnce(0);
     standIns.video().setScript(script);
     EXPECT_TRUE(JavaBridge::callStaticBoolMethod(VIDEO, "isSupported", "()Z"));
+    int replays = 0;
+    standIns.hooks().showReplay = [&] { ++replays; };
 
     JavaBridge::callStaticVoidMethod(VIDEO, "startRecording", "()V");
     settle();
@@ -57,6 +59,8 @@ TEST_F(VideoRecordingStandInTest, RecordingAnswersAndThumbnailNotices)
                 ElementsAre("nativeCallbackRecordingDidStart 1", "nativeCallbackStartThumbnailUpdate",
                             "nativeCallbackReadyThumbnailPortraitMode 1", "nativeCallbackStopThumbnailUpdate",
                             "nativeCallbackRecordingDidStop 1", "nativeCallbackUploadDidComplete 0"));
+    // The recording is played back whatever the scripted answer.
+    EXPECT_EQ(replays, 1);
     EXPECT_FALSE(JavaBridge::callStaticBoolMethod(VIDEO, "isRecording", "()Z"));
     EXPECT_THAT(standIns.video().getMetadata(), ElementsAre(R"({"festival_id":"3","stage":"7"})"));
     EXPECT_EQ(nativesOnEngineThread, 0);

@@ -422,3 +422,61 @@ TEST_F(DesktopRunnerTest, StandInsFillThumbnailsWithTheDrawnFrameAndCycleTheAppA
     const std::vector<std::pair<unsigned int, std::string>> expected = {{5, "background"}, {5, "foreground"}};
     EXPECT_EQ(app.hooks, expected) << "leaving for the share target happens after the call, before the next frame";
 }
+
+TEST_F(DesktopRunnerTest, StandInCardsTakeTheInputTheyGetAndCloseByTheirButtonTheBackKeyOrTheirEnd)
+{
+    constexpr const char* ADS = "jp/co/zofarin/libzfcore/ad/AdManager";
+    constexpr const char* SOCIAL = "jp/co/zofarin/libzfcore/social/request/SocialRequest";
+    RecordingApplication app;
+    // Calls from the game's side, each at the start of its frame.
+    app.onTick = [](unsigned int frame) {
+        if (frame == 3 || frame == 20) {
+            JavaBridge::callStaticVoidMethod(ADS, frame == 3 ? "showVideo" : "showInterstitial", "()V");
+        }
+        if (frame == 40) {
+            JavaBridge::callStaticVoidMethod(
+                SOCIAL, "share", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", "text",
+                "", "", "", 1);
+        }
+    };
+    // The video never answers and the interstitial after a minute: only closing ends their cards.
+    std::ofstream(file("platform.json")) << R"({"ads": {"video_answer": null,)"
+                                            R"( "interstitial_answer": {"value": 1, "delay": 60}}})";
+    options.platformFile = file("platform.json");
+    // The close button's place on the 1136 x 640 frame, origin bottom-left.
+    const Vec2 closeButton(StandInOverlay::CARD_WIDTH / 2 + (1136 - StandInOverlay::CARD_WIDTH) / 2,
+                           (640 - StandInOverlay::CARD_HEIGHT) / 2 + StandInOverlay::CLOSE_MARGIN +
+                               StandInOverlay::CLOSE_HEIGHT / 2);
+    std::ostringstream script;
+    script << "10 down 0 " << closeButton.x << " " << closeButton.y << "\n"
+           << "11 up 0 " << closeButton.x << " " << closeButton.y << "\n"
+           << "14 down 0 30 30\n15 up 0 30 30\n"
+           << "26 key back\n30 key back\n";
+    options.inputFile = writeScript(script.str());
+    const unsigned int noticeGone = 40 + static_cast<unsigned int>(StandInOverlay::NOTICE_SECONDS * 60) + 2;
+    options.frames = noticeGone;
+    const std::vector<std::pair<unsigned int, bool>> shots = {{5, true},   {12, false}, {22, true},
+                                                              {28, false}, {45, true},  {noticeGone, false}};
+    for (const auto& [frame, shown] : shots) {
+        options.screenshots.push_back({frame, file("card-" + std::to_string(frame) + ".png")});
+    }
+    DesktopRunner runner(options);
+    ASSERT_EQ(runner.run(), 0);
+
+    for (const auto& [frame, shown] : shots) {
+        SCOPED_TRACE(frame);
+        auto* shot = new Image();
+        ASSERT_TRUE(shot->initWithImageFile(file("card-" + std::to_string(frame) + ".png")));
+        // Beside the caption.
+        const int x = static_cast<int>(closeButton.x - StandInOverlay::CLOSE_WIDTH / 2) + 10;
+        const std::uint32_t rgba = shot->getPixel(x, 640 - static_cast<int>(closeButton.y));
+        EXPECT_EQ(rgba == 0x3EBFF0FFu, shown) << std::hex << rgba;
+        shot->release();
+    }
+    // The card took the touch on its button and the first back key; the game got the rest.
+    ASSERT_EQ(app.touched.size(), 2u);
+    EXPECT_EQ(app.touched[0].frame, 14u);
+    EXPECT_EQ(app.keyReleases, (std::vector<std::pair<unsigned int, int>> {{30u, 6}}));
+    // The share went to the data folder.
+    EXPECT_EQ(read((folder / "data" / "shares" / "share-1.txt").string()), "text\n\n");
+}

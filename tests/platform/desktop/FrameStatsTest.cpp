@@ -26,12 +26,13 @@ TEST(FrameStats, SummaryReportsEachPhaseAndDrawCalls)
 {
     FrameStats stats;
     for (int frame = 1; frame <= 20; ++frame) {
-        stats.add({0.001, 0.002 * frame, 0.003, static_cast<unsigned int>(frame == 20 ? 40 : 5)});
+        stats.add({0.001, 0.002 * frame, 0.003, static_cast<unsigned int>(frame == 20 ? 40 : 5), 0.0025});
     }
     std::string summary = stats.summary();
     EXPECT_NE(summary.find("frames: 20\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("input   median 1.000 ms, p95 1.000 ms\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("update  median 20.000 ms, p95 38.000 ms\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("render  median 3.000 ms, p95 3.000 ms\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("render CPU median 2.500 ms, p95 2.500 ms\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("draw calls per frame: median 5, p95 5\n"), std::string::npos) << summary;
 }

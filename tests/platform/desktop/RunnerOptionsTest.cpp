@@ -28,6 +28,7 @@ TEST(RunnerOptions, DefaultsWithoutArguments)
     EXPECT_TRUE(options.screenshots.empty());
     EXPECT_TRUE(options.dataDir.empty());
     EXPECT_FALSE(options.stats);
+    EXPECT_FALSE(options.offline);
 }
 
 TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
@@ -36,7 +37,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--size", "1920x1080", "--frames", "120", "--input", "in.txt", "--screenshot",
                        "10:a.png", "--screenshot", "120:dir/b:c.png", "--dump-tree", "5:tree.json", "--data", "/tmp/d",
-                       "--platform", "p.json", "--stats"},
+                       "--platform", "p.json", "--stats", "--offline"},
                       &options, &error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -53,6 +54,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_EQ(options.platformFile, "p.json");
     EXPECT_TRUE(options.stats);
+    EXPECT_TRUE(options.offline);
 }
 
 TEST(RunnerOptions, RefusesBadArgumentsWithAReason)

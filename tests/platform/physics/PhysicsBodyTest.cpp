@@ -118,6 +118,36 @@ TEST(PhysicsBodyMassTest, ANonDynamicBodyHasTheMassOfItsDynamicTwin)
     AutoreleasePool::getInstance().drain();
 }
 
+TEST(PhysicsBodyMassTest, APolygonPlacedLaterIsThePolygonMadeWithItsOffset)
+{
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {"quad", {{0.1f, 0}, {20.3f, 1.7f}, {19.9f, 17.2f}, {-0.4f, 15}}, Vec2(-311.37f, 47.91f)},
+        {"triangle", {{0, 0}, {7.5f, 1}, {2, 9.25f}}, Vec2(4, -1)},
+        {"collinear", {{0, 0}, {1, 1}, {2, 2}}, Vec2(3, 3)},
+        {"non-finite offset", {{0, 0}, {5, 0}, {5, 5}}, Vec2(NAN, 1)},
+    };
+    for (const Case& c : cases) {
+        const int count = static_cast<int>(c.points.size());
+        const PhysicsMaterial material(1.3f, 0.2f, 0.4f);
+        PhysicsShapePolygon* atOnce = PhysicsShapePolygon::create(c.points.data(), count, material, c.offset);
+        PhysicsShapePolygon* later = PhysicsShapePolygon::createUnplaced(c.points.data(), count, material);
+        EXPECT_TRUE(later->isDegenerate()) << c.name;
+        later->place(c.offset);
+        later->place(Vec2(100, 100));
+        EXPECT_EQ(later->isDegenerate(), atOnce->isDegenerate()) << c.name;
+        EXPECT_EQ(later->getPoints(), atOnce->getPoints()) << c.name;
+        EXPECT_EQ(later->getOffset(), atOnce->getOffset()) << c.name;
+        EXPECT_EQ(later->getArea(), atOnce->getArea()) << c.name;
+        EXPECT_EQ(later->getMoment(), atOnce->getMoment()) << c.name;
+    }
+    AutoreleasePool::getInstance().drain();
+}
+
 TEST(PhysicsBodyMassTest, ExplicitMassAndRotationLockSurviveTypeChanges)
 {
     PhysicsBody* disc = PhysicsBody::createCircle(20, PhysicsMaterial(1, 0, 0));

@@ -1,4 +1,4 @@
-#include "tests/platform/render/BenchmarkScene.h"
+#include "tests/support/scenes/BenchmarkScene.h"
 #include "tests/support/RenderTestSupport.h"
 
 #include "platform/render/GLRenderHost.h"

@@ -28,9 +28,10 @@ namespace {
 
 // Source folders that hold no game text.
 const std::set<std::string> NON_GAME_FOLDERS = {"bench", "cmake", "data", "platform", "res", "tests", "tools"};
-// The stand-alone user-stage service: the names of the pickup groups it seeds are shown
-// to a player as the game's own texts.
-const char* const STAND_ALONE_STAGE_SERVICE = "tests/support/StageServiceStore.cpp";
+// Files outside the game's folders whose texts a player sees as the game's own: the
+// stand-alone user-stage service names the pickup groups it seeds, and the desktop's
+// stand-ins of the Java side's screens name their captions.
+const char* const OWN_TEXT_FILES[] = {"tools/game_service/StageServiceStore.cpp", "platform/desktop/StandInOverlay.cpp"};
 // The files that declare and name the popup types.
 const std::set<std::string> POPUP_TYPE_FILES = {"app/popup/Popup.h", "app/popup/Popup.cpp"};
 
@@ -177,9 +178,10 @@ const CodeKeys& codeKeys()
         const auto types = popupTypesByName();
         SourceKeyScan scan(namesOf(types), POPUP_TYPE_FILES);
         scan.scanTree(PLINKORA_SOURCE_DIR, NON_GAME_FOLDERS);
-        std::ifstream service(std::string(PLINKORA_SOURCE_DIR) + "/" + STAND_ALONE_STAGE_SERVICE, std::ios::binary);
-        scan.scan(std::string((std::istreambuf_iterator<char>(service)), std::istreambuf_iterator<char>()),
-                  STAND_ALONE_STAGE_SERVICE);
+        for (const char* file : OWN_TEXT_FILES) {
+            std::ifstream in(std::string(PLINKORA_SOURCE_DIR) + "/" + file, std::ios::binary);
+            scan.scan(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), file);
+        }
         CodeKeys result;
         for (const auto& entry : scan.keys()) {
             result.keys.insert(entry.first);
@@ -276,7 +278,7 @@ TEST(StringFilesTest, EveryKeyTheCodeNamesIsInEveryLanguage)
     }
     // One key of each way the code names keys, so a scan that finds nothing fails.
     for (const char* key : {"TITLE_TAP_TO_START", "COMMON_CLOSE_BUTTON", "PRESENT_POPUP_TITLE", "PRESENT_POPUP_EMPTY",
-                            "PRESENT_TEXT_ID_welcome", "ITEM_PACK_PEN", "LOCAL_NOTI_DAY30",
+                            "PRESENT_TEXT_ID_welcome", "ITEM_PACK_PEN", "LOCAL_NOTI_DAY30", "STANDIN_AD_VIDEO",
                             "STAGE_SELECT_FOLDER_NAME_MYSTAGE", "VIDEO_AD_ERROR_POPUP_DESCRIPTION"}) {
         EXPECT_EQ(code.keys.count(key), 1u) << key;
     }

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the stage JSON reader, writes the level back and reads that again:
 // nothing may crash or hang, and the second write must equal the first.
-#include "tests/game/system/fuzz/HeadlessStageAssets.h"
+#include "tests/support/scenes/HeadlessStageAssets.h"
 
 #include "game/system/Level.h"
 #include "game/system/json/LevelLoader.h"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using platform::Vec2;
@@ -100,6 +101,30 @@ TEST_F(LineDataTest, SegmentPolygonCoversTheSegmentWithoutLengthening)
     EXPECT_NEAR(minY->y, -8.0f, 1e-4f);
     EXPECT_NEAR(maxY->y, 8.0f, 1e-4f);
     EXPECT_NEAR(polygon->getArea(), 1600.0f, 1e-2f);
+}
+
+TEST_F(LineDataTest, ShapesMadeAsThePointsCameInAreTheShapesMadeAtTheEnd)
+{
+    std::vector<Vec2> points;
+    for (int i = 0; i < 40; ++i) {
+        points.emplace_back(37.3f + 19.7f * static_cast<float>(i),
+                            211.9f + 30.0f * std::sin(0.5f * static_cast<float>(i)));
+    }
+    LineData* data = lineThrough(points);
+    // The first body takes the shapes made while drawing; the second one makes its own.
+    platform::PhysicsBody* prepared = platform::PhysicsBody::create();
+    data->createPhysicsShapes(prepared);
+    platform::PhysicsBody* atTheEnd = platform::PhysicsBody::create();
+    data->createPhysicsShapes(atTheEnd);
+    ASSERT_EQ(prepared->getShapes().size(), points.size() + 1);
+    ASSERT_EQ(atTheEnd->getShapes().size(), prepared->getShapes().size());
+    for (std::size_t i = 0; i + 2 < points.size(); ++i) {
+        const auto* a = static_cast<const platform::PhysicsShapePolygon*>(prepared->getShapes().at(i));
+        const auto* b = static_cast<const platform::PhysicsShapePolygon*>(atTheEnd->getShapes().at(i));
+        EXPECT_EQ(a->getPoints(), b->getPoints()) << "segment " << i;
+    }
+    EXPECT_EQ(prepared->getMass(), atTheEnd->getMass());
+    EXPECT_EQ(prepared->getMoment(), atTheEnd->getMoment());
 }
 
 TEST_F(LineDataTest, NoPointsMakeNoShapesAndAReport)

@@ -4,17 +4,17 @@
 #include "pen/Pen.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/render/GLRenderHost.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/FileUtils.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/SharedHeadlessContext.h"
+#include "tests/support/TestResources.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,24 +25,25 @@ namespace {
 constexpr int FRAME_WIDTH = 320;
 constexpr int FRAME_HEIGHT = 240;
 
-// A headless frame of 320 x 240 design units, the stroke shaders from the source tree
-// and a pure red pencil texture of the running test's own.
+// The shared headless frame of 320 x 240 design units, resources found as the game finds
+// them, and a pure red pencil texture of the running test's own ahead of the game's.
 class UserLineRendererTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(context(), nullptr);
-        context()->makeCurrent();
+        host = sharedRenderHost(FRAME_WIDTH, FRAME_HEIGHT, platform::Size(FRAME_WIDTH, FRAME_HEIGHT));
         folder = scratchPathForTest("user_line");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "res" / "pen_texture");
         writeTexture((folder / "res" / "pen_texture" / Pen().getTexture()).string());
-        platform::FileUtils::getInstance()->setSearchPaths({folder.string() + "/", PLINKORA_SOURCE_DIR "/"});
-        host = std::make_unique<platform::GLRenderHost>(context());
-        host->setDesignSize(platform::Size(FRAME_WIDTH, FRAME_HEIGHT));
+        useTestResources({folder.string() + "/"});
     }
 
-    void TearDown() override { platform::AutoreleasePool::getInstance().drain(); }
+    void TearDown() override
+    {
+        platform::AutoreleasePool::getInstance().drain();
+        platform::FileUtils::getInstance()->setSearchPaths({});
+    }
 
     // Renders the node alone and keeps the frame as <name>.png in the test output folder.
     platform::Image* render(platform::Node* node, const std::string& name)
@@ -71,22 +72,9 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::unique_ptr<platform::GLRenderHost> host;
+    platform::GLRenderHost* host = nullptr;
 
 private:
-    static platform::HeadlessGLContext* context()
-    {
-        static const std::unique_ptr<platform::HeadlessGLContext> instance = [] {
-            std::string error;
-            auto created = platform::HeadlessGLContext::create(FRAME_WIDTH, FRAME_HEIGHT, &error);
-            if (!created) {
-                ADD_FAILURE() << "headless GL context: " << error;
-            }
-            return created;
-        }();
-        return instance.get();
-    }
-
     static void writeTexture(const std::string& path)
     {
         constexpr int width = 64;

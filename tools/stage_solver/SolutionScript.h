@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/desktop/InputScript.h"
+
+#include <string>
+#include <vector>
+
+// A stage's solution as an input script: a comment naming the stage, then one touch a line
+// with the points to two decimals. Frames count from the play scene's first frame.
+class SolutionScript {
+public:
+    static std::string write(int stageNumber, const std::vector<platform::InputScript::Event>& touches);
+};

@@ -1,0 +1,287 @@
+#include "tools/stage_solver/StrokeSearch.h"
+
+#include "game/area/hint/TutorialGesture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Vec2;
+
+namespace {
+
+// The level's drawable span; the menu's buttons lie above the top.
+constexpr float LEFT = 8.0f;
+constexpr float RIGHT = 1128.0f;
+constexpr float BOTTOM = 8.0f;
+constexpr float TOP = 560.0f;
+constexpr float PI = 3.14159265f;
+constexpr int CURVE_POINTS = 24;
+// A further stroke starts that many frames after the one before ends at most.
+constexpr float LATEST_NEXT_STROKE = 150.0f;
+
+Vec2 lerp(const Vec2& from, const Vec2& to, float t)
+{
+    return from + (to - from) * t;
+}
+
+} // namespace
+
+StrokeSearch::StrokeSearch(const Vec2& blue, const Vec2& pink, std::vector<HintStroke> hint, unsigned int seed)
+    : _blue(blue), _pink(pink), _hint(std::move(hint)), _random(seed)
+{
+}
+
+std::vector<StrokeSearch::HintStroke> StrokeSearch::hintStrokes(int stageNumber)
+{
+    std::vector<HintStroke> strokes;
+    const TutorialGesture* gesture = TutorialGesture::forStage(stageNumber);
+    if (gesture == nullptr) {
+        return strokes;
+    }
+    using Kind = TutorialGesture::Step::Kind;
+    Vec2 nib = gesture->start;
+    bool drawing = true;
+    strokes.push_back({{nib}, 0});
+    float lifted = 0.0f;
+    for (const TutorialGesture::Step& step : gesture->moves) {
+        if (!drawing) {
+            lifted += step.duration;
+        }
+        std::vector<Vec2>& path = strokes.back().path;
+        switch (step.kind) {
+        case Kind::LINE:
+            nib = step.point;
+            if (drawing) {
+                path.push_back(nib);
+            }
+            break;
+        case Kind::CURVE:
+            for (int i = 1; drawing && i <= CURVE_POINTS; ++i) {
+                const float t = static_cast<float>(i) / CURVE_POINTS;
+                const float u = 1.0f - t;
+                path.push_back(nib * (u * u * u) + step.control1 * (3.0f * u * u * t) +
+                                       step.control2 * (3.0f * u * t * t) + step.point * (t * t * t));
+            }
+            nib = step.point;
+            break;
+        case Kind::CIRCLE:
+            for (int degrees = 0; drawing && degrees < TutorialGesture::CIRCLE_POINTS; degrees += 10) {
+                const float radians = static_cast<float>(degrees) * PI / 180.0f;
+                nib = step.point + Vec2(std::cos(radians), std::sin(radians)) * step.radius;
+                path.push_back(nib);
+            }
+            break;
+        case Kind::LIFT:
+            drawing = false;
+            break;
+        case Kind::SHOW:
+            if (!drawing) {
+                drawing = true;
+                strokes.push_back({{nib}, static_cast<unsigned int>(lifted * 60.0f + 0.5f)});
+                lifted = 0.0f;
+            }
+            break;
+        case Kind::WAIT:
+        case Kind::UPRIGHT:
+        case Kind::HIDE:
+            break;
+        }
+    }
+    return strokes;
+}
+
+StrokeSearch::Candidate StrokeSearch::shakenHint(float shake)
+{
+    Candidate candidate;
+    candidate.family = "hint";
+    unsigned int start = FIRST_FRAME;
+    for (const HintStroke& hinted : _hint) {
+        FingerStroke stroke;
+        for (const Vec2& point : hinted.path) {
+            stroke.path.push_back(inDrawableArea(point + Vec2(uniform(-shake, shake), uniform(-shake, shake))));
+        }
+        if (!candidate.strokes.empty()) {
+            const float lifted = static_cast<float>(hinted.liftedFrames) + uniform(-shake, shake);
+            start = candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(std::max(0.0f, lifted));
+        }
+        stroke.startFrame = start;
+        candidate.strokes.push_back(stroke);
+    }
+    return candidate;
+}
+
+float StrokeSearch::uniform(float low, float high)
+{
+    return std::uniform_real_distribution<float>(low, high)(_random);
+}
+
+bool StrokeSearch::chance(float probability)
+{
+    return uniform(0.0f, 1.0f) < probability;
+}
+
+Vec2 StrokeSearch::inDrawableArea(Vec2 point) const
+{
+    return {std::clamp(point.x, LEFT, RIGHT), std::clamp(point.y, BOTTOM, TOP)};
+}
+
+Vec2 StrokeSearch::anywhere()
+{
+    return {uniform(LEFT, RIGHT), uniform(BOTTOM, TOP)};
+}
+
+Vec2 StrokeSearch::aBall()
+{
+    return chance(0.5f) ? _blue : _pink;
+}
+
+StrokeSearch::Candidate StrokeSearch::next()
+{
+    if (!_hint.empty() && (!_hintTried || chance(0.3f))) {
+        const float shake = _hintTried ? uniform(0.0f, 30.0f) : 0.0f;
+        _hintTried = true;
+        return shakenHint(shake);
+    }
+    Candidate candidate;
+    const float strokes = uniform(0.0f, 1.0f);
+    const int count = strokes < 0.65f ? 1 : (strokes < 0.9f ? 2 : 3);
+    unsigned int start = FIRST_FRAME;
+    for (int i = 0; i < count; ++i) {
+        FingerStroke stroke;
+        stroke.path = oneShape(&candidate.family);
+        for (Vec2& point : stroke.path) {
+            point = inDrawableArea(point);
+        }
+        stroke.startFrame = start;
+        start = stroke.endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_NEXT_STROKE));
+        candidate.strokes.push_back(stroke);
+    }
+    if (count > 1) {
+        candidate.family = count == 2 ? "pair" : "three";
+    }
+    return candidate;
+}
+
+std::vector<Vec2> StrokeSearch::oneShape(const char** family)
+{
+    const float pick = uniform(0.0f, 1.0f);
+    if (pick < 0.14f) {
+        *family = "segment";
+        return segment();
+    }
+    if (pick < 0.30f) {
+        *family = "ramp";
+        return rampUnder(aBall());
+    }
+    if (pick < 0.44f) {
+        *family = "pusher";
+        const bool blue = chance(0.5f);
+        return pusher(blue ? _blue : _pink, blue ? _pink : _blue);
+    }
+    if (pick < 0.56f) {
+        *family = "bridge";
+        return bridge();
+    }
+    if (pick < 0.68f) {
+        *family = "bent";
+        return bent();
+    }
+    if (pick < 0.80f) {
+        *family = "curve";
+        return curve();
+    }
+    if (pick < 0.90f) {
+        *family = "funnel";
+        return funnel();
+    }
+    *family = "weight";
+    return weight();
+}
+
+std::vector<Vec2> StrokeSearch::segment()
+{
+    const Vec2 from = anywhere();
+    const float angle = uniform(0.0f, 2.0f * PI);
+    const float length = uniform(40.0f, 700.0f);
+    return {from, from + Vec2(std::cos(angle), std::sin(angle)) * length};
+}
+
+// A slope under the ball leaning either way, the ball resting on it or above it.
+std::vector<Vec2> StrokeSearch::rampUnder(const Vec2& ball)
+{
+    const Vec2 under = ball + Vec2(uniform(-80.0f, 80.0f), -uniform(28.0f, 140.0f));
+    const float slope = uniform(-1.2f, 1.2f);
+    const float left = uniform(40.0f, 400.0f);
+    const float right = uniform(40.0f, 400.0f);
+    return {under + Vec2(-left, -slope * left), under + Vec2(right, slope * right)};
+}
+
+// A near-upright stroke on the ball's far side from the other ball, falling against it.
+std::vector<Vec2> StrokeSearch::pusher(const Vec2& ball, const Vec2& other)
+{
+    const float away = other.x >= ball.x ? -1.0f : 1.0f;
+    const Vec2 foot = ball + Vec2(away * uniform(26.0f, 120.0f), uniform(-30.0f, 60.0f));
+    const float height = uniform(40.0f, 320.0f);
+    const float lean = uniform(-0.6f, 0.6f) * height;
+    return {foot + Vec2(lean, height), foot};
+}
+
+std::vector<Vec2> StrokeSearch::bridge()
+{
+    const Vec2 from = _blue + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
+    const Vec2 to = _pink + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
+    return {from, to};
+}
+
+std::vector<Vec2> StrokeSearch::bent()
+{
+    const Vec2 middle = lerp(_blue, _pink, uniform(-0.3f, 1.3f)) + Vec2(uniform(-150.0f, 150.0f), uniform(-200.0f, 150.0f));
+    const float first = uniform(0.0f, 2.0f * PI);
+    const float turn = uniform(0.4f, 2.6f) * (chance(0.5f) ? 1.0f : -1.0f);
+    const Vec2 start = middle + Vec2(std::cos(first), std::sin(first)) * uniform(40.0f, 350.0f);
+    const Vec2 end = middle + Vec2(std::cos(first + PI + turn), std::sin(first + PI + turn)) * uniform(40.0f, 350.0f);
+    return {start, middle, end};
+}
+
+// A cubic curve from near one ball to near the other or past it.
+std::vector<Vec2> StrokeSearch::curve()
+{
+    const bool fromBlue = chance(0.5f);
+    const Vec2 from = (fromBlue ? _blue : _pink) + Vec2(uniform(-120.0f, 120.0f), uniform(-120.0f, 120.0f));
+    const Vec2 to = (fromBlue ? _pink : _blue) + Vec2(uniform(-200.0f, 200.0f), uniform(-150.0f, 100.0f));
+    const Vec2 control1 = lerp(from, to, 0.33f) + Vec2(uniform(-250.0f, 250.0f), uniform(-250.0f, 250.0f));
+    const Vec2 control2 = lerp(from, to, 0.66f) + Vec2(uniform(-250.0f, 250.0f), uniform(-250.0f, 250.0f));
+    std::vector<Vec2> points;
+    for (int i = 0; i <= CURVE_POINTS; ++i) {
+        const float t = static_cast<float>(i) / CURVE_POINTS;
+        const float u = 1.0f - t;
+        points.push_back(from * (u * u * u) + control1 * (3.0f * u * u * t) + control2 * (3.0f * u * t * t) +
+                         to * (t * t * t));
+    }
+    return points;
+}
+
+// A V open upwards under a ball or between the balls.
+std::vector<Vec2> StrokeSearch::funnel()
+{
+    const Vec2 centre = chance(0.5f) ? aBall() : lerp(_blue, _pink, uniform(0.0f, 1.0f));
+    const Vec2 bottom = centre + Vec2(uniform(-100.0f, 100.0f), -uniform(30.0f, 250.0f));
+    const float width = uniform(40.0f, 300.0f);
+    const float height = uniform(30.0f, 250.0f);
+    return {bottom + Vec2(-width, height), bottom, bottom + Vec2(width * uniform(0.5f, 1.5f), height)};
+}
+
+// A small closed scribble somewhere above a ball or anywhere: it falls as a lump.
+std::vector<Vec2> StrokeSearch::weight()
+{
+    const Vec2 centre = chance(0.6f) ? aBall() + Vec2(uniform(-200.0f, 200.0f), uniform(40.0f, 300.0f)) : anywhere();
+    const float radius = uniform(14.0f, 60.0f);
+    const float turns = uniform(1.0f, 2.5f);
+    const int points = static_cast<int>(turns * 12.0f);
+    std::vector<Vec2> path;
+    for (int i = 0; i <= points; ++i) {
+        const float angle = 2.0f * PI * turns * static_cast<float>(i) / static_cast<float>(points);
+        path.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+    }
+    return path;
+}

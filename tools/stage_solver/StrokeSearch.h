@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tools/stage_solver/FingerStroke.h"
+
+#include "platform/base/Vec2.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+// Seeded random strokes of the kinds these puzzles are solved with, placed by the balls:
+// straight and bent strokes, ramps under a ball, pushers beside it, bridges and curves
+// between the balls, funnels and dropped weights, and two or three of them where the later
+// ones are drawn while the world runs. A hinted stage's hint strokes come first, then
+// shaken a little among the others.
+class StrokeSearch {
+public:
+    struct Candidate {
+        const char* family = "";
+        std::vector<FingerStroke> strokes;
+    };
+
+    // One stroke of a stage's hint: its path and the frames the hint's pen is lifted before it.
+    struct HintStroke {
+        std::vector<platform::Vec2> path;
+        unsigned int liftedFrames = 0;
+    };
+
+    // The hint may be empty.
+    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, std::vector<HintStroke> hint,
+                 unsigned int seed);
+
+    // The strokes the stage's hint draws; none for a stage without a hint.
+    static std::vector<HintStroke> hintStrokes(int stageNumber);
+
+    Candidate next();
+
+    // The first stroke's start: the opening has run by then.
+    static constexpr unsigned int FIRST_FRAME = 31;
+
+private:
+    float uniform(float low, float high);
+    bool chance(float probability);
+    platform::Vec2 inDrawableArea(platform::Vec2 point) const;
+    platform::Vec2 anywhere();
+    // One ball, either.
+    platform::Vec2 aBall();
+    std::vector<platform::Vec2> oneShape(const char** family);
+    Candidate shakenHint(float shake);
+
+    std::vector<platform::Vec2> segment();
+    std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
+    std::vector<platform::Vec2> pusher(const platform::Vec2& ball, const platform::Vec2& other);
+    std::vector<platform::Vec2> bridge();
+    std::vector<platform::Vec2> bent();
+    std::vector<platform::Vec2> curve();
+    std::vector<platform::Vec2> funnel();
+    std::vector<platform::Vec2> weight();
+
+    platform::Vec2 _blue;
+    platform::Vec2 _pink;
+    std::vector<HintStroke> _hint;
+    bool _hintTried = false;
+    std::mt19937 _random;
+};
