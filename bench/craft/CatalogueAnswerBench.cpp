@@ -1,6 +1,7 @@
 // One full list answer of the user-stage service: 120 stages whose structures hold 100
 // objects each, deciphered, parsed and put into the catalogue. Goal: at most 20 ms.
 #include "app/common/CipherKeys.h"
+#include "bench/support/StageStructure.h"
 #include "craft/service/StageCraftManager.h"
 #include "craft/service/api/ServiceCraftStageStagesResponse.h"
 #include "platform/base/AutoreleasePool.h"
@@ -18,19 +19,9 @@ namespace {
 constexpr int STAGES = 120;
 constexpr int OBJECTS = 100;
 
-std::string stageStructure()
-{
-    std::string structure = "[";
-    for (int object = 0; object < OBJECTS; ++object) {
-        structure += (object == 0 ? "" : ",") + std::string(R"({"type":0,"position":[)") + std::to_string(object * 11) +
-            R"(,320.5],"size":[120,24],"rotation":15})";
-    }
-    return structure + "]";
-}
-
 std::string answerText()
 {
-    const std::string structure = stageStructure();
+    const std::string structure = stageStructure(OBJECTS);
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();

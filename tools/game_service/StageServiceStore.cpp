@@ -781,24 +781,27 @@ void StageServiceStore::load()
         _pickups.emplace_back(JsonUtils::getStringValue(group, "localize_key", ""),
                               readIds(JsonUtils::getArray(group, "stage_ids")));
     }
-    const rapidjson::Value& favorites = JsonUtils::getObject(json, "favorites");
-    for (auto member = favorites.IsObject() ? favorites.MemberBegin() : favorites.MemberEnd();
-         favorites.IsObject() && member != favorites.MemberEnd(); ++member) {
-        _favorites[member->name.GetString()] = readIds(member->value);
-    }
-    const rapidjson::Value& accounts = JsonUtils::getObject(json, "accounts");
-    for (auto member = accounts.IsObject() ? accounts.MemberBegin() : accounts.MemberEnd();
-         accounts.IsObject() && member != accounts.MemberEnd(); ++member) {
-        _accounts[member->name.GetString()] = {JsonUtils::getStringValue(member->value, "name", ""),
-                                               JsonUtils::getStringValue(member->value, "country_code", "")};
-    }
+    // A member that is missing or no object holds no entries.
+    auto forEachMember = [&json](const char* key, const auto& read) {
+        const rapidjson::Value& object = JsonUtils::getObject(json, key);
+        if (!object.IsObject()) {
+            return;
+        }
+        for (const auto& member : object.GetObject()) {
+            read(member.name.GetString(), member.value);
+        }
+    };
+    forEachMember("favorites",
+                  [&](const char* player, const rapidjson::Value& ids) { _favorites[player] = readIds(ids); });
+    forEachMember("accounts", [&](const char* player, const rapidjson::Value& account) {
+        _accounts[player] = {JsonUtils::getStringValue(account, "name", ""),
+                             JsonUtils::getStringValue(account, "country_code", "")};
+    });
     _festivalBegin = std::max<long long>(0, JsonUtils::getInt64Value(json, "festival_begin", 0));
-    const rapidjson::Value& likes = JsonUtils::getObject(json, "likes");
-    for (auto member = likes.IsObject() ? likes.MemberBegin() : likes.MemberEnd();
-         likes.IsObject() && member != likes.MemberEnd(); ++member) {
-        const std::vector<std::string> ids = readIds(member->value);
-        _likes[member->name.GetString()] = std::set<std::string>(ids.begin(), ids.end());
-    }
+    forEachMember("likes", [&](const char* player, const rapidjson::Value& array) {
+        const std::vector<std::string> ids = readIds(array);
+        _likes[player] = std::set<std::string>(ids.begin(), ids.end());
+    });
 }
 
 void StageServiceStore::setAside()
@@ -827,6 +830,15 @@ void StageServiceStore::store() const
         }
         writer.EndArray();
     };
+    auto writeIdsByPlayer = [&writeIds](Writer& writer, const char* key, const auto& idsByPlayer) {
+        writer.Key(key);
+        writer.StartObject();
+        for (const auto& [player, ids] : idsByPlayer) {
+            writer.Key(player.c_str());
+            writeIds(writer, ids);
+        }
+        writer.EndObject();
+    };
     const std::string text = objectText([&](Writer& writer) {
         writeInt(writer, "next_id", _nextId);
         writeInt(writer, "stage_creation_limit", _stageCreationLimit);
@@ -851,20 +863,8 @@ void StageServiceStore::store() const
             writer.EndObject();
         }
         writer.EndArray();
-        writer.Key("favorites");
-        writer.StartObject();
-        for (const auto& [player, ids] : _favorites) {
-            writer.Key(player.c_str());
-            writeIds(writer, ids);
-        }
-        writer.EndObject();
-        writer.Key("likes");
-        writer.StartObject();
-        for (const auto& [player, ids] : _likes) {
-            writer.Key(player.c_str());
-            writeIds(writer, ids);
-        }
-        writer.EndObject();
+        writeIdsByPlayer(writer, "favorites", _favorites);
+        writeIdsByPlayer(writer, "likes", _likes);
         writer.Key("accounts");
         writer.StartObject();
         for (const auto& [player, account] : _accounts) {

@@ -218,8 +218,14 @@ void WebService::wait()
 
 std::string WebService::encipheredBody(const std::string& plainText)
 {
-    zf::core::Cipher* cipher = cipher::create(cipher::Type::SERVICE);
-    return DATA_PREFIX + cipher->encrypt(plainText);
+    // Made once and kept: clients on many threads must not each autorelease a cipher into
+    // the engine's pool, which belongs to one thread. Enciphering itself holds no state.
+    static zf::core::Cipher* const shared = [] {
+        zf::core::Cipher* made = cipher::create(cipher::Type::SERVICE);
+        made->retain();
+        return made;
+    }();
+    return DATA_PREFIX + shared->encrypt(plainText);
 }
 
 WebService::Parameters WebService::parseParameters(const std::string& plainText)

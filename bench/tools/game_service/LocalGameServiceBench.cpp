@@ -2,6 +2,7 @@
 // connection: a full page of the user-stage list (120 stages of 30 objects) with a goal of at
 // most 5 ms, and the game's global information with a goal of at most 2 ms.
 #include "app/common/CipherKeys.h"
+#include "bench/support/StageStructure.h"
 #include "core/Cipher.h"
 #include "craft/service/StageCraftManager.h"
 #include "tools/game_service/LocalGameService.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int OBJECTS = 30;
 
-std::string stageStructure()
-{
-    std::string structure = "[";
-    for (int object = 0; object < OBJECTS; ++object) {
-        structure += (object == 0 ? "" : ",") + std::string(R"({"type":0,"position":[)") + std::to_string(object * 11) +
-            R"(,320.5],"size":[120,24],"rotation":15})";
-    }
-    return structure + "]";
-}
-
 // A service in a fresh folder with a full list page of published stages.
 game_service::LocalGameService& service()
 {
@@ -39,7 +30,7 @@ game_service::LocalGameService& service()
         for (int index = 0; index < StageCraftManager::SEARCH_LIMIT; ++index) {
             game_service::StageServiceStore::Stage stage;
             stage.record = stage::remote::Information("", stage::remote::PUBLISHED, index, false, false, index * 60, 0,
-                                                      0, stageStructure(),
+                                                      0, stageStructure(OBJECTS),
                                                       player::Information("builder", "A builder", "JP", 0, 0, 0));
             instance.store().addStage(stage);
         }
@@ -68,7 +59,8 @@ void roundTrips(benchmark::State& state, const std::string& path, const std::str
         }
         answered += result->body.size();
     }
-    state.counters["answer_bytes"] = static_cast<double>(answered) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["answer_bytes"] =
+        static_cast<double>(answered) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
 void BM_UserStageListPage_Goal5ms(benchmark::State& state)
