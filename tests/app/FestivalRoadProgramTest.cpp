@@ -63,21 +63,21 @@ protected:
         std::filesystem::create_directories(folder);
     }
 
-    void run(const std::string& input, const std::vector<road::Step>& steps) const
+    void run(const std::string& input, const std::vector<road::Step>& steps, const std::string& options = "") const
     {
         std::string output;
-        ASSERT_EQ(road::run(PLINKORA_RESOURCE_ROOT, folder, data, input, steps, output, "", ""), 0) << output;
+        ASSERT_EQ(road::run(PLINKORA_RESOURCE_ROOT, folder, data, input, steps, output, "", options), 0) << output;
     }
 
     TreeDump tree(const char* step) const { return TreeDump(folder / (std::string(step) + ".json")); }
 
     // The store as the service keeps it, with the festival begun so long ago that only the
-    // last seconds of its week are left: that beginning in `begin`.
-    void seedEndingTerm(long long* begin) const
+    // last seconds of its week are left at `now`: that beginning in `begin`.
+    void seedEndingTerm(long long now, long long* begin) const
     {
         rapidjson::Document store = SaveFolder(data).store();
         ASSERT_TRUE(store.IsObject() && store.HasMember("festival_begin"));
-        *begin = static_cast<long long>(platform::Clock::time()) - WEEK_SECONDS + SECONDS_LEFT;
+        *begin = now - WEEK_SECONDS + SECONDS_LEFT;
         store["festival_begin"].SetInt64(*begin);
         rapidjson::StringBuffer text;
         rapidjson::Writer<rapidjson::StringBuffer> writer(text);
@@ -117,15 +117,18 @@ TEST_F(FestivalRoadProgramTest, AFestivalStageClearedByALinePaysOnceAndTheTermRu
     EXPECT_EQ(coins, STORY_FIRST_CLEAR_COINS + FIRST_REWARD_COINS) << "the replayed clear pays nothing";
     EXPECT_EQ(afterClears.setting("festival_" + std::to_string(FESTIVAL_ID) + "_progress_stage_id"), "12")
         << "the new stages were announced up to 12";
+    // The next run's clock starts at `now`, however long the program takes to start.
+    const long long now = static_cast<long long>(platform::Clock::time());
     long long festivalBegin = 0;
-    ASSERT_NO_FATAL_FAILURE(seedEndingTerm(&festivalBegin));
+    ASSERT_NO_FATAL_FAILURE(seedEndingTerm(now, &festivalBegin));
 
     // The next run: the title into the hub and the festival; its progress popup is closed and
     // the table stays open until the term runs out.
     input = road::tap(160, 100, 100) + road::tap(300, 100, 100) + tap(440, FESTIVAL_FOLDER) + tap(560, POPUP_CLOSE) +
         tap(1340, TERM_OVER_CLOSE);
     ASSERT_NO_FATAL_FAILURE(
-        run(input, {{500, "5-progress-in-the-next-run"}, {1320, "6-term-over"}, {1470, "7-folders-after-the-term"}}));
+        run(input, {{500, "5-progress-in-the-next-run"}, {1320, "6-term-over"}, {1470, "7-folders-after-the-term"}},
+            "--clock " + std::to_string(now)));
 
     EXPECT_TRUE(contains(tree("5-progress-in-the-next-run").texts("FestivalProgressPopup"), "1 / 3"));
     const TreeDump termOver = tree("6-term-over");
