@@ -1,4 +1,5 @@
 #include "platform/render/HeadlessGLContext.h"
+#include "tests/support/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +36,7 @@ TEST(HeadlessGLContext, ASharedContextSeesTheOthersObjects)
     }
     maker->makeCurrent();
     glDeleteTextures(1, &texture);
+    maker.reset();
+    // The program's context current again, as the later tests expect it.
+    rendertest::context();
 }
