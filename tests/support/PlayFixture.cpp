@@ -36,7 +36,9 @@ void PlayFixture::SetUp()
     // The string table is read afresh through these folders.
     LocalizeManager::destroyInstance();
     zf::core::LabelUtils::registerDefaultLanguage(zf::core::Language::ENGLISH);
-    zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH, "");
+    // The switch's body is as large as its label, so the kept solution lines need the font
+    // they were found with.
+    zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     sheets.holdStartUpSheets();
     sheets.hold(GameSceneData::create(StageData::create({0, 0}), 0)->getSpriteFramesFiles());
     openWindow(640.0f);
