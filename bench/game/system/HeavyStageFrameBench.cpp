@@ -286,6 +286,37 @@ BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// The ratio above taken apart: the world's own Chipmunk space stepped bare (no node sync, no
+// write-back) against the plain space, which is what Chipmunk alone costs on the world's
+// bodies as they lie in memory; and the world's step against its own space stepped bare,
+// which is what the engine layer adds. The two bare and world steps advance one space, so
+// its piles settle twice as fast; the ratios hold.
+void BM_HeavyStageBareWorldSpaceAgainstRawStep(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "bare_us", [](HeavyStage& heavy) { cpSpaceStep(heavy.world()->getCPSpace(), STEP); }, "raw_us",
+        [](HeavyStage& heavy) { heavy.raw().step(STEP); });
+}
+BENCHMARK(BM_HeavyStageBareWorldSpaceAgainstRawStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(100)
+    ->Arg(300)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_HeavyStagePhysicsAgainstBareWorldSpaceStep(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "world_us", [](HeavyStage& heavy) { heavy.world()->step(STEP); }, "bare_us",
+        [](HeavyStage& heavy) { cpSpaceStep(heavy.world()->getCPSpace(), STEP); });
+}
+BENCHMARK(BM_HeavyStagePhysicsAgainstBareWorldSpaceStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(100)
+    ->Arg(300)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
 // Chipmunk's two indexes on the same bodies: the bounding-box tree the world uses and the
 // spatial hash. The hash changes the order in which pairs are found, and with it the
 // solver's results: it is measured here, not used.
