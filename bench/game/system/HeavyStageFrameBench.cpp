@@ -2,7 +2,7 @@
 // and 10, 100 or 300 drawn lines, all moving. The frame is the scheduler tick (actions and
 // updates) and the fixed physics step; the step alone is set against the step of a plain
 // Chipmunk space holding the same bodies, shapes and joints, copied from the world's when
-// the stage is built and stepped beside it, its bodies set to the world's poses and
+// the stage starts and stepped beside it, its bodies set to the world's poses and
 // velocities every few frames: the same bodies in the same state in a space as old as the
 // world's (a space built afresh steps faster while its memory is still in order), the two
 // taken by turns in one run.
@@ -126,10 +126,14 @@ private:
         addObjects();
         addLines();
         _level->start();
+        // The plain spaces age beside the world from the start.
+        copyWorld();
         for (int i = 0; i < WARM_UP_FRAMES; ++i) {
             frame();
+            _raw->step(STEP);
+            _rawHashed->step(STEP);
         }
-        copyWorld();
+        copyWorldState();
         _frames = 0;
     }
 
