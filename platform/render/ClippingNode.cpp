@@ -146,7 +146,9 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     renderer->addCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->beginStencil(r, state.get()); },
         getModelViewTransform());
-    bool alphaTest = _alphaThreshold < 1.0f && _alphaTestState != nullptr;
+    // Below a threshold of 0 (or NaN) every fragment is kept, as without the test; the
+    // renderer leaves out stencil cells over clear texels, which the test drops.
+    bool alphaTest = _alphaThreshold >= 0.0f && _alphaThreshold < 1.0f && _alphaTestState != nullptr;
     if (alphaTest) {
         renderer->pushProgramOverride(_alphaTestState);
     }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace platform {
 
@@ -276,15 +277,12 @@ const std::uint16_t* Renderer::quadIndices(std::size_t quadCount)
 bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const
 {
     if (_stencilCommandDepth == 0 || _programOverrides.empty() || texture == nullptr ||
-        !texture->getTexelBlocks().hasOpaque()) {
+        !(texture->getTexelBlocks().hasOpaque() || texture->getTexelBlocks().hasClear())) {
         return false;
     }
     GLProgramState* state = _programOverrides.back();
     if (state == nullptr ||
         state->getGLProgram() != GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_ALPHA_TEST)) {
-        return false;
-    }
-    if (quadCount * STENCIL_CELLS * STENCIL_CELLS * 4 > MAX_COMMAND_VERTICES) {
         return false;
     }
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
@@ -299,53 +297,129 @@ bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, st
     return true;
 }
 
+namespace {
+
+float mix(float a, float b, float f)
+{
+    return f == 0.0f ? a : f == 1.0f ? b : a + f * (b - a);
+}
+
+// The point of the quad at parameters s and t along its sides: the quad's own corners come
+// out exact, and on an upright quad x depends on s alone and y on t alone, so cells that
+// share a side's parameter share its coordinate.
+Vertex pointOfQuad(const Vertex* quad, float s, float t)
+{
+    Vertex point = quad[0];
+    point.x = mix(mix(quad[0].x, quad[1].x, s), mix(quad[2].x, quad[3].x, s), t);
+    point.y = mix(mix(quad[0].y, quad[1].y, s), mix(quad[2].y, quad[3].y, s), t);
+    point.u = mix(mix(quad[0].u, quad[1].u, s), mix(quad[2].u, quad[3].u, s), t);
+    point.v = mix(mix(quad[0].v, quad[1].v, s), mix(quad[2].v, quad[3].v, s), t);
+    return point;
+}
+
+} // namespace
+
+void Renderer::splitStencilCell(const Texture2D& texture, const Vertex* quad, bool upright, const CellSpan& span,
+                                int depth, StencilCells* cells)
+{
+    const Vertex corners[4] = {pointOfQuad(quad, span.s0, span.t0), pointOfQuad(quad, span.s1, span.t0),
+                               pointOfQuad(quad, span.s0, span.t1), pointOfQuad(quad, span.s1, span.t1)};
+    const TexelBlockMap::Range sampled = sampledTexels(texture, corners);
+    const TexelBlockMap& blocks = texture.getTexelBlocks();
+    if (blocks.isClear(sampled.left, sampled.top, sampled.right, sampled.bottom)) {
+        // The alpha test drops every fragment of clear texels.
+        return;
+    }
+    // A parallelogram's cells stay one grid, as cells of different sizes could leave gaps
+    // between them; an upright quad's mixed cells are cut further while they span texels
+    // enough.
+    const bool opaque = blocks.isOpaque(sampled.left, sampled.top, sampled.right, sampled.bottom);
+    const bool fine = sampled.right - sampled.left < STENCIL_CELL_TEXELS ||
+        sampled.bottom - sampled.top < STENCIL_CELL_TEXELS || depth >= STENCIL_MAX_DEPTH;
+    if ((!upright && depth < STENCIL_GRID_DEPTH) || (upright && !opaque && !fine)) {
+        const float sMiddle = (span.s0 + span.s1) / 2.0f;
+        const float tMiddle = (span.t0 + span.t1) / 2.0f;
+        const CellSpan quarters[4] = {{span.s0, span.t0, sMiddle, tMiddle},
+                                      {sMiddle, span.t0, span.s1, tMiddle},
+                                      {span.s0, tMiddle, sMiddle, span.t1},
+                                      {sMiddle, tMiddle, span.s1, span.t1}};
+        for (const CellSpan& quarter : quarters) {
+            splitStencilCell(texture, quad, upright, quarter, depth + 1, cells);
+        }
+        return;
+    }
+    (opaque ? cells->opaque : cells->tested).push_back(span);
+}
+
+void Renderer::mergeStencilCells(std::vector<CellSpan>* cells)
+{
+    // Neighbours in a row, then rows of one width above each other.
+    auto merge = [cells](auto order, auto joins, auto join) {
+        std::sort(cells->begin(), cells->end(), order);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < cells->size(); ++i) {
+            if (kept > 0 && joins((*cells)[kept - 1], (*cells)[i])) {
+                join(&(*cells)[kept - 1], (*cells)[i]);
+            } else {
+                (*cells)[kept++] = (*cells)[i];
+            }
+        }
+        cells->resize(kept);
+    };
+    merge([](const CellSpan& a, const CellSpan& b) { return std::tie(a.t0, a.t1, a.s0) < std::tie(b.t0, b.t1, b.s0); },
+          [](const CellSpan& a, const CellSpan& b) { return a.t0 == b.t0 && a.t1 == b.t1 && a.s1 == b.s0; },
+          [](CellSpan* a, const CellSpan& b) { a->s1 = b.s1; });
+    merge([](const CellSpan& a, const CellSpan& b) { return std::tie(a.s0, a.s1, a.t0) < std::tie(b.s0, b.s1, b.t0); },
+          [](const CellSpan& a, const CellSpan& b) { return a.s0 == b.s0 && a.s1 == b.s1 && a.t1 == b.t0; },
+          [](CellSpan* a, const CellSpan& b) { a->t1 = b.t1; });
+}
+
+void Renderer::appendCellQuads(const Vertex* quad, const std::vector<CellSpan>& cells, std::vector<Vertex>* vertices)
+{
+    for (const CellSpan& cell : cells) {
+        vertices->push_back(pointOfQuad(quad, cell.s0, cell.t0));
+        vertices->push_back(pointOfQuad(quad, cell.s1, cell.t0));
+        vertices->push_back(pointOfQuad(quad, cell.s0, cell.t1));
+        vertices->push_back(pointOfQuad(quad, cell.s1, cell.t1));
+    }
+}
+
 bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend,
                                        const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform)
 {
-    // Each quad is cut into a grid of cells; cells over opaque texels keep every fragment,
-    // so they go without the texture and the alpha test.
-    constexpr int CELLS = static_cast<int>(STENCIL_CELLS);
-    std::vector<Vertex> opaqueCells;
-    std::vector<Vertex> testedCells;
+    // Each quad is cut into cells; cells over opaque texels keep every fragment, so they go
+    // without the texture and the alpha test, and cells over clear texels are left out.
+    // Stencil fragments only set a bit, so cells may overlap but must leave no gap: only an
+    // upright quad's cells, whose shared sides have one coordinate, are merged.
+    std::vector<Vertex> opaqueVertices;
+    std::vector<Vertex> testedVertices;
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
         const Vertex* c = vertices + quad * 4;
-        Vertex grid[CELLS + 1][CELLS + 1];
-        for (int row = 0; row <= CELLS; ++row) {
-            for (int column = 0; column <= CELLS; ++column) {
-                const float s = static_cast<float>(column) / CELLS;
-                const float t = static_cast<float>(row) / CELLS;
-                Vertex& point = grid[row][column];
-                point = c[0];
-                point.x = c[0].x + s * (c[1].x - c[0].x) + t * (c[2].x - c[0].x);
-                point.y = c[0].y + s * (c[1].y - c[0].y) + t * (c[2].y - c[0].y);
-                point.u = c[0].u + s * (c[1].u - c[0].u) + t * (c[2].u - c[0].u);
-                point.v = c[0].v + s * (c[1].v - c[0].v) + t * (c[2].v - c[0].v);
-            }
+        // Upright in the scene: x of the frame from x alone, y from y alone.
+        const bool upright = transform.b == 0.0f && transform.c == 0.0f && c[0].x == c[2].x && c[1].x == c[3].x &&
+            c[0].y == c[1].y && c[2].y == c[3].y;
+        _stencilCells.opaque.clear();
+        _stencilCells.tested.clear();
+        splitStencilCell(*texture, c, upright, CellSpan {0.0f, 0.0f, 1.0f, 1.0f}, 0, &_stencilCells);
+        if (upright) {
+            mergeStencilCells(&_stencilCells.opaque);
+            mergeStencilCells(&_stencilCells.tested);
         }
-        // The corners themselves stay exact.
-        grid[0][0] = c[0];
-        grid[0][CELLS] = c[1];
-        grid[CELLS][0] = c[2];
-        grid[CELLS][CELLS] = c[3];
-        for (int row = 0; row < CELLS; ++row) {
-            for (int column = 0; column < CELLS; ++column) {
-                const Vertex cell[4] = {grid[row][column], grid[row][column + 1], grid[row + 1][column],
-                                        grid[row + 1][column + 1]};
-                const TexelBlockMap::Range sampled = sampledTexels(*texture, cell);
-                const bool opaque =
-                    texture->getTexelBlocks().isOpaque(sampled.left, sampled.top, sampled.right, sampled.bottom);
-                std::vector<Vertex>& target = opaque ? opaqueCells : testedCells;
-                target.insert(target.end(), cell, cell + 4);
-            }
-        }
+        appendCellQuads(c, _stencilCells.opaque, &opaqueVertices);
+        appendCellQuads(c, _stencilCells.tested, &testedVertices);
+    }
+    GLProgramState* testState = _programOverrides.back();
+    if (opaqueVertices.size() > MAX_COMMAND_VERTICES || testedVertices.size() > MAX_COMMAND_VERTICES) {
+        return queueTriangles(globalZ, texture, testState, blend, vertices, quadCount * 4, quadIndices(quadCount),
+                              quadCount * 6, transform);
     }
     GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
         GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
-    const std::size_t opaqueQuads = opaqueCells.size() / 4;
-    const std::size_t testedQuads = testedCells.size() / 4;
-    return queueTriangles(globalZ, texture, colourState, blend, opaqueCells.data(), opaqueCells.size(),
+    const std::size_t opaqueQuads = opaqueVertices.size() / 4;
+    const std::size_t testedQuads = testedVertices.size() / 4;
+    return queueTriangles(globalZ, texture, colourState, blend, opaqueVertices.data(), opaqueVertices.size(),
                           quadIndices(opaqueQuads), opaqueQuads * 6, transform) &&
-        queueTriangles(globalZ, texture, _programOverrides.back(), blend, testedCells.data(), testedCells.size(),
+        queueTriangles(globalZ, texture, testState, blend, testedVertices.data(), testedVertices.size(),
                        quadIndices(testedQuads), testedQuads * 6, transform);
 }
 

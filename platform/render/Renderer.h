@@ -6,6 +6,7 @@
 #include "platform/render/BlendFunc.h"
 #include "platform/render/GL.h"
 #include "platform/render/Mat4.h"
+#include "platform/render/TexelBlockMap.h"
 #include "platform/render/Vertex.h"
 
 #include <array>
@@ -144,8 +145,20 @@ private:
         std::uint32_t flags;
     };
 
-    // Cells a side that alpha-tested stencil quads are cut into.
-    static constexpr std::size_t STENCIL_CELLS = 8;
+    // Alpha-tested stencil quads are cut into a grid of 2^depth cells a side; on a quad
+    // upright in the scene, cells over texels of mixed opacity are cut further, down to a
+    // few texel blocks, and cells that line up are joined.
+    static constexpr int STENCIL_GRID_DEPTH = 3;
+    static constexpr int STENCIL_MAX_DEPTH = 7;
+    static constexpr int STENCIL_CELL_TEXELS = 2 * TexelBlockMap::BLOCK;
+    // A cell by the parameters of its corners along the quad's two sides.
+    struct CellSpan {
+        float s0, t0, s1, t1;
+    };
+    struct StencilCells {
+        std::vector<CellSpan> opaque;
+        std::vector<CellSpan> tested;
+    };
 
     Renderer();
 
@@ -167,6 +180,13 @@ private:
     bool splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const;
     bool addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
                                  std::size_t quadCount, const AffineTransform& transform);
+    // Adds the cell's part of the quad to the opaque or the tested cells (none over clear
+    // texels), cut into smaller cells where that leaves fewer fragments to test.
+    static void splitStencilCell(const Texture2D& texture, const Vertex* quad, bool upright, const CellSpan& span,
+                                 int depth, StencilCells* cells);
+    // Joins cells that line up into one.
+    static void mergeStencilCells(std::vector<CellSpan>* cells);
+    static void appendCellQuads(const Vertex* quad, const std::vector<CellSpan>& cells, std::vector<Vertex>* vertices);
     // Of quads drawn with the default program, leaves out those whose texels, with every
     // neighbour filtering reaches, are all clear, and cuts the others down to the part that
     // reaches texels that are not; returns the quads to draw (in _visibleQuads when any
@@ -198,6 +218,7 @@ private:
     int _stencilCommandDepth = 0;
     // The quads of the command being added that show more than clear texels.
     std::vector<Vertex> _visibleQuads;
+    StencilCells _stencilCells;
     std::vector<std::function<void()>> _postRenderTasks;
 
     // The batch being collected.
