@@ -215,7 +215,8 @@ bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState*
                      vertexCount,
                      _indices.size(),
                      indexCount,
-                     isOpaque(texture, state, blend, vertices, vertexCount)};
+                     isOpaque(texture, state, blend, vertices, vertexCount),
+                     _stencilCommandDepth > 0};
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = vertices[i];
         Vec2 position = transform.apply(Vec2(vertex.x, vertex.y));
@@ -463,7 +464,7 @@ void Renderer::popStencilCommands()
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags)
 {
-    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false};
+    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
 }
@@ -472,7 +473,7 @@ void Renderer::pushGroup(float globalZ)
 {
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
-    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false};
+    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
 }
@@ -603,6 +604,114 @@ bool Renderer::coversTarget(const Command& command) const
         std::max(a.y, b.y) >= 1.0f;
 }
 
+std::optional<Renderer::Box> Renderer::uprightQuadBox(const Command& command) const
+{
+    if (command.type != CommandType::TRIANGLES || command.vertexCount != 4 || command.indexCount != 6) {
+        return std::nullopt;
+    }
+    static constexpr std::uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
+    if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6,
+                    _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
+        return std::nullopt;
+    }
+    const Vertex* quad = &_vertices[command.first];
+    const bool upright =
+        quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y && quad[2].y == quad[3].y;
+    if (!upright) {
+        return std::nullopt;
+    }
+    return boundingBox(command);
+}
+
+Renderer::Box Renderer::boundingBox(const Command& command) const
+{
+    const Vertex* vertices = &_vertices[command.first];
+    Box box {vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+    for (std::size_t i = 1; i < command.vertexCount; ++i) {
+        box.x0 = std::min(box.x0, vertices[i].x);
+        box.y0 = std::min(box.y0, vertices[i].y);
+        box.x1 = std::max(box.x1, vertices[i].x);
+        box.y1 = std::max(box.y1, vertices[i].y);
+    }
+    return box;
+}
+
+std::optional<Renderer::Box> Renderer::occludingBox(const Command& command) const
+{
+    if (!command.opaque || command.stencil) {
+        return std::nullopt;
+    }
+    return uprightQuadBox(command);
+}
+
+bool Renderer::isPlainQuad(const Command& command) const
+{
+    if (command.stencil || !isOverBlend(command.blend)) {
+        return false;
+    }
+    // The colour program gives the vertex colour, the sprite program the vertex colour
+    // times the white texture's.
+    GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
+    const bool plainProgram = command.state == nullptr || command.state == colourState;
+    Texture2D* white = TextureCache::getInstance()->getWhiteTexture();
+    const bool plainTexture = command.texture == nullptr || command.texture == white;
+    if (!plainProgram || !plainTexture || !uprightQuadBox(command)) {
+        return false;
+    }
+    const Vertex* c = &_vertices[command.first];
+    return std::all_of(c + 1, c + 4, [c](const Vertex& v) {
+        return v.r == c[0].r && v.g == c[0].g && v.b == c[0].b && v.a == c[0].a;
+    });
+}
+
+std::vector<Renderer::Visibility> Renderer::findHiddenCommands(const std::vector<Command>& commands,
+                                                               std::size_t first) const
+{
+    std::vector<Visibility> visibility(commands.size());
+    // Opaque boxes drawn later in the stretch, from the end back.
+    std::vector<Box> later;
+    for (std::size_t i = commands.size(); i-- > first;) {
+        const Command& command = commands[i];
+        if (command.type != CommandType::TRIANGLES) {
+            // Custom commands may read the frame or change where drawing goes.
+            later.clear();
+            continue;
+        }
+        if (!later.empty()) {
+            const Box box = boundingBox(command);
+            const bool plain = isPlainQuad(command);
+            float largestHidden = 0.0f;
+            for (const Box& cover : later) {
+                if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && box.x1 <= cover.x1 && box.y1 <= cover.y1) {
+                    visibility[i].kind = Visibility::Kind::DROP;
+                    break;
+                }
+                const Box hidden {std::max(box.x0, cover.x0), std::max(box.y0, cover.y0), std::min(box.x1, cover.x1),
+                                  std::min(box.y1, cover.y1)};
+                const float area = (hidden.x1 - hidden.x0) * (hidden.y1 - hidden.y0);
+                if (plain && hidden.x0 < hidden.x1 && hidden.y0 < hidden.y1 && area > largestHidden) {
+                    largestHidden = area;
+                    visibility[i].kind = Visibility::Kind::CUT;
+                    visibility[i].hidden = hidden;
+                }
+            }
+        }
+        if (const std::optional<Box> cover = occludingBox(command)) {
+            // The largest few, so that many small quads take no long search.
+            auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
+            auto smallest = std::min_element(later.begin(), later.end(),
+                                             [&area](const Box& a, const Box& b) { return area(a) < area(b); });
+            if (later.size() < MAX_OCCLUDERS) {
+                later.push_back(*cover);
+            } else if (area(*smallest) < area(*cover)) {
+                *smallest = *cover;
+            }
+        }
+    }
+    return visibility;
+}
+
 std::size_t Renderer::firstVisibleCommand(const std::vector<Command>& commands) const
 {
     std::size_t first = 0;
@@ -662,11 +771,19 @@ void Renderer::executeQueue(std::size_t queueIndex)
     if (queueIndex == 0 && _frameClear) {
         clearFrameColour(!commands.empty() && coversTarget(commands[first]));
     }
+    // A first command over the frame may be copied from the backdrop; it stays whole.
+    const bool backdrop = queueIndex == 0 && !commands.empty() && coversTarget(commands[first]);
+    const std::vector<Visibility> visibility = findHiddenCommands(commands, backdrop ? first + 1 : first);
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {
         case CommandType::TRIANGLES:
-            if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
+            if (visibility[i].kind == Visibility::Kind::DROP) {
+                break;
+            }
+            if (visibility[i].kind == Visibility::Kind::CUT) {
+                appendUncoveredParts(command, visibility[i].hidden);
+            } else if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
                 appendToBatch(command);
             }
             break;
@@ -690,19 +807,19 @@ void Renderer::executeQueue(std::size_t queueIndex)
     _queues[queueIndex] = std::move(commands);
 }
 
-void Renderer::appendToBatch(const Command& command)
+bool Renderer::prepareBatch(const Command& command, std::size_t vertexCount)
 {
     Texture2D* texture = command.texture != nullptr ? command.texture : TextureCache::getInstance()->getWhiteTexture();
     GLuint textureName = texture != nullptr ? texture->getName() : 0;
     GLProgramState* state = command.state != nullptr ? command.state : _defaultState;
     if (state == nullptr) {
-        return;
+        return false;
     }
     // Opaque pixels come out the same under every over blend.
     const bool blendsAgree = command.blend == _batchBlend ||
         (isOverBlend(command.blend) && isOverBlend(_batchBlend) && (command.opaque || _batchOpaque));
     bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState && blendsAgree &&
-        _batchVertices.size() + command.vertexCount <= MAX_COMMAND_VERTICES;
+        _batchVertices.size() + vertexCount <= MAX_COMMAND_VERTICES;
     if (!sameBatch) {
         flush();
         _batchTexture = textureName;
@@ -713,11 +830,54 @@ void Renderer::appendToBatch(const Command& command)
         _batchBlend = command.blend;
         _batchOpaque = false;
     }
+    return true;
+}
+
+void Renderer::appendToBatch(const Command& command)
+{
+    if (!prepareBatch(command, command.vertexCount)) {
+        return;
+    }
     auto base = static_cast<std::uint16_t>(_batchVertices.size());
     _batchVertices.insert(_batchVertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(command.first),
                           _vertices.begin() + static_cast<std::ptrdiff_t>(command.first + command.vertexCount));
     for (std::size_t i = 0; i < command.indexCount; ++i) {
         _batchIndices.push_back(static_cast<std::uint16_t>(base + _indices[command.indexStart + i]));
+    }
+}
+
+void Renderer::appendUncoveredParts(const Command& command, const Box& hidden)
+{
+    const Box whole = boundingBox(command);
+    // Below and above the hidden box across the whole width, then beside it.
+    const Box parts[4] = {{whole.x0, whole.y0, whole.x1, hidden.y0},
+                          {whole.x0, hidden.y1, whole.x1, whole.y1},
+                          {whole.x0, hidden.y0, hidden.x0, hidden.y1},
+                          {hidden.x1, hidden.y0, whole.x1, hidden.y1}};
+    std::array<Box, 4> kept;
+    std::size_t keptCount = 0;
+    for (const Box& part : parts) {
+        if (part.x0 < part.x1 && part.y0 < part.y1) {
+            kept[keptCount++] = part;
+        }
+    }
+    if (keptCount == 0 || !prepareBatch(command, keptCount * 4)) {
+        return;
+    }
+    const Vertex& corner = _vertices[command.first];
+    for (std::size_t i = 0; i < keptCount; ++i) {
+        const Box& part = kept[i];
+        auto base = static_cast<std::uint16_t>(_batchVertices.size());
+        for (const Vec2& point : {Vec2(part.x0, part.y0), Vec2(part.x1, part.y0), Vec2(part.x0, part.y1),
+                                  Vec2(part.x1, part.y1)}) {
+            Vertex vertex = corner;
+            vertex.x = point.x;
+            vertex.y = point.y;
+            _batchVertices.push_back(vertex);
+        }
+        for (std::uint16_t index : {0, 1, 2, 3, 2, 1}) {
+            _batchIndices.push_back(static_cast<std::uint16_t>(base + index));
+        }
     }
 }
 

@@ -32,7 +32,10 @@ class Texture2D;
 // blending: it joins a blended batch, and a batch of opaque commands alone draws
 // unblended. Triangle commands at the start of the frame that a later opaque quad
 // covers whole are not drawn, nor are fully transparent ones, nor quads that show only
-// clear texels under an over blend (outside clipping stencils, whose every fragment counts). A textured quad that
+// clear texels under an over blend (outside clipping stencils, whose every fragment counts).
+// Within a stretch of triangle commands, one wholly under an opaque upright quad drawn
+// later in the stretch is left out, and an upright quad of one plain colour partly under
+// one is drawn as the parts it leaves. A textured quad that
 // begins the frame over the whole of it is copied from a kept picture of it while it
 // stays the same (BackdropCache).
 class Renderer {
@@ -138,6 +141,8 @@ private:
         std::size_t indexStart;
         std::size_t indexCount;
         bool opaque;
+        // Drawn into a clipping's stencil.
+        bool stencil;
     };
     struct CustomEntry {
         CustomCallback callback;
@@ -197,6 +202,29 @@ private:
     static QuadTrim trimToUnclearTexels(const Texture2D& texture, const Vertex* corners, std::array<Vertex, 4>* cut);
     // An opaque quad over the whole of clip space under the current projection.
     bool coversTarget(const Command& command) const;
+    // Scene coordinates of a box: [x0, x1] x [y0, y1].
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    // What is drawn of a command: all of it, none (under an opaque quad drawn later), or the
+    // part of its quad outside `hidden`.
+    struct Visibility {
+        enum class Kind { DRAW, DROP, CUT };
+        Kind kind = Kind::DRAW;
+        Box hidden {};
+    };
+    // Opaque quads drawn later that a command is tested against.
+    static constexpr std::size_t MAX_OCCLUDERS = 8;
+    // The box of an opaque quad upright in the scene that hides what is under it.
+    std::optional<Box> occludingBox(const Command& command) const;
+    // An upright quad of one colour whose texture shows no detail, so parts of it draw the
+    // pixels the whole would.
+    bool isPlainQuad(const Command& command) const;
+    std::optional<Box> uprightQuadBox(const Command& command) const;
+    Box boundingBox(const Command& command) const;
+    // Of the commands of a queue from `first` on: those under an opaque quad that a later
+    // command of the same stretch without custom commands or groups draws.
+    std::vector<Visibility> findHiddenCommands(const std::vector<Command>& commands, std::size_t first) const;
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
@@ -206,6 +234,11 @@ private:
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
+    // The parts of a plain quad outside the hidden box.
+    void appendUncoveredParts(const Command& command, const Box& hidden);
+    // Starts a batch for the command's texture, state and blend unless it joins the one
+    // being collected with that many more vertices; false when it cannot be drawn.
+    bool prepareBatch(const Command& command, std::size_t vertexCount);
     void ensureBuffers();
     void clearQueues();
 
