@@ -143,7 +143,7 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     auto self = std::shared_ptr<ClippingNode>(this, [](ClippingNode* node) { node->release(); });
 
     renderer->pushGroup(z);
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->beginStencil(r, state.get()); },
         getModelViewTransform());
     // Below a threshold of 0 (or NaN) every fragment is kept, as without the test; the
@@ -159,11 +159,11 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
         renderer->popProgramOverride();
     }
     state->stencilBox = stencilSceneBox();
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->endStencil(r, *state); },
         getModelViewTransform());
     Node::visit(renderer, parentTransform, flags);
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->restoreStencil(r, state.get()); },
         getModelViewTransform());
     renderer->popGroup();

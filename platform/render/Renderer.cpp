@@ -216,7 +216,8 @@ bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState*
                      _indices.size(),
                      indexCount,
                      isOpaque(texture, state, blend, vertices, vertexCount),
-                     _stencilCommandDepth > 0};
+                     _stencilCommandDepth > 0,
+                     false};
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = vertices[i];
         Vec2 position = transform.apply(Vec2(vertex.x, vertex.y));
@@ -464,16 +465,22 @@ void Renderer::popStencilCommands()
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags)
 {
-    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false};
+    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
+}
+
+void Renderer::addStateCustom(float globalZ, CustomCallback callback, const AffineTransform& transform)
+{
+    addCustom(globalZ, std::move(callback), transform);
+    currentQueue().back().stateOnly = true;
 }
 
 void Renderer::pushGroup(float globalZ)
 {
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
-    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false};
+    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
 }
@@ -530,7 +537,7 @@ void Renderer::render()
     if (GLExtensions::supportsShareableVAOs()) {
         GLExtensions::bindVertexArray(0);
     }
-    executeQueue(0);
+    executeQueue(0, {});
     flush();
     _backdrop.endFrame();
     clearQueues();
@@ -636,6 +643,31 @@ Renderer::Box Renderer::boundingBox(const Command& command) const
     return box;
 }
 
+std::optional<Renderer::Box> Renderer::groupBox(std::size_t queueIndex) const
+{
+    // Empty until something is drawn.
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    Box box {FAR, FAR, -FAR, -FAR};
+    auto add = [&box](const Box& part) {
+        box = Box {std::min(box.x0, part.x0), std::min(box.y0, part.y0), std::max(box.x1, part.x1),
+                   std::max(box.y1, part.y1)};
+    };
+    for (const Command& command : _queues[queueIndex]) {
+        if (command.type == CommandType::TRIANGLES) {
+            add(boundingBox(command));
+        } else if (command.type == CommandType::GROUP) {
+            const std::optional<Box> inner = groupBox(command.first);
+            if (!inner) {
+                return std::nullopt;
+            }
+            add(*inner);
+        } else if (!command.stateOnly) {
+            return std::nullopt;
+        }
+    }
+    return box;
+}
+
 std::optional<Renderer::Box> Renderer::occludingBox(const Command& command) const
 {
     if (!command.opaque || command.stencil) {
@@ -665,41 +697,52 @@ bool Renderer::isPlainQuad(const Command& command) const
     });
 }
 
-std::vector<Renderer::Visibility> Renderer::findHiddenCommands(const std::vector<Command>& commands,
-                                                               std::size_t first) const
+std::vector<Renderer::Visibility> Renderer::findHiddenCommands(const std::vector<Command>& commands, std::size_t first,
+                                                               const std::vector<Box>& coveredBy) const
 {
     std::vector<Visibility> visibility(commands.size());
-    // Opaque boxes drawn later in the stretch, from the end back.
+    // Opaque boxes drawn later in the stretch, from the end back; those drawn after the
+    // group hide all of it.
     std::vector<Box> later;
+    auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
     for (std::size_t i = commands.size(); i-- > first;) {
         const Command& command = commands[i];
-        if (command.type != CommandType::TRIANGLES) {
-            // Custom commands may read the frame or change where drawing goes.
-            later.clear();
+        std::optional<Box> drawn;
+        if (command.type == CommandType::TRIANGLES && !command.stencil) {
+            drawn = boundingBox(command);
+        } else if (command.type == CommandType::GROUP) {
+            drawn = groupBox(command.first);
+        }
+        if (!drawn) {
+            // Custom commands may read the frame or change where and how drawing goes.
+            if (command.type != CommandType::TRIANGLES) {
+                later.clear();
+            }
             continue;
         }
-        if (!later.empty()) {
-            const Box box = boundingBox(command);
-            const bool plain = isPlainQuad(command);
-            float largestHidden = 0.0f;
-            for (const Box& cover : later) {
-                if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && box.x1 <= cover.x1 && box.y1 <= cover.y1) {
-                    visibility[i].kind = Visibility::Kind::DROP;
-                    break;
-                }
-                const Box hidden {std::max(box.x0, cover.x0), std::max(box.y0, cover.y0), std::min(box.x1, cover.x1),
-                                  std::min(box.y1, cover.y1)};
-                const float area = (hidden.x1 - hidden.x0) * (hidden.y1 - hidden.y0);
-                if (plain && hidden.x0 < hidden.x1 && hidden.y0 < hidden.y1 && area > largestHidden) {
-                    largestHidden = area;
-                    visibility[i].kind = Visibility::Kind::CUT;
-                    visibility[i].hidden = hidden;
-                }
+        std::vector<Box> covers = coveredBy;
+        covers.insert(covers.end(), later.begin(), later.end());
+        const Box box = *drawn;
+        const bool plain = command.type == CommandType::TRIANGLES && isPlainQuad(command);
+        float largestHidden = 0.0f;
+        for (const Box& cover : covers) {
+            if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && box.x1 <= cover.x1 && box.y1 <= cover.y1) {
+                visibility[i].kind = Visibility::Kind::DROP;
+                break;
             }
+            const Box hidden {std::max(box.x0, cover.x0), std::max(box.y0, cover.y0), std::min(box.x1, cover.x1),
+                              std::min(box.y1, cover.y1)};
+            if (plain && hidden.x0 < hidden.x1 && hidden.y0 < hidden.y1 && area(hidden) > largestHidden) {
+                largestHidden = area(hidden);
+                visibility[i].kind = Visibility::Kind::CUT;
+                visibility[i].hidden = hidden;
+            }
+        }
+        if (command.type == CommandType::GROUP) {
+            visibility[i].coveredBy = std::move(covers);
         }
         if (const std::optional<Box> cover = occludingBox(command)) {
             // The largest few, so that many small quads take no long search.
-            auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
             auto smallest = std::min_element(later.begin(), later.end(),
                                              [&area](const Box& a, const Box& b) { return area(a) < area(b); });
             if (later.size() < MAX_OCCLUDERS) {
@@ -762,7 +805,7 @@ void Renderer::clearFrameColour(bool covered)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
-void Renderer::executeQueue(std::size_t queueIndex)
+void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& coveredBy)
 {
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
@@ -773,7 +816,7 @@ void Renderer::executeQueue(std::size_t queueIndex)
     }
     // A first command over the frame may be copied from the backdrop; it stays whole.
     const bool backdrop = queueIndex == 0 && !commands.empty() && coversTarget(commands[first]);
-    const std::vector<Visibility> visibility = findHiddenCommands(commands, backdrop ? first + 1 : first);
+    const std::vector<Visibility> visibility = findHiddenCommands(commands, backdrop ? first + 1 : first, coveredBy);
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {
@@ -800,7 +843,9 @@ void Renderer::executeQueue(std::size_t queueIndex)
             break;
         }
         case CommandType::GROUP:
-            executeQueue(command.first);
+            if (visibility[i].kind != Visibility::Kind::DROP) {
+                executeQueue(command.first, visibility[i].coveredBy);
+            }
             break;
         }
     }

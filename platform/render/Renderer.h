@@ -66,6 +66,11 @@ public:
     // A callback run at draw time with the node's transform and flags. Afterwards no
     // cached GL state is trusted.
     void addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags = 0);
+    // A callback that only changes the state the group it is in draws with (stencil,
+    // scissor, colour mask), put back by the group's end: it neither reads nor switches the
+    // target, so a group of such callbacks and triangles under an opaque quad drawn later
+    // is left out whole.
+    void addStateCustom(float globalZ, CustomCallback callback, const AffineTransform& transform);
     // Opens a group at the global z in the current queue; commands go into the group's
     // queue until the matching popGroup.
     void pushGroup(float globalZ);
@@ -143,6 +148,8 @@ private:
         bool opaque;
         // Drawn into a clipping's stencil.
         bool stencil;
+        // A custom command of addStateCustom.
+        bool stateOnly;
     };
     struct CustomEntry {
         CustomCallback callback;
@@ -168,7 +175,10 @@ private:
     Renderer();
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
-    void executeQueue(std::size_t queueIndex);
+    // `coveredBy`: opaque boxes drawn after the group the queue belongs to, in the stretch
+    // it is part of.
+    struct Box;
+    void executeQueue(std::size_t queueIndex, const std::vector<Box>& coveredBy);
     bool isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                   std::size_t vertexCount) const;
     // Triangles that draw nothing visible: fully transparent under an over blend.
@@ -212,6 +222,8 @@ private:
         enum class Kind { DRAW, DROP, CUT };
         Kind kind = Kind::DRAW;
         Box hidden {};
+        // Of a group drawn: the opaque boxes drawn after it that hide parts of it.
+        std::vector<Box> coveredBy;
     };
     // Opaque quads drawn later that a command is tested against.
     static constexpr std::size_t MAX_OCCLUDERS = 8;
@@ -222,9 +234,15 @@ private:
     bool isPlainQuad(const Command& command) const;
     std::optional<Box> uprightQuadBox(const Command& command) const;
     Box boundingBox(const Command& command) const;
+    // The box of all a group draws (empty, x0 > x1, when it draws nothing), when it holds
+    // only triangles, state callbacks and such groups.
+    std::optional<Box> groupBox(std::size_t queueIndex) const;
     // Of the commands of a queue from `first` on: those under an opaque quad that a later
-    // command of the same stretch without custom commands or groups draws.
-    std::vector<Visibility> findHiddenCommands(const std::vector<Command>& commands, std::size_t first) const;
+    // command of the same stretch draws, a stretch being ended by custom commands and by
+    // groups other than those of groupBox, or under one of `coveredBy`. Stencil commands
+    // are drawn as they come.
+    std::vector<Visibility> findHiddenCommands(const std::vector<Command>& commands, std::size_t first,
+                                               const std::vector<Box>& coveredBy) const;
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;

@@ -402,6 +402,48 @@ TEST(Renderer, CutsPlainQuadsToWhatALaterOpaqueQuadLeavesWithoutChangingAPixel)
     rendertest::drainPool();
 }
 
+TEST(Renderer, LeavesOutAGroupOfStateCallbacksUnderALaterOpaqueQuad)
+{
+    struct Case {
+        const char* name;
+        bool stateOnly;
+        float groupX;
+        std::size_t batches; // a callback that runs counts one
+    };
+    const Case cases[] = {
+        {"under the quad", true, 10, 1},
+        {"with a callback that may read the frame", false, 10, 4},
+        {"partly beside the quad", true, 45, 3},
+    };
+    static const Case* current = nullptr;
+    for (const Case& c : cases) {
+        current = &c;
+        Image* frame = rendertest::renderCommands("group-cover", [](Renderer* r) {
+            static Texture2D* opaque = nullptr;
+            opaque = makeTexture(GREEN);
+            // Under the quad and before the group: left out while the group is not a
+            // callback that may read the frame.
+            addSolid(r, 0, 20, 20, 10, 10, BLUE, nullptr, BlendFunc::ADDITIVE);
+            r->pushGroup(0);
+            auto counted = [](Renderer* renderer, const AffineTransform&, std::uint32_t) {
+                renderer->addDrawnBatches(1);
+            };
+            if (current->stateOnly) {
+                r->addStateCustom(0, counted, AffineTransform::IDENTITY);
+            } else {
+                r->addCustom(0, counted, AffineTransform::IDENTITY);
+            }
+            addSolid(r, 0, current->groupX, 10, 10, 10, RED);
+            r->popGroup();
+            addSolid(r, 0, 0, 0, 50, 50, GREEN, opaque);
+        });
+        EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), c.batches) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 25, 25), GREEN)) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 52, 15), c.groupX + 10 > 50 ? RED : Color4B(0, 0, 0, 255))) << c.name;
+    }
+    rendertest::drainPool();
+}
+
 TEST(Renderer, LeavesOutQuadsThatShowOnlyClearTexels)
 {
     struct Case {
