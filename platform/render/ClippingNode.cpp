@@ -13,6 +13,32 @@
 
 namespace platform {
 
+namespace {
+
+// Clipping nodes being visited, this one included.
+int& openClippingCount()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
+ClippingNode::OpenClipping::OpenClipping()
+{
+    ++openClippingCount();
+}
+
+ClippingNode::OpenClipping::~OpenClipping()
+{
+    --openClippingCount();
+}
+
+int ClippingNode::openClippings()
+{
+    return openClippingCount();
+}
+
 ClippingNode* ClippingNode::create()
 {
     return createWithInit<ClippingNode>(&ClippingNode::init);
@@ -137,6 +163,7 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     }
     std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     float z = getGlobalZOrder();
+    const OpenClipping open;
     // Shared by the three commands of this visit.
     auto state = std::make_shared<DrawState>();
     retain();
@@ -152,7 +179,8 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     if (alphaTest) {
         renderer->pushProgramOverride(_alphaTestState);
     }
-    renderer->pushStencilCommands();
+    // Clippings nested deeper than the stencil bits go unclipped.
+    renderer->pushStencilCommands(_inverted && openClippings() <= MAX_STENCIL_DEPTH);
     _stencil->visit(renderer, getModelViewTransform(), flags | FLAGS_TRANSFORM_DIRTY);
     renderer->popStencilCommands();
     if (alphaTest) {

@@ -217,6 +217,7 @@ bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState*
                      indexCount,
                      isOpaque(texture, state, blend, vertices, vertexCount),
                      _stencilCommandDepth > 0,
+                     false,
                      false};
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = vertices[i];
@@ -395,6 +396,7 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
     // upright quad's cells, whose shared sides have one coordinate, are merged.
     std::vector<Vertex> opaqueVertices;
     std::vector<Vertex> testedVertices;
+    bool allUpright = true;
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
         const Vertex* c = vertices + quad * 4;
         // Upright in the scene: x of the frame from x alone, y from y alone.
@@ -403,6 +405,7 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
         _stencilCells.opaque.clear();
         _stencilCells.tested.clear();
         splitStencilCell(*texture, c, upright, CellSpan {0.0f, 0.0f, 1.0f, 1.0f}, 0, &_stencilCells);
+        allUpright = allUpright && upright;
         if (upright) {
             mergeStencilCells(&_stencilCells.opaque);
             mergeStencilCells(&_stencilCells.tested);
@@ -419,10 +422,17 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
         GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
     const std::size_t opaqueQuads = opaqueVertices.size() / 4;
     const std::size_t testedQuads = testedVertices.size() / 4;
-    return queueTriangles(globalZ, texture, colourState, blend, opaqueVertices.data(), opaqueVertices.size(),
-                          quadIndices(opaqueQuads), opaqueQuads * 6, transform) &&
-        queueTriangles(globalZ, texture, testState, blend, testedVertices.data(), testedVertices.size(),
-                       quadIndices(testedQuads), testedQuads * 6, transform);
+    if (opaqueQuads > 0) {
+        if (!queueTriangles(globalZ, texture, colourState, blend, opaqueVertices.data(), opaqueVertices.size(),
+                            quadIndices(opaqueQuads), opaqueQuads * 6, transform)) {
+            return false;
+        }
+        // Cells upright in the scene, each a box of its own.
+        currentQueue().back().hidesFollowing =
+            allUpright && std::all_of(_stencilHides.begin(), _stencilHides.end(), [](bool hides) { return hides; });
+    }
+    return queueTriangles(globalZ, texture, testState, blend, testedVertices.data(), testedVertices.size(),
+                          quadIndices(testedQuads), testedQuads * 6, transform);
 }
 
 const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
@@ -456,16 +466,23 @@ const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blen
     return changed ? _visibleQuads.data() : vertices;
 }
 
+void Renderer::pushStencilCommands(bool hidesChildren)
+{
+    ++_stencilCommandDepth;
+    _stencilHides.push_back(hidesChildren);
+}
+
 void Renderer::popStencilCommands()
 {
     if (_stencilCommandDepth > 0) {
         --_stencilCommandDepth;
+        _stencilHides.pop_back();
     }
 }
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags)
 {
-    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false, false};
+    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false, false, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
 }
@@ -480,7 +497,7 @@ void Renderer::pushGroup(float globalZ)
 {
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
-    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false, false};
+    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false, false, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
 }
@@ -705,6 +722,19 @@ std::vector<Renderer::Visibility> Renderer::findHiddenCommands(const std::vector
     // group hide all of it.
     std::vector<Box> later;
     auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
+    // Cells of stencils that keep what follows them off their pixels, by the command.
+    std::vector<std::pair<std::size_t, Box>> holes;
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (command.type != CommandType::TRIANGLES || !command.hidesFollowing) {
+            continue;
+        }
+        for (std::size_t quad = 0; quad * 4 < command.vertexCount; ++quad) {
+            const Vertex* c = &_vertices[command.first + quad * 4];
+            holes.emplace_back(i, Box {std::min(c[0].x, c[3].x), std::min(c[0].y, c[3].y), std::max(c[0].x, c[3].x),
+                                       std::max(c[0].y, c[3].y)});
+        }
+    }
     for (std::size_t i = commands.size(); i-- > first;) {
         const Command& command = commands[i];
         std::optional<Box> drawn;
@@ -722,6 +752,11 @@ std::vector<Renderer::Visibility> Renderer::findHiddenCommands(const std::vector
         }
         std::vector<Box> covers = coveredBy;
         covers.insert(covers.end(), later.begin(), later.end());
+        for (const auto& [stencil, hole] : holes) {
+            if (stencil < i) {
+                covers.push_back(hole);
+            }
+        }
         const Box box = *drawn;
         const bool plain = command.type == CommandType::TRIANGLES && isPlainQuad(command);
         float largestHidden = 0.0f;
@@ -982,6 +1017,7 @@ void Renderer::clearQueues()
     _indices.clear();
     _programOverrides.clear();
     _stencilCommandDepth = 0;
+    _stencilHides.clear();
 }
 
 } // namespace platform

@@ -79,8 +79,10 @@ public:
     void pushProgramOverride(GLProgramState* state);
     void popProgramOverride();
     // Around the commands of a clipping stencil: they are queued even when they would
-    // leave the colour unchanged.
-    void pushStencilCommands() { ++_stencilCommandDepth; }
+    // leave the colour unchanged. `hidesChildren`: where the stencil draws, the clipping's
+    // children are not drawn (an inverted clipping that clips), so the opaque upright cells
+    // of an alpha-tested stencil hide what comes after them in the group.
+    void pushStencilCommands(bool hidesChildren = false);
     void popStencilCommands();
     // Runs once the next render() has executed every command.
     void addPostRenderTask(std::function<void()> task);
@@ -150,6 +152,8 @@ private:
         bool stencil;
         // A custom command of addStateCustom.
         bool stateOnly;
+        // Stencil quads whose pixels the commands after them in the group are not drawn on.
+        bool hidesFollowing;
     };
     struct CustomEntry {
         CustomCallback callback;
@@ -267,6 +271,8 @@ private:
     std::vector<std::uint16_t> _indices;
     std::vector<GLProgramState*> _programOverrides;
     int _stencilCommandDepth = 0;
+    // Of each stencil bracket open, whether its stencil hides the children.
+    std::vector<bool> _stencilHides;
     // The quads of the command being added that show more than clear texels.
     std::vector<Vertex> _visibleQuads;
     StencilCells _stencilCells;

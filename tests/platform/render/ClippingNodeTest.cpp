@@ -195,7 +195,8 @@ TEST(ClippingNode, AlphaTestedStencilCutIntoCellsLeavesNoGap)
 {
     // 64 x 48 opaque white texels with a clear 4 x 4 hole in the middle, drawn at three
     // times its size about the frame's centre: upright, its cells are cut to the hole's
-    // blocks and joined again; turned, they stay one grid.
+    // blocks and joined again; turned, they stay one grid. Inverted, the opaque cells keep
+    // the layer off.
     constexpr int WIDE = 64;
     constexpr int HIGH = 48;
     constexpr int SCALE = 3;
@@ -203,7 +204,12 @@ TEST(ClippingNode, AlphaTestedStencilCutIntoCellsLeavesNoGap)
     for (int y = HIGH / 2 - 2; y < HIGH / 2 + 2; ++y) {
         std::fill_n(&pixels[static_cast<std::size_t>(y * WIDE + WIDE / 2 - 2) * 4], 4 * 4, 0);
     }
-    for (float rotation : {0.0f, 90.0f}) {
+    struct Case {
+        float rotation;
+        bool inverted;
+    };
+    for (const Case& c : {Case {0, false}, Case {90, false}, Case {0, true}, Case {90, true}}) {
+        const float rotation = c.rotation;
         auto* texture = new Texture2D();
         texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, WIDE, HIGH,
                               Size(WIDE, HIGH));
@@ -215,6 +221,7 @@ TEST(ClippingNode, AlphaTestedStencilCutIntoCellsLeavesNoGap)
         stencil->setPosition(rendertest::FRAME_WIDTH / 2.0f, rendertest::FRAME_HEIGHT / 2.0f);
         ClippingNode* clip = clipOver(stencil, RED);
         clip->setAlphaThreshold(0.5f);
+        clip->setInverted(c.inverted);
         Node* root = Node::create();
         root->addChild(clip);
         Image* frame = rendertest::renderFrame("clip-cells", root);
@@ -235,10 +242,10 @@ TEST(ClippingNode, AlphaTestedStencilCutIntoCellsLeavesNoGap)
                     continue;
                 }
                 const bool inside = dx < halfWide && dy < halfHigh && !(dx < hole && dy < hole);
-                wrong += near(pixel(frame, x, y), inside ? RED : BLACK) ? 0 : 1;
+                wrong += near(pixel(frame, x, y), inside != c.inverted ? RED : BLACK) ? 0 : 1;
             }
         }
-        EXPECT_EQ(wrong, 0) << "pixels wrong, rotation " << rotation;
+        EXPECT_EQ(wrong, 0) << "pixels wrong, rotation " << rotation << (c.inverted ? ", inverted" : "");
         rendertest::drainPool();
     }
 }
