@@ -387,6 +387,31 @@ void Renderer::appendCellQuads(const Vertex* quad, const std::vector<CellSpan>& 
     }
 }
 
+const Renderer::StencilCells& Renderer::stencilCellsOf(const Texture2D& texture, const Vertex* quad, bool upright)
+{
+    const std::array<float, 8> texCoords = {quad[0].u, quad[0].v, quad[1].u, quad[1].v,
+                                            quad[2].u, quad[2].v, quad[3].u, quad[3].v};
+    const std::uint64_t texelMap = texture.getTexelBlocks().getSerial();
+    auto kept = std::find_if(_stencilSplits.begin(), _stencilSplits.end(), [&](const StencilSplit& split) {
+        return split.texelMap == texelMap && split.texCoords == texCoords && split.upright == upright;
+    });
+    if (kept != _stencilSplits.end()) {
+        std::rotate(kept, kept + 1, _stencilSplits.end());
+        return _stencilSplits.back().cells;
+    }
+    if (_stencilSplits.size() >= KEPT_STENCIL_SPLITS) {
+        _stencilSplits.erase(_stencilSplits.begin());
+    }
+    StencilSplit split {texelMap, texCoords, upright, {}};
+    splitStencilCell(texture, quad, upright, CellSpan {0.0f, 0.0f, 1.0f, 1.0f}, 0, &split.cells);
+    if (upright) {
+        mergeStencilCells(&split.cells.opaque);
+        mergeStencilCells(&split.cells.tested);
+    }
+    _stencilSplits.push_back(std::move(split));
+    return _stencilSplits.back().cells;
+}
+
 bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend,
                                        const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform)
 {
@@ -402,16 +427,10 @@ bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const 
         // Upright in the scene: x of the frame from x alone, y from y alone.
         const bool upright = transform.b == 0.0f && transform.c == 0.0f && c[0].x == c[2].x && c[1].x == c[3].x &&
             c[0].y == c[1].y && c[2].y == c[3].y;
-        _stencilCells.opaque.clear();
-        _stencilCells.tested.clear();
-        splitStencilCell(*texture, c, upright, CellSpan {0.0f, 0.0f, 1.0f, 1.0f}, 0, &_stencilCells);
         allUpright = allUpright && upright;
-        if (upright) {
-            mergeStencilCells(&_stencilCells.opaque);
-            mergeStencilCells(&_stencilCells.tested);
-        }
-        appendCellQuads(c, _stencilCells.opaque, &opaqueVertices);
-        appendCellQuads(c, _stencilCells.tested, &testedVertices);
+        const StencilCells& cells = stencilCellsOf(*texture, c, upright);
+        appendCellQuads(c, cells.opaque, &opaqueVertices);
+        appendCellQuads(c, cells.tested, &testedVertices);
     }
     GLProgramState* testState = _programOverrides.back();
     if (opaqueVertices.size() > MAX_COMMAND_VERTICES || testedVertices.size() > MAX_COMMAND_VERTICES) {

@@ -175,6 +175,16 @@ private:
         std::vector<CellSpan> opaque;
         std::vector<CellSpan> tested;
     };
+    // The cells of a quad depend on its texture's map and its corners' texture coordinates
+    // alone; those of the stencils of the last frames are kept.
+    struct StencilSplit {
+        std::uint64_t texelMap;
+        std::array<float, 8> texCoords;
+        bool upright;
+        StencilCells cells;
+    };
+    static constexpr std::size_t KEPT_STENCIL_SPLITS = 32;
+    const StencilCells& stencilCellsOf(const Texture2D& texture, const Vertex* quad, bool upright);
 
     Renderer();
 
@@ -275,7 +285,8 @@ private:
     std::vector<bool> _stencilHides;
     // The quads of the command being added that show more than clear texels.
     std::vector<Vertex> _visibleQuads;
-    StencilCells _stencilCells;
+    // Most recently used last.
+    std::vector<StencilSplit> _stencilSplits;
     std::vector<std::function<void()>> _postRenderTasks;
 
     // The batch being collected.
