@@ -250,6 +250,34 @@ TEST(ClippingNode, AlphaTestedStencilCutIntoCellsLeavesNoGap)
     }
 }
 
+TEST(ClippingNode, AStencilFollowsItsTextureFromFrameToFrame)
+{
+    // One texture drawn twice as the stencil: first clear in its left half, then opaque.
+    std::vector<std::uint8_t> pixels(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y) {
+        std::fill_n(&pixels[static_cast<std::size_t>(y * 16) * 4], 8 * 4, 0);
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 16, Size(16, 16));
+    texture->setAliasTexParameters();
+    for (const Color4B& left : {BLACK, RED}) {
+        Sprite* stencil = Sprite::createWithTexture(texture);
+        stencil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        stencil->setScale(10.0f);
+        ClippingNode* clip = clipOver(stencil, RED);
+        clip->setAlphaThreshold(0.5f);
+        Node* root = Node::create();
+        root->addChild(clip);
+        Image* frame = rendertest::renderFrame("clip-follows", root);
+        EXPECT_TRUE(near(pixel(frame, 40, 80), left)) << describe(pixel(frame, 40, 80));
+        EXPECT_TRUE(near(pixel(frame, 120, 80), RED)) << describe(pixel(frame, 120, 80));
+        rendertest::drainPool();
+        std::fill(pixels.begin(), pixels.end(), 255);
+        texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 16, Size(16, 16));
+    }
+    texture->release();
+}
+
 TEST(ClippingNode, NestsInvertsAndRestoresTheStencil)
 {
     Node* root = Node::create();
