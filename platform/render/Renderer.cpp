@@ -624,23 +624,10 @@ bool Renderer::leavesTargetUnchanged(GLProgramState* state, const BlendFunc& ble
 
 bool Renderer::coversTarget(const Command& command) const
 {
-    if (command.type != CommandType::TRIANGLES || !command.opaque || command.vertexCount != 4 ||
-        command.indexCount != 6) {
-        return false;
-    }
-    // A quad of addQuads: bottom-left, bottom-right, top-left, top-right in its two
-    // triangles, upright when the corners share their edges.
-    static constexpr std::uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
-    if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6,
-                    _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
+    if (!command.opaque || !uprightQuadBox(command)) {
         return false;
     }
     const Vertex* quad = &_vertices[command.first];
-    const bool upright =
-        quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y && quad[2].y == quad[3].y;
-    if (!upright) {
-        return false;
-    }
     const Vec2 a = toClipSpace(_projection, quad[0]);
     const Vec2 b = toClipSpace(_projection, quad[3]);
     return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f &&

@@ -189,9 +189,12 @@ private:
     Renderer();
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
+    // Scene coordinates of a box: [x0, x1] x [y0, y1].
+    struct Box {
+        float x0, y0, x1, y1;
+    };
     // `coveredBy`: opaque boxes drawn after the group the queue belongs to, in the stretch
     // it is part of.
-    struct Box;
     void executeQueue(std::size_t queueIndex, const std::vector<Box>& coveredBy);
     bool isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                   std::size_t vertexCount) const;
@@ -226,10 +229,6 @@ private:
     static QuadTrim trimToUnclearTexels(const Texture2D& texture, const Vertex* corners, std::array<Vertex, 4>* cut);
     // An opaque quad over the whole of clip space under the current projection.
     bool coversTarget(const Command& command) const;
-    // Scene coordinates of a box: [x0, x1] x [y0, y1].
-    struct Box {
-        float x0, y0, x1, y1;
-    };
     // What is drawn of a command: all of it, none (under an opaque quad drawn later), or the
     // part of its quad outside `hidden`.
     struct Visibility {
