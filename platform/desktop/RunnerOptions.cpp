@@ -30,6 +30,7 @@ const char* RunnerOptions::usage()
            "  --data DIR           the writable folder (default $XDG_DATA_HOME/plinkora)\n"
            "  --platform FILE      settings of the desktop stand-ins (JSON)\n"
            "  --stats              print frame-time and draw-call statistics at exit\n"
+           "  --clock SECONDS      headless: the game's clock starts at these Unix seconds\n"
            "  --offline            start no local game web service: the online screens fail\n"
            "  --help               show this text\n";
 }
@@ -49,7 +50,7 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
             continue;
         }
         static const char* const withValue[] = {"--size",      "--frames", "--input",   "--screenshot",
-                                                "--dump-tree", "--data",   "--platform"};
+                                                "--dump-tree", "--data",   "--platform", "--clock"};
         bool known = false;
         for (const char* name : withValue) {
             known = known || option == name;
@@ -77,6 +78,9 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
             valid = parseFrameOutput(value, &output);
             expected = "N:FILE with a frame number N of at least 1";
             (option == "--screenshot" ? options->screenshots : options->treeDumps).push_back(output);
+        } else if (option == "--clock") {
+            valid = TextNumbers::parseEpochSeconds(value, &options->clockStart);
+            expected = "whole seconds since 1970 of at least 0";
         } else if (option == "--input") {
             options->inputFile = value;
         } else if (option == "--data") {
