@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/common/CipherKeys.h"
 #include "platform/render/Image.h"
 #include "tests/support/RoadScript.h"
-#include "tests/support/SavedGame.h"
+#include "tests/support/SaveFolder.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TreeDump.h"
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,10 +26,13 @@ class LocalServiceRoadFixture : public ::testing::Test {
 public:
     using Colour = std::array<int, 3>;
 
-    // Title to the hub and its first popup (the notice, in later runs the house ad) closed.
+    // Title to the hub and its first popup (the notice, in later runs the house ad) closed,
+    // tapped twice for a popup that comes late; the hub takes touches from frame 600 on. The
+    // service's answers take real time: each road leaves the hub's folders 200 frames to fill.
     static std::string toTheHub()
     {
-        return road::tap(160, 100, 100) + road::tap(300, 100, 100) + road::tap(440, 973, 515);
+        return road::tap(160, 100, 100) + road::tap(300, 100, 100) + road::tap(440, 973, 515) +
+            road::tap(500, 973, 515);
     }
 
 protected:
@@ -38,9 +41,11 @@ protected:
         folder = scratchPathForTest("road");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        SavedGame player(dataFolder());
-        player.clearFirstArea();
-        player.write();
+        // Every stage of the first story area cleared and the second area open, so that no
+        // offer to open it comes up.
+        std::filesystem::create_directories(dataFolder() / "saved_games");
+        std::ofstream(dataFolder() / "saved_games" / "user_data_key", std::ios::binary)
+            << cipher::create(cipher::Type::USER_DATA)->encrypt(R"({"area":["3"],"progress":["4095"]})");
     }
 
     void runProgram(const std::string& run, const std::string& input, const std::vector<road::Step>& steps) const
@@ -60,29 +65,18 @@ protected:
         return folder / run / (step + ".png");
     }
 
-    // The service's store as the last run left it.
-    rapidjson::Document store() const
-    {
-        std::ifstream in(serviceFolder() / "store.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        rapidjson::Document document;
-        document.Parse(text.str().c_str());
-        return document;
-    }
-
     // An uploaded object of the service's storage: its only bucket's file under the key.
     std::filesystem::path upload(const std::string& key) const
     {
         std::error_code error;
-        for (const auto& bucket : std::filesystem::directory_iterator(serviceFolder() / "storage", error)) {
+        for (const auto& bucket : std::filesystem::directory_iterator(saved().storeFile().parent_path() / "storage", error)) {
             return bucket.path() / key;
         }
         return {};
     }
 
     std::filesystem::path dataFolder() const { return folder / "data"; }
-    std::filesystem::path serviceFolder() const { return dataFolder() / "local_service"; }
+    SaveFolder saved() const { return SaveFolder(dataFolder()); }
 
     static Colour colourOf(const rapidjson::Value& node)
     {

@@ -31,9 +31,9 @@ using ProfilePictureRoadProgramTest = LocalServiceRoadFixture;
 TEST_F(ProfilePictureRoadProgramTest, AChosenPictureIsUploadedAndShownAgainAfterARestartFromItsFileOrTheStorage)
 {
     // The home menu's button and its profile choice.
-    const std::string toTheProfile = toTheHub() + road::tap(540, 1066, 570) + road::tap(600, 473, 398);
-    ASSERT_NO_FATAL_FAILURE(runProgram("1-first-run", toTheProfile + road::tap(700, 404, 312),
-                                       {{699, "1-profile-with-the-default-face"}, {799, "2-picture-chosen"}}));
+    const std::string toTheProfile = toTheHub() + road::tap(600, 1066, 570) + road::tap(660, 473, 398);
+    ASSERT_NO_FATAL_FAILURE(runProgram("1-first-run", toTheProfile + road::tap(760, 404, 312),
+                                       {{759, "1-profile-with-the-default-face"}, {860, "2-picture-chosen"}}));
     const TreeDump before = tree("1-first-run", "1-profile-with-the-default-face");
     const rapidjson::Value* picture = before.find("ProfilePicture");
     ASSERT_NE(picture, nullptr);
@@ -44,7 +44,7 @@ TEST_F(ProfilePictureRoadProgramTest, AChosenPictureIsUploadedAndShownAgainAfter
                      CARD_WHITE))
         << "nothing of the picture shows around its frame";
 
-    const std::string player = SavedGame(dataFolder()).text("id");
+    const std::string player = saved().userText("id");
     ASSERT_FALSE(player.empty()) << "the player logged in";
     const std::filesystem::path localFile = dataFolder() / ("pic" + player + ".png");
     const std::filesystem::path uploaded = upload("users/" + player + "/profile/picture_150.png");
@@ -60,13 +60,13 @@ TEST_F(ProfilePictureRoadProgramTest, AChosenPictureIsUploadedAndShownAgainAfter
         if (!restart.keepsTheLocalFile) {
             std::filesystem::remove(localFile);
         }
-        ASSERT_NO_FATAL_FAILURE(runProgram(restart.run, toTheProfile, {{699, "1-profile"}}));
+        ASSERT_NO_FATAL_FAILURE(runProgram(restart.run, toTheProfile, {{860, "1-profile"}}));
         const TreeDump profile = tree(restart.run, "1-profile");
         const rapidjson::Value* shown = profile.find("ProfilePicture");
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(near(shownAt(shot(restart.run, "1-profile"), *shown), PICKED_MIDDLE));
         EXPECT_TRUE(std::filesystem::exists(localFile)) << "a download of the own picture is kept";
-        EXPECT_EQ(SavedGame(dataFolder()).text("id"), player);
+        EXPECT_EQ(saved().userText("id"), player);
     }
 }
 

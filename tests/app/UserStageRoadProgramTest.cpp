@@ -25,8 +25,8 @@ const platform::Vec2 PLAYED_CARD_PLACE {923, 380};
 // The hub's folder button, the new arrivals' folder and the played stage's card into its detail.
 std::string toTheStagesDetail()
 {
-    return LocalServiceRoadFixture::toTheHub() + road::tap(540, 101, 74) + road::tap(640, 434, 145) +
-        road::tap(820, PLAYED_CARD_PLACE.x, PLAYED_CARD_PLACE.y);
+    return LocalServiceRoadFixture::toTheHub() + road::tap(600, 101, 74) + road::tap(700, 434, 145) +
+        road::tap(920, PLAYED_CARD_PLACE.x, PLAYED_CARD_PLACE.y);
 }
 // The icons of the detail's review board from left to right: the favourite star, the like heart
 // and the report flag.
@@ -99,15 +99,15 @@ std::vector<std::string> listOf(const rapidjson::Document& store, const char* me
 TEST_F(UserStageRoadProgramTest, AStageLikedAndFavouritedAfterItsClearStaysSoAfterARestart)
 {
     // The funnel under both balls: they roll into its tip and meet.
-    const std::string play = toTheStagesDetail() + road::tap(960, 718, 135) +
-        road::stroke(1160, {{200, 480}, {565, 238}, {930, 480}}) + road::tap(1660, 711, 312) +
-        road::tap(1720, 749, 242);
+    const std::string play = toTheStagesDetail() + road::tap(1060, 718, 135) +
+        road::stroke(1260, {{200, 480}, {565, 238}, {930, 480}}) + road::tap(1770, 711, 312) +
+        road::tap(1830, 749, 242);
     ASSERT_NO_FATAL_FAILURE(runProgram("1-first-run", play,
-                                       {{800, "1-new-arrivals"},
-                                        {950, "2-detail"},
-                                        {1300, "3-cleared"},
-                                        {1650, "4-result"},
-                                        {1800, "5-liked-and-favourited"}}));
+                                       {{900, "1-new-arrivals"},
+                                        {1050, "2-detail"},
+                                        {1420, "3-cleared"},
+                                        {1760, "4-result"},
+                                        {1900, "5-liked-and-favourited"}}));
 
     const TreeDump arrivals = tree("1-first-run", "1-new-arrivals");
     const rapidjson::Value* card = arrivals.find("NewArrivalLevelCard", PLAYED_CARD);
@@ -134,14 +134,14 @@ TEST_F(UserStageRoadProgramTest, AStageLikedAndFavouritedAfterItsClearStaysSoAft
         EXPECT_TRUE(near(shownAt(shot("1-first-run", "5-liked-and-favourited"), *icon), colour)) << cardClass;
     }
 
-    const std::string player = SavedGame(dataFolder()).text("id");
+    const std::string player = saved().userText("id");
     ASSERT_FALSE(player.empty()) << "the player logged in";
-    const rapidjson::Document afterFirstRun = store();
+    const rapidjson::Document afterFirstRun = saved().store();
     EXPECT_EQ(listOf(afterFirstRun, "likes", player), std::vector<std::string> {PLAYED_STAGE});
     const std::vector<std::string> favourites = listOf(afterFirstRun, "favorites", player);
     EXPECT_EQ(std::count(favourites.begin(), favourites.end(), PLAYED_STAGE), 1);
 
-    ASSERT_NO_FATAL_FAILURE(runProgram("2-second-run", toTheStagesDetail(), {{950, "1-detail-after-the-restart"}}));
+    ASSERT_NO_FATAL_FAILURE(runProgram("2-second-run", toTheStagesDetail(), {{1050, "1-detail-after-the-restart"}}));
     const TreeDump again = tree("2-second-run", "1-detail-after-the-restart");
     EXPECT_TRUE(again.shows("CraftStageDetailBeginPopup"));
     const std::vector<const rapidjson::Value*> after = reviewIcons(again);
@@ -149,7 +149,7 @@ TEST_F(UserStageRoadProgramTest, AStageLikedAndFavouritedAfterItsClearStaysSoAft
     EXPECT_EQ(colourOf(*after[0]), FAVOURITE_YELLOW);
     EXPECT_EQ(colourOf(*after[1]), LIKED_BLUE);
     EXPECT_TRUE(near(shownAt(shot("2-second-run", "1-detail-after-the-restart"), *after[0]), FAVOURITE_YELLOW));
-    const rapidjson::Document afterSecondRun = store();
+    const rapidjson::Document afterSecondRun = saved().store();
     EXPECT_EQ(listOf(afterSecondRun, "likes", player), std::vector<std::string> {PLAYED_STAGE});
     EXPECT_EQ(listOf(afterSecondRun, "favorites", player), favourites);
 }
@@ -159,17 +159,17 @@ TEST_F(UserStageRoadProgramTest, AStageMadeAndPublishedIsInTheOwnStagesAndTheNew
     // The hub's add button into the own stages, their add button, template 0 with its two
     // balls, the palette's box into the middle, the test play cleared by a funnel on the box,
     // publish, and the share offer closed.
-    const std::string make = toTheHub() + road::tap(540, 966, 570) + road::tap(640, 1066, 65) +
-        road::tap(720, 213, 352) + road::tap(780, 75, 40) + road::stroke(830, {{300, 60}, {568, 250}}) +
-        road::tap(900, 648, 590) + road::stroke(1000, {{240, 398}, {568, 332}, {900, 398}}) +
-        road::tap(1400, 718, 135) + road::tap(1660, 973, 515);
+    const std::string make = toTheHub() + road::tap(600, 966, 570) + road::tap(820, 1066, 65) +
+        road::tap(900, 213, 352) + road::tap(960, 75, 40) + road::stroke(1010, {{300, 60}, {568, 250}}) +
+        road::tap(1080, 648, 590) + road::stroke(1180, {{240, 398}, {568, 332}, {900, 398}}) +
+        road::tap(1580, 718, 135) + road::tap(1810, 973, 515);
     ASSERT_NO_FATAL_FAILURE(runProgram("1-first-run", make,
-                                       {{630, "1-own-stages"},
-                                        {880, "2-editor-with-the-box"},
-                                        {1250, "3-test-play-cleared"},
-                                        {1390, "4-publish-question"},
-                                        {1650, "5-published"},
-                                        {1800, "6-own-stages-after-publishing"}}));
+                                       {{800, "1-own-stages"},
+                                        {1060, "2-editor-with-the-box"},
+                                        {1420, "3-test-play-cleared"},
+                                        {1570, "4-publish-question"},
+                                        {1800, "5-published"},
+                                        {2010, "6-own-stages-after-publishing"}}));
     EXPECT_TRUE(cardsShowingTheBox(tree("1-first-run", "1-own-stages"), "MyStageLevelCard").empty());
     EXPECT_EQ(tree("1-first-run", "2-editor-with-the-box").sceneClass(), "EditorScene");
     EXPECT_TRUE(tree("1-first-run", "3-test-play-cleared").shows("BallContactEffect"));
@@ -179,10 +179,10 @@ TEST_F(UserStageRoadProgramTest, AStageMadeAndPublishedIsInTheOwnStagesAndTheNew
     EXPECT_EQ(own.sceneClass(), "LevelSelectScene");
     EXPECT_EQ(cardsShowingTheBox(own, "MyStageLevelCard").size(), 1u);
 
-    const std::string player = SavedGame(dataFolder()).text("id");
+    const std::string player = saved().userText("id");
     ASSERT_FALSE(player.empty()) << "the player logged in";
-    EXPECT_EQ(SavedGame(dataFolder()).text("publishing_stage_count"), "1");
-    const rapidjson::Document afterPublishing = store();
+    EXPECT_EQ(saved().userText("publishing_stage_count"), "1");
+    const rapidjson::Document afterPublishing = saved().store();
     std::vector<std::string> published;
     for (const auto& stage : afterPublishing["stages"].GetArray()) {
         if (stage["user"]["user_id"].GetString() == player && stage["status"].GetInt() == 1) {
@@ -196,13 +196,13 @@ TEST_F(UserStageRoadProgramTest, AStageMadeAndPublishedIsInTheOwnStagesAndTheNew
     EXPECT_TRUE(near(shownAt(thumbnail, 568, 250), {150, 150, 150})) << thumbnail;
 
     ASSERT_NO_FATAL_FAILURE(runProgram(
-        "2-second-run", toTheHub() + road::tap(540, 966, 570) + road::tap(640, 101, 74) + road::tap(740, 434, 145),
-        {{630, "1-own-stages"}, {899, "2-new-arrivals"}}));
+        "2-second-run", toTheHub() + road::tap(600, 966, 570) + road::tap(820, 101, 74) + road::tap(920, 434, 145),
+        {{800, "1-own-stages"}, {1120, "2-new-arrivals"}}));
     EXPECT_EQ(cardsShowingTheBox(tree("2-second-run", "1-own-stages"), "MyStageLevelCard").size(), 1u);
     EXPECT_EQ(cardsShowingTheBox(tree("2-second-run", "2-new-arrivals"), "NewArrivalLevelCard"),
               std::vector<int> {0})
         << "the newest stage comes first";
-    EXPECT_EQ(SavedGame(dataFolder()).text("publishing_stage_count"), "1") << "as the service counts it at login";
+    EXPECT_EQ(saved().userText("publishing_stage_count"), "1") << "as the service counts it at login";
 }
 
 } // namespace
