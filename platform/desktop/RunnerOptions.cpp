@@ -2,6 +2,8 @@
 
 #include "platform/desktop/TextNumbers.h"
 
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -31,6 +33,7 @@ const char* RunnerOptions::usage()
            "  --platform FILE      settings of the desktop stand-ins (JSON)\n"
            "  --stats              print frame-time and draw-call statistics at exit\n"
            "  --offline            start no local game web service: the online screens fail\n"
+           "  --stage N            start in story stage N's play, past the title and the hub\n"
            "  --help               show this text\n";
 }
 
@@ -48,8 +51,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
             flag = true;
             continue;
         }
-        static const char* const withValue[] = {"--size",      "--frames", "--input",   "--screenshot",
-                                                "--dump-tree", "--data",   "--platform"};
+        static const char* const withValue[] = {"--size",      "--frames", "--input",    "--screenshot",
+                                                "--dump-tree", "--data",   "--platform", "--stage"};
         bool known = false;
         for (const char* name : withValue) {
             known = known || option == name;
@@ -77,6 +80,9 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
             valid = parseFrameOutput(value, &output);
             expected = "N:FILE with a frame number N of at least 1";
             (option == "--screenshot" ? options->screenshots : options->treeDumps).push_back(output);
+        } else if (option == "--stage") {
+            valid = TextNumbers::parseInt(value, 1, std::numeric_limits<int>::max(), &options->stage);
+            expected = "a stage number of at least 1";
         } else if (option == "--input") {
             options->inputFile = value;
         } else if (option == "--data") {

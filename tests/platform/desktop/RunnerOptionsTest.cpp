@@ -29,16 +29,18 @@ TEST(RunnerOptions, DefaultsWithoutArguments)
     EXPECT_TRUE(options.dataDir.empty());
     EXPECT_FALSE(options.stats);
     EXPECT_FALSE(options.offline);
+    EXPECT_EQ(options.stage, 0);
 }
 
 TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
 {
     RunnerOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--size", "1920x1080", "--frames", "120", "--input", "in.txt", "--screenshot",
-                       "10:a.png", "--screenshot", "120:dir/b:c.png", "--dump-tree", "5:tree.json", "--data", "/tmp/d",
-                       "--platform", "p.json", "--stats", "--offline"},
-                      &options, &error))
+    ASSERT_TRUE(
+        parse({"--headless",   "--size",     "1920x1080",    "--frames",        "120",         "--input",     "in.txt",
+               "--screenshot", "10:a.png",   "--screenshot", "120:dir/b:c.png", "--dump-tree", "5:tree.json", "--data",
+               "/tmp/d",       "--platform", "p.json",       "--stats",         "--offline",   "--stage",     "230"},
+              &options, &error))
         << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.width, 1920);
@@ -55,6 +57,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
     EXPECT_EQ(options.platformFile, "p.json");
     EXPECT_TRUE(options.stats);
     EXPECT_TRUE(options.offline);
+    EXPECT_EQ(options.stage, 230);
 }
 
 TEST(RunnerOptions, RefusesBadArgumentsWithAReason)
@@ -78,6 +81,8 @@ TEST(RunnerOptions, RefusesBadArgumentsWithAReason)
         {{"--dump-tree", "0:t.json"}, "--dump-tree \"0:t.json\": expected N:FILE"},
         {{"--frames", "10", "--screenshot", "11:late.png"}, "frame 11 of \"late.png\" is after the last frame (10)"},
         {{"--input", ""}, "--input needs a value"},
+        {{"--stage", "0"}, "--stage \"0\": expected a stage number"},
+        {{"--stage", "twelve"}, "--stage \"twelve\": expected a stage number"},
     };
     for (const Case& c : cases) {
         RunnerOptions options;
