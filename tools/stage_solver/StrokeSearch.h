@@ -11,8 +11,9 @@
 // Seeded random strokes of the kinds these puzzles are solved with, placed by the balls:
 // straight and bent strokes, ramps under a ball, pushers beside it, bridges and curves
 // between the balls, funnels and dropped weights, and two or three of them where the later
-// ones are drawn while the world runs. A hinted stage's hint strokes come first, then
-// shaken a little among the others.
+// ones are drawn while the world runs, and a catch between the balls followed by strokes
+// that push the balls off their rests towards it. A hinted stage's hint strokes come first,
+// then shaken a little among the others, also as the catch.
 class StrokeSearch {
 public:
     struct Candidate {
@@ -47,6 +48,7 @@ private:
     platform::Vec2 aBall();
     std::vector<platform::Vec2> oneShape(const char** family);
     Candidate shakenHint(float shake);
+    Candidate catchAndPush();
 
     std::vector<platform::Vec2> segment();
     std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
@@ -56,6 +58,7 @@ private:
     std::vector<platform::Vec2> curve();
     std::vector<platform::Vec2> funnel();
     std::vector<platform::Vec2> weight();
+    std::vector<platform::Vec2> catchBetweenBalls();
 
     platform::Vec2 _blue;
     platform::Vec2 _pink;
