@@ -173,7 +173,9 @@ bool DesktopRunner::setUp(std::string* error)
         auto silent = std::make_unique<SilentAudioDevice>();
         _silentAudio = silent.get();
         AudioEngine::getInstance()->setDevice(std::move(silent));
-        if (!Clock::isStopped()) {
+        if (_options.clockStart >= 0) {
+            Clock::setTime(static_cast<std::time_t>(_options.clockStart));
+        } else if (!Clock::isStopped()) {
             Clock::setMicroseconds(Clock::microseconds());
         }
         _clockStart = Clock::microseconds();

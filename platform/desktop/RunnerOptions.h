@@ -30,6 +30,8 @@ struct RunnerOptions {
     std::string dataDir;
     std::string platformFile;
     bool stats = false;
+    // Headless: the game's clock starts at these Unix seconds; below 0 at the system's time.
+    long long clockStart = -1;
     // The game starts no local game web service.
     bool offline = false;
     // A story stage the game starts in directly, after its start-up; 0: none.

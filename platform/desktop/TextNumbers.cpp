@@ -31,6 +31,16 @@ bool TextNumbers::parseInt(const std::string& text, int minimum, int maximum, in
     return true;
 }
 
+bool TextNumbers::parseEpochSeconds(const std::string& text, long long* seconds)
+{
+    long long parsed = 0;
+    if (!parseWhole(text, &parsed) || parsed < 0) {
+        return false;
+    }
+    *seconds = parsed;
+    return true;
+}
+
 bool TextNumbers::parseSize(const std::string& text, int maximumSide, int* width, int* height)
 {
     std::size_t cross = text.find('x');

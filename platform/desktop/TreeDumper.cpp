@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/FileUtils.h"
+#include "platform/text/Label.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -178,6 +179,11 @@ void writeNode(Writer& writer, const Node& node)
     writer.EndArray();
     writer.Key("body");
     writeBody(writer, node.getPhysicsBody());
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        const std::string& text = label->getString();
+        writer.Key("text");
+        writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    }
     writer.Key("children");
     writer.StartArray();
     for (const Node* child : node.getChildren()) {

@@ -12,8 +12,8 @@ class Node;
 //   {"frame": N, "window": [w, h], "scene": NODE}
 // where NODE holds the most-derived class, tag, name, position (in the parent's
 // space), world (the anchor point in scene space), anchor, size, scale, rotation,
-// z, visible, opacity, color, body (null or the physics body with its shapes) and
-// children. Numbers are written as the shortest decimals that read back exactly;
+// z, visible, opacity, color, body (null or the physics body with its shapes), a
+// label's text and children. Numbers are written as the shortest decimals that read back exactly;
 // NaN and infinities, which JSON cannot hold, as null.
 class TreeDumper {
 public:

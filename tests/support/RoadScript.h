@@ -53,6 +53,19 @@ inline int run(const std::string& root, const std::filesystem::path& folder, con
     return pclose(pipe);
 }
 
+// The events of the road script tests/app/road/<name> before the frame, without its comments.
+inline std::string scriptBefore(const std::string& name, unsigned int frame)
+{
+    std::ifstream script(std::string(PLINKORA_SOURCE_DIR) + "/tests/app/road/" + name);
+    std::string events;
+    for (std::string line; std::getline(script, line);) {
+        if (!line.empty() && line[0] != '#' && std::stoul(line) < frame) {
+            events += line + "\n";
+        }
+    }
+    return events;
+}
+
 inline std::string at(const platform::Vec2& point)
 {
     return " " + std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)) + "\n";

@@ -64,6 +64,16 @@ public:
                           [&](const rapidjson::Value& child) { return isOfClass(child, childClass); }));
     }
 
+    // The texts of the shown labels in the first shown node of the class, depth first.
+    std::vector<std::string> texts(const std::string& className) const
+    {
+        std::vector<std::string> found;
+        if (const rapidjson::Value* node = find(className)) {
+            collectTexts(*node, found);
+        }
+        return found;
+    }
+
     // The screen position of the first shown level card with the tag (its place in its cell).
     bool cardAt(int tag, float& x, float& y) const
     {
@@ -84,6 +94,19 @@ private:
         return nodeClass == className ||
             (nodeClass.size() > qualified.size() &&
              nodeClass.compare(nodeClass.size() - qualified.size(), qualified.size(), qualified) == 0);
+    }
+
+    static void collectTexts(const rapidjson::Value& node, std::vector<std::string>& texts)
+    {
+        if (!node["visible"].GetBool()) {
+            return;
+        }
+        if (node.HasMember("text")) {
+            texts.emplace_back(node["text"].GetString());
+        }
+        for (const auto& child : node["children"].GetArray()) {
+            collectTexts(child, texts);
+        }
     }
 
     static const rapidjson::Value* findIn(const rapidjson::Value& node, const std::string& className, int tag)

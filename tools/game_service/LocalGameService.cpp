@@ -1,12 +1,12 @@
 #include "tools/game_service/LocalGameService.h"
 
 #include "platform/render/Image.h"
+#include "platform/storage/Clock.h"
 #include "service/cloud/AWSUtil.h"
 #include "tools/game_service/ServiceCertificate.h"
 
 #include <rapidjson/document.h>
 
-#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -53,10 +53,10 @@ WebService::GetHandler pictureRoute(const std::string& png)
     };
 }
 
+// The game's clock: a headless run's own, so that its countdown and the answers agree.
 long long now()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return static_cast<long long>(platform::Clock::time());
 }
 
 } // namespace
@@ -66,7 +66,7 @@ LocalGameService::LocalGameService(const std::string& folder, int port)
       _certificate(makeCertificate(folder)),
       _store(folder + "/" + STORE_FILE),
       _service(_certificate, port),
-      _festival(_service),
+      _festival(_service, now),
       _profile(_service, &_store),
       _storage(_service, AWSUtil::S3_BUCKET)
 {

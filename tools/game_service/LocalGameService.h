@@ -16,6 +16,7 @@ namespace game_service {
 // the uploaded objects. Everything it keeps lives in one folder: its own certificate and
 // key, the store file and the uploads. The first start seeds it: a festival running for
 // seven days from then, user stages in every folder, a notice and a house ad.
+// Its time is the game's clock, so a headless run's festival runs out on the run's own time.
 class LocalGameService {
 public:
     static constexpr const char* STORE_FILE = "store.json";

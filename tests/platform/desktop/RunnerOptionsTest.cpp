@@ -29,6 +29,7 @@ TEST(RunnerOptions, DefaultsWithoutArguments)
     EXPECT_TRUE(options.dataDir.empty());
     EXPECT_FALSE(options.stats);
     EXPECT_FALSE(options.offline);
+    EXPECT_LT(options.clockStart, 0) << "the system's time";
     EXPECT_EQ(options.stage, 0);
 }
 
@@ -36,11 +37,12 @@ TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
 {
     RunnerOptions options;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--headless",   "--size",     "1920x1080",    "--frames",        "120",         "--input",     "in.txt",
-               "--screenshot", "10:a.png",   "--screenshot", "120:dir/b:c.png", "--dump-tree", "5:tree.json", "--data",
-               "/tmp/d",       "--platform", "p.json",       "--stats",         "--offline",   "--stage",     "230"},
-              &options, &error))
+    ASSERT_TRUE(parse({"--headless",      "--size",      "1920x1080",    "--frames",  "120",
+                       "--input",         "in.txt",      "--screenshot", "10:a.png",  "--screenshot",
+                       "120:dir/b:c.png", "--dump-tree", "5:tree.json",  "--data",    "/tmp/d",
+                       "--platform",      "p.json",      "--stats",      "--offline", "--clock",
+                       "1800000000",      "--stage",     "230"},
+                      &options, &error))
         << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.width, 1920);
@@ -57,6 +59,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
     EXPECT_EQ(options.platformFile, "p.json");
     EXPECT_TRUE(options.stats);
     EXPECT_TRUE(options.offline);
+    EXPECT_EQ(options.clockStart, 1800000000);
     EXPECT_EQ(options.stage, 230);
 }
 
@@ -81,6 +84,8 @@ TEST(RunnerOptions, RefusesBadArgumentsWithAReason)
         {{"--dump-tree", "0:t.json"}, "--dump-tree \"0:t.json\": expected N:FILE"},
         {{"--frames", "10", "--screenshot", "11:late.png"}, "frame 11 of \"late.png\" is after the last frame (10)"},
         {{"--input", ""}, "--input needs a value"},
+        {{"--clock", "-1"}, "--clock \"-1\": expected whole seconds"},
+        {{"--clock", "1.5"}, "--clock \"1.5\": expected whole seconds"},
         {{"--stage", "0"}, "--stage \"0\": expected a stage number"},
         {{"--stage", "twelve"}, "--stage \"twelve\": expected a stage number"},
     };

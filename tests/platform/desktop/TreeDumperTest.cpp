@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsShapeEdgeSegment.h"
 #include "platform/physics/PhysicsShapePolygon.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Label.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -59,5 +60,20 @@ TEST(TreeDumper, ShapesOfEveryKindAndANullScene)
 
     ASSERT_FALSE(tree.Parse(TreeDumper::dump(nullptr, 1, Size(1136.0f, 640.0f)).c_str()).HasParseError());
     EXPECT_TRUE(tree["scene"].IsNull());
+    AutoreleasePool::getInstance().drain();
+}
+
+TEST(TreeDumper, ALabelCarriesItsTextAndOtherNodesNone)
+{
+    Node* node = Node::create();
+    node->retain();
+    Label* label = Label::createWithSystemFont("1 / 3", "", 28);
+    ASSERT_NE(label, nullptr);
+    node->addChild(label);
+    rapidjson::Document tree;
+    ASSERT_FALSE(tree.Parse(TreeDumper::dump(node, 1, Size(1136.0f, 640.0f)).c_str()).HasParseError());
+    EXPECT_FALSE(tree["scene"].HasMember("text"));
+    EXPECT_STREQ(tree["scene"]["children"][0]["text"].GetString(), "1 / 3");
+    node->release();
     AutoreleasePool::getInstance().drain();
 }

@@ -2,6 +2,7 @@
 
 #include "app/common/CipherKeys.h"
 #include "core/Cipher.h"
+#include "platform/storage/Clock.h"
 #include "service/cloud/AWSUtil.h"
 #include "tests/support/TestWebService.h"
 #include "tools/game_service/ServiceCertificate.h"
@@ -186,6 +187,27 @@ TEST_F(LocalGameServiceTest, AFestivalBegunOverAWeekAgoIsOver)
     const rapidjson::Document global = answer(service, "v1/game/global_info", "platform=2");
     EXPECT_EQ(global["festival"]["display"]["term"]["begin"].GetInt64(), 1000);
     EXPECT_EQ(global["festival"]["display"]["remain"]["end_sec"].GetInt64(), 0);
+}
+
+TEST_F(LocalGameServiceTest, TheFestivalRunsOutOnTheGamesClock)
+{
+    constexpr long long START = 1800000000;
+    struct SystemClockAfterwards {
+        ~SystemClockAfterwards() { platform::Clock::useSystemClock(); }
+    } restore;
+    platform::Clock::setTime(START);
+    LocalGameService service(folder.string());
+    auto remainingSeconds = [&service] {
+        return answer(service, "v1/game/global_info", "platform=2")["festival"]["display"]["remain"]["end_sec"]
+            .GetInt64();
+    };
+    EXPECT_EQ(remainingSeconds(), WEEK_SECONDS);
+    platform::Clock::advance(static_cast<double>(WEEK_SECONDS - 10));
+    EXPECT_EQ(remainingSeconds(), 10);
+    const rapidjson::Document festivals = answer(service, "v1/festival/info", "platform=2");
+    EXPECT_EQ(festivals["festivals"][0]["display"]["remain"]["end_sec"].GetInt64(), 10);
+    platform::Clock::advance(10.0);
+    EXPECT_EQ(remainingSeconds(), 0);
 }
 
 TEST_F(LocalGameServiceTest, MakesItsOwnCertificateOnceReadableByTheUserAloneAndNoOtherIsTrusted)
