@@ -20,6 +20,9 @@ constexpr int CURVE_POINTS = 24;
 constexpr float LATEST_NEXT_STROKE = 150.0f;
 // A push follows the catch or the push before it that many frames after at most.
 constexpr float LATEST_PUSH = 40.0f;
+// After a starting tap the strokes wait that long, while balls in the air fall to rest.
+constexpr float EARLIEST_AFTER_TAP = 40.0f;
+constexpr float LATEST_AFTER_TAP = 150.0f;
 
 Vec2 lerp(const Vec2& from, const Vec2& to, float t)
 {
@@ -128,12 +131,13 @@ StrokeSearch::Candidate StrokeSearch::catchAndPush()
         candidate.strokes.push_back(catchStroke);
         candidate.family = "catch-push";
     }
-    const float pushed = uniform(0.0f, 1.0f);
+    // Most tries push both balls, the others one of them.
+    const float which = uniform(0.0f, 1.0f);
     std::vector<std::pair<Vec2, Vec2>> pushes;
-    if (pushed < 0.7f || pushed >= 0.85f) {
+    if (which < 0.7f || which >= 0.85f) {
         pushes.emplace_back(_blue, _pink);
     }
-    if (pushed < 0.85f) {
+    if (which < 0.85f) {
         pushes.emplace_back(_pink, _blue);
     }
     for (const auto& [ball, other] : pushes) {
@@ -146,6 +150,21 @@ StrokeSearch::Candidate StrokeSearch::catchAndPush()
             candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_PUSH));
         candidate.strokes.push_back(push);
     }
+    return candidate;
+}
+
+StrokeSearch::Candidate StrokeSearch::afterStartingTap(Candidate candidate)
+{
+    FingerStroke tap;
+    tap.path = {_blue};
+    tap.startFrame = FIRST_FRAME;
+    const unsigned int delay =
+        tap.endFrame() + static_cast<unsigned int>(uniform(EARLIEST_AFTER_TAP, LATEST_AFTER_TAP)) - FIRST_FRAME;
+    for (FingerStroke& stroke : candidate.strokes) {
+        stroke.startFrame += delay;
+    }
+    candidate.strokes.insert(candidate.strokes.begin(), tap);
+    candidate.startedByTap = true;
     return candidate;
 }
 
@@ -176,13 +195,15 @@ Vec2 StrokeSearch::aBall()
 
 StrokeSearch::Candidate StrokeSearch::next()
 {
-    if (!_hint.empty() && (!_hintTried || chance(0.3f))) {
-        const float shake = _hintTried ? uniform(0.0f, 30.0f) : 0.0f;
-        _hintTried = true;
-        return shakenHint(shake);
+    // The hint as given, then after a starting tap, then shaken among the others.
+    if (!_hint.empty() && (_hintTries < 2 || chance(0.3f))) {
+        const float shake = _hintTries < 2 ? 0.0f : uniform(0.0f, 30.0f);
+        const bool tapFirst = _hintTries == 1 || (_hintTries > 1 && chance(0.5f));
+        ++_hintTries;
+        return tapFirst ? afterStartingTap(shakenHint(shake)) : shakenHint(shake);
     }
     if (chance(0.15f)) {
-        return catchAndPush();
+        return chance(0.3f) ? afterStartingTap(catchAndPush()) : catchAndPush();
     }
     Candidate candidate;
     const float strokes = uniform(0.0f, 1.0f);
@@ -201,7 +222,7 @@ StrokeSearch::Candidate StrokeSearch::next()
     if (count > 1) {
         candidate.family = count == 2 ? "pair" : "three";
     }
-    return candidate;
+    return chance(0.15f) ? afterStartingTap(candidate) : candidate;
 }
 
 std::vector<Vec2> StrokeSearch::oneShape(const char** family)
