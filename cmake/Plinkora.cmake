@@ -49,30 +49,23 @@ function(plinkora_folder_sources target)
   endif()
 endfunction()
 
-# plinkora_test(NAME [WARN_MISSING_RESOURCES] [NO_WHOLE_RUN] SOURCES a_test.cpp DEPS lib ...): one
-# GoogleTest executable registered with CTest. A missing sprite frame or shader file fails the test
-# that asked for it; with WARN_MISSING_RESOURCES (fixtures that do not load every sheet yet) it is
-# printed. Each case is a CTest test of its own, and NAME.whole runs the program once through, so
+# plinkora_test(NAME [NO_WHOLE_RUN] SOURCES a_test.cpp DEPS lib ...): one GoogleTest executable
+# registered with CTest. A missing sprite frame or shader file fails the test that asked for it.
+# Each case is a CTest test of its own, and NAME.whole runs the program once through, so
 # state one case leaves behind fails the next; NO_WHOLE_RUN leaves that out for programs that take
 # minutes.
 function(plinkora_test name)
-  cmake_parse_arguments(ARG "WARN_MISSING_RESOURCES;NO_WHOLE_RUN" "" "SOURCES;DEPS" ${ARGN})
-  set(missing_resources fail)
-  if(ARG_WARN_MISSING_RESOURCES)
-    set(missing_resources warn)
-  endif()
+  cmake_parse_arguments(ARG "NO_WHOLE_RUN" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PLINKORA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} plinkora_test_support)
   target_compile_definitions(${name} PRIVATE PLINKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       PLINKORA_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output/${name}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-      ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   if(NOT ARG_NO_WHOLE_RUN)
     add_test(NAME ${name}.whole COMMAND ${name})
     # Alone: its cases write the same scratch files as their one-case runs.
-    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
-        ENVIRONMENT PLINKORA_MISSING_RESOURCES=${missing_resources})
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
   endif()
   add_dependencies(${name} plinkora_data_files)
 endfunction()

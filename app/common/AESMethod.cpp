@@ -1,9 +1,9 @@
 #include "app/common/AESMethod.h"
 
-#include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -16,11 +16,6 @@ struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
-struct BioDeleter {
-    void operator()(BIO* bio) const { BIO_free_all(bio); }
-};
-using BioChain = std::unique_ptr<BIO, BioDeleter>;
 
 std::string untilFirstNul(const std::string& text)
 {
@@ -136,18 +131,11 @@ bool AESMethod::decryptEVP(const std::vector<unsigned char>& cipherBytes, std::s
 
 std::string AESMethod::encryptBase64(const std::vector<unsigned char>& bytes)
 {
-    BioChain chain(BIO_push(BIO_new(BIO_f_base64()), BIO_new(BIO_s_mem())));
-    if (!chain) {
-        return {};
-    }
-    BIO_set_flags(chain.get(), BIO_FLAGS_BASE64_NO_NL);
-    if (BIO_write(chain.get(), bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()) ||
-        BIO_flush(chain.get()) != 1) {
-        return {};
-    }
-    char* encoded = nullptr;
-    const long length = BIO_get_mem_data(chain.get(), &encoded);
-    return length > 0 ? std::string(encoded, static_cast<std::size_t>(length)) : std::string();
+    std::string encoded((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), bytes.data(),
+                                       static_cast<int>(bytes.size()));
+    encoded.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return encoded;
 }
 
 bool AESMethod::decryptBase64(const std::string& text, std::vector<unsigned char>& bytes)
@@ -155,16 +143,14 @@ bool AESMethod::decryptBase64(const std::string& text, std::vector<unsigned char
     if (text.empty() || !isStrictBase64(text)) {
         return false;
     }
-    BioChain chain(BIO_push(BIO_new(BIO_f_base64()), BIO_new_mem_buf(text.data(), static_cast<int>(text.size()))));
-    if (!chain) {
-        return false;
-    }
-    BIO_set_flags(chain.get(), BIO_FLAGS_BASE64_NO_NL);
     bytes.resize(text.size() / 4 * 3);
-    const int length = BIO_read(chain.get(), bytes.data(), static_cast<int>(bytes.size()));
-    if (length < 0) {
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                       static_cast<int>(text.size()));
+    // The block decoder counts the bytes that the "=" padding stands for.
+    const std::size_t padding = static_cast<std::size_t>(std::count(text.end() - 2, text.end(), '='));
+    if (length < 0 || static_cast<std::size_t>(length) < padding) {
         return false;
     }
-    bytes.resize(static_cast<std::size_t>(length));
+    bytes.resize(static_cast<std::size_t>(length) - padding);
     return true;
 }

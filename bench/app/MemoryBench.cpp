@@ -11,8 +11,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,13 +73,13 @@ void BM_GamePeakResidentMemoryThroughTitleHubAndPlay(benchmark::State& state)
 }
 BENCHMARK(BM_GamePeakResidentMemoryThroughTitleHubAndPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same walk with llvmpipe rasterising on the calling thread: what its rasteriser
-// threads and the frames they keep queued add to the figure above. No goal; the
-// thread count stays the user's setting, as one thread draws several times slower.
-void BM_GamePeakResidentMemoryWithOneRasteriserThread(benchmark::State& state)
+// The same walk with llvmpipe's rasteriser threads, one a core as in a window (headless
+// runs draw on the calling thread unless told otherwise): what the threads and the frames
+// they keep queued add to the figure above. No goal.
+void BM_GamePeakResidentMemoryWithRasteriserThreads(benchmark::State& state)
 {
-    reportGamePeak(state, "LP_NUM_THREADS=0");
+    reportGamePeak(state, "LP_NUM_THREADS=" + std::to_string(std::max(1u, std::thread::hardware_concurrency())));
 }
-BENCHMARK(BM_GamePeakResidentMemoryWithOneRasteriserThread)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GamePeakResidentMemoryWithRasteriserThreads)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

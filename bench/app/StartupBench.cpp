@@ -3,7 +3,8 @@
 // an empty data folder every time (the grid papers are drawn and saved); the warm start
 // finds the folder that an untimed first run filled.
 //
-// Goal: the cold start to the first title frame at most 0.3 s.
+// Goals: the cold start to the first title frame at most 0.3 s, and its CPU time at most
+// 2.5 times the engine alone's (cpu_ratio beside goal_ratio, the two run by turns).
 // Last measured (15 cores, load average about 10, so above the figures at load 1): cold
 // 325 ms and warm 301 ms here; alternating runs of the previous and this program gave cold
 // 418 -> 287 ms and warm 338 -> 247 ms (medians of 10). What is left: the GL context (about
@@ -27,15 +28,23 @@ constexpr int FIRST_TITLE_FRAME = 55;
 
 enum class DataFolder { EMPTY_EVERY_TIME, KEPT };
 
+std::filesystem::path dataFolder()
+{
+    return std::filesystem::temp_directory_path() / ("plinkora_startup_bench_" + std::to_string(::getpid()));
+}
+
+std::vector<std::string> headlessArguments(int frames)
+{
+    return {"--headless", "--frames", std::to_string(frames), "--data", dataFolder().string()};
+}
+
 // Times whole runs of the program headless; cpu_ms is the runs' own CPU time (user and
 // system) a run. A run that fails or logs a missing shader fails the benchmark.
 void runProgram(benchmark::State& state, const std::string& program, int frames, DataFolder kept)
 {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("plinkora_startup_bench_" + std::to_string(::getpid()));
+    const std::filesystem::path data = dataFolder();
     std::filesystem::remove_all(data);
-    const std::vector<std::string> arguments {"--headless", "--frames", std::to_string(frames), "--data",
-                                              data.string()};
+    const std::vector<std::string> arguments = headlessArguments(frames);
     std::string failure = kept == DataFolder::KEPT ? ProgramRun::run(program, arguments).failure() : "";
     double cpuSeconds = 0.0;
     for (auto _ : state) {
@@ -71,6 +80,39 @@ void BM_GameColdStartToFirstTitleFrame(benchmark::State& state)
     runProgram(state, PLINKORA_GAME_PROGRAM, FIRST_TITLE_FRAME, DataFolder::EMPTY_EVERY_TIME);
 }
 BENCHMARK(BM_GameColdStartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Goal: cpu_ratio at most 2.5. Each iteration runs the engine alone, then the game's cold
+// start, so a change of the machine's load falls on both.
+void BM_GameColdStartCpuOverTheEmptyEngine(benchmark::State& state)
+{
+    const std::filesystem::path data = dataFolder();
+    double engineSeconds = 0.0;
+    double gameSeconds = 0.0;
+    std::string failure;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        const ProgramRun engine = ProgramRun::run(PLINKORA_EMPTY_ENGINE_PROGRAM, headlessArguments(1));
+        std::filesystem::remove_all(data);
+        const ProgramRun game = ProgramRun::run(PLINKORA_GAME_PROGRAM, headlessArguments(FIRST_TITLE_FRAME));
+        failure = !engine.failure().empty() ? engine.failure() : game.failure();
+        if (!failure.empty()) {
+            break;
+        }
+        engineSeconds += engine.cpuSeconds();
+        gameSeconds += game.cpuSeconds();
+    }
+    std::filesystem::remove_all(data);
+    if (failure.empty() && engineSeconds <= 0.0) {
+        failure = "the engine alone took no measurable CPU time";
+    }
+    if (!failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    state.counters["cpu_ratio"] = gameSeconds / engineSeconds;
+    state.counters["goal_ratio"] = 2.5;
+}
+BENCHMARK(BM_GameColdStartCpuOverTheEmptyEngine)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_GameWarmStartToFirstTitleFrame(benchmark::State& state)
 {

@@ -13,12 +13,12 @@ std::string symbol(const std::string& name)
     return "builder_symbol_" + name + ".png";
 }
 
-// Each icon twice in a row, with the two kinds in the given order.
-void appendPairs(List& list, std::initializer_list<const char*> names, object::Type first, object::Type second)
+// Each icon twice in a row, dynamic then static, as the object generator builds the pair.
+void appendPairs(List& list, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
-        list.emplace_back(symbol(name), first);
-        list.emplace_back(symbol(name), second);
+        list.emplace_back(symbol(name), object::DYNAMIC_PE_WRAPPED);
+        list.emplace_back(symbol(name), object::STATIC_PE_WRAPPED);
     }
 }
 
@@ -29,15 +29,13 @@ List christmas()
                 {"christmas_bell", "christmas_caribou", "christmas_gingerbreadman", "christmas_santaclaus",
                  "christmas_snowman", "christmas_star", "christmas_socks", "christmas_socks", "christmas_socks",
                  "christmas_candy", "christmas_candy", "christmas_present", "christmas_present", "christmas_present",
-                 "christmas_sleigh", "christmas_sleigh_big"},
-                object::DYNAMIC_PE_WRAPPED, object::STATIC_PE_WRAPPED);
+                 "christmas_sleigh", "christmas_sleigh_big"});
     list.emplace_back(symbol("christmas_snow"), object::CHRISTMAS_SNOW);
     list.emplace_back(symbol("christmas_snowbig"), object::CHRISTMAS_SNOW_BIG);
-    appendPairs(list, {"christmas_star2"}, object::DYNAMIC_PE_WRAPPED, object::STATIC_PE_WRAPPED);
+    appendPairs(list, {"christmas_star2"});
     list.emplace_back(symbol("christmas_tree"), object::STATIC_PE_WRAPPED);
-    appendPairs(list, {"christmas_bell_solo", "christmas_candle_red", "christmas_candle_green"},
-                object::DYNAMIC_PE_WRAPPED, object::STATIC_PE_WRAPPED);
-    list.emplace_back(symbol("christmas_candle_green"), object::DYNAMIC_PE_WRAPPED);
+    appendPairs(list, {"christmas_bell_solo", "christmas_candle_red", "christmas_candle_green"});
+    list.emplace_back(symbol("christmas_candle_green"), object::STATIC_PE_WRAPPED);
     return list;
 }
 
@@ -70,8 +68,7 @@ List japan()
                        "japan_tea",
                        "japan_teapot",
                        "japan_tower",
-                       "japan_umbrella"},
-                object::STATIC_PE_WRAPPED, object::DYNAMIC_PE_WRAPPED);
+                       "japan_umbrella"});
     return list;
 }
 
@@ -83,8 +80,7 @@ List love()
                        "love_rose",    "love_strawberry", "love_sweets_brown", "love_sweets_pink",  "love_petal",
                        "love_balloon", "love_bouquet",    "love_bear",         "love_ring",         "love_cake_1",
                        "love_cake_2",  "love_cake_3",     "love_heart_angel",  "love_heart_devil",  "love_present_big",
-                       "love_arrow",   "love_bow",        "love_chocolate",    "love_letter_open"},
-                object::STATIC_PE_WRAPPED, object::DYNAMIC_PE_WRAPPED);
+                       "love_arrow",   "love_bow",        "love_chocolate",    "love_letter_open"});
     return list;
 }
 

@@ -99,14 +99,18 @@ void FestivalGameResultScene::onEnterTransitionDidFinish()
     }
 }
 
+bool FestivalGameResultScene::savesClearPicture() const
+{
+    return getData()->isCompleted();
+}
+
 void FestivalGameResultScene::saveClearImage()
 {
     // No file name is made from an id that is no stage number.
     if (!FestivalStageNumber::read(stageId())) {
         return;
     }
-    if (platform::RenderTexture* picture =
-            ImageUtil::createImageRenderTexture(getData()->getPlayedLevel(), getData()->getGraphType())) {
+    if (platform::RenderTexture* picture = takeClearPicture()) {
         // The render texture reloads the cached texture of the file once it is written.
         picture->saveToFile(ImageUtil::getFestivalClearImageName(festivalId(), stageId()), platform::Image::Format::PNG,
                             true);

@@ -93,14 +93,11 @@ RenderTexture* ImageUtil::renderAtOwnSize(Node* node)
     return texture;
 }
 
-RenderTexture* ImageUtil::createImageRenderTexture(Level* level, GraphPaper::Type)
+RenderTexture* ImageUtil::createImageRenderTexture(StageImageNode* picture, Level* level)
 {
-    StageImageNode* node = StageImageNode::create(level);
-    if (node == nullptr) {
-        return nullptr;
-    }
-    addFeatherOfLevel(node, level);
-    return renderAtOwnSize(node);
+    picture->removeGraphPaper();
+    addFeatherOfLevel(picture, level);
+    return renderAtOwnSize(picture);
 }
 
 void ImageUtil::save(RenderTexture* texture, const std::string& fileName, const Callback& done)

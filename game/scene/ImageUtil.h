@@ -43,8 +43,9 @@ public:
     static platform::Sprite* createClearImage(const stage::Information& stage);
     static platform::Sprite* createFestivalClearImage(int festivalId, const std::string& stageId);
 
-    // The ended picture of a played level with its pen figure, no paper; null on failure.
-    static platform::RenderTexture* createImageRenderTexture(Level* level, GraphPaper::Type type);
+    // The ended picture of a played level with its pen figure, no paper, drawn from the
+    // level's picture already made; null on failure.
+    static platform::RenderTexture* createImageRenderTexture(StageImageNode* picture, Level* level);
     // The level on its paper with the pen figure and the share cover, as "clearImage.png".
     static void saveStageClearShareImage(Level* level, GraphPaper::Type type, const Callback& done);
     // A user-made stage on plain paper with the share cover, as "shareImage.png".

@@ -78,8 +78,18 @@ bool StageImageNode::initWithLevel(Level* level)
 void StageImageNode::setGraphPaper(GraphPaper::Type type)
 {
     const int spacing = getScale() >= 1.0f ? PAPER_SPACING : SMALL_PAPER_SPACING;
-    if (GraphPaper* paper = GraphPaper::create(getContentSize(), spacing, type)) {
-        addChild(paper, Z_PAPER);
+    removeGraphPaper();
+    _paper = GraphPaper::create(getContentSize(), spacing, type);
+    if (_paper != nullptr) {
+        addChild(_paper, Z_PAPER);
+    }
+}
+
+void StageImageNode::removeGraphPaper()
+{
+    if (_paper != nullptr) {
+        _paper->removeFromParent();
+        _paper = nullptr;
     }
 }
 

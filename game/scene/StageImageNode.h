@@ -36,6 +36,7 @@ public:
     static StageImageNode* create(const std::string& json);
 
     void setGraphPaper(GraphPaper::Type type);
+    void removeGraphPaper();
     void setLogo(LogoType type);
     void setFeather(int penIndex, const platform::Vec2& position);
     platform::Vec2 getLogoPosition(LogoType type, platform::Node* logo);
@@ -43,4 +44,6 @@ public:
 private:
     StageImageNode() = default;
     bool initWithLevel(Level* level);
+
+    GraphPaper* _paper = nullptr;
 };

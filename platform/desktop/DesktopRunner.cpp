@@ -28,6 +28,7 @@
 #include "platform/storage/FileUtils.h"
 
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cmath>
@@ -128,6 +129,9 @@ bool DesktopRunner::setUp(std::string* error)
 
     application->initGLContextAttrs();
     if (_options.headless) {
+        // Frames nobody watches are drawn on this thread: rasteriser threads would cost more
+        // CPU and keep more frames' memory. A thread count the user set stays.
+        ::setenv("LP_NUM_THREADS", "0", 0);
         auto* view = HeadlessView::create(_options.width, _options.height, error);
         _view = view;
         _surface = view != nullptr ? view->getSurface() : nullptr;

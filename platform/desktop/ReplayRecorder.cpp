@@ -1,9 +1,9 @@
 #include "platform/desktop/ReplayRecorder.h"
 
 #include "platform/render/FramebufferReader.h"
-#include "platform/render/Texture2D.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -20,11 +20,11 @@ void ReplayRecorder::frameDrawn(bool recording, bool paused, const Rect& shown)
     }
     _sinceCopy = 0;
     if (_frames.size() == MAX_FRAMES) {
-        Vector<Texture2D*> kept;
+        std::vector<PackedFrame> kept;
         for (std::size_t i = 0; i < _frames.size(); i += 2) {
-            kept.pushBack(_frames.at(i));
+            kept.push_back(std::move(_frames[i]));
         }
-        _frames = kept;
+        _frames = std::move(kept);
         _step *= 2;
     }
     capture(shown);
@@ -32,17 +32,16 @@ void ReplayRecorder::frameDrawn(bool recording, bool paused, const Rect& shown)
 
 void ReplayRecorder::capture(const Rect& shown)
 {
-    auto* texture = new Texture2D();
-    texture->autorelease();
-    const Size size(static_cast<float>(FRAME_WIDTH), static_cast<float>(FRAME_HEIGHT));
-    if (!texture->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, FRAME_WIDTH, FRAME_HEIGHT, size) ||
-        !FramebufferReader::copyIntoTexture(texture->getName(), FRAME_WIDTH, FRAME_HEIGHT,
-                                            static_cast<int>(shown.origin.x), static_cast<int>(shown.origin.y),
-                                            static_cast<int>(shown.size.width), static_cast<int>(shown.size.height))) {
+    PackedFrame frame = PackedFrame::pack(
+        FramebufferReader::readScaled(static_cast<int>(shown.origin.x), static_cast<int>(shown.origin.y),
+                                      static_cast<int>(shown.size.width), static_cast<int>(shown.size.height),
+                                      FRAME_WIDTH, FRAME_HEIGHT),
+        FRAME_WIDTH, FRAME_HEIGHT);
+    if (frame.empty()) {
         std::fprintf(stderr, "plinkora: cannot keep a frame of the recording\n");
         return;
     }
-    _frames.pushBack(texture);
+    _frames.push_back(std::move(frame));
 }
 
 } // namespace platform

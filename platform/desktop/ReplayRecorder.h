@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/base/Rect.h"
-#include "platform/base/Vector.h"
-#include "platform/render/Texture2D.h"
+#include "platform/desktop/PackedFrame.h"
+
+#include <vector>
 
 namespace platform {
 
@@ -21,14 +22,14 @@ public:
     // After every drawn frame, with the default framebuffer bound; `shown` in pixels.
     void frameDrawn(bool recording, bool paused, const Rect& shown);
 
-    const Vector<Texture2D*>& getFrames() const { return _frames; }
+    const std::vector<PackedFrame>& getFrames() const { return _frames; }
     // Drawn frames between two kept copies.
     unsigned int getStep() const { return _step; }
 
 private:
     void capture(const Rect& shown);
 
-    Vector<Texture2D*> _frames;
+    std::vector<PackedFrame> _frames;
     unsigned int _step = FIRST_STEP;
     unsigned int _sinceCopy = 0;
     bool _wasRecording = false;

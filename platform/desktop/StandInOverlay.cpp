@@ -141,23 +141,31 @@ void StandInOverlay::showAchievements(const std::vector<std::string>& unlocked)
     addText(unlocked.empty() ? _localize("STANDIN_ACHIEVEMENTS_NONE") : lines, TEXT_FONT_SIZE, CONTENT_TOP);
 }
 
-void StandInOverlay::showReplay(const Vector<Texture2D*>& frames, float frameSeconds)
+void StandInOverlay::showReplay(const std::vector<PackedFrame>& frames, float frameSeconds)
 {
     openCard(Kind::REPLAY, "STANDIN_REPLAY_TITLE");
     if (frames.empty()) {
         addText(_localize("STANDIN_REPLAY_EMPTY"), TEXT_FONT_SIZE, CONTENT_TOP);
         return;
     }
+    auto* shown = new (std::nothrow) Texture2D();
+    if (shown == nullptr) {
+        return;
+    }
+    shown->autorelease();
+    if (!frames.front().unpackInto(shown)) {
+        return;
+    }
     _replayFrames = frames;
     _frameSeconds = frameSeconds;
     _replayFrame = 0;
     _secondsLeft = frameSeconds > 0.0f ? frameSeconds : -1.0f;
-    _replaySprite = Sprite::createWithTexture(frames.at(0));
+    _replaySprite = Sprite::createWithTexture(shown);
     if (_replaySprite == nullptr) {
         return;
     }
     // Rows come bottom-up from the framebuffer: the sprite is flipped back.
-    const Size size = frames.at(0)->getContentSize();
+    const Size size = shown->getContentSize();
     const float scale = REPLAY_HEIGHT / size.height;
     _replaySprite->setScale(scale, -scale);
     // The copies hold the framebuffer's alpha; the picture is drawn whole.
@@ -240,7 +248,7 @@ void StandInOverlay::update(float dt)
     case Kind::REPLAY:
         while (_secondsLeft <= 0.0f && _replaySprite != nullptr) {
             _replayFrame = (_replayFrame + 1) % _replayFrames.size();
-            _replaySprite->setTexture(_replayFrames.at(_replayFrame));
+            _replayFrames[_replayFrame].unpackInto(_replaySprite->getTexture());
             _secondsLeft += _frameSeconds;
         }
         break;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/base/Vector.h"
-#include "platform/render/Texture2D.h"
+#include "platform/desktop/PackedFrame.h"
 #include "platform/scene/Node.h"
 
 #include <functional>
@@ -43,7 +42,7 @@ public:
     void showShare(const std::string& file);
     void showAchievements(const std::vector<std::string>& unlocked);
     // The frames played over and over, each shown for the seconds.
-    void showReplay(const Vector<Texture2D*>& frames, float frameSeconds);
+    void showReplay(const std::vector<PackedFrame>& frames, float frameSeconds);
     // Counts the seconds down; negative seconds show no count.
     void showAd(bool video, float seconds);
     // Takes down the ad's card, when it is up.
@@ -75,7 +74,8 @@ private:
     LayerColor* _dimmer = nullptr;
     Label* _secondsLabel = nullptr;
     Sprite* _replaySprite = nullptr;
-    Vector<Texture2D*> _replayFrames;
+    // The sprite's texture holds the shown one, unpacked.
+    std::vector<PackedFrame> _replayFrames;
     float _frameSeconds = 0.0f;
     std::size_t _replayFrame = 0;
     // Seconds left of a notice's or an ad's time, or of the replay frame's; negative: none.

@@ -13,6 +13,7 @@
 #include "platform/scene/Scheduler.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
 #include <limits>
@@ -70,10 +71,13 @@ bool PhysicsWorld::init()
         return false;
     }
     cpSpaceSetGravity(_space, toCP(DEFAULT_GRAVITY));
-    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space);
-    handler->beginFunc = beginCallback;
-    handler->separateFunc = separateCallback;
-    handler->userData = this;
+    // Every pair meets the space's own default handler, which calls no wildcard handlers;
+    // asking for it through cpSpaceAddDefaultCollisionHandler would make every contact look
+    // up two wildcard handlers and call them on every step.
+    cpCollisionHandler& handler = _space->defaultHandler;
+    handler.beginFunc = beginCallback;
+    handler.separateFunc = separateCallback;
+    handler.userData = this;
     return true;
 }
 

@@ -13,6 +13,32 @@
 
 namespace platform {
 
+namespace {
+
+// Clipping nodes being visited, this one included.
+int& openClippingCount()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
+ClippingNode::OpenClipping::OpenClipping()
+{
+    ++openClippingCount();
+}
+
+ClippingNode::OpenClipping::~OpenClipping()
+{
+    --openClippingCount();
+}
+
+int ClippingNode::openClippings()
+{
+    return openClippingCount();
+}
+
 ClippingNode* ClippingNode::create()
 {
     return createWithInit<ClippingNode>(&ClippingNode::init);
@@ -137,31 +163,35 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     }
     std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     float z = getGlobalZOrder();
+    const OpenClipping open;
     // Shared by the three commands of this visit.
     auto state = std::make_shared<DrawState>();
     retain();
     auto self = std::shared_ptr<ClippingNode>(this, [](ClippingNode* node) { node->release(); });
 
     renderer->pushGroup(z);
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->beginStencil(r, state.get()); },
         getModelViewTransform());
-    bool alphaTest = _alphaThreshold < 1.0f && _alphaTestState != nullptr;
+    // Below a threshold of 0 (or NaN) every fragment is kept, as without the test; the
+    // renderer leaves out stencil cells over clear texels, which the test drops.
+    bool alphaTest = _alphaThreshold >= 0.0f && _alphaThreshold < 1.0f && _alphaTestState != nullptr;
     if (alphaTest) {
         renderer->pushProgramOverride(_alphaTestState);
     }
-    renderer->pushStencilCommands();
+    // Clippings nested deeper than the stencil bits go unclipped.
+    renderer->pushStencilCommands(_inverted && openClippings() <= MAX_STENCIL_DEPTH);
     _stencil->visit(renderer, getModelViewTransform(), flags | FLAGS_TRANSFORM_DIRTY);
     renderer->popStencilCommands();
     if (alphaTest) {
         renderer->popProgramOverride();
     }
     state->stencilBox = stencilSceneBox();
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->endStencil(r, *state); },
         getModelViewTransform());
     Node::visit(renderer, parentTransform, flags);
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [self, state](Renderer* r, const AffineTransform&, std::uint32_t) { self->restoreStencil(r, state.get()); },
         getModelViewTransform());
     renderer->popGroup();

@@ -61,6 +61,15 @@ private:
         ScissorClip scissor;
     };
 
+    // Counts the clipping nodes whose visit is under way.
+    struct OpenClipping {
+        OpenClipping();
+        ~OpenClipping();
+        OpenClipping(const OpenClipping&) = delete;
+        OpenClipping& operator=(const OpenClipping&) = delete;
+    };
+    static int openClippings();
+
     // The box the stencil draws in, when the clipping can be limited to it.
     std::optional<Rect> stencilSceneBox() const;
     void beginStencil(Renderer* renderer, DrawState* state);

@@ -41,21 +41,21 @@ Image* FramebufferReader::readPixels(int x, int y, int width, int height)
     return image;
 }
 
-bool FramebufferReader::copyIntoTexture(GLuint textureName, int textureWidth, int textureHeight, int x, int y,
-                                        int width, int height)
+std::vector<std::uint8_t> FramebufferReader::readScaled(int x, int y, int width, int height, int scaledWidth,
+                                                        int scaledHeight)
 {
-    if (textureName == 0 || textureWidth <= 0 || textureHeight <= 0 || width <= 0 || height <= 0) {
-        return false;
+    if (scaledWidth <= 0 || scaledHeight <= 0 || width <= 0 || height <= 0) {
+        return {};
     }
     std::vector<std::uint8_t> source = readBottomUp(x, y, width, height);
-    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(textureWidth) * static_cast<std::size_t>(textureHeight) *
+    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(scaledWidth) * static_cast<std::size_t>(scaledHeight) *
                                      4);
-    for (int ty = 0; ty < textureHeight; ++ty) {
-        int y0 = ty * height / textureHeight;
-        int y1 = std::max(y0 + 1, (ty + 1) * height / textureHeight);
-        for (int tx = 0; tx < textureWidth; ++tx) {
-            int x0 = tx * width / textureWidth;
-            int x1 = std::max(x0 + 1, (tx + 1) * width / textureWidth);
+    for (int ty = 0; ty < scaledHeight; ++ty) {
+        int y0 = ty * height / scaledHeight;
+        int y1 = std::max(y0 + 1, (ty + 1) * height / scaledHeight);
+        for (int tx = 0; tx < scaledWidth; ++tx) {
+            int x0 = tx * width / scaledWidth;
+            int x1 = std::max(x0 + 1, (tx + 1) * width / scaledWidth);
             unsigned sum[4] = {0, 0, 0, 0};
             for (int sy = y0; sy < y1; ++sy) {
                 const std::uint8_t* row = source.data() + (static_cast<std::size_t>(sy) * width) * 4;
@@ -66,11 +66,24 @@ bool FramebufferReader::copyIntoTexture(GLuint textureName, int textureWidth, in
                 }
             }
             auto count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
-            std::uint8_t* out = scaled.data() + (static_cast<std::size_t>(ty) * textureWidth + tx) * 4;
+            std::uint8_t* out = scaled.data() + (static_cast<std::size_t>(ty) * scaledWidth + tx) * 4;
             for (int c = 0; c < 4; ++c) {
                 out[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
             }
         }
+    }
+    return scaled;
+}
+
+bool FramebufferReader::copyIntoTexture(GLuint textureName, int textureWidth, int textureHeight, int x, int y,
+                                        int width, int height)
+{
+    if (textureName == 0) {
+        return false;
+    }
+    const std::vector<std::uint8_t> scaled = readScaled(x, y, width, height, textureWidth, textureHeight);
+    if (scaled.empty()) {
+        return false;
     }
     GLStateCache::bindTexture2D(0, textureName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

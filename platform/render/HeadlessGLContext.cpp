@@ -42,20 +42,21 @@ void* loadProc(const char* name)
 
 } // namespace
 
-std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(int width, int height, std::string* error)
+std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(int width, int height, std::string* error,
+                                                             const HeadlessGLContext* sharedWith)
 {
     if (width <= 0 || height <= 0) {
         fail(error, "frame size must be positive");
         return nullptr;
     }
     std::unique_ptr<HeadlessGLContext> context(new HeadlessGLContext(width, height));
-    if (!context->initialize(error)) {
+    if (!context->initialize(error, sharedWith)) {
         return nullptr;
     }
     return context;
 }
 
-bool HeadlessGLContext::initialize(std::string* error)
+bool HeadlessGLContext::initialize(std::string* error, const HeadlessGLContext* sharedWith)
 {
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) != EGL_TRUE) {
@@ -84,7 +85,8 @@ bool HeadlessGLContext::initialize(std::string* error)
         return fail(error, "OpenGL ES is not available");
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    EGLContext shareGroup = sharedWith != nullptr ? static_cast<EGLContext>(sharedWith->_context) : EGL_NO_CONTEXT;
+    EGLContext context = eglCreateContext(display, config, shareGroup, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
         return fail(error, "cannot create an OpenGL ES 2.0 context");
     }

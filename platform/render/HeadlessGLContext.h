@@ -13,8 +13,10 @@ namespace platform {
 // colour buffer and a stencil buffer that is attached only while clipping draws.
 class HeadlessGLContext : public GLSurface {
 public:
-    // Null with the reason in `error` when EGL or the framebuffer cannot be set up.
-    static std::unique_ptr<HeadlessGLContext> create(int width, int height, std::string* error = nullptr);
+    // Null with the reason in `error` when EGL or the framebuffer cannot be set up. With
+    // `sharedWith`, textures, buffers and programs of either context are valid in both.
+    static std::unique_ptr<HeadlessGLContext> create(int width, int height, std::string* error = nullptr,
+                                                     const HeadlessGLContext* sharedWith = nullptr);
     ~HeadlessGLContext() override;
 
     HeadlessGLContext(const HeadlessGLContext&) = delete;
@@ -31,7 +33,7 @@ public:
 
 private:
     HeadlessGLContext(int width, int height) : _width(width), _height(height) {}
-    bool initialize(std::string* error);
+    bool initialize(std::string* error, const HeadlessGLContext* sharedWith);
 
     int _width;
     int _height;

@@ -276,6 +276,7 @@ void RenderTexture::saveToFile(const std::string& fileName, Image::Format format
     afterNextRender([self, fullPath, format, isRGBA, callback](Image* image) {
         const bool saved = image != nullptr && format == Image::Format::PNG && !FileUtils::hasParentSegment(fullPath) &&
             image->saveToFile(fullPath, !isRGBA);
+        safeRelease(image);
         finishSave(self.get(), fullPath, saved, callback);
     });
 }
@@ -286,10 +287,12 @@ void RenderTexture::saveToFileInBackground(const std::string& fileName, bool isR
     auto self = keepAlive(this);
     afterNextRender([self, fullPath, isRGBA, callback](Image* image) {
         if (image == nullptr || FileUtils::hasParentSegment(fullPath)) {
+            safeRelease(image);
             finishSave(self.get(), fullPath, false, callback);
             return;
         }
         auto write = ImageFileWriter::getInstance()->write(*image, fullPath, !isRGBA);
+        image->release();
         // Never told in the render that read the pixels.
         Renderer::getInstance()->addPostRenderTask(
             [self, fullPath, callback, write] { finishWhenWritten(self, fullPath, callback, write); });
@@ -311,11 +314,7 @@ void RenderTexture::afterNextRender(std::function<void(Image* image)> withPixels
             *captured = image;
         },
         AffineTransform::IDENTITY);
-    renderer->addPostRenderTask([captured, withPixels]() {
-        Image* image = *captured;
-        withPixels(image);
-        safeRelease(image);
-    });
+    renderer->addPostRenderTask([captured, withPixels]() { withPixels(*captured); });
 }
 
 void RenderTexture::onEnter()

@@ -81,7 +81,8 @@ private:
     void attachDepthStencil();
     Image* readPixels();
     // Hands the pixels, read once the queued drawing has run, to `withPixels` after that
-    // render (null when they could not be read).
+    // render (null when they could not be read); `withPixels` owns the image's reference,
+    // so the pixels can go before whoever waits on them is told.
     void afterNextRender(std::function<void(Image* image)> withPixels);
 
     int _width = 0;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace platform {
 
@@ -214,7 +215,10 @@ bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState*
                      vertexCount,
                      _indices.size(),
                      indexCount,
-                     isOpaque(texture, state, blend, vertices, vertexCount)};
+                     isOpaque(texture, state, blend, vertices, vertexCount),
+                     _stencilCommandDepth > 0,
+                     false,
+                     false};
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = vertices[i];
         Vec2 position = transform.apply(Vec2(vertex.x, vertex.y));
@@ -276,15 +280,12 @@ const std::uint16_t* Renderer::quadIndices(std::size_t quadCount)
 bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const
 {
     if (_stencilCommandDepth == 0 || _programOverrides.empty() || texture == nullptr ||
-        !texture->getTexelBlocks().hasOpaque()) {
+        !(texture->getTexelBlocks().hasOpaque() || texture->getTexelBlocks().hasClear())) {
         return false;
     }
     GLProgramState* state = _programOverrides.back();
     if (state == nullptr ||
         state->getGLProgram() != GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_ALPHA_TEST)) {
-        return false;
-    }
-    if (quadCount * STENCIL_CELLS * STENCIL_CELLS * 4 > MAX_COMMAND_VERTICES) {
         return false;
     }
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
@@ -299,54 +300,158 @@ bool Renderer::splitsStencilQuads(Texture2D* texture, const Vertex* vertices, st
     return true;
 }
 
+namespace {
+
+float mix(float a, float b, float f)
+{
+    return f == 0.0f ? a : f == 1.0f ? b : a + f * (b - a);
+}
+
+// The point of the quad at parameters s and t along its sides: the quad's own corners come
+// out exact, and on an upright quad x depends on s alone and y on t alone, so cells that
+// share a side's parameter share its coordinate.
+Vertex pointOfQuad(const Vertex* quad, float s, float t)
+{
+    Vertex point = quad[0];
+    point.x = mix(mix(quad[0].x, quad[1].x, s), mix(quad[2].x, quad[3].x, s), t);
+    point.y = mix(mix(quad[0].y, quad[1].y, s), mix(quad[2].y, quad[3].y, s), t);
+    point.u = mix(mix(quad[0].u, quad[1].u, s), mix(quad[2].u, quad[3].u, s), t);
+    point.v = mix(mix(quad[0].v, quad[1].v, s), mix(quad[2].v, quad[3].v, s), t);
+    return point;
+}
+
+} // namespace
+
+void Renderer::splitStencilCell(const Texture2D& texture, const Vertex* quad, bool upright, const CellSpan& span,
+                                int depth, StencilCells* cells)
+{
+    const Vertex corners[4] = {pointOfQuad(quad, span.s0, span.t0), pointOfQuad(quad, span.s1, span.t0),
+                               pointOfQuad(quad, span.s0, span.t1), pointOfQuad(quad, span.s1, span.t1)};
+    const TexelBlockMap::Range sampled = sampledTexels(texture, corners);
+    const TexelBlockMap& blocks = texture.getTexelBlocks();
+    if (blocks.isClear(sampled.left, sampled.top, sampled.right, sampled.bottom)) {
+        // The alpha test drops every fragment of clear texels.
+        return;
+    }
+    // A parallelogram's cells stay one grid, as cells of different sizes could leave gaps
+    // between them; an upright quad's mixed cells are cut further while they span texels
+    // enough.
+    const bool opaque = blocks.isOpaque(sampled.left, sampled.top, sampled.right, sampled.bottom);
+    const bool fine = sampled.right - sampled.left < STENCIL_CELL_TEXELS ||
+        sampled.bottom - sampled.top < STENCIL_CELL_TEXELS || depth >= STENCIL_MAX_DEPTH;
+    if ((!upright && depth < STENCIL_GRID_DEPTH) || (upright && !opaque && !fine)) {
+        const float sMiddle = (span.s0 + span.s1) / 2.0f;
+        const float tMiddle = (span.t0 + span.t1) / 2.0f;
+        const CellSpan quarters[4] = {{span.s0, span.t0, sMiddle, tMiddle},
+                                      {sMiddle, span.t0, span.s1, tMiddle},
+                                      {span.s0, tMiddle, sMiddle, span.t1},
+                                      {sMiddle, tMiddle, span.s1, span.t1}};
+        for (const CellSpan& quarter : quarters) {
+            splitStencilCell(texture, quad, upright, quarter, depth + 1, cells);
+        }
+        return;
+    }
+    (opaque ? cells->opaque : cells->tested).push_back(span);
+}
+
+void Renderer::mergeStencilCells(std::vector<CellSpan>* cells)
+{
+    // Neighbours in a row, then rows of one width above each other.
+    auto merge = [cells](auto order, auto joins, auto join) {
+        std::sort(cells->begin(), cells->end(), order);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < cells->size(); ++i) {
+            if (kept > 0 && joins((*cells)[kept - 1], (*cells)[i])) {
+                join(&(*cells)[kept - 1], (*cells)[i]);
+            } else {
+                (*cells)[kept++] = (*cells)[i];
+            }
+        }
+        cells->resize(kept);
+    };
+    merge([](const CellSpan& a, const CellSpan& b) { return std::tie(a.t0, a.t1, a.s0) < std::tie(b.t0, b.t1, b.s0); },
+          [](const CellSpan& a, const CellSpan& b) { return a.t0 == b.t0 && a.t1 == b.t1 && a.s1 == b.s0; },
+          [](CellSpan* a, const CellSpan& b) { a->s1 = b.s1; });
+    merge([](const CellSpan& a, const CellSpan& b) { return std::tie(a.s0, a.s1, a.t0) < std::tie(b.s0, b.s1, b.t0); },
+          [](const CellSpan& a, const CellSpan& b) { return a.s0 == b.s0 && a.s1 == b.s1 && a.t1 == b.t0; },
+          [](CellSpan* a, const CellSpan& b) { a->t1 = b.t1; });
+}
+
+void Renderer::appendCellQuads(const Vertex* quad, const std::vector<CellSpan>& cells, std::vector<Vertex>* vertices)
+{
+    for (const CellSpan& cell : cells) {
+        vertices->push_back(pointOfQuad(quad, cell.s0, cell.t0));
+        vertices->push_back(pointOfQuad(quad, cell.s1, cell.t0));
+        vertices->push_back(pointOfQuad(quad, cell.s0, cell.t1));
+        vertices->push_back(pointOfQuad(quad, cell.s1, cell.t1));
+    }
+}
+
+const Renderer::StencilCells& Renderer::stencilCellsOf(const Texture2D& texture, const Vertex* quad, bool upright)
+{
+    const std::array<float, 8> texCoords = {quad[0].u, quad[0].v, quad[1].u, quad[1].v,
+                                            quad[2].u, quad[2].v, quad[3].u, quad[3].v};
+    const std::uint64_t texelMap = texture.getTexelBlocks().getSerial();
+    auto kept = std::find_if(_stencilSplits.begin(), _stencilSplits.end(), [&](const StencilSplit& split) {
+        return split.texelMap == texelMap && split.texCoords == texCoords && split.upright == upright;
+    });
+    if (kept != _stencilSplits.end()) {
+        std::rotate(kept, kept + 1, _stencilSplits.end());
+        return _stencilSplits.back().cells;
+    }
+    if (_stencilSplits.size() >= KEPT_STENCIL_SPLITS) {
+        _stencilSplits.erase(_stencilSplits.begin());
+    }
+    StencilSplit split {texelMap, texCoords, upright, {}};
+    splitStencilCell(texture, quad, upright, CellSpan {0.0f, 0.0f, 1.0f, 1.0f}, 0, &split.cells);
+    if (upright) {
+        mergeStencilCells(&split.cells.opaque);
+        mergeStencilCells(&split.cells.tested);
+    }
+    _stencilSplits.push_back(std::move(split));
+    return _stencilSplits.back().cells;
+}
+
 bool Renderer::addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend,
                                        const Vertex* vertices, std::size_t quadCount, const AffineTransform& transform)
 {
-    // Each quad is cut into a grid of cells; cells over opaque texels keep every fragment,
-    // so they go without the texture and the alpha test.
-    constexpr int CELLS = static_cast<int>(STENCIL_CELLS);
-    std::vector<Vertex> opaqueCells;
-    std::vector<Vertex> testedCells;
+    // Each quad is cut into cells; cells over opaque texels keep every fragment, so they go
+    // without the texture and the alpha test, and cells over clear texels are left out.
+    // Stencil fragments only set a bit, so cells may overlap but must leave no gap: only an
+    // upright quad's cells, whose shared sides have one coordinate, are merged.
+    std::vector<Vertex> opaqueVertices;
+    std::vector<Vertex> testedVertices;
+    bool allUpright = true;
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
         const Vertex* c = vertices + quad * 4;
-        Vertex grid[CELLS + 1][CELLS + 1];
-        for (int row = 0; row <= CELLS; ++row) {
-            for (int column = 0; column <= CELLS; ++column) {
-                const float s = static_cast<float>(column) / CELLS;
-                const float t = static_cast<float>(row) / CELLS;
-                Vertex& point = grid[row][column];
-                point = c[0];
-                point.x = c[0].x + s * (c[1].x - c[0].x) + t * (c[2].x - c[0].x);
-                point.y = c[0].y + s * (c[1].y - c[0].y) + t * (c[2].y - c[0].y);
-                point.u = c[0].u + s * (c[1].u - c[0].u) + t * (c[2].u - c[0].u);
-                point.v = c[0].v + s * (c[1].v - c[0].v) + t * (c[2].v - c[0].v);
-            }
-        }
-        // The corners themselves stay exact.
-        grid[0][0] = c[0];
-        grid[0][CELLS] = c[1];
-        grid[CELLS][0] = c[2];
-        grid[CELLS][CELLS] = c[3];
-        for (int row = 0; row < CELLS; ++row) {
-            for (int column = 0; column < CELLS; ++column) {
-                const Vertex cell[4] = {grid[row][column], grid[row][column + 1], grid[row + 1][column],
-                                        grid[row + 1][column + 1]};
-                const TexelBlockMap::Range sampled = sampledTexels(*texture, cell);
-                const bool opaque =
-                    texture->getTexelBlocks().isOpaque(sampled.left, sampled.top, sampled.right, sampled.bottom);
-                std::vector<Vertex>& target = opaque ? opaqueCells : testedCells;
-                target.insert(target.end(), cell, cell + 4);
-            }
-        }
+        // Upright in the scene: x of the frame from x alone, y from y alone.
+        const bool upright = transform.b == 0.0f && transform.c == 0.0f && c[0].x == c[2].x && c[1].x == c[3].x &&
+            c[0].y == c[1].y && c[2].y == c[3].y;
+        allUpright = allUpright && upright;
+        const StencilCells& cells = stencilCellsOf(*texture, c, upright);
+        appendCellQuads(c, cells.opaque, &opaqueVertices);
+        appendCellQuads(c, cells.tested, &testedVertices);
+    }
+    GLProgramState* testState = _programOverrides.back();
+    if (opaqueVertices.size() > MAX_COMMAND_VERTICES || testedVertices.size() > MAX_COMMAND_VERTICES) {
+        return queueTriangles(globalZ, texture, testState, blend, vertices, quadCount * 4, quadIndices(quadCount),
+                              quadCount * 6, transform);
     }
     GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
         GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
-    const std::size_t opaqueQuads = opaqueCells.size() / 4;
-    const std::size_t testedQuads = testedCells.size() / 4;
-    return queueTriangles(globalZ, texture, colourState, blend, opaqueCells.data(), opaqueCells.size(),
-                          quadIndices(opaqueQuads), opaqueQuads * 6, transform) &&
-        queueTriangles(globalZ, texture, _programOverrides.back(), blend, testedCells.data(), testedCells.size(),
-                       quadIndices(testedQuads), testedQuads * 6, transform);
+    const std::size_t opaqueQuads = opaqueVertices.size() / 4;
+    const std::size_t testedQuads = testedVertices.size() / 4;
+    if (opaqueQuads > 0) {
+        if (!queueTriangles(globalZ, texture, colourState, blend, opaqueVertices.data(), opaqueVertices.size(),
+                            quadIndices(opaqueQuads), opaqueQuads * 6, transform)) {
+            return false;
+        }
+        // Cells upright in the scene, each a box of its own.
+        currentQueue().back().hidesFollowing =
+            allUpright && std::all_of(_stencilHides.begin(), _stencilHides.end(), [](bool hides) { return hides; });
+    }
+    return queueTriangles(globalZ, texture, testState, blend, testedVertices.data(), testedVertices.size(),
+                          quadIndices(testedQuads), testedQuads * 6, transform);
 }
 
 const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
@@ -380,25 +485,38 @@ const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blen
     return changed ? _visibleQuads.data() : vertices;
 }
 
+void Renderer::pushStencilCommands(bool hidesChildren)
+{
+    ++_stencilCommandDepth;
+    _stencilHides.push_back(hidesChildren);
+}
+
 void Renderer::popStencilCommands()
 {
     if (_stencilCommandDepth > 0) {
         --_stencilCommandDepth;
+        _stencilHides.pop_back();
     }
 }
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags)
 {
-    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false};
+    Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false, false, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
+}
+
+void Renderer::addStateCustom(float globalZ, CustomCallback callback, const AffineTransform& transform)
+{
+    addCustom(globalZ, std::move(callback), transform);
+    currentQueue().back().stateOnly = true;
 }
 
 void Renderer::pushGroup(float globalZ)
 {
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
-    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false};
+    Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false, false, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
 }
@@ -455,7 +573,7 @@ void Renderer::render()
     if (GLExtensions::supportsShareableVAOs()) {
         GLExtensions::bindVertexArray(0);
     }
-    executeQueue(0);
+    executeQueue(0, {});
     flush();
     _backdrop.endFrame();
     clearQueues();
@@ -506,27 +624,176 @@ bool Renderer::leavesTargetUnchanged(GLProgramState* state, const BlendFunc& ble
 
 bool Renderer::coversTarget(const Command& command) const
 {
-    if (command.type != CommandType::TRIANGLES || !command.opaque || command.vertexCount != 4 ||
-        command.indexCount != 6) {
+    if (!command.opaque || !uprightQuadBox(command)) {
         return false;
     }
-    // A quad of addQuads: bottom-left, bottom-right, top-left, top-right in its two
-    // triangles, upright when the corners share their edges.
+    const Vertex* quad = &_vertices[command.first];
+    const Vec2 a = toClipSpace(_projection, quad[0]);
+    const Vec2 b = toClipSpace(_projection, quad[3]);
+    return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f &&
+        std::max(a.y, b.y) >= 1.0f;
+}
+
+std::optional<Renderer::Box> Renderer::uprightQuadBox(const Command& command) const
+{
+    if (command.type != CommandType::TRIANGLES || command.vertexCount != 4 || command.indexCount != 6) {
+        return std::nullopt;
+    }
     static constexpr std::uint16_t QUAD_INDICES[6] = {0, 1, 2, 3, 2, 1};
     if (!std::equal(QUAD_INDICES, QUAD_INDICES + 6,
                     _indices.begin() + static_cast<std::ptrdiff_t>(command.indexStart))) {
-        return false;
+        return std::nullopt;
     }
     const Vertex* quad = &_vertices[command.first];
     const bool upright =
         quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y && quad[2].y == quad[3].y;
     if (!upright) {
+        return std::nullopt;
+    }
+    return boundingBox(command);
+}
+
+Renderer::Box Renderer::boundingBox(const Command& command) const
+{
+    const Vertex* vertices = &_vertices[command.first];
+    Box box {vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+    for (std::size_t i = 1; i < command.vertexCount; ++i) {
+        box.x0 = std::min(box.x0, vertices[i].x);
+        box.y0 = std::min(box.y0, vertices[i].y);
+        box.x1 = std::max(box.x1, vertices[i].x);
+        box.y1 = std::max(box.y1, vertices[i].y);
+    }
+    return box;
+}
+
+std::optional<Renderer::Box> Renderer::groupBox(std::size_t queueIndex) const
+{
+    // Empty until something is drawn.
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    Box box {FAR, FAR, -FAR, -FAR};
+    auto add = [&box](const Box& part) {
+        box = Box {std::min(box.x0, part.x0), std::min(box.y0, part.y0), std::max(box.x1, part.x1),
+                   std::max(box.y1, part.y1)};
+    };
+    for (const Command& command : _queues[queueIndex]) {
+        if (command.type == CommandType::TRIANGLES) {
+            add(boundingBox(command));
+        } else if (command.type == CommandType::GROUP) {
+            const std::optional<Box> inner = groupBox(command.first);
+            if (!inner) {
+                return std::nullopt;
+            }
+            add(*inner);
+        } else if (!command.stateOnly) {
+            return std::nullopt;
+        }
+    }
+    return box;
+}
+
+std::optional<Renderer::Box> Renderer::occludingBox(const Command& command) const
+{
+    if (!command.opaque || command.stencil) {
+        return std::nullopt;
+    }
+    return uprightQuadBox(command);
+}
+
+bool Renderer::isPlainQuad(const Command& command) const
+{
+    if (command.stencil || !isOverBlend(command.blend)) {
         return false;
     }
-    const Vec2 a = toClipSpace(_projection, quad[0]);
-    const Vec2 b = toClipSpace(_projection, quad[3]);
-    return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f &&
-        std::max(a.y, b.y) >= 1.0f;
+    // The colour program gives the vertex colour, the sprite program the vertex colour
+    // times the white texture's.
+    GLProgramState* colourState = GLProgramState::getOrCreateWithGLProgram(
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_POSITION_COLOR));
+    const bool plainProgram = command.state == nullptr || command.state == colourState;
+    Texture2D* white = TextureCache::getInstance()->getWhiteTexture();
+    const bool plainTexture = command.texture == nullptr || command.texture == white;
+    if (!plainProgram || !plainTexture || !uprightQuadBox(command)) {
+        return false;
+    }
+    const Vertex* c = &_vertices[command.first];
+    return std::all_of(c + 1, c + 4, [c](const Vertex& v) {
+        return v.r == c[0].r && v.g == c[0].g && v.b == c[0].b && v.a == c[0].a;
+    });
+}
+
+std::vector<Renderer::Visibility> Renderer::findHiddenCommands(const std::vector<Command>& commands, std::size_t first,
+                                                               const std::vector<Box>& coveredBy) const
+{
+    std::vector<Visibility> visibility(commands.size());
+    // Opaque boxes drawn later in the stretch, from the end back; those drawn after the
+    // group hide all of it.
+    std::vector<Box> later;
+    auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
+    // Cells of stencils that keep what follows them off their pixels, by the command.
+    std::vector<std::pair<std::size_t, Box>> holes;
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (command.type != CommandType::TRIANGLES || !command.hidesFollowing) {
+            continue;
+        }
+        for (std::size_t quad = 0; quad * 4 < command.vertexCount; ++quad) {
+            const Vertex* c = &_vertices[command.first + quad * 4];
+            holes.emplace_back(i, Box {std::min(c[0].x, c[3].x), std::min(c[0].y, c[3].y), std::max(c[0].x, c[3].x),
+                                       std::max(c[0].y, c[3].y)});
+        }
+    }
+    for (std::size_t i = commands.size(); i-- > first;) {
+        const Command& command = commands[i];
+        std::optional<Box> drawn;
+        if (command.type == CommandType::TRIANGLES && !command.stencil) {
+            drawn = boundingBox(command);
+        } else if (command.type == CommandType::GROUP) {
+            drawn = groupBox(command.first);
+        }
+        if (!drawn) {
+            // Custom commands may read the frame or change where and how drawing goes.
+            if (command.type != CommandType::TRIANGLES) {
+                later.clear();
+            }
+            continue;
+        }
+        std::vector<Box> covers = coveredBy;
+        covers.insert(covers.end(), later.begin(), later.end());
+        for (const auto& [stencil, hole] : holes) {
+            if (stencil < i) {
+                covers.push_back(hole);
+            }
+        }
+        const Box box = *drawn;
+        const bool plain = command.type == CommandType::TRIANGLES && isPlainQuad(command);
+        float largestHidden = 0.0f;
+        for (const Box& cover : covers) {
+            if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && box.x1 <= cover.x1 && box.y1 <= cover.y1) {
+                visibility[i].kind = Visibility::Kind::DROP;
+                break;
+            }
+            const Box hidden {std::max(box.x0, cover.x0), std::max(box.y0, cover.y0), std::min(box.x1, cover.x1),
+                              std::min(box.y1, cover.y1)};
+            if (plain && hidden.x0 < hidden.x1 && hidden.y0 < hidden.y1 && area(hidden) > largestHidden) {
+                largestHidden = area(hidden);
+                visibility[i].kind = Visibility::Kind::CUT;
+                visibility[i].hidden = hidden;
+            }
+        }
+        if (command.type == CommandType::GROUP) {
+            visibility[i].coveredBy = std::move(covers);
+        }
+        if (const std::optional<Box> cover = occludingBox(command)) {
+            // The largest few, so that many small quads take no long search.
+            auto smallest = std::min_element(later.begin(), later.end(),
+                                             [&area](const Box& a, const Box& b) { return area(a) < area(b); });
+            if (later.size() < MAX_OCCLUDERS) {
+                later.push_back(*cover);
+            } else if (area(*smallest) < area(*cover)) {
+                *smallest = *cover;
+            }
+        }
+    }
+    return visibility;
 }
 
 std::size_t Renderer::firstVisibleCommand(const std::vector<Command>& commands) const
@@ -579,7 +846,7 @@ void Renderer::clearFrameColour(bool covered)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
-void Renderer::executeQueue(std::size_t queueIndex)
+void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& coveredBy)
 {
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
@@ -588,11 +855,19 @@ void Renderer::executeQueue(std::size_t queueIndex)
     if (queueIndex == 0 && _frameClear) {
         clearFrameColour(!commands.empty() && coversTarget(commands[first]));
     }
+    // A first command over the frame may be copied from the backdrop; it stays whole.
+    const bool backdrop = queueIndex == 0 && !commands.empty() && coversTarget(commands[first]);
+    const std::vector<Visibility> visibility = findHiddenCommands(commands, backdrop ? first + 1 : first, coveredBy);
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {
         case CommandType::TRIANGLES:
-            if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
+            if (visibility[i].kind == Visibility::Kind::DROP) {
+                break;
+            }
+            if (visibility[i].kind == Visibility::Kind::CUT) {
+                appendUncoveredParts(command, visibility[i].hidden);
+            } else if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
                 appendToBatch(command);
             }
             break;
@@ -609,26 +884,28 @@ void Renderer::executeQueue(std::size_t queueIndex)
             break;
         }
         case CommandType::GROUP:
-            executeQueue(command.first);
+            if (visibility[i].kind != Visibility::Kind::DROP) {
+                executeQueue(command.first, visibility[i].coveredBy);
+            }
             break;
         }
     }
     _queues[queueIndex] = std::move(commands);
 }
 
-void Renderer::appendToBatch(const Command& command)
+bool Renderer::prepareBatch(const Command& command, std::size_t vertexCount)
 {
     Texture2D* texture = command.texture != nullptr ? command.texture : TextureCache::getInstance()->getWhiteTexture();
     GLuint textureName = texture != nullptr ? texture->getName() : 0;
     GLProgramState* state = command.state != nullptr ? command.state : _defaultState;
     if (state == nullptr) {
-        return;
+        return false;
     }
     // Opaque pixels come out the same under every over blend.
     const bool blendsAgree = command.blend == _batchBlend ||
         (isOverBlend(command.blend) && isOverBlend(_batchBlend) && (command.opaque || _batchOpaque));
     bool sameBatch = !_batchIndices.empty() && textureName == _batchTexture && state == _batchState && blendsAgree &&
-        _batchVertices.size() + command.vertexCount <= MAX_COMMAND_VERTICES;
+        _batchVertices.size() + vertexCount <= MAX_COMMAND_VERTICES;
     if (!sameBatch) {
         flush();
         _batchTexture = textureName;
@@ -639,11 +916,54 @@ void Renderer::appendToBatch(const Command& command)
         _batchBlend = command.blend;
         _batchOpaque = false;
     }
+    return true;
+}
+
+void Renderer::appendToBatch(const Command& command)
+{
+    if (!prepareBatch(command, command.vertexCount)) {
+        return;
+    }
     auto base = static_cast<std::uint16_t>(_batchVertices.size());
     _batchVertices.insert(_batchVertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(command.first),
                           _vertices.begin() + static_cast<std::ptrdiff_t>(command.first + command.vertexCount));
     for (std::size_t i = 0; i < command.indexCount; ++i) {
         _batchIndices.push_back(static_cast<std::uint16_t>(base + _indices[command.indexStart + i]));
+    }
+}
+
+void Renderer::appendUncoveredParts(const Command& command, const Box& hidden)
+{
+    const Box whole = boundingBox(command);
+    // Below and above the hidden box across the whole width, then beside it.
+    const Box parts[4] = {{whole.x0, whole.y0, whole.x1, hidden.y0},
+                          {whole.x0, hidden.y1, whole.x1, whole.y1},
+                          {whole.x0, hidden.y0, hidden.x0, hidden.y1},
+                          {hidden.x1, hidden.y0, whole.x1, hidden.y1}};
+    std::array<Box, 4> kept;
+    std::size_t keptCount = 0;
+    for (const Box& part : parts) {
+        if (part.x0 < part.x1 && part.y0 < part.y1) {
+            kept[keptCount++] = part;
+        }
+    }
+    if (keptCount == 0 || !prepareBatch(command, keptCount * 4)) {
+        return;
+    }
+    const Vertex& corner = _vertices[command.first];
+    for (std::size_t i = 0; i < keptCount; ++i) {
+        const Box& part = kept[i];
+        auto base = static_cast<std::uint16_t>(_batchVertices.size());
+        for (const Vec2& point : {Vec2(part.x0, part.y0), Vec2(part.x1, part.y0), Vec2(part.x0, part.y1),
+                                  Vec2(part.x1, part.y1)}) {
+            Vertex vertex = corner;
+            vertex.x = point.x;
+            vertex.y = point.y;
+            _batchVertices.push_back(vertex);
+        }
+        for (std::uint16_t index : {0, 1, 2, 3, 2, 1}) {
+            _batchIndices.push_back(static_cast<std::uint16_t>(base + index));
+        }
     }
 }
 
@@ -703,6 +1023,7 @@ void Renderer::clearQueues()
     _indices.clear();
     _programOverrides.clear();
     _stencilCommandDepth = 0;
+    _stencilHides.clear();
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/render/BlendFunc.h"
 #include "platform/render/GL.h"
 #include "platform/render/Mat4.h"
+#include "platform/render/TexelBlockMap.h"
 #include "platform/render/Vertex.h"
 
 #include <array>
@@ -31,7 +32,10 @@ class Texture2D;
 // blending: it joins a blended batch, and a batch of opaque commands alone draws
 // unblended. Triangle commands at the start of the frame that a later opaque quad
 // covers whole are not drawn, nor are fully transparent ones, nor quads that show only
-// clear texels under an over blend (outside clipping stencils, whose every fragment counts). A textured quad that
+// clear texels under an over blend (outside clipping stencils, whose every fragment counts).
+// Within a stretch of triangle commands, one wholly under an opaque upright quad drawn
+// later in the stretch is left out, and an upright quad of one plain colour partly under
+// one is drawn as the parts it leaves. A textured quad that
 // begins the frame over the whole of it is copied from a kept picture of it while it
 // stays the same (BackdropCache).
 class Renderer {
@@ -62,6 +66,11 @@ public:
     // A callback run at draw time with the node's transform and flags. Afterwards no
     // cached GL state is trusted.
     void addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags = 0);
+    // A callback that only changes the state the group it is in draws with (stencil,
+    // scissor, colour mask), put back by the group's end: it neither reads nor switches the
+    // target, so a group of such callbacks and triangles under an opaque quad drawn later
+    // is left out whole.
+    void addStateCustom(float globalZ, CustomCallback callback, const AffineTransform& transform);
     // Opens a group at the global z in the current queue; commands go into the group's
     // queue until the matching popGroup.
     void pushGroup(float globalZ);
@@ -70,8 +79,10 @@ public:
     void pushProgramOverride(GLProgramState* state);
     void popProgramOverride();
     // Around the commands of a clipping stencil: they are queued even when they would
-    // leave the colour unchanged.
-    void pushStencilCommands() { ++_stencilCommandDepth; }
+    // leave the colour unchanged. `hidesChildren`: where the stencil draws, the clipping's
+    // children are not drawn (an inverted clipping that clips), so the opaque upright cells
+    // of an alpha-tested stencil hide what comes after them in the group.
+    void pushStencilCommands(bool hidesChildren = false);
     void popStencilCommands();
     // Runs once the next render() has executed every command.
     void addPostRenderTask(std::function<void()> task);
@@ -137,6 +148,12 @@ private:
         std::size_t indexStart;
         std::size_t indexCount;
         bool opaque;
+        // Drawn into a clipping's stencil.
+        bool stencil;
+        // A custom command of addStateCustom.
+        bool stateOnly;
+        // Stencil quads whose pixels the commands after them in the group are not drawn on.
+        bool hidesFollowing;
     };
     struct CustomEntry {
         CustomCallback callback;
@@ -144,13 +161,41 @@ private:
         std::uint32_t flags;
     };
 
-    // Cells a side that alpha-tested stencil quads are cut into.
-    static constexpr std::size_t STENCIL_CELLS = 8;
+    // Alpha-tested stencil quads are cut into a grid of 2^depth cells a side; on a quad
+    // upright in the scene, cells over texels of mixed opacity are cut further, down to a
+    // few texel blocks, and cells that line up are joined.
+    static constexpr int STENCIL_GRID_DEPTH = 3;
+    static constexpr int STENCIL_MAX_DEPTH = 7;
+    static constexpr int STENCIL_CELL_TEXELS = 2 * TexelBlockMap::BLOCK;
+    // A cell by the parameters of its corners along the quad's two sides.
+    struct CellSpan {
+        float s0, t0, s1, t1;
+    };
+    struct StencilCells {
+        std::vector<CellSpan> opaque;
+        std::vector<CellSpan> tested;
+    };
+    // The cells of a quad depend on its texture's map and its corners' texture coordinates
+    // alone; those of the stencils of the last frames are kept.
+    struct StencilSplit {
+        std::uint64_t texelMap;
+        std::array<float, 8> texCoords;
+        bool upright;
+        StencilCells cells;
+    };
+    static constexpr std::size_t KEPT_STENCIL_SPLITS = 32;
+    const StencilCells& stencilCellsOf(const Texture2D& texture, const Vertex* quad, bool upright);
 
     Renderer();
 
     std::vector<Command>& currentQueue() { return _queues[_queueStack.back()]; }
-    void executeQueue(std::size_t queueIndex);
+    // Scene coordinates of a box: [x0, x1] x [y0, y1].
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    // `coveredBy`: opaque boxes drawn after the group the queue belongs to, in the stretch
+    // it is part of.
+    void executeQueue(std::size_t queueIndex, const std::vector<Box>& coveredBy);
     bool isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
                   std::size_t vertexCount) const;
     // Triangles that draw nothing visible: fully transparent under an over blend.
@@ -167,6 +212,13 @@ private:
     bool splitsStencilQuads(Texture2D* texture, const Vertex* vertices, std::size_t quadCount) const;
     bool addStencilQuadsByTexels(float globalZ, Texture2D* texture, const BlendFunc& blend, const Vertex* vertices,
                                  std::size_t quadCount, const AffineTransform& transform);
+    // Adds the cell's part of the quad to the opaque or the tested cells (none over clear
+    // texels), cut into smaller cells where that leaves fewer fragments to test.
+    static void splitStencilCell(const Texture2D& texture, const Vertex* quad, bool upright, const CellSpan& span,
+                                 int depth, StencilCells* cells);
+    // Joins cells that line up into one.
+    static void mergeStencilCells(std::vector<CellSpan>* cells);
+    static void appendCellQuads(const Vertex* quad, const std::vector<CellSpan>& cells, std::vector<Vertex>* vertices);
     // Of quads drawn with the default program, leaves out those whose texels, with every
     // neighbour filtering reaches, are all clear, and cuts the others down to the part that
     // reaches texels that are not; returns the quads to draw (in _visibleQuads when any
@@ -177,6 +229,33 @@ private:
     static QuadTrim trimToUnclearTexels(const Texture2D& texture, const Vertex* corners, std::array<Vertex, 4>* cut);
     // An opaque quad over the whole of clip space under the current projection.
     bool coversTarget(const Command& command) const;
+    // What is drawn of a command: all of it, none (under an opaque quad drawn later), or the
+    // part of its quad outside `hidden`.
+    struct Visibility {
+        enum class Kind { DRAW, DROP, CUT };
+        Kind kind = Kind::DRAW;
+        Box hidden {};
+        // Of a group drawn: the opaque boxes drawn after it that hide parts of it.
+        std::vector<Box> coveredBy;
+    };
+    // Opaque quads drawn later that a command is tested against.
+    static constexpr std::size_t MAX_OCCLUDERS = 8;
+    // The box of an opaque quad upright in the scene that hides what is under it.
+    std::optional<Box> occludingBox(const Command& command) const;
+    // An upright quad of one colour whose texture shows no detail, so parts of it draw the
+    // pixels the whole would.
+    bool isPlainQuad(const Command& command) const;
+    std::optional<Box> uprightQuadBox(const Command& command) const;
+    Box boundingBox(const Command& command) const;
+    // The box of all a group draws (empty, x0 > x1, when it draws nothing), when it holds
+    // only triangles, state callbacks and such groups.
+    std::optional<Box> groupBox(std::size_t queueIndex) const;
+    // Of the commands of a queue from `first` on: those under an opaque quad that a later
+    // command of the same stretch draws, a stretch being ended by custom commands and by
+    // groups other than those of groupBox, or under one of `coveredBy`. Stencil commands
+    // are drawn as they come.
+    std::vector<Visibility> findHiddenCommands(const std::vector<Command>& commands, std::size_t first,
+                                               const std::vector<Box>& coveredBy) const;
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
@@ -186,6 +265,11 @@ private:
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
+    // The parts of a plain quad outside the hidden box.
+    void appendUncoveredParts(const Command& command, const Box& hidden);
+    // Starts a batch for the command's texture, state and blend unless it joins the one
+    // being collected with that many more vertices; false when it cannot be drawn.
+    bool prepareBatch(const Command& command, std::size_t vertexCount);
     void ensureBuffers();
     void clearQueues();
 
@@ -196,8 +280,12 @@ private:
     std::vector<std::uint16_t> _indices;
     std::vector<GLProgramState*> _programOverrides;
     int _stencilCommandDepth = 0;
+    // Of each stencil bracket open, whether its stencil hides the children.
+    std::vector<bool> _stencilHides;
     // The quads of the command being added that show more than clear texels.
     std::vector<Vertex> _visibleQuads;
+    // Most recently used last.
+    std::vector<StencilSplit> _stencilSplits;
     std::vector<std::function<void()>> _postRenderTasks;
 
     // The batch being collected.

@@ -1,8 +1,15 @@
 #include "platform/render/TexelBlockMap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
+
+std::uint64_t TexelBlockMap::nextSerial()
+{
+    static std::atomic<std::uint64_t> serial {0};
+    return ++serial;
+}
 
 TexelBlockMap::TexelBlockMap(const std::uint8_t* pixels, int width, int height, std::size_t bytesPerPixel, Alpha alpha)
 {
@@ -65,6 +72,7 @@ void TexelBlockMap::addRows(const std::uint8_t* pixels, int top, int rows, std::
 
 void TexelBlockMap::finish()
 {
+    _serial = nextSerial();
     _clearBlocks = static_cast<std::size_t>(std::count(_clear.begin(), _clear.end(), true));
     _opaqueBlocks = static_cast<std::size_t>(std::count(_opaque.begin(), _opaque.end(), true));
     if (_clearBlocks == 0) {

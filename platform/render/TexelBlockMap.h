@@ -32,6 +32,9 @@ public:
     void addRows(const std::uint8_t* pixels, int top, int rows, std::size_t bytesPerPixel, Alpha alpha);
     void finish();
 
+    // A number no other map of this process, nor this one before its last change, had.
+    std::uint64_t getSerial() const { return _serial; }
+
     // Whether any block is clear, or opaque.
     bool hasClear() const { return _clearBlocks > 0; }
     bool hasOpaque() const { return _opaqueBlocks > 0; }
@@ -48,7 +51,9 @@ private:
     enum Kind : std::uint8_t { MIXED = 0, CLEAR = 1, OPAQUE = 2 };
 
     bool allOf(Kind kind, int left, int top, int right, int bottom) const;
+    static std::uint64_t nextSerial();
 
+    std::uint64_t _serial = nextSerial();
     int _width = 0;
     int _height = 0;
     int _blocksWide = 0;

@@ -345,11 +345,11 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransfor
     auto clip = std::make_shared<ScissorClip>();
     float z = getGlobalZOrder();
     renderer->pushGroup(z);
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [clip, world](Renderer* r, const AffineTransform&, std::uint32_t) { clip->begin(r, world); },
         getModelViewTransform());
     Layer::visit(renderer, parentTransform, flags);
-    renderer->addCustom(
+    renderer->addStateCustom(
         z, [clip](Renderer*, const AffineTransform&, std::uint32_t) { clip->end(); }, getModelViewTransform());
     renderer->popGroup();
 }

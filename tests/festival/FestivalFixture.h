@@ -8,9 +8,11 @@
 #include "player/web/PlinkoraRequest.h"
 #include "player/web/ServiceGameGlobalInfoRequest.h"
 #include "player/web/ServiceGameGlobalInfoResponse.h"
+#include "select/LevelSelectSceneData.h"
 #include "tests/select/StageSelectLayerFixture.h"
 #include "tools/game_service/FestivalRoutes.h"
 #include "tests/support/FrameLoop.h"
+#include "tests/support/GameSheets.h"
 #include "tests/support/TestWebService.h"
 
 #include <rapidjson/document.h>
@@ -22,8 +24,8 @@
 
 namespace festival_test {
 
-// The hub's running scene with the web API on the loopback test service, which answers
-// the festival routes, a stopped clock in Tokyo time and no festival announced.
+// The hub's running scene and sheets with the web API on the loopback test service, which
+// answers the festival routes, a stopped clock in Tokyo time and no festival announced.
 class FestivalFixture : public select_test::StageSelectLayerFixture {
 protected:
     static constexpr std::time_t NOW = 1798761600; // 2027-01-01 00:00:00 UTC
@@ -31,6 +33,8 @@ protected:
     void SetUp() override
     {
         StageSelectLayerFixture::SetUp();
+        sheets.hold(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, stage::Index(0, 0))
+                        ->getSpriteFramesFiles());
         platform::Clock::setTimeZone("JST-9");
         platform::Clock::setTime(NOW);
         savedResourceRoot = files()->getResourceRoot();
@@ -47,6 +51,7 @@ protected:
         PlinkoraRequest::PINS_CERTIFICATE = savedPinning;
         files()->setResourceRoot(savedResourceRoot);
         platform::Clock::useSystemClock();
+        sheets.release();
         StageSelectLayerFixture::TearDown();
     }
 
@@ -86,6 +91,7 @@ protected:
         return pack;
     }
 
+    GameSheets sheets;
     test_support::TestWebService service;
     game_service::FestivalRoutes routes {service};
     std::string savedResourceRoot;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/title/TitleSceneData.h"
 #include "platform/bridge/VideoRecordingStandIn.h"
 #include "platform/scene/EventTouch.h"
 #include "platform/scene/GLView.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/MenuItem.h"
 #include "tests/select/HubFixture.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,30 +26,15 @@ protected:
     void SetUp() override
     {
         HubFixture::SetUp();
-        for (const char* sheet : TITLE_SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(titleSheetPath(sheet)))
-                << sheet;
-        }
+        // The title scene the settings and the language restart at.
+        sheets.hold(TitleSceneData::create()->getSpriteFramesFiles());
         platform::Clock::setTime(NOW);
     }
 
     void TearDown() override
     {
         platform::Clock::useSystemClock();
-        for (const char* sheet : TITLE_SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(titleSheetPath(sheet));
-        }
         HubFixture::TearDown();
-    }
-
-    // The title scene the settings and the language restart at.
-    static constexpr const char* TITLE_SHEETS[] = {"title_scene", "logo_en"};
-
-    static std::string titleSheetPath(const char* sheet)
-    {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
-                                                 ".plist")
-            .string();
     }
 
     // The first string argument of each call of the method on the class.

@@ -1,40 +1,24 @@
 #pragma once
 
 #include "pen/PenFactory.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/scene/Scene.h"
 #include "tests/player/PlayerFixture.h"
-#include "tests/support/TestResources.h"
+#include "tests/support/SharedHeadlessContext.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-// The pen catalogue and its sheets from the build's resources on a small headless GL context,
-// under a running scene, so pen figures can be made.
+// The pen catalogue as the start-up reads it, on the shared small headless GL context, under
+// a running scene, so pen figures can be made from the build's sheets.
 class PenSheetFixture : public player_test::PlayerFixture {
 protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        previousRoot = files()->getResourceRoot();
-        useTestResources();
+        sharedHeadlessContext(8, 8);
         PenFactory::loadCategoryData();
         PenFactory::loadPenData();
         scene = startScene();
     }
-    void TearDown() override
-    {
-        files()->setResourceRoot(previousRoot);
-        PlayerFixture::TearDown();
-    }
 
-    std::unique_ptr<platform::HeadlessGLContext> context;
-    std::string previousRoot;
     platform::Scene* scene = nullptr;
 };

@@ -2,15 +2,16 @@
 
 #include "app/common/LocalizeManager.h"
 #include "core/localize/LabelUtils.h"
+#include "pen/PenFactory.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
+#include "select/LevelSelectSceneData.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/GameSheets.h"
 #include "tests/support/SharedHeadlessContext.h"
-#include "tests/support/TestResources.h"
 #include "tests/support/WindowlessView.h"
 
 #include <filesystem>
@@ -19,8 +20,8 @@
 namespace select_test {
 
 // A running physics scene in a 1136 x 640 design window drawn into a headless GL
-// context, with the generated sheets, an English font and the English strings loaded,
-// over a new player of the test's own.
+// context, with the pen catalogue, the sheets the start-up and the hub hold, an English font
+// and the English strings loaded, over a new player of the test's own.
 class CardFixture : public player_test::PlayerFixture {
 protected:
     static constexpr float FRAME_DT = 1.0f / 60.0f;
@@ -29,11 +30,12 @@ protected:
     {
         PlayerFixture::SetUp();
         sharedHeadlessContext(1136, 640);
-        useTestResources();
-        for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builtSheetPath(sheet)))
-                << sheet;
-        }
+        sheets.holdStartUpSheets();
+        // The pen catalogue, as the start-up reads it.
+        PenFactory::loadCategoryData();
+        PenFactory::loadPenData();
+        sheets.hold(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FOLDER_SELECT, stage::Index())
+                        ->getSpriteFramesFiles());
         zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH,
                                            resourceRoot() + "/res/fonts/NotoSans-Regular.ttf");
         LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
@@ -50,9 +52,7 @@ protected:
     {
         platform::Director::destroyInstance();
         platform::AutoreleasePool::getInstance().drain();
-        for (const char* sheet : SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath(sheet));
-        }
+        sheets.release();
         PlayerFixture::TearDown();
     }
 
@@ -95,10 +95,9 @@ protected:
     WindowlessView* view = nullptr;
     platform::Scene* scene = nullptr;
     platform::GLRenderHost* host = nullptr;
+    GameSheets sheets;
 
 private:
-    static constexpr const char* SHEETS[] = {"ui", "home_scene", "common", "countries", "picture", "gimmicks"};
-
     static std::string resourceRoot() { return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string(); }
 };
 

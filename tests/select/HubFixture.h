@@ -5,29 +5,20 @@
 #include "app/popup/Popup.h"
 #include "app/popup/PopupManager.h"
 #include "platform/render/LayerColor.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"
 #include "tests/support/DrawnBox.h"
 
-#include <filesystem>
 #include <string>
 
 namespace select_test {
 
-// The card fixture with the popups' sheet loaded as well; popups opened by a test
-// case are dropped with the popup manager at its end.
+// The card fixture whose popups opened by a test case are dropped with the popup manager
+// at its end.
 class HubFixture : public CardFixture {
 protected:
-    void SetUp() override
-    {
-        CardFixture::SetUp();
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(popupSheet()));
-    }
-
     void TearDown() override
     {
         PopupManager::destroyInstance();
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(popupSheet());
         CardFixture::TearDown();
     }
 
@@ -64,13 +55,6 @@ protected:
             << card.size.width << " x " << card.size.height;
         view->handleTouch(platform::TouchPhase::BEGAN, 0, test_support::drawnCentre(button));
         view->handleTouch(platform::TouchPhase::ENDED, 0, test_support::drawnCentre(button));
-    }
-
-private:
-    static std::string popupSheet()
-    {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/popup.plist")
-            .string();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "festival/data/FestivalTerm.h"
 #include "festival/data/FestivalUnlockedStagesData.h"
@@ -190,15 +191,14 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEver
 
     // Every third opening offers the festival's pen for a share while the player lacks it;
     // the offer starts by loading the pen's share picture.
-    const std::string penSheet = std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/category67_thumb.plist";
     const auto offered = [] {
-        return platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("share_plinkora_pen_get_67.png") !=
-            nullptr;
+        return platform::SpriteFrameCache::getInstance()->hasSpriteFrame("share_plinkora_pen_get_67.png");
     };
     for (int opening = 1; opening <= 6; ++opening) {
         SCOPED_TRACE(opening);
         if (opening == 4) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(penSheet);
+            // Takes back the offer's reference to the pen's sheet.
+            SpriteFrameManager::getInstance()->removeThumbSpriteFrames(FESTIVAL_PEN_CATEGORY);
             UserDataManager::getInstance()->ownCategory(FESTIVAL_PEN_CATEGORY);
         }
         openAndLand();

@@ -8,6 +8,7 @@
 #include "festival/hub/FestivalLevelCard.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/StageData.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/EventTouch.h"
 #include "select/StageDataUtil.h"
 #include "select/StageSelectLayer.h"
@@ -38,10 +39,6 @@ protected:
         WithStageService::SetUp();
         // Frames are stepped, not drawn: the tests read the scene graph.
         director->setRenderHost(nullptr);
-        for (const char* sheet : EXTRA_SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(extraSheetPath(sheet)))
-                << sheet;
-        }
         FestivalManager::destroyInstance();
         PopupManager::getInstance()->closeAll();
         // The service answers only once a test brings it up.
@@ -54,9 +51,8 @@ protected:
         FestivalManager::destroyInstance();
         StageCraftManager::destroyInstance();
         WithStageService::TearDown();
-        for (const char* sheet : EXTRA_SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(extraSheetPath(sheet));
-        }
+        // What was queued for a frame, never drawn here, goes with the test.
+        platform::Renderer::destroyInstance();
     }
 
     // The first `count` story stages cleared, their areas playable.
@@ -175,15 +171,6 @@ protected:
     StageSelectLayer* layer = nullptr;
     StageSelectLayer::EventListener* listener = nullptr;
     std::vector<std::string> events;
-
-private:
-    // What story thumbnails, popups and the festival button draw with.
-    static constexpr const char* EXTRA_SHEETS[] = {"gimmicks", "popup", "tutorial", "festival_common"};
-
-    static std::string extraSheetPath(const char* sheet)
-    {
-        return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string() + "/res/texture/" + sheet + ".plist";
-    }
 };
 
 } // namespace select_test

@@ -2,12 +2,14 @@
 
 #include "tests/select/CatalogueFixture.h"
 
+#include "app/common/LocalizeManager.h"
 #include "app/common/SoundManager.h"
-#include "platform/render/SpriteFrameCache.h"
+#include "core/localize/LabelUtils.h"
 #include "platform/scene/EventTouch.h"
 #include "platform/scene/Scene.h"
+#include "select/LevelSelectSceneData.h"
+#include "tests/support/GameSheets.h"
 #include "tests/support/SharedHeadlessContext.h"
-#include "tests/support/TestResources.h"
 #include "tests/support/WindowlessView.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +20,9 @@
 namespace select_test {
 
 // A running scene in a design window 1136 wide and as high as the test asks, over a
-// headless GL context, with the generated sheets that cards and stages draw from loaded. Touches go
-// through the view as the runners deliver them; frames advance by a fixed step; the
-// slide effects played are counted through the Java side's sound engine.
+// headless GL context, with the sheets the start-up and the hub hold and the English strings
+// loaded. Touches go through the view as the runners deliver them; frames advance by a fixed
+// step; the slide effects played are counted through the Java side's sound engine.
 class TableFixture : public CatalogueFixture {
 protected:
     static constexpr float DESIGN_WIDTH = 1136.0f;
@@ -29,14 +31,11 @@ protected:
     {
         CatalogueFixture::SetUp();
         sharedHeadlessContext(CONTEXT_WIDTH, CONTEXT_HEIGHT);
-        // Not the game's folders: without the sources' res/ the strings stay unloaded and the
-        // tables lay out their keys.
-        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/res/",
-                                 std::string(PLINKORA_RESOURCE_ROOT) + "/", std::string(PLINKORA_SOURCE_DIR) + "/"});
-        for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(builtSheetPath(sheet)))
-                << sheet;
-        }
+        sheets.holdStartUpSheets();
+        sheets.hold(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FOLDER_SELECT, stage::Index())
+                        ->getSpriteFramesFiles());
+        zf::core::LabelUtils::registerFont(zf::core::Language::ENGLISH, "");
+        LocalizeManager::getInstance()->reloadLocalLocalizedStrings();
         view = WindowlessView::create(DESIGN_WIDTH, 640.0f, DESIGN_WIDTH, 640.0f);
         director->setOpenGLView(view);
         // Again once shown: the window size reaches the director then.
@@ -51,9 +50,7 @@ protected:
 
     void TearDown() override
     {
-        for (const char* sheet : SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath(sheet));
-        }
+        sheets.release();
         CatalogueFixture::TearDown();
     }
 
@@ -107,7 +104,7 @@ protected:
     platform::Scene* scene = nullptr;
 
 private:
-    static constexpr const char* SHEETS[] = {"common", "ui", "popup", "gimmicks", "home_scene"};
+    GameSheets sheets;
 
     // Tall enough for every window height the tests ask for.
     static constexpr int CONTEXT_WIDTH = 1136;

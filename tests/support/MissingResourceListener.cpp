@@ -2,7 +2,6 @@
 
 #include "platform/render/MissingResources.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,6 @@ void MissingResourceListener::OnTestEnd(const testing::TestInfo& /*test*/)
     const std::vector<std::string> frames = platform::MissingResources::frames();
     const std::vector<std::string> shaders = platform::MissingResources::shaders();
     platform::MissingResources::clear();
-    if (_warnOnly) {
-        if (!frames.empty()) {
-            std::fprintf(stderr, "warning: sprite frames asked for but not loaded: %s\n", joined(frames).c_str());
-        }
-        if (!shaders.empty()) {
-            std::fprintf(stderr, "warning: shader files missing: %s\n", joined(shaders).c_str());
-        }
-        return;
-    }
     if (!frames.empty()) {
         ADD_FAILURE() << "sprite frames asked for but not loaded: " << joined(frames);
     }

@@ -6,12 +6,6 @@
 // was not found. The record starts empty with every test.
 class MissingResourceListener : public testing::EmptyTestEventListener {
 public:
-    // warnOnly: print what was missing instead of failing.
-    explicit MissingResourceListener(bool warnOnly = false) : _warnOnly(warnOnly) {}
-
     void OnTestStart(const testing::TestInfo& test) override;
     void OnTestEnd(const testing::TestInfo& test) override;
-
-private:
-    bool _warnOnly;
 };

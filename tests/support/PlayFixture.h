@@ -1,26 +1,26 @@
 #pragma once
 
 #include "tests/game/scene/SceneTestPlayer.h"
-#include "tests/game/system/GimmickAssets.h"
 
+#include "app/common/LocalizedTemplate.h"
 #include "platform/scene/EventTouch.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/GameSheets.h"
 #include "tests/support/WindowlessView.h"
 
-#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Level;
 
 namespace platform {
 class GLRenderHost;
 }
-#include <utility>
-#include <vector>
 
 // A running scene under a window of the given design height, touches fed through the
-// view, a headless GL context, every sprite frame the stage and the play scene use, and
-// the gimmicks' assets.
+// view, a headless GL context, resources and English strings found as the game finds them,
+// and the sheets the start-up and the play scene hold.
 class PlayFixture : public SceneTestPlayer {
 protected:
     void SetUp() override;
@@ -52,7 +52,10 @@ protected:
     // Renders the director's frames and completes render-texture saves.
     static platform::GLRenderHost* renderHost();
 
+    // The text a localisation key shows in English, its placeholders filled with the
+    // arguments; empty when they do not fit.
+    static std::string translated(const std::string& key, const std::vector<LocalizedTemplate::Argument>& arguments = {});
+
     WindowlessView* view = nullptr;
-    // So that every stage object can be made.
-    std::unique_ptr<GimmickAssets> gimmicks;
+    GameSheets sheets;
 };

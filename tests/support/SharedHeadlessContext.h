@@ -12,17 +12,22 @@
 #include <utility>
 
 // The one headless GL context of a size, made current, kept for the whole test program so
-// that programs and textures cached by one fixture stay valid in the next.
+// that programs and textures cached by one fixture stay valid in the next. The contexts of
+// all sizes share their GL objects, as the engine's caches outlive a change of context.
 inline platform::HeadlessGLContext* sharedHeadlessContext(int width, int height)
 {
     static std::map<std::pair<int, int>, std::unique_ptr<platform::HeadlessGLContext>> contexts;
+    static const platform::HeadlessGLContext* first = nullptr;
     std::unique_ptr<platform::HeadlessGLContext>& context = contexts[{width, height}];
     if (!context) {
         std::string error;
-        context = platform::HeadlessGLContext::create(width, height, &error);
+        context = platform::HeadlessGLContext::create(width, height, &error, first);
         if (!context) {
             std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
             std::abort();
+        }
+        if (first == nullptr) {
+            first = context.get();
         }
     }
     context->makeCurrent();

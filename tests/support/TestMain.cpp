@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <string>
-
 // The tests' main: gtest's, with missing pictures and shaders turned into failures. The
 // listener runs before the result printer, so a test it fails is printed as failed.
 int main(int argc, char** argv)
@@ -12,8 +9,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-    const char* mode = std::getenv("PLINKORA_MISSING_RESOURCES");
-    listeners.Append(new MissingResourceListener(mode != nullptr && std::string(mode) == "warn"));
+    listeners.Append(new MissingResourceListener());
     if (printer != nullptr) {
         listeners.Append(printer);
     }

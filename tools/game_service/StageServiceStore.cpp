@@ -79,19 +79,19 @@ void writeBuilder(Writer& writer, const player::Information& user)
     writer.EndObject();
 }
 
-void writeStageMembers(Writer& writer, const stage::remote::Information& record)
+// The record's members but its structure, with the like and favorite given.
+void writeStageMembers(Writer& writer, const stage::remote::Information& record, bool like, bool favorite)
 {
     writeString(writer, "stage_id", record.stageId);
     writeInt(writer, "status", record.status);
     writeInt(writer, "like_count", record.likeCount);
     writer.Key("like");
-    writer.Bool(record.like);
+    writer.Bool(like);
     writer.Key("favorite");
-    writer.Bool(record.favorite);
+    writer.Bool(favorite);
     writeInt(writer, "publish_elapsed_seconds", record.publishElapsedSeconds);
     writeInt(writer, "success_count", record.successCount);
     writeInt(writer, "challenge_count", record.challengeCount);
-    writeString(writer, "structure", record.structure);
 }
 
 std::string objectText(const std::function<void(Writer&)>& writeMembers)
@@ -133,7 +133,7 @@ StageServiceStore::StageServiceStore(const std::string& file)
 
 void StageServiceStore::install(WebService& service)
 {
-    const std::vector<std::pair<const char*, Handler>> routes = {
+    const std::vector<std::pair<const char*, Handler>> readRoutes = {
         {"v1/craft/stage/stages", &StageServiceStore::stages},
         {"v1/craft/stage/difficulty/stages", &StageServiceStore::difficultyStages},
         {"v1/craft/stage/self/stages", &StageServiceStore::selfStages},
@@ -145,6 +145,8 @@ void StageServiceStore::install(WebService& service)
         {"v1/craft/difficulty/areas", &StageServiceStore::difficultyAreas},
         {"v1/craft/stage/detail", &StageServiceStore::detail},
         {"v1/craft/user/detail", &StageServiceStore::userDetail},
+    };
+    const std::vector<std::pair<const char*, Handler>> changeRoutes = {
         {"v1/craft/stage/save", &StageServiceStore::save},
         {"v1/craft/stage/delete", &StageServiceStore::remove},
         {"v1/craft/stage/like/add", &StageServiceStore::like},
@@ -152,9 +154,14 @@ void StageServiceStore::install(WebService& service)
         {"v1/craft/stage/favorite/add", &StageServiceStore::favoriteAdd},
         {"v1/craft/stage/favorite/delete", &StageServiceStore::favoriteDelete},
     };
-    for (const auto& [path, handler] : routes) {
-        service.route(path,
-                      [this, handler = handler](const Parameters& parameters) { return (this->*handler)(parameters); });
+    const auto answer = [this](Handler handler) {
+        return [this, handler](const Parameters& parameters) { return (this->*handler)(parameters); };
+    };
+    for (const auto& [path, handler] : readRoutes) {
+        service.routeKept(path, answer(handler), [this] { return version(); });
+    }
+    for (const auto& [path, handler] : changeRoutes) {
+        service.route(path, answer(handler));
     }
 }
 
@@ -162,7 +169,7 @@ std::string StageServiceStore::addStage(const Stage& stage)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string id = addStageLocked(stage);
-    store();
+    changed();
     return id;
 }
 
@@ -182,7 +189,7 @@ void StageServiceStore::addPickupGroup(const std::string& name, const std::vecto
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _pickups.emplace_back(name, stageIds);
-    store();
+    changed();
 }
 
 void StageServiceStore::setFavorite(const std::string& playerId, const std::string& stageId, bool favorite)
@@ -193,14 +200,14 @@ void StageServiceStore::setFavorite(const std::string& playerId, const std::stri
     if (favorite) {
         favorites.push_back(stageId);
     }
-    store();
+    changed();
 }
 
 void StageServiceStore::setLike(const std::string& playerId, const std::string& stageId)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _likes[playerId].insert(stageId);
-    store();
+    changed();
 }
 
 void StageServiceStore::setStageCreationLimit(int limit)
@@ -227,7 +234,7 @@ void StageServiceStore::removeStagesOf(const std::string& userId)
     _stages.erase(std::remove_if(_stages.begin(), _stages.end(),
                                  [&userId](const Stage& stage) { return stage.record.user.userId == userId; }),
                   _stages.end());
-    store();
+    changed();
 }
 
 void StageServiceStore::clear()
@@ -237,7 +244,7 @@ void StageServiceStore::clear()
     _pickups.clear();
     _favorites.clear();
     _likes.clear();
-    store();
+    changed();
 }
 
 bool StageServiceStore::hasStage(const std::string& stageId) const
@@ -324,28 +331,44 @@ std::vector<const StageServiceStore::Stage*> StageServiceStore::byIds(const std:
     return stages;
 }
 
-player::Information StageServiceStore::builder(const std::string& userId) const
+const std::map<std::string, player::Information>& StageServiceStore::builders() const
 {
-    player::Information user(userId, userId, "", 0, 0, 0);
-    const auto account = _accounts.find(userId);
-    if (account != _accounts.end()) {
-        user.name = account->second.name;
-        user.countryCode = account->second.countryCode;
+    if (_builders) {
+        return *_builders;
     }
-    for (const Stage& stage : _stages) {
-        if (stage.record.user.userId != userId) {
-            continue;
+    std::map<std::string, int> favoriteCounts;
+    for (const auto& [player, favorites] : _favorites) {
+        for (const std::string& stageId : favorites) {
+            ++favoriteCounts[stageId];
         }
+    }
+    std::map<std::string, player::Information>& builders = _builders.emplace();
+    for (const Stage& stage : _stages) {
+        const std::string& userId = stage.record.user.userId;
+        player::Information& user = builders.try_emplace(userId, userId, userId, "", 0, 0, 0).first->second;
         user.name = stage.record.user.name;
         user.countryCode = stage.record.user.countryCode;
         if (stage.record.status == stage::remote::PUBLISHED) {
             ++user.stageCount;
             user.totalLikeCount += stage.record.likeCount;
         }
-        for (const auto& favorites : _favorites) {
-            user.totalFavoriteCount +=
-                static_cast<int>(std::count(favorites.second.begin(), favorites.second.end(), stage.record.stageId));
-        }
+        const auto favorited = favoriteCounts.find(stage.record.stageId);
+        user.totalFavoriteCount += favorited != favoriteCounts.end() ? favorited->second : 0;
+    }
+    return builders;
+}
+
+player::Information StageServiceStore::builder(const std::string& userId) const
+{
+    const auto known = builders().find(userId);
+    if (known != builders().end()) {
+        return known->second;
+    }
+    player::Information user(userId, userId, "", 0, 0, 0);
+    const auto account = _accounts.find(userId);
+    if (account != _accounts.end()) {
+        user.name = account->second.name;
+        user.countryCode = account->second.countryCode;
     }
     return user;
 }
@@ -367,14 +390,28 @@ void StageServiceStore::writeStage(Writer& writer, const Stage* stage, const std
 {
     writer.StartObject();
     if (stage != nullptr) {
-        stage::remote::Information record = stage->record;
-        record.like = isLikedLocked(playerId, record.stageId);
-        record.favorite = isFavoriteLocked(playerId, record.stageId);
-        writeStageMembers(writer, record);
+        const stage::remote::Information& record = stage->record;
+        writeStageMembers(writer, record, isLikedLocked(playerId, record.stageId),
+                          isFavoriteLocked(playerId, record.stageId));
+        writer.Key("structure");
+        const std::string& quoted = quotedStructure(*stage);
+        writer.RawValue(quoted.data(), quoted.size(), rapidjson::kStringType);
         writer.Key("user");
         writeBuilder(writer, builder(record.user.userId));
     }
     writer.EndObject();
+}
+
+const std::string& StageServiceStore::quotedStructure(const Stage& stage) const
+{
+    const auto [quoted, added] = _quotedStructures.try_emplace(stage.record.structure);
+    if (added) {
+        rapidjson::StringBuffer buffer;
+        Writer writer(buffer);
+        writer.String(stage.record.structure.data(), static_cast<rapidjson::SizeType>(stage.record.structure.size()));
+        quoted->second.assign(buffer.GetString(), buffer.GetSize());
+    }
+    return quoted->second;
 }
 
 std::string StageServiceStore::stageListJson(const char* key, const std::vector<const Stage*>& stages,
@@ -602,7 +639,7 @@ WebService::Answer StageServiceStore::save(const Parameters& parameters)
             savedId = addStageLocked(stage);
         }
     }
-    store();
+    changed();
     return objectText([&](Writer& writer) { writeString(writer, "stage_id", savedId); });
 }
 
@@ -623,7 +660,7 @@ WebService::Answer StageServiceStore::remove(const Parameters& parameters)
     }
     if (stage != nullptr) {
         _stages.erase(_stages.begin() + (stage - _stages.data()));
-        store();
+        changed();
     }
     return objectText([&](Writer& writer) {
         writer.Key("result");
@@ -647,7 +684,7 @@ WebService::Answer StageServiceStore::like(const Parameters& parameters)
         // A like is counted once.
         status = _likes[playerId].insert(stage->record.stageId).second ? 0 : 1;
         stage->record.likeCount += status == 0 ? 1 : 0;
-        store();
+        changed();
     }
     return objectText([&](Writer& writer) { writeInt(writer, "status", status); });
 }
@@ -681,7 +718,7 @@ WebService::Answer StageServiceStore::changeFavorite(const Parameters& parameter
             favorites.push_back(stageId);
         }
         status = 0;
-        store();
+        changed();
     }
     return objectText([&](Writer& writer) { writeInt(writer, "status", status); });
 }
@@ -711,7 +748,7 @@ void StageServiceStore::seedSamples()
     addStageLocked(own);
     _pickups.emplace_back("STAGE_SELECT_FOLDER_NAME_PICKUP", std::vector<std::string>(ids.begin(), ids.begin() + 6));
     _favorites["local-player"] = {ids[1], ids[4]};
-    store();
+    changed();
 }
 
 StageServiceStore::Account StageServiceStore::account(const std::string& playerId) const
@@ -731,7 +768,7 @@ void StageServiceStore::setAccount(const std::string& playerId, const Account& a
             stage.record.user.countryCode = account.countryCode;
         }
     }
-    store();
+    changed();
 }
 
 long long StageServiceStore::festivalBegin(long long now)
@@ -739,7 +776,7 @@ long long StageServiceStore::festivalBegin(long long now)
     std::lock_guard<std::mutex> lock(_mutex);
     if (_festivalBegin == 0) {
         _festivalBegin = now;
-        store();
+        changed();
     }
     return _festivalBegin;
 }
@@ -818,6 +855,17 @@ void StageServiceStore::setAside()
     _notice = "the store " + _file + " was damaged: kept as " + sideName + ", starting from an empty store";
 }
 
+void StageServiceStore::changed()
+{
+    ++_version;
+    _builders.reset();
+    // More than one a stage only when structures were replaced or removed.
+    if (_quotedStructures.size() > _stages.size()) {
+        _quotedStructures.clear();
+    }
+    store();
+}
+
 void StageServiceStore::store() const
 {
     if (_file.empty()) {
@@ -846,7 +894,8 @@ void StageServiceStore::store() const
         writer.StartArray();
         for (const Stage& stage : _stages) {
             writer.StartObject();
-            writeStageMembers(writer, stage.record);
+            writeStageMembers(writer, stage.record, stage.record.like, stage.record.favorite);
+            writeString(writer, "structure", stage.record.structure);
             writer.Key("user");
             writeBuilder(writer, stage.record.user);
             writeInt(writer, "difficulty", stage.difficulty);

@@ -6,10 +6,14 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game_service {
@@ -45,7 +49,11 @@ public:
     const std::string& notice() const { return _notice; }
 
     // Routes every user-stage path of the service to this store, which must outlive it.
+    // The lists and details are answered from kept answers until the store changes.
     void install(WebService& service);
+
+    // Counts the store's changes.
+    std::uint64_t version() const { return _version; }
 
     // Adds a stage (a new id when it has none) and returns its id. Stages are listed in
     // the order they were added, the newest list by publication time.
@@ -113,17 +121,28 @@ private:
     // The stage object with the player's like and favourite; an empty object for null.
     void writeStage(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Stage* stage,
                     const std::string& playerId) const;
+    // The builders of the stored stages with their counts, worked out once after each change.
+    const std::map<std::string, player::Information>& builders() const;
     // The builder with their counts over the stored stages.
     player::Information builder(const std::string& userId) const;
+    // The stage's structure as a JSON string, quoted once.
+    const std::string& quotedStructure(const Stage& stage) const;
     std::string addStageLocked(Stage stage);
     void load();
     // Renames the damaged file to a free side name, so the next write starts a new one.
     void setAside();
+    // Under the lock, after each change: counts it, forgets what was worked out from the
+    // stages and writes the file.
+    void changed();
     void store() const;
 
     std::string _file;
     std::string _notice;
     mutable std::mutex _mutex;
+    std::atomic<std::uint64_t> _version {0};
+    mutable std::optional<std::map<std::string, player::Information>> _builders;
+    // By the structure text, so that a change of anything else keeps them.
+    mutable std::unordered_map<std::string, std::string> _quotedStructures;
     std::vector<Stage> _stages;
     std::vector<std::pair<std::string, std::vector<std::string>>> _pickups;
     std::map<std::string, std::vector<std::string>> _favorites;

@@ -15,6 +15,11 @@ namespace game_service {
 namespace {
 
 constexpr const char* DATA_PREFIX = "data=";
+// Requests one kept connection serves before it is closed; each new connection costs a TLS handshake.
+constexpr std::size_t KEPT_CONNECTION_REQUESTS = 10000;
+// Kept answers held at most; past it they are all dropped, so that no stream of new
+// parameter texts can grow them without end.
+constexpr std::size_t MAX_KEPT_ANSWERS = 64;
 
 std::string withoutLeadingSlash(const std::string& path)
 {
@@ -91,6 +96,7 @@ WebService::WebService(const std::string& certificate, int port)
     _server->set_payload_max_length(MAX_BODY_BYTES);
     // Answers go out at once, not held back for the client's acknowledgement.
     _server->set_tcp_nodelay(true);
+    _server->set_keep_alive_max_count(KEPT_CONNECTION_REQUESTS);
     _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         serve(request, request.body, response);
     });
@@ -148,7 +154,13 @@ std::string WebService::domain() const
 void WebService::route(const std::string& path, PostHandler handler)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    _postRoutes[withoutLeadingSlash(path)] = std::move(handler);
+    _postRoutes[withoutLeadingSlash(path)] = {std::move(handler), nullptr};
+}
+
+void WebService::routeKept(const std::string& path, PostHandler handler, Version version)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _postRoutes[withoutLeadingSlash(path)] = {std::move(handler), std::move(version)};
 }
 
 void WebService::routeGet(const std::string& path, GetHandler handler)
@@ -328,12 +340,30 @@ void WebService::serve(const httplib::Request& request, const std::string& body,
         response.status = 404;
         return;
     }
-    const PostHandler handler = found->second;
+    const PostRoute route = found->second;
+    const std::pair<std::string, std::string> answerKey {received.path, received.plainText};
+    // Read before the answer is built: a change while it is built makes it stale at once.
+    const std::uint64_t version = route.version ? route.version() : 0;
+    if (route.version) {
+        const auto kept = _keptAnswers.find(answerKey);
+        if (kept != _keptAnswers.end() && kept->second.version == version) {
+            response.status = kept->second.status;
+            response.set_content(kept->second.body, "application/octet-stream");
+            return;
+        }
+    }
     lock.unlock();
-    const Answer answer = handler(received.parameters);
+    const Answer answer = route.handler(received.parameters);
+    const std::string answerText = encipher(answer.json);
     lock.lock();
+    if (route.version) {
+        if (_keptAnswers.size() >= MAX_KEPT_ANSWERS && _keptAnswers.count(answerKey) == 0) {
+            _keptAnswers.clear();
+        }
+        _keptAnswers[answerKey] = {version, answer.status, answerText};
+    }
     response.status = answer.status;
-    response.set_content(encipher(answer.json), "application/octet-stream");
+    response.set_content(answerText, "application/octet-stream");
 }
 
 void WebService::answerFault(const ScriptedFault& fault, const std::string& path, httplib::Response& response,

@@ -2,12 +2,14 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace httplib {
@@ -63,6 +65,9 @@ public:
 
     using PostHandler = std::function<Answer(const Parameters&)>;
     using GetHandler = std::function<Reply(const Received&)>;
+    // A count that moves on whenever what a route answers from changes; read under the
+    // service's lock, so it must not call back into the service.
+    using Version = std::function<std::uint64_t()>;
 
     enum class Fault {
         // Answers the fault's status code (500 unless given) with an empty body.
@@ -90,6 +95,9 @@ public:
     int port() const { return _port; }
 
     void route(const std::string& path, PostHandler handler);
+    // A route whose answer depends only on the parameter text and what the version counts:
+    // each answer is built and enciphered once, then sent again while the version stays.
+    void routeKept(const std::string& path, PostHandler handler, Version version);
     void routeGet(const std::string& path, GetHandler handler);
     // Serves GETs of every path under the folder ("a/b/" serves "a/b/c/d.png") that has no
     // route of its own; a path with an empty, "." or ".." segment is answered 400.
@@ -120,6 +128,19 @@ private:
         int status = 500;
     };
 
+    struct PostRoute {
+        PostHandler handler;
+        // Null for a route whose answers are built for each request.
+        Version version;
+    };
+
+    // An enciphered answer and the version it was built at.
+    struct KeptAnswer {
+        std::uint64_t version = 0;
+        int status = 200;
+        std::string body;
+    };
+
     void serve(const httplib::Request& request, const std::string& body, httplib::Response& response);
     // Under the lock: the route of a GET path, or null.
     const GetHandler* getRoute(const std::string& path) const;
@@ -138,7 +159,9 @@ private:
     std::condition_variable _faultCleared;
     bool _stopping = false;
     bool _recording = true;
-    std::map<std::string, PostHandler> _postRoutes;
+    std::map<std::string, PostRoute> _postRoutes;
+    // By path and parameter text.
+    std::map<std::pair<std::string, std::string>, KeptAnswer> _keptAnswers;
     std::map<std::string, GetHandler> _getRoutes;
     std::map<std::string, GetHandler> _getFolders;
     std::map<std::string, ScriptedFault> _faults;

@@ -1,7 +1,10 @@
 // One frame of a heavy stage: 40 objects with belts, a lift, a gear and a rotating floor,
 // and 10, 100 or 300 drawn lines, all moving. The frame is the scheduler tick (actions and
 // updates) and the fixed physics step; the step alone is set against the step of a plain
-// Chipmunk space holding the same bodies and shapes, built by the benchmark, the two
+// Chipmunk space holding the same bodies, shapes and joints, copied from the world's when
+// the stage starts and stepped beside it, its bodies set to the world's poses and
+// velocities every few frames: the same bodies in the same state in a space as old as the
+// world's (a space built afresh steps faster while its memory is still in order), the two
 // taken by turns in one run.
 //
 // Goal: the world's step at most 1.10 times the plain space's (ratio beside goal_ratio).
@@ -34,6 +37,8 @@
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +51,9 @@ constexpr int WARM_UP_FRAMES = 30;
 // About the size of a box or a drawn line's segment.
 constexpr double HASH_CELL_SIZE = 32.0;
 constexpr double STEP_GOAL_RATIO = 1.10;
+// Frames after which the plain spaces' bodies are set to the world's, before the two drift
+// apart.
+constexpr int FRAMES_PER_STATE_COPY = 10;
 
 class HeavyStage {
 public:
@@ -79,6 +87,15 @@ public:
     bool renewalDue() { return ++_frames >= FRAMES_PER_STAGE; }
     void renew() { build(); }
 
+    // The plain spaces' bodies set to the world's as they are now; the spaces made anew when
+    // the world has gained or lost a body.
+    void copyWorldState()
+    {
+        if (!_raw->followStateOf(world()->getCPSpace()) || !_rawHashed->followStateOf(world()->getCPSpace())) {
+            copyWorld();
+        }
+    }
+
     void frame()
     {
         platform::Director::getInstance()->getScheduler()->update(STEP);
@@ -86,6 +103,17 @@ public:
     }
 
 private:
+    // The plain spaces made anew from the world's bodies as they are now, and one step of all
+    // three taken, so that the copies hold their contacts as the world does.
+    void copyWorld()
+    {
+        _raw = std::make_unique<RawSpaceCopy>(world()->getCPSpace());
+        _rawHashed = std::make_unique<RawSpaceCopy>(world()->getCPSpace(), HASH_CELL_SIZE);
+        world()->step(STEP);
+        _raw->step(STEP);
+        _rawHashed->step(STEP);
+    }
+
     void build()
     {
         if (_level != nullptr) {
@@ -98,11 +126,14 @@ private:
         addObjects();
         addLines();
         _level->start();
+        // The plain spaces age beside the world from the start.
+        copyWorld();
         for (int i = 0; i < WARM_UP_FRAMES; ++i) {
             frame();
+            _raw->step(STEP);
+            _rawHashed->step(STEP);
         }
-        _raw = std::make_unique<RawSpaceCopy>(world()->getCPSpace());
-        _rawHashed = std::make_unique<RawSpaceCopy>(world()->getCPSpace(), HASH_CELL_SIZE);
+        copyWorldState();
         _frames = 0;
     }
 
@@ -201,30 +232,45 @@ BENCHMARK(BM_HeavyStageFrame)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// Two steps of the stage taken by turns, each timed on the thread's CPU clock so that
-// other load on the machine cancels out: the mean of each per frame in microseconds under
-// its name, and the first's time over the second's as the ratio.
+// Two steps of the stage taken by turns, the first first on even frames and second on odd
+// ones, each timed on the thread's CPU clock so that other load on the machine cancels out:
+// the mean of each per counted frame in microseconds under its name, and the first's time
+// over the second's as the ratio.
 template <typename First, typename Second>
 void stepsByTurns(benchmark::State& state, const char* firstName, First first, const char* secondName, Second second)
 {
     double firstSeconds = 0.0;
     double secondSeconds = 0.0;
-    runFrames(state, [&](HeavyStage& heavy) {
+    std::int64_t counted = 0;
+    std::int64_t frame = 0;
+    const auto timed = [](auto step, HeavyStage& heavy, double& seconds) {
         const double start = threadSeconds();
-        first(heavy);
-        const double middle = threadSeconds();
-        second(heavy);
-        const double end = threadSeconds();
-        firstSeconds += middle - start;
-        secondSeconds += end - middle;
+        step(heavy);
+        seconds += threadSeconds() - start;
+    };
+    stage(static_cast<int>(state.range(0))).copyWorldState();
+    runFrames(state, [&](HeavyStage& heavy) {
+        if (frame % 2 == 0) {
+            timed(first, heavy, firstSeconds);
+            timed(second, heavy, secondSeconds);
+        } else {
+            timed(second, heavy, secondSeconds);
+            timed(first, heavy, firstSeconds);
+        }
+        ++counted;
+        if (++frame % FRAMES_PER_STATE_COPY == 0) {
+            state.PauseTiming();
+            heavy.copyWorldState();
+            state.ResumeTiming();
+        }
     });
-    const auto steps = static_cast<double>(state.iterations());
+    const auto steps = static_cast<double>(std::max<std::int64_t>(1, counted));
     state.counters[firstName] = 1e6 * firstSeconds / steps;
     state.counters[secondName] = 1e6 * secondSeconds / steps;
     state.counters["ratio"] = secondSeconds > 0.0 ? firstSeconds / secondSeconds : 0.0;
     const HeavyStage& heavy = stage(static_cast<int>(state.range(0)));
-    if (heavy.raw().shapes() == 0 || heavy.rawHashed().shapes() == 0) {
-        state.SkipWithError("the plain space holds no shape");
+    if (counted == 0 || heavy.raw().shapes() == 0 || heavy.rawHashed().shapes() == 0) {
+        state.SkipWithError("no step of the plain space with shapes was counted");
     }
 }
 
@@ -237,6 +283,39 @@ void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
     state.counters["goal_ratio"] = STEP_GOAL_RATIO;
 }
 BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The ratio above taken apart: the world's own Chipmunk space stepped bare (no node sync, no
+// write-back) against the plain space, which is what Chipmunk alone costs on the world's
+// bodies as they lie in memory; and the world's step against its own space stepped bare,
+// which is what the engine layer adds. The two bare and world steps advance one space, so
+// its piles settle twice as fast; the ratios hold.
+void BM_HeavyStageBareWorldSpaceAgainstRawStep(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "bare_us", [](HeavyStage& heavy) { cpSpaceStep(heavy.world()->getCPSpace(), STEP); }, "raw_us",
+        [](HeavyStage& heavy) { heavy.raw().step(STEP); });
+}
+BENCHMARK(BM_HeavyStageBareWorldSpaceAgainstRawStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_HeavyStagePhysicsAgainstBareWorldSpaceStep(benchmark::State& state)
+{
+    stepsByTurns(
+        state, "world_us", [](HeavyStage& heavy) { heavy.world()->step(STEP); }, "bare_us",
+        [](HeavyStage& heavy) { cpSpaceStep(heavy.world()->getCPSpace(), STEP); });
+}
+BENCHMARK(BM_HeavyStagePhysicsAgainstBareWorldSpaceStep)
     ->Unit(benchmark::kMicrosecond)
     ->Arg(10)
     ->Arg(100)

@@ -251,7 +251,7 @@ private:
 };
 
 // The built body of a line entering a running physics scene, and plain copies of its shapes
-// entering a plain space, by turns on the thread's CPU clock.
+// entering a plain space, by turns on the thread's CPU clock, each first on every other line.
 void BM_LineEntersSpaceAgainstRawInsert(benchmark::State& state)
 {
     RunningPhysicsScene running;
@@ -260,24 +260,35 @@ void BM_LineEntersSpaceAgainstRawInsert(benchmark::State& state)
     double worldSeconds = 0.0;
     double rawSeconds = 0.0;
     std::size_t rawShapes = 0;
+    bool worldFirst = true;
+    const auto timed = [](const auto& enter, double& seconds) {
+        const double start = threadSeconds();
+        enter();
+        seconds += threadSeconds() - start;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         UserLine* line = drawnLine(points);
         line->generateBody();
         RawBodyEntry raw(rawSpace, *line->getPhysicsBody());
         rawShapes = raw.shapes();
-        const double start = threadSeconds();
+        const auto enterWorld = [&] {
+            running.scene()->addChild(line);
+            running.scene()->getPhysicsWorld()->updateBodies();
+        };
+        const auto enterRaw = [&] { raw.enter(); };
         state.ResumeTiming();
 
-        running.scene()->addChild(line);
-        running.scene()->getPhysicsWorld()->updateBodies();
-        const double middle = threadSeconds();
-        raw.enter();
+        if (worldFirst) {
+            timed(enterWorld, worldSeconds);
+            timed(enterRaw, rawSeconds);
+        } else {
+            timed(enterRaw, rawSeconds);
+            timed(enterWorld, worldSeconds);
+        }
+        worldFirst = !worldFirst;
 
         state.PauseTiming();
-        const double end = threadSeconds();
-        worldSeconds += middle - start;
-        rawSeconds += end - middle;
         line->removeFromParent();
         raw.leave();
         platform::AutoreleasePool::getInstance().drain();

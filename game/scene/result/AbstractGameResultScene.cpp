@@ -63,6 +63,7 @@ platform::Sprite* createUprightSprite(platform::Texture2D* texture)
 AbstractGameResultScene::~AbstractGameResultScene()
 {
     platform::safeRelease(_playedStageTexture);
+    platform::safeRelease(_playedPicture);
     platform::safeRelease(_data);
 }
 
@@ -117,6 +118,9 @@ void AbstractGameResultScene::onEnter()
     if (rendered == nullptr) {
         return;
     }
+    if (savesClearPicture()) {
+        platform::assignRetained(_playedPicture, picture);
+    }
     platform::assignRetained(_playedStageTexture, rendered->getTexture());
     _stageImage = createUprightSprite(_playedStageTexture);
     if (_stageImage != nullptr) {
@@ -156,6 +160,16 @@ void AbstractGameResultScene::onEnterTransitionDidFinish()
     if (_stageImage != nullptr) {
         _stageImage->runAction(platform::FadeOut::create(STAGE_IMAGE_FADE_TIME));
     }
+}
+
+platform::RenderTexture* AbstractGameResultScene::takeClearPicture()
+{
+    if (_playedPicture == nullptr) {
+        return nullptr;
+    }
+    platform::RenderTexture* picture = ImageUtil::createImageRenderTexture(_playedPicture, _data->getPlayedLevel());
+    platform::safeRelease(_playedPicture);
+    return picture;
 }
 
 void AbstractGameResultScene::setMenuEnabled(bool enabled)

@@ -10,7 +10,9 @@
 class AbstractGameResultSceneData;
 class ResultMenuLayer;
 class SlideInCoinBoxLayer;
+class StageImageNode;
 namespace platform {
+class RenderTexture;
 class Sprite;
 class Texture2D;
 } // namespace platform
@@ -71,6 +73,11 @@ protected:
     // The coin bonus of a shown interstitial.
     virtual void onInterstitialAdFinished(platform::Node* node, bool shown);
     virtual ResultMenuLayer* createResultMenuLayer() = 0;
+    // The clear picture of the played stage (its pen figure, no paper), drawn from the
+    // level picture made on entering, which is freed then; null once taken or failed.
+    platform::RenderTexture* takeClearPicture();
+    // Whether the scene takes the clear picture; the level picture is kept only then.
+    virtual bool savesClearPicture() const { return false; }
     // Shows the interstitial when it is due, then enables both menus.
     virtual void onResultMenuLayerAnimationDidFinished(ResultMenuLayer* menu);
     virtual void onMenuLayerButtonTouched(GameMenuLayer* menu, GameMenuLayer::ButtonType button) = 0;
@@ -82,6 +89,8 @@ private:
 
     AbstractGameResultSceneData* _data = nullptr;
     bool _interstitialDue = false;
+    // Kept from entering until the clear picture is taken.
+    StageImageNode* _playedPicture = nullptr;
     platform::Texture2D* _playedStageTexture = nullptr;
     platform::Sprite* _stageImage = nullptr;
     platform::Sprite* _blurredBackground = nullptr;

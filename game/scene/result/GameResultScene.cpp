@@ -149,11 +149,15 @@ void GameResultScene::onEnterTransitionDidFinish()
     }
 }
 
+bool GameResultScene::savesClearPicture() const
+{
+    return getData()->isCompleted();
+}
+
 void GameResultScene::saveClearImage()
 {
     const std::string name = ImageUtil::getClearImageName(LevelManager::getInstance()->getCurrentStageInformation());
-    if (platform::RenderTexture* picture =
-            ImageUtil::createImageRenderTexture(getData()->getPlayedLevel(), getData()->getGraphType())) {
+    if (platform::RenderTexture* picture = takeClearPicture()) {
         // The render texture reloads the cached texture of the file once it is written.
         picture->saveToFile(name, platform::Image::Format::PNG, true);
     }

@@ -258,7 +258,8 @@ void ResultMenuLayer::align()
     if (_thumbnailButton == nullptr) {
         return;
     }
-    const float top = menu_layout::scaledSize(_thumbnailButton).height - CARD_COLUMN_DROP;
+    // From the thumbnail's top: under a taller column its foot is above the row's.
+    const float top = _thumbnailButton->getParent()->getBoundingBox().getMaxY() - CARD_COLUMN_DROP;
     _cardColumn->setPositionY(top - _cardColumn->getContentSize().height);
 }
 

@@ -1,7 +1,7 @@
 #include "app/common/SpriteFrameManager.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/SharedHeadlessContext.h"
 
 using zf::core::Language;
 
@@ -38,10 +38,7 @@ TEST(SpriteFrameManagerTest, KindsPenCategoriesLanguagesAndFestivalsNameTheirShe
 
 TEST(SpriteFrameManagerTest, LoadsShareTheCoreCountsAndTheTextureFolder)
 {
-    std::string error;
-    auto context = platform::HeadlessGLContext::create(8, 8, &error);
-    ASSERT_NE(context, nullptr) << error;
-    context->makeCurrent();
+    sharedHeadlessContext(8, 8);
     platform::FileUtils* files = platform::FileUtils::getInstance();
     const std::string previousRoot = files->getResourceRoot();
     files->setResourceRoot(PLINKORA_RESOURCE_ROOT);

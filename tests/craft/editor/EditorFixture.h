@@ -4,7 +4,6 @@
 #include "tests/select/HubFixture.h"
 #include "tests/support/StageServiceFixture.h"
 
-#include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "craft/editor/CraftTutorialManager.h"
 #include "craft/editor/EditorScene.h"
@@ -18,7 +17,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <filesystem>
 #include <string>
 
 namespace editor_test {
@@ -30,10 +28,6 @@ protected:
     void SetUp() override
     {
         WithStageService::SetUp();
-        // The game's sheet registry, which names the sheets' folder, as the game makes it at start-up.
-        SpriteFrameManager::getInstance();
-        // The balls' sheet, for stages read outside a play scene.
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(objectsSheet()));
         catalogue = StageCraftManager::getInstance();
         UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
         CraftTutorialManager::destroyInstance();
@@ -42,7 +36,6 @@ protected:
     void TearDown() override
     {
         CraftTutorialManager::destroyInstance();
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(objectsSheet());
         WithStageService::TearDown();
     }
 
@@ -122,12 +115,6 @@ protected:
     }
 
     StageCraftManager* catalogue = nullptr;
-
-private:
-    static std::string objectsSheet()
-    {
-        return std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string() + "/res/texture/objects.plist";
-    }
 };
 
 } // namespace editor_test

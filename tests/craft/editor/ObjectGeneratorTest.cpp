@@ -3,9 +3,11 @@
 #include "craft/editor/GenreInformation.h"
 #include "craft/editor/ObjectGenerator.h"
 #include "game/system/object/Wall.h"
+#include "platform/render/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,23 +71,47 @@ TEST_F(ObjectGeneratorTest, EveryPaletteEntryBuildsItsObjectAsItSaves)
 TEST_F(ObjectGeneratorTest, EntriesWithoutAnObjectGiveNull)
 {
     const std::pair<craft::genre::Type, int> cases[] = {
-        {craft::genre::SHAPES, 7},
-        {craft::genre::SHAPES, -1},
-        {craft::genre::GIMMICKS, 13},
-        {craft::genre::WALLS, 0},
-        {craft::genre::NONE, 0},
-        {craft::genre::CHRISTMAS, 44},
-        {craft::genre::JAPAN, 54},
-        {craft::genre::LOVE, 58},
-        {craft::genre::Type(9), 0},
-        // The decorations ship no shape files, so they cannot be made here.
-        {craft::genre::JAPAN, 0},
-        {craft::genre::CHRISTMAS, 36},
+        {craft::genre::SHAPES, 7}, {craft::genre::SHAPES, -1}, {craft::genre::GIMMICKS, 13},
+        {craft::genre::WALLS, 0},  {craft::genre::NONE, 0},    {craft::genre::CHRISTMAS, 44},
+        {craft::genre::JAPAN, 54}, {craft::genre::LOVE, 58},   {craft::genre::Type(9), 0},
     };
     for (const auto& [genre, index] : cases) {
         EXPECT_EQ(ObjectGenerator::create(genre, index), nullptr) << genre << "/" << index;
     }
     EXPECT_NE(ObjectGenerator::create(craft::genre::CHRISTMAS, 32), nullptr) << "the snow block needs no shape file";
+}
+
+// Every entry of the palette's tabs, and the decorations drawn so far, shows its icon and
+// builds its object from its picture and shape file.
+TEST_F(ObjectGeneratorTest, EntriesShowTheirIconAndBuildTheirObject)
+{
+    sheets.hold(sprite::BUILDER_SYMBOLS);
+    std::vector<std::pair<craft::genre::Type, int>> entries;
+    for (craft::genre::Type genre : {craft::genre::SHAPES, craft::genre::DYNAMIC_SHAPES, craft::genre::GIMMICKS}) {
+        for (std::size_t index = 0; index < GenreInformation::getObjectInformations(genre).size(); ++index) {
+            entries.emplace_back(genre, static_cast<int>(index));
+        }
+    }
+    // The snow blocks, the tree and the roll.
+    entries.insert(entries.end(),
+                   {{craft::genre::CHRISTMAS, 32},
+                    {craft::genre::CHRISTMAS, 33},
+                    {craft::genre::CHRISTMAS, 36},
+                    {craft::genre::JAPAN, 0},
+                    {craft::genre::JAPAN, 1}});
+    auto* frames = platform::SpriteFrameCache::getInstance();
+    for (const auto& [genre, index] : entries) {
+        const GenreInformation::ObjectInformation& entry =
+            GenreInformation::getObjectInformations(genre)[static_cast<std::size_t>(index)];
+        EXPECT_TRUE(frames->hasSpriteFrame(entry.frameName)) << entry.frameName;
+        platform::Node* node = ObjectGenerator::create(genre, index);
+        ASSERT_NE(node, nullptr) << genre << "/" << index;
+        EXPECT_EQ(dynamic_cast<IObjectInfo*>(node)->getType(), entry.type) << genre << "/" << index;
+    }
+    for (const GenreInformation::ObjectInformation& entry :
+         GenreInformation::getObjectInformations(craft::genre::WALLS)) {
+        EXPECT_TRUE(frames->hasSpriteFrame(entry.frameName)) << entry.frameName;
+    }
 }
 
 TEST_F(ObjectGeneratorTest, WallSetsComeBottomFirst)
@@ -140,10 +166,11 @@ TEST(GenreInformationTest, ListsHoldTheirEntriesInPaletteOrder)
         {craft::genre::CHRISTMAS, 44, 0, "builder_symbol_christmas_bell.png", object::DYNAMIC_PE_WRAPPED},
         {craft::genre::CHRISTMAS, 44, 32, "builder_symbol_christmas_snow.png", object::CHRISTMAS_SNOW},
         {craft::genre::CHRISTMAS, 44, 36, "builder_symbol_christmas_tree.png", object::STATIC_PE_WRAPPED},
-        {craft::genre::CHRISTMAS, 44, 43, "builder_symbol_christmas_candle_green.png", object::DYNAMIC_PE_WRAPPED},
-        {craft::genre::JAPAN, 54, 0, "builder_symbol_japan_california_roll.png", object::STATIC_PE_WRAPPED},
-        {craft::genre::JAPAN, 54, 1, "builder_symbol_japan_california_roll.png", object::DYNAMIC_PE_WRAPPED},
-        {craft::genre::LOVE, 58, 57, "builder_symbol_love_letter_open.png", object::DYNAMIC_PE_WRAPPED},
+        // Each decoration pair lists the dynamic object first, as the generator builds it.
+        {craft::genre::CHRISTMAS, 44, 43, "builder_symbol_christmas_candle_green.png", object::STATIC_PE_WRAPPED},
+        {craft::genre::JAPAN, 54, 0, "builder_symbol_japan_california_roll.png", object::DYNAMIC_PE_WRAPPED},
+        {craft::genre::JAPAN, 54, 1, "builder_symbol_japan_california_roll.png", object::STATIC_PE_WRAPPED},
+        {craft::genre::LOVE, 58, 57, "builder_symbol_love_letter_open.png", object::STATIC_PE_WRAPPED},
     };
     for (const Case& c : cases) {
         const GenreInformation::List& list = GenreInformation::getObjectInformations(c.genre);

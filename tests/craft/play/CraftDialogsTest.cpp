@@ -4,6 +4,7 @@
 #include "craft/editor/CraftTutorial.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
+#include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftFailToStartStagePopupProcedure.h"
 #include "craft/play/CraftObjectLimitErrorPopup.h"
 #include "craft/play/CraftObjectLockedPopup.h"
@@ -15,9 +16,11 @@
 #include "craft/play/CraftStageNotExistPopup.h"
 #include "craft/play/DeleteStageConfirmPopup.h"
 #include "craft/play/LimitCreateStagePopup.h"
+#include "game/scene/StageData.h"
 #include "platform/text/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/GameSheets.h"
 #include "ui/menu/RoundButton.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +31,24 @@
 
 namespace {
 
-using CraftDialogsTest = select_test::HubFixture;
+// The hub's fixture with the sheets of the test play, over which the dialogs open.
+class CraftDialogsTest : public select_test::HubFixture {
+protected:
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        sheets.hold(CraftGameSceneData::create(StageData::create(stage::remote::Information(), stage::Index(0, 1)),
+                                               Folder::MYSTAGE, craft::source::TEST_PLAY, false)
+                        ->getSpriteFramesFiles());
+    }
+    void TearDown() override
+    {
+        sheets.release();
+        HubFixture::TearDown();
+    }
+
+    GameSheets sheets;
+};
 
 const char* const STAGE_JSON = R"({"objects":[]})";
 

@@ -2,6 +2,7 @@
 // (the detail popup's PLAY expands the card into the play; back blurs off onto the played
 // card in the builder's mode), the result's cards and buttons, and from a stage link.
 #include "tests/craft/editor/EditorFixture.h"
+#include "tests/support/GameSheets.h"
 
 #include "app/transition/TransitionCardBlurOff.h"
 #include "app/transition/TransitionCardExpand.h"
@@ -43,6 +44,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        // The result's logo comes with those the start-up loads.
+        sheets.holdStartUpSheets();
         StageCraftManager::StageList stages(2);
         for (std::size_t i = 0; i < stages.size(); ++i) {
             stages[i].structure = STAGE_JSON;
@@ -52,6 +55,11 @@ protected:
         catalogue->getRemoteUserStages(BUILDER, nullptr, 0);
         settle();
         ASSERT_EQ(catalogue->getStageNum(Folder::ONE_BUILDER), 2);
+    }
+    void TearDown() override
+    {
+        sheets.release();
+        EditorFixture::TearDown();
     }
 
     LevelSelectScene* openBuilderStages()
@@ -119,6 +127,8 @@ protected:
         }
         return tags;
     }
+
+    GameSheets sheets;
 };
 
 TEST_F(CraftHubPlayTest, PlayExpandsTheCardAndBackFromTheResultBlursOffOntoItInTheBuildersMode)

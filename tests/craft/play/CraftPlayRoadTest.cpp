@@ -71,9 +71,6 @@ protected:
         // The play logs' day caches of earlier tests stay out.
         AWSCache::purgeSharedCaches();
         openWindow(640.0f);
-        for (const char* sheet : SHEETS) {
-            ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
-        }
         platform::Clock::setTime(1800000000);
         stored = record();
         stored.stageId = store.addStage({record(), 0});
@@ -84,18 +81,7 @@ protected:
         kept.clear();
         PopupManager::destroyInstance();
         platform::Clock::useSystemClock();
-        for (const char* sheet : SHEETS) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
-        }
         WithStageService::TearDown();
-    }
-
-    static constexpr const char* SHEETS[] = {"builder_play", "builder", "popup", "ui"};
-    static std::string sheetPath(const char* sheet)
-    {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
-                                                 ".plist")
-            .string();
     }
 
     // A cleared test play of the player's own stage, waiting for the publish answer.
@@ -460,10 +446,6 @@ TEST_F(CraftPlayRoadTest, TheResultShowsItsLogoCardsAndButtonsWithinTheScreen)
     // A reward video ready: the column's fourth card, the coins.
     javaSide->network().setStatus(1);
     javaSide->ads().setVideoReady(true);
-    // The game's own result pictures and logo, at the sizes the player sees.
-    for (const char* sheet : {"game_result_scene", "logo_en"}) {
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath(sheet))) << sheet;
-    }
     for (bool cleared : {true, false}) {
         SCOPED_TRACE(cleared ? "cleared" : "failed");
         CraftGameResultScene* result = finishUntilResult(openPlay(craft::source::STAGE_SELECT), cleared);
@@ -485,9 +467,6 @@ TEST_F(CraftPlayRoadTest, TheResultShowsItsLogoCardsAndButtonsWithinTheScreen)
             EXPECT_GT(box.getMinY(), buttons.getMaxY()) << "card from " << box.getMinY() << " to " << box.getMaxY();
             EXPECT_LT(box.getMaxY(), logo.getMinY()) << "card from " << box.getMinY() << " to " << box.getMaxY();
         }
-    }
-    for (const char* sheet : {"game_result_scene", "logo_en"}) {
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
     }
 }
 

@@ -15,7 +15,9 @@
 #include "platform/ui/Menu.h"
 #include "player/data/UserDataManager.h"
 #include "select/LevelSelectScene.h"
+#include "select/LevelSelectSceneData.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/GameSheets.h"
 #include "tests/support/StageServiceFixture.h"
 #include "ui/LevelCard.h"
 #include "ui/menu/RoundButton.h"
@@ -38,6 +40,14 @@ protected:
         // The popups load their own sheets by the game's "res/texture/" paths.
         platform::FileUtils::getInstance()->addSearchPath(
             std::filesystem::weakly_canonical(PLINKORA_RESOURCE_ROOT).string() + "/");
+        // Those of the hub, where the popups open.
+        sheets.hold(LevelSelectSceneData::create(Folder::NEW, LevelSelect::STAGE_SELECT, stage::Index(0, 1))
+                        ->getSpriteFramesFiles());
+    }
+    void TearDown() override
+    {
+        sheets.release();
+        WithStageService::TearDown();
     }
 
     void connect(bool connected) { javaSide->gameServices().setConnected(connected); }
@@ -79,6 +89,8 @@ protected:
         }
         return reports;
     }
+
+    GameSheets sheets;
 };
 
 TEST_F(CraftStageDetailTest, FiguresAreGroupedRatedAndNeverNegative)

@@ -4,7 +4,9 @@
 #include "festival/data/FestivalStageData.h"
 #include "festival/hub/FestivalLevelCard.h"
 #include "festival/hub/FestivalTableViewCell.h"
+#include "select/LevelSelectSceneData.h"
 #include "tests/select/TableFixture.h"
+#include "tests/support/GameSheets.h"
 #include "tools/game_service/FestivalRoutes.h"
 
 #include <rapidjson/document.h>
@@ -21,11 +23,19 @@ namespace {
 
 constexpr float WIDTH = 1136.0f;
 
+// The table fixture with the hub's sheets, where festival tables are shown.
 class FestivalTableTest : public select_test::TableFixture {
 protected:
+    void SetUp() override
+    {
+        TableFixture::SetUp();
+        sheets.hold(LevelSelectSceneData::create(Folder::BASIC, LevelSelect::FESTIVAL_TABLE, stage::Index(0, 0))
+                        ->getSpriteFramesFiles());
+    }
     void TearDown() override
     {
         FestivalManager::destroyInstance();
+        sheets.release();
         TableFixture::TearDown();
     }
 
@@ -67,6 +77,7 @@ protected:
     std::vector<std::string> settled;
     std::vector<std::string> selected;
     int cancels = 0;
+    GameSheets sheets;
 };
 
 TEST_F(FestivalTableTest, PagesHoldSixOrTwelveStagesInTheirStates)

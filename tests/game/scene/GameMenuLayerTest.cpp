@@ -3,6 +3,7 @@
 #include "game/scene/GameMenuLayer.h"
 #include "game/scene/LetterBoxLayer.h"
 #include "game/scene/LinedNodeTable.h"
+#include "tests/support/DrawnBox.h"
 #include "tests/support/PlayFixture.h"
 
 #include "app/common/WindowUtil.h"
@@ -35,6 +36,8 @@ protected:
     }
 
     platform::Vec2 retryPoint(GameMenuLayer* menu) const { return centreOf(menu->getRetryButton()); }
+    static float leftOf(platform::Node* node) { return test_support::drawnBox(node).getMinX(); }
+    static float rightOf(platform::Node* node) { return test_support::drawnBox(node).getMaxX(); }
 
     std::vector<Type> reported;
 };
@@ -55,10 +58,11 @@ TEST_F(GameMenuLayerTest, TallWindowsGetTheHeaderModeAndTheStageSizeStaysPlain)
         EXPECT_EQ(menu->getRetryButton()->getColor(), c.buttonColor);
         EXPECT_EQ(menu->getMenu()->getChildByTag(Type::BACK)->getColor(), c.buttonColor);
         // Back in the top-left corner and retry in the top-right corner of the window.
-        const platform::Vec2 back = centreOf(menu->getMenu()->getChildByTag(Type::BACK));
-        EXPECT_FLOAT_EQ(back.x, 20.0f + 30.0f);
-        EXPECT_FLOAT_EQ(back.y, c.windowHeight - 8.0f - 30.0f);
-        EXPECT_FLOAT_EQ(retryPoint(menu).x, 1136.0f - 20.0f - 30.0f);
+        platform::Node* back = menu->getMenu()->getChildByTag(Type::BACK);
+        const platform::Rect backBox = test_support::drawnBox(back);
+        EXPECT_FLOAT_EQ(backBox.getMinX(), 20.0f);
+        EXPECT_FLOAT_EQ(backBox.getMaxY(), c.windowHeight - 8.0f);
+        EXPECT_FLOAT_EQ(test_support::drawnBox(menu->getRetryButton()).getMaxX(), 1136.0f - 20.0f);
 
         std::vector<platform::LayerColor*> bars;
         for (platform::Node* child : menu->getChildren()) {
@@ -80,7 +84,7 @@ TEST_F(GameMenuLayerTest, TallWindowsGetTheHeaderModeAndTheStageSizeStaysPlain)
             EXPECT_FLOAT_EQ(bars[0]->convertToWorldSpace({0, 0}).y, 852.0f - 106.0f);
             EXPECT_FLOAT_EQ(bars[1]->convertToWorldSpace({0, 0}).y, 0.0f);
             ASSERT_NE(menu->getHeaderLogo(), nullptr);
-            EXPECT_FLOAT_EQ(centreOf(menu->getHeaderLogo()).y, 852.0f - 10.0f - 20.0f);
+            EXPECT_FLOAT_EQ(test_support::drawnBox(menu->getHeaderLogo()).getMaxY(), 852.0f - 10.0f);
         } else {
             EXPECT_THAT(bars, IsEmpty());
             EXPECT_EQ(menu->getHeaderLogo(), nullptr);
@@ -108,7 +112,7 @@ TEST_F(GameMenuLayerTest, TheLongPressGivesUpOnlyWhenHeldThroughTheSkull)
     touch(platform::TouchPhase::BEGAN, retryPoint(menu));
     runFrames(30);
     ASSERT_NE(menu->getSkull(), nullptr);
-    EXPECT_FLOAT_EQ(centreOf(menu->getSkull()).y, 640.0f - 20.0f - 40.0f);
+    EXPECT_FLOAT_EQ(test_support::drawnBox(menu->getSkull()).getMaxY(), 640.0f - 20.0f);
     runFrames(30);
     touch(platform::TouchPhase::ENDED, retryPoint(menu));
     runFrames(1);
@@ -150,14 +154,15 @@ TEST_F(GameMenuLayerTest, TheRowGrowsLeftAndClosesItsGaps)
     ASSERT_NE(trial, nullptr);
     EXPECT_FALSE(trial->isEnabled());
     EXPECT_EQ(menu->getRow()->getManagedNodes(), (std::vector<platform::Node*> {menu->getRetryButton(), hint, trial}));
-    EXPECT_FLOAT_EQ(centreOf(hint).x, retryPoint(menu).x - 60.0f);
-    EXPECT_FLOAT_EQ(centreOf(trial).x, retryPoint(menu).x - 120.0f);
+    // Each button abuts the one on its right.
+    EXPECT_FLOAT_EQ(rightOf(hint), leftOf(menu->getRetryButton()));
+    EXPECT_FLOAT_EQ(rightOf(trial), leftOf(hint));
 
     menu->disable(Type::HINT);
     EXPECT_FALSE(menu->isEnabled(Type::HINT));
     EXPECT_FALSE(menu->hasButton(Type::HINT));
     menu->getRow()->recalculateNodesPosition();
-    EXPECT_FLOAT_EQ(centreOf(trial).x, retryPoint(menu).x - 60.0f);
+    EXPECT_FLOAT_EQ(rightOf(trial), leftOf(menu->getRetryButton()));
 
     // No node for give-up or an absent hint: nothing changes.
     menu->enable(Type::GIVE_UP);

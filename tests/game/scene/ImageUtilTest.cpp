@@ -1,4 +1,5 @@
 #include "game/scene/ImageUtil.h"
+#include "game/scene/StageImageNode.h"
 #include "tests/game/scene/StageImageFixture.h"
 
 #include "platform/render/Sprite.h"
@@ -59,9 +60,12 @@ TEST_F(ImageUtilTest, AStageWithoutSavedImageHasNone)
     EXPECT_EQ(ImageUtil::createFestivalClearImage(1, "x"), nullptr);
 }
 
-TEST_F(ImageUtilTest, TheCardPictureHasTheLevelOnATransparentGround)
+TEST_F(ImageUtilTest, TheCardPictureHasTheLevelOnATransparentGroundEvenFromAPictureOnPaper)
 {
-    platform::RenderTexture* texture = ImageUtil::createImageRenderTexture(level, GraphPaper::Type(0));
+    StageImageNode* picture = StageImageNode::create(level);
+    ASSERT_NE(picture, nullptr);
+    picture->setGraphPaper(GraphPaper::Type(0));
+    platform::RenderTexture* texture = ImageUtil::createImageRenderTexture(picture, level);
     ASSERT_NE(texture, nullptr);
     platform::Image* image = texture->captureImage();
     ASSERT_EQ(image->getWidth(), 1136);

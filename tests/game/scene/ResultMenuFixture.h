@@ -2,6 +2,7 @@
 
 #include "tests/support/PlayFixture.h"
 
+#include "app/common/SpriteType.h"
 #include "app/common/UserDefaultKey.h"
 #include "app/common/UserDefaultUtil.h"
 #include "core/JNIUtils.h"
@@ -20,7 +21,8 @@
 #include <utility>
 #include <vector>
 
-// The play fixture with the frames of the result screen, clear image files on demand,
+// The play fixture with the sheets of the story's and the user stages' result screens, clear
+// image files on demand,
 // and the network, reward video and recording answers of the Java side under control.
 class ResultMenuFixture : public PlayFixture {
 protected:
@@ -37,8 +39,9 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        writeSheet();
-        platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPlist());
+        for (sprite::Type type : {sprite::GAME_RESULT_SCENE, sprite::HOME_SCENE, sprite::PEN_HINT, sprite::COUNTRIES}) {
+            sheets.hold(type);
+        }
         apply(Services {});
     }
 
@@ -46,7 +49,6 @@ protected:
     {
         EveryplayManager::getInstance()->setAutoRecordingEnabled(false);
         recordThumbnails(0);
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPlist());
         PlayFixture::TearDown();
     }
 
@@ -101,11 +103,7 @@ protected:
     // A white PNG of that size in the writable folder.
     static void writeImage(const std::string& fileName, int width, int height)
     {
-        const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 255);
-        auto* image = new platform::Image();
-        image->initWithRawData(pixels.data(), width, height, true);
-        image->saveToFile(platform::FileUtils::getInstance()->getWritablePath() + fileName);
-        image->release();
+        writeWhitePng(platform::FileUtils::getInstance()->getWritablePath() + fileName, width, height);
     }
 
     static bool showsFrame(platform::Node* node, const std::string& frameName)
@@ -123,36 +121,4 @@ protected:
 
     // The design-space rectangle a node covers.
     static platform::Rect worldRect(platform::Node* node) { return test_support::drawnBox(node); }
-
-private:
-    std::string sheetPlist() const { return (writableDir / "result_sheet.plist").string(); }
-
-    // Every frame of the result screen, side by side on one strip, each a size of its own.
-    void writeSheet() const
-    {
-        const std::vector<std::pair<std::string, std::pair<int, int>>> frames {
-            {"result_coin.png", {50, 50}},
-            {"result_favorite.png", {52, 50}},
-            {"result_like.png", {54, 50}},
-            {"result_other_play.png", {56, 50}},
-            {"result_replay.png", {58, 50}},
-            {"result_share_android.png", {60, 50}},
-            {"ui_check_icon_l.png", {40, 40}},
-            {"result_bad_icon.png", {36, 36}},
-            {"result_video_play_icon.png", {64, 64}},
-            {"ui_dropshadow.png", {124, 124}},
-            {"pic_info.png", {30, 30}},
-            {"profile_default.png", {80, 80}},
-            {"new_area_background.png", {780, 300}},
-            {"radius_button.png", {70, 70}},
-            {"radius_button_h60.png", {60, 60}},
-            {"radius_button_no_frame.png", {70, 70}},
-            {"radius_button_h60_no_frame.png", {60, 60}},
-            {"JP_s.png", {32, 20}},
-            {"Z0_s.png", {30, 20}},
-            {"thumb_a.png", {256, 144}},
-            {"thumb_b.png", {256, 144}},
-            {"thumb_c.png", {256, 144}}};
-        writeWhiteFrameSheet(writableDir, "result_sheet", frames);
-    }
 };

@@ -168,10 +168,9 @@ TEST_F(PEShapeCacheTest, ShippedShapeFilesHoldTheirBodies)
 {
     const std::string root = std::string(PLINKORA_SOURCE_DIR) + "/res/physics/";
     const std::pair<const char*, std::vector<const char*>> files[] = {
-        {"android.plist", {"android_s", "android_m", "android_l"}},
-        {"christmas_snow.plist", {"christmas_snow"}},
-        {"christmas_snowbig.plist", {"christmas_snowbig"}},
-        {"title_mouth.plist", {"title_mouth"}}};
+        {"android.plist", {"android_s", "android_m", "android_l"}}, {"christmas_snow.plist", {"christmas_snow"}},
+        {"christmas_snowbig.plist", {"christmas_snowbig"}},         {"christmas_tree.plist", {"christmas_tree"}},
+        {"japan_california_roll.plist", {"japan_california_roll"}}, {"title_mouth.plist", {"title_mouth"}}};
     for (const auto& [name, bodies] : files) {
         cache->addBodysWithFile(root + name);
         for (const char* bodyName : bodies) {

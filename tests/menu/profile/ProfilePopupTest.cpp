@@ -10,6 +10,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/text/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Menu.h"

@@ -7,6 +7,7 @@
 #include "app/title/TitleScene.h"
 #include "platform/bridge/DeviceStandIn.h"
 #include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/Label.h"
 #include "platform/transition/TransitionScene.h"
@@ -67,8 +68,7 @@ protected:
             std::filesystem::path(SpriteFrameManager::getInstance()->getLocaledLogoPlistNames(language).front())
                 .stem()
                 .string();
-        const std::string picture =
-            std::filesystem::path(titleSheetPath(sheet.c_str())).replace_extension(".png").string();
+        const std::string picture = std::filesystem::path(builtSheetPath(sheet)).replace_extension(".png").string();
         const platform::SpriteFrame* frame =
             platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("title_logo.png");
         return frame != nullptr && frame->getTexture() == platform::TextureCache::getInstance()->addImage(picture);

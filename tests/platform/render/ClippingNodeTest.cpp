@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace platform;
@@ -109,7 +110,8 @@ TEST(ClippingNode, AlphaThresholdDecidesWhatMasks)
         float threshold;
         bool shown[4];
     };
-    const Case cases[] = {{0.01f, {false, false, true, true}}, {1.0f, {true, true, true, true}}};
+    const Case cases[] = {
+        {0.01f, {false, false, true, true}}, {1.0f, {true, true, true, true}}, {-0.5f, {true, true, true, true}}};
     for (const Case& c : cases) {
         Node* root = Node::create();
         ClippingNode* clip = clipOver(alphaStencil(), RED);
@@ -187,6 +189,93 @@ TEST(ClippingNode, AlphaTestedStencilKeepsItsShapeWhereItsTexelsAreOpaque)
         expectProbes(frame, probes);
         rendertest::drainPool();
     }
+}
+
+TEST(ClippingNode, AlphaTestedStencilCutIntoCellsLeavesNoGap)
+{
+    // 64 x 48 opaque white texels with a clear 4 x 4 hole in the middle, drawn at three
+    // times its size about the frame's centre: upright, its cells are cut to the hole's
+    // blocks and joined again; turned, they stay one grid. Inverted, the opaque cells keep
+    // the layer off.
+    constexpr int WIDE = 64;
+    constexpr int HIGH = 48;
+    constexpr int SCALE = 3;
+    std::vector<std::uint8_t> pixels(WIDE * HIGH * 4, 255);
+    for (int y = HIGH / 2 - 2; y < HIGH / 2 + 2; ++y) {
+        std::fill_n(&pixels[static_cast<std::size_t>(y * WIDE + WIDE / 2 - 2) * 4], 4 * 4, 0);
+    }
+    struct Case {
+        float rotation;
+        bool inverted;
+    };
+    for (const Case& c : {Case {0, false}, Case {90, false}, Case {0, true}, Case {90, true}}) {
+        const float rotation = c.rotation;
+        auto* texture = new Texture2D();
+        texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, WIDE, HIGH,
+                              Size(WIDE, HIGH));
+        texture->setAliasTexParameters();
+        texture->autorelease();
+        Sprite* stencil = Sprite::createWithTexture(texture);
+        stencil->setScale(SCALE);
+        stencil->setRotation(rotation);
+        stencil->setPosition(rendertest::FRAME_WIDTH / 2.0f, rendertest::FRAME_HEIGHT / 2.0f);
+        ClippingNode* clip = clipOver(stencil, RED);
+        clip->setAlphaThreshold(0.5f);
+        clip->setInverted(c.inverted);
+        Node* root = Node::create();
+        root->addChild(clip);
+        Image* frame = rendertest::renderFrame("clip-cells", root);
+        const bool turned = rotation != 0.0f;
+        const int halfWide = (turned ? HIGH : WIDE) * SCALE / 2;
+        const int halfHigh = (turned ? WIDE : HIGH) * SCALE / 2;
+        const int hole = 2 * SCALE;
+        int wrong = 0;
+        for (int y = 0; y < rendertest::FRAME_HEIGHT; ++y) {
+            for (int x = 0; x < rendertest::FRAME_WIDTH; ++x) {
+                // Pixels' centres from the frame's centre; those within a pixel of an edge
+                // may go either way.
+                const float dx = std::fabs(x + 0.5f - rendertest::FRAME_WIDTH / 2.0f);
+                const float dy = std::fabs(y + 0.5f - rendertest::FRAME_HEIGHT / 2.0f);
+                auto near_edge = [](float d, int edge) { return std::fabs(d - static_cast<float>(edge)) < 1.0f; };
+                if (near_edge(dx, halfWide) || near_edge(dy, halfHigh) || (near_edge(dx, hole) && dy < hole + 1) ||
+                    (near_edge(dy, hole) && dx < hole + 1)) {
+                    continue;
+                }
+                const bool inside = dx < halfWide && dy < halfHigh && !(dx < hole && dy < hole);
+                wrong += near(pixel(frame, x, y), inside != c.inverted ? RED : BLACK) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels wrong, rotation " << rotation << (c.inverted ? ", inverted" : "");
+        rendertest::drainPool();
+    }
+}
+
+TEST(ClippingNode, AStencilFollowsItsTextureFromFrameToFrame)
+{
+    // One texture drawn twice as the stencil: first clear in its left half, then opaque.
+    std::vector<std::uint8_t> pixels(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y) {
+        std::fill_n(&pixels[static_cast<std::size_t>(y * 16) * 4], 8 * 4, 0);
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 16, Size(16, 16));
+    texture->setAliasTexParameters();
+    for (const Color4B& left : {BLACK, RED}) {
+        Sprite* stencil = Sprite::createWithTexture(texture);
+        stencil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        stencil->setScale(10.0f);
+        ClippingNode* clip = clipOver(stencil, RED);
+        clip->setAlphaThreshold(0.5f);
+        Node* root = Node::create();
+        root->addChild(clip);
+        Image* frame = rendertest::renderFrame("clip-follows", root);
+        EXPECT_TRUE(near(pixel(frame, 40, 80), left)) << describe(pixel(frame, 40, 80));
+        EXPECT_TRUE(near(pixel(frame, 120, 80), RED)) << describe(pixel(frame, 120, 80));
+        rendertest::drainPool();
+        std::fill(pixels.begin(), pixels.end(), 255);
+        texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 16, 16, Size(16, 16));
+    }
+    texture->release();
 }
 
 TEST(ClippingNode, NestsInvertsAndRestoresTheStencil)

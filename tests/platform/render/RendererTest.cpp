@@ -127,16 +127,16 @@ TEST(Renderer, BatchesConsecutiveCommandsWithTheSameState)
         {"blend change",
          [](Renderer* r) {
              addSolid(r, 0, 0, 0, 5, 5, RED, first);
-             addSolid(r, 0, 0, 0, 5, 5, RED, first, BlendFunc::ADDITIVE);
-             addSolid(r, 0, 0, 0, 5, 5, RED, first);
+             addSolid(r, 0, 6, 0, 5, 5, RED, first, BlendFunc::ADDITIVE);
+             addSolid(r, 0, 12, 0, 5, 5, RED, first);
          },
          3},
         // Sorting by z brings equal states together again.
         {"z regroups",
          [](Renderer* r) {
              addSolid(r, 1, 0, 0, 5, 5, RED, first);
-             addSolid(r, 0, 0, 0, 5, 5, RED, second);
-             addSolid(r, 1, 0, 0, 5, 5, RED, first);
+             addSolid(r, 0, 6, 0, 5, 5, RED, second);
+             addSolid(r, 1, 12, 0, 5, 5, RED, first);
          },
          2},
         {"custom command splits and counts",
@@ -155,7 +155,7 @@ TEST(Renderer, BatchesConsecutiveCommandsWithTheSameState)
         {"over 16-bit indices",
          [](Renderer* r) {
              for (int i = 0; i < 17000; ++i)
-                 addSolid(r, 0, 0, 0, 1, 1, RED, first);
+                 addSolid(r, 0, float(i % 300), float(i / 300), 1, 1, RED, first);
          },
          2},
     };
@@ -170,7 +170,7 @@ TEST(Renderer, CountsVertices)
 {
     rendertest::renderCommands("vertices", [](Renderer* renderer) {
         for (int i = 0; i < 7; ++i) {
-            addSolid(renderer, 0, 0, 0, 5, 5, RED);
+            addSolid(renderer, 0, static_cast<float>(i) * 6, 0, 5, 5, RED);
         }
     });
     EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), 28u);
@@ -320,6 +320,21 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
          0, black, black},
         {"a transparent quad with colour still adds light",
          [](Renderer* r) { addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 200, 0)); }, 1, Color4B(0, 0, 200, 255), black},
+        {"an opaque quad hides what lies wholly under it",
+         [](Renderer* r) {
+             addSolid(r, 0, 5, 5, 20, 20, RED);
+             addSolid(r, 0, 0, 0, 40, 40, BLUE, nullptr, BlendFunc::ADDITIVE);
+             addSolid(r, 0, 0, 0, 50, 50, GREEN, opaque);
+         },
+         1, GREEN, black},
+        {"a custom command between keeps what lies under an opaque quad",
+         [](Renderer* r) {
+             addSolid(r, 0, 5, 5, 20, 20, RED);
+             r->addCustom(
+                 0, [](Renderer*, const AffineTransform&, std::uint32_t) {}, AffineTransform::IDENTITY);
+             addSolid(r, 0, 0, 0, 50, 50, GREEN, opaque);
+         },
+         2, GREEN, black},
         {"opaque quads join a blended batch of their texture",
          [](Renderer* r) {
              addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 128, 128));
@@ -336,6 +351,95 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
         EXPECT_TRUE(near(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1), c.corner))
             << c.name << ": "
             << rendertest::describe(pixel(frame, rendertest::FRAME_WIDTH - 1, rendertest::FRAME_HEIGHT - 1));
+    }
+    rendertest::drainPool();
+}
+
+TEST(Renderer, CutsPlainQuadsToWhatALaterOpaqueQuadLeavesWithoutChangingAPixel)
+{
+    struct Case {
+        const char* name;
+        Vec2 origin;
+        Size size;
+        std::size_t vertices; // of the layer's parts and the quad between
+    };
+    const Case cases[] = {
+        {"inside", {40, 30}, {200, 150}, 20},
+        {"over a corner", {-10, -10}, {100, 80}, 12},
+        {"across", {60, -10}, {100, 400}, 12},
+    };
+    static const Case* current = nullptr;
+    static bool between = false;
+    auto queue = [](Renderer* r) {
+        static Texture2D* opaque = nullptr;
+        opaque = makeTexture(GREEN);
+        addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, Color4B(0, 0, 128, 128));
+        addSolid(r, 0, 20, 20, 100, 100, Color4B(100, 0, 0, 100), opaque);
+        // A custom command between keeps the layer whole.
+        if (between) {
+            r->addCustom(
+                0, [](Renderer*, const AffineTransform&, std::uint32_t) {}, AffineTransform::IDENTITY);
+        }
+        addSolid(r, 0, current->origin.x, current->origin.y, current->size.width, current->size.height, GREEN, opaque);
+    };
+    for (const Case& c : cases) {
+        current = &c;
+        between = true;
+        Image* whole = rendertest::renderCommands("cover-whole", queue);
+        whole->retain();
+        between = false;
+        Image* cut = rendertest::renderCommands("cover-cut", queue);
+        EXPECT_EQ(Renderer::getInstance()->getDrawnVertices(), c.vertices + 4) << c.name;
+        int differing = 0;
+        for (int y = 0; y < rendertest::FRAME_HEIGHT; ++y) {
+            for (int x = 0; x < rendertest::FRAME_WIDTH; ++x) {
+                differing += pixel(cut, x, y) == pixel(whole, x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.name;
+        whole->release();
+    }
+    rendertest::drainPool();
+}
+
+TEST(Renderer, LeavesOutAGroupOfStateCallbacksUnderALaterOpaqueQuad)
+{
+    struct Case {
+        const char* name;
+        bool stateOnly;
+        float groupX;
+        std::size_t batches; // a callback that runs counts one
+    };
+    const Case cases[] = {
+        {"under the quad", true, 10, 1},
+        {"with a callback that may read the frame", false, 10, 4},
+        {"partly beside the quad", true, 45, 3},
+    };
+    static const Case* current = nullptr;
+    for (const Case& c : cases) {
+        current = &c;
+        Image* frame = rendertest::renderCommands("group-cover", [](Renderer* r) {
+            static Texture2D* opaque = nullptr;
+            opaque = makeTexture(GREEN);
+            // Under the quad and before the group: left out while the group is not a
+            // callback that may read the frame.
+            addSolid(r, 0, 20, 20, 10, 10, BLUE, nullptr, BlendFunc::ADDITIVE);
+            r->pushGroup(0);
+            auto counted = [](Renderer* renderer, const AffineTransform&, std::uint32_t) {
+                renderer->addDrawnBatches(1);
+            };
+            if (current->stateOnly) {
+                r->addStateCustom(0, counted, AffineTransform::IDENTITY);
+            } else {
+                r->addCustom(0, counted, AffineTransform::IDENTITY);
+            }
+            addSolid(r, 0, current->groupX, 10, 10, 10, RED);
+            r->popGroup();
+            addSolid(r, 0, 0, 0, 50, 50, GREEN, opaque);
+        });
+        EXPECT_EQ(Renderer::getInstance()->getDrawnBatches(), c.batches) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 25, 25), GREEN)) << c.name;
+        EXPECT_TRUE(near(pixel(frame, 52, 15), c.groupX + 10 > 50 ? RED : Color4B(0, 0, 0, 255))) << c.name;
     }
     rendertest::drainPool();
 }

@@ -2,19 +2,16 @@
 
 #include "core/localize/LabelUtils.h"
 #include "platform/bridge/AndroidLog.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/SharedHeadlessContext.h"
 #include "tests/support/WhiteFrameSheet.h"
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -66,16 +63,7 @@ void HeadlessStageAssets::setUp()
 void HeadlessStageAssets::setUp(const std::filesystem::path& folder)
 {
     platform::AndroidLog::getInstance().setStderrEnabled(false);
-    static std::unique_ptr<platform::HeadlessGLContext> context;
-    std::string error;
-    if (!context) {
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-    }
-    if (!context) {
-        std::fprintf(stderr, "headless GL context: %s\n", error.c_str());
-        std::abort();
-    }
-    context->makeCurrent();
+    sharedHeadlessContext(8, 8);
 
     std::filesystem::create_directories(folder / "res/gimmick/texture");
     writeWhitePng(folder / "res/gimmick/texture/laser.png", 34, 14);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-// The assets the stage objects need outside the gtest fixtures: a headless GL context
-// made current, a sheet of white frames, the gimmick textures, a label font, and the
+// The assets the stage objects need outside the gtest fixtures: the shared headless GL
+// context made current, a sheet of white frames, the gimmick textures, a label font, and the
 // writable and search paths pointing at the folder that holds them.
 class HeadlessStageAssets {
 public:

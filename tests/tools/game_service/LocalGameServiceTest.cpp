@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -177,6 +178,43 @@ TEST_F(LocalGameServiceTest, KeepsAccountsLikesStagesAndTheFestivalStartAcrossRe
     EXPECT_STREQ(detail["stage"]["user"]["name"].GetString(), "Bo");
     EXPECT_EQ(answer(again, "v1/game/global_info", "platform=2")["festival"]["display"]["term"]["begin"].GetInt64(),
               festivalBegin);
+}
+
+TEST_F(LocalGameServiceTest, EveryChangeShowsInTheNextAnswerOfADetailAndAListAskedBefore)
+{
+    LocalGameService service(folder.string());
+    answer(service, "v1/user/login", "unique_id=p&platform=2&name=Ann&country_code=JP");
+    const std::string stageId =
+        answer(service, "v1/craft/stage/save", "unique_user_id=p&status=1&structure=%5B%5D")["stage_id"].GetString();
+    const struct {
+        const char* change;
+        std::string path;
+        std::string text;
+        std::function<bool(const rapidjson::Value& stage)> shows;
+    } changes[] = {
+        {"a like", "v1/craft/stage/like/add", "unique_user_id=p&stage_id=" + stageId,
+         [](const rapidjson::Value& stage) { return stage["like"].GetBool() && stage["like_count"].GetInt() == 1; }},
+        {"a favourite", "v1/craft/stage/favorite/add", "unique_user_id=p&stage_id=" + stageId,
+         [](const rapidjson::Value& stage) {
+             return stage["favorite"].GetBool() && stage["user"]["total_favorite_count"].GetInt() == 1;
+         }},
+        {"a new structure", "v1/craft/stage/save", "unique_user_id=p&status=1&structure=%5B1%5D&stage_id=" + stageId,
+         [](const rapidjson::Value& stage) { return std::string(stage["structure"].GetString()) == "[1]"; }},
+        {"a new name", "v1/user/update", "unique_id=p&name=Cy",
+         [](const rapidjson::Value& stage) { return std::string(stage["user"]["name"].GetString()) == "Cy"; }},
+    };
+    const auto detail = [&] { return answer(service, "v1/craft/stage/detail", "unique_user_id=p&stage_id=" + stageId); };
+    const auto ownList = [&] { return answer(service, "v1/craft/stage/self/stages", "unique_user_id=p"); };
+    for (const auto& change : changes) {
+        const rapidjson::Document detailBefore = detail();
+        const rapidjson::Document listBefore = ownList();
+        ASSERT_TRUE(detailBefore.IsObject() && listBefore.IsObject()) << change.change;
+        EXPECT_FALSE(change.shows(detailBefore["stage"])) << change.change;
+        EXPECT_FALSE(change.shows(listBefore["stages"][0])) << change.change;
+        answer(service, change.path, change.text);
+        EXPECT_TRUE(change.shows(detail()["stage"])) << change.change;
+        EXPECT_TRUE(change.shows(ownList()["stages"][0])) << change.change;
+    }
 }
 
 TEST_F(LocalGameServiceTest, AFestivalBegunOverAWeekAgoIsOver)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -121,6 +123,40 @@ TEST(WebServiceTest, BodiesOverTheLimitAreRefusedAndAServiceThatOnlyServesKeepsN
     EXPECT_TRUE(service.received().empty());
     EXPECT_EQ(post(service, "v1/path", "a=1")->status, 200);
     EXPECT_TRUE(service.received().empty());
+}
+
+TEST(WebServiceTest, AKeptRouteBuildsEachParameterTextsAnswerOnceUntilTheVersionMoves)
+{
+    TestWebService service;
+    int built = 0;
+    std::uint64_t version = 0;
+    service.routeKept(
+        "v1/list",
+        [&built](const TestWebService::Parameters& parameters) {
+            ++built;
+            return TestWebService::Answer {"{\"page\":" + parameters.at("page") + ",\"built\":" + std::to_string(built) + "}"};
+        },
+        [&version] { return version; });
+
+    const struct {
+        const char* text;
+        std::uint64_t version;
+        const char* answer;
+    } requests[] = {
+        {"page=1", 0, "{\"page\":1,\"built\":1}"},
+        {"page=1", 0, "{\"page\":1,\"built\":1}"},
+        {"page=2", 0, "{\"page\":2,\"built\":2}"},
+        {"page=1", 1, "{\"page\":1,\"built\":3}"},
+        {"page=2", 1, "{\"page\":2,\"built\":4}"},
+        {"page=1", 1, "{\"page\":1,\"built\":3}"},
+    };
+    for (const auto& request : requests) {
+        version = request.version;
+        const auto result = post(service, "v1/list", request.text);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(decipher(result->body), request.answer) << request.text << " at " << request.version;
+    }
+    EXPECT_EQ(service.received("v1/list").size(), std::size(requests));
 }
 
 TEST(WebServiceTest, GetRoutesAnswerRawBytes)

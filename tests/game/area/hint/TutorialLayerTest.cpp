@@ -6,19 +6,34 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "tests/pen/PenSheetFixture.h"
+#include "tests/support/GameSheets.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The pen fixture with the first stages' hint sheet, as their play scene holds it.
 class TutorialLayerTest : public PenSheetFixture {
 protected:
+    void SetUp() override
+    {
+        PenSheetFixture::SetUp();
+        sheets.hold(sprite::TUTORIAL);
+    }
+    void TearDown() override
+    {
+        sheets.release();
+        PenSheetFixture::TearDown();
+    }
+
     TutorialLayer* shownLayer(int stage)
     {
         TutorialLayer* layer = TutorialLayer::create(stage);
         scene->addChild(layer);
         return layer;
     }
+
+    GameSheets sheets;
 };
 
 TEST_F(TutorialLayerTest, GestureReplaysFromItsStartEveryInterval)

@@ -1,48 +1,24 @@
 #include "game/area/hint/TutorialMask.h"
 
 #include "platform/bridge/AndroidLog.h"
-
 #include "platform/render/ClippingNode.h"
-#include "platform/render/HeadlessGLContext.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/scene/Scene.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/support/ExpectedMissingFrame.h"
+#include "tests/support/HeadlessDirectorFixture.h"
 #include "ui/effect/Cursor.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* UI_SHEET = "res/texture/ui.plist";
-constexpr const char* CURSOR_SHEET = "res/texture/tutorial.plist";
-
-// The build's sheets of the window's frame and of the cursor, on a small GL context.
-class TutorialMaskTest : public player_test::PlayerFixture {
+// The window's frame and the cursor come with the build's widget and hint sheets.
+class TutorialMaskTest : public HeadlessDirectorFixture {
 protected:
-    void SetUp() override
-    {
-        PlayerFixture::SetUp();
-        std::string error;
-        context = platform::HeadlessGLContext::create(8, 8, &error);
-        ASSERT_NE(context, nullptr) << error;
-        context->makeCurrent();
-        files()->setSearchPaths({std::string(PLINKORA_RESOURCE_ROOT) + "/"});
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(UI_SHEET));
-        ASSERT_TRUE(platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(CURSOR_SHEET));
-        scene = startScene();
-    }
-    void TearDown() override
-    {
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(UI_SHEET);
-        platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(CURSOR_SHEET);
-        PlayerFixture::TearDown();
-    }
-
-    std::unique_ptr<platform::HeadlessGLContext> context;
-    platform::Scene* scene = nullptr;
+    TutorialMaskTest() : HeadlessDirectorFixture(HeadlessSetUp {{"ui", "tutorial"}}) {}
 };
 
 TEST_F(TutorialMaskTest, StencilCoversTheWindowAndOpacityCascades)
@@ -98,7 +74,9 @@ TEST_F(TutorialMaskTest, EachCursorHangsFromItsPointAndTaps)
 // A screen without the cursor's sheet shows no hand, and the log says which frame was missing.
 TEST_F(TutorialMaskTest, AMissingCursorFrameIsLogged)
 {
-    platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(CURSOR_SHEET);
+    platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(builtSheetPath("tutorial"));
+    const ExpectedMissingFrame missingHand("cursor.png");
+    const ExpectedMissingFrame missingTap("cursor_tap.png");
     platform::AndroidLog::getInstance().clear();
     TutorialMask* mask = TutorialMask::create({100, 200, 300, 80});
     scene->addChild(mask);

@@ -482,7 +482,7 @@ TEST_F(GameResultSceneTest, AShareCarriesTheStageNumberTheTagsAndThePictureOfThe
         SCOPED_TRACE(completed);
         GameResultScene* scene = openResult({1, 2}, completed);
         const zf::core::ShareContent content = scene->createShareContent();
-        EXPECT_EQ(content.getText(), completed ? "SHARE_IMAGE_STAGE_CLEAR" : "SHARE_IMAGE_STAGE_PLAY");
+        EXPECT_EQ(content.getText(), translated(completed ? "SHARE_IMAGE_STAGE_CLEAR" : "SHARE_IMAGE_STAGE_PLAY", {15}));
         EXPECT_THAT(content.getTags(), ElementsAre("Plinkora", "Plinkora_s15"));
         EXPECT_EQ(content.getLocalImage(), ImageUtil::getRecentClearImageName());
 
@@ -666,7 +666,7 @@ TEST_F(StoryPlayTest, ARecordedPlayResumesAtTheFirstLineAndStopsWithItsMetadataB
     javaSide->waitForJavaThread();
     EXPECT_FALSE(javaSide->video().isRecording()) << "stopped before the result";
     EXPECT_THAT(javaSide->video().getMetadata(),
-                ElementsAre(R"({"title":"SHARE_VIDEO_STAGE_CLEAR"})", R"({"stage":"1"})"));
+                ElementsAre(R"({"title":")" + translated("SHARE_VIDEO_STAGE_CLEAR", {"1"}) + R"("})", R"({"stage":"1"})"));
 }
 
 TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStillLeadsOn)
@@ -701,7 +701,7 @@ TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStil
         ASSERT_EQ(pens.size(), 1u) << "the first area's pens";
         EXPECT_TRUE(pens.front()->isVisible());
         EXPECT_EQ(pens.front()->getParent(), result);
-        EXPECT_EQ(pens.front()->getTitleLabel()->getString(), "PEN_CATEGORY_POPUP_TITLE_UNLOCK");
+        EXPECT_EQ(pens.front()->getTitleLabel()->getString(), translated("PEN_CATEGORY_POPUP_TITLE_UNLOCK"));
         // Each press of the back key closes the top popup.
         for (std::size_t open = PopupManager::getInstance()->getOpenedPopupCount(); open > 0; --open) {
             pressBack();

@@ -65,7 +65,7 @@ TEST_F(ResultCardTest, TheFactoryMakesEachKindAndRefusesTheRest)
             continue;
         }
         EXPECT_TRUE(showsFrame(card->getIconNode(), icons[static_cast<std::size_t>(type)]));
-        EXPECT_EQ(textOf(card), text);
+        EXPECT_EQ(textOf(card), translated(text));
         auto* label = dynamic_cast<platform::Label*>(card->getContentsNode());
         EXPECT_TRUE(label->isShadowEnabled());
         EXPECT_EQ(label->getColor(), ResultCard::TEXT_GREY);
@@ -126,17 +126,17 @@ TEST_F(ResultCardTest, TheFavoriteCardFollowsTheStageAndThenItsActivation)
 {
     ResultCard* favourite = ResultCard::create(userStage(false, true), ResultCard::FAVORITE);
     EXPECT_EQ(iconColour(favourite), ResultCardFavorite::ACTIVE_COLOR);
-    EXPECT_EQ(textOf(favourite), "GAME_RESULT_UNFAVORITE");
+    EXPECT_EQ(textOf(favourite), translated("GAME_RESULT_UNFAVORITE"));
     favourite->setActivated(false);
     EXPECT_EQ(iconColour(favourite), ResultCard::TEXT_GREY);
-    EXPECT_EQ(textOf(favourite), "GAME_RESULT_FAVORITE");
+    EXPECT_EQ(textOf(favourite), translated("GAME_RESULT_FAVORITE"));
     favourite->setActivated(true);
     EXPECT_EQ(iconColour(favourite), ResultCardFavorite::ACTIVE_COLOR);
-    EXPECT_EQ(textOf(favourite), "GAME_RESULT_UNFAVORITE");
+    EXPECT_EQ(textOf(favourite), translated("GAME_RESULT_UNFAVORITE"));
 
     ResultCard* other = ResultCard::create(userStage(true, false), ResultCard::FAVORITE);
     EXPECT_EQ(iconColour(other), ResultCard::TEXT_GREY);
-    EXPECT_EQ(textOf(other), "GAME_RESULT_FAVORITE");
+    EXPECT_EQ(textOf(other), translated("GAME_RESULT_FAVORITE"));
 }
 
 TEST_F(ResultCardTest, TheLikeCardTurnsBlueOnceAndStaysBlue)
@@ -148,7 +148,7 @@ TEST_F(ResultCardTest, TheLikeCardTurnsBlueOnceAndStaysBlue)
     EXPECT_EQ(iconColour(like), ResultCardLike::ACTIVE_COLOR);
     like->setActivated(false);
     EXPECT_EQ(iconColour(like), ResultCardLike::ACTIVE_COLOR);
-    EXPECT_EQ(textOf(like), "GAME_RESULT_LIKE");
+    EXPECT_EQ(textOf(like), translated("GAME_RESULT_LIKE"));
 }
 
 TEST_F(ResultCardTest, TheBuilderCardShowsThePictureWithItsMarkAndTheFlagBesideTheName)
@@ -172,7 +172,7 @@ TEST_F(ResultCardTest, TheBuilderCardShowsThePictureWithItsMarkAndTheFlagBesideT
     ASSERT_EQ(column->getChildrenCount(), 2u);
     auto* title = dynamic_cast<platform::Label*>(column->getChildren().at(0));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "GAME_RESULT_BUILDER");
+    EXPECT_EQ(title->getString(), translated("GAME_RESULT_BUILDER"));
     EXPECT_FLOAT_EQ(title->getFontSize(), 22.0f);
     platform::Node* nameRow = column->getChildren().at(1);
     ASSERT_EQ(nameRow->getChildrenCount(), 2u);

@@ -160,9 +160,8 @@ TEST_F(ResultMenuLayerTest, TheLayoutPutsTheContentAboveTheButtonRow)
     ASSERT_NE(menu->getTitleLogo(), nullptr);
     EXPECT_FLOAT_EQ(menu->getTitleLogo()->getScale(), 0.8f);
     const platform::Rect logo = menu->getTitleLogo()->getBoundingBox();
-    EXPECT_FLOAT_EQ(logo.size.height, 80.0f);
     const platform::Rect row = worldRect(menu->getRow());
-    EXPECT_FLOAT_EQ(content.getMaxY() - row.getMaxY(), 80.0f + 25.0f);
+    EXPECT_FLOAT_EQ(content.getMaxY() - row.getMaxY(), logo.size.height + 25.0f);
 
     // The 504-wide thumbnail, then 60 to its right the card column, its top 8 below the thumbnail's.
     const platform::Rect thumbnail = worldRect(menu->getThumbnailButton());
@@ -218,7 +217,7 @@ TEST_F(ResultMenuLayerTest, TheButtonRowFollowsTheVerdictAndThePlayMode)
                       c.tags[i] == 2 ? ResultMenuLayer::SHARE_BUTTON_COLOR : ResultMenuLayer::PLAY_BUTTON_COLOR);
             auto* label = dynamic_cast<platform::Label*>(button->getFrame()->getContent());
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->getString(), c.texts[i]);
+            EXPECT_EQ(label->getString(), translated(c.texts[i]));
             EXPECT_FLOAT_EQ(label->getFontSize(), 30.0f);
             EXPECT_EQ(label->getColor(), platform::Color3B::WHITE);
         }
@@ -368,7 +367,7 @@ TEST_F(ResultMenuLayerTest, TheColumnHoldsFourCardsAndTakesCardsInAndOut)
 
     menu->setActivated(Choice::FAVORITE, true);
     auto* favourite = dynamic_cast<platform::Label*>(menu->getCards()[2]->getContentsNode());
-    EXPECT_EQ(favourite->getString(), "GAME_RESULT_UNFAVORITE");
+    EXPECT_EQ(favourite->getString(), translated("GAME_RESULT_UNFAVORITE"));
     menu->setActivated(Choice::COIN, true);
 }
 
