@@ -33,4 +33,6 @@ void LocalServiceLaunch::start(platform::JavaStandIns& standIns)
     standIns.objectStorage().setBucketFolder(_service->uploadsFolder());
     standIns.gameServices().setConnected(true);
     standIns.gameServices().setPlayerId(PLAYER_ID);
+    // The sync finds no newer save on the platform, after which the game logs in to the service.
+    standIns.gameServices().setSyncAnswer(platform::ScriptedAnswer<bool>::atOnce(false));
 }

@@ -27,7 +27,7 @@ public:
 
     // Starts the service and points the web API, the storage host and the uploads at it, with
     // its own certificate pinned, and signs the player in (a --platform file applied later
-    // overrides the stand-ins). A service that cannot start leaves the game offline with a
+    // overrides the stand-ins); its saves' sync finds nothing newer, so the game logs in. A service that cannot start leaves the game offline with a
     // message on stderr.
     void start(platform::JavaStandIns& standIns);
 

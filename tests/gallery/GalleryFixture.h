@@ -4,10 +4,8 @@
 #include "app/common/SpriteType.h"
 #include "app/popup/Popup.h"
 #include "core/localize/Language.h"
-#include "pen/PenFactory.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/MissingResources.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/EventTouch.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Menu.h"
@@ -23,7 +21,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <typeinfo>
@@ -74,23 +71,14 @@ protected:
         WithStageService::SetUp();
         // Only the sheets the game loads at start-up stay loaded; a scene loads its own, and a
         // popup is shown over the sheets of the scene that opens it.
-        for (const char* sheet : NOT_AT_START_UP) {
-            platform::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheetPath(sheet));
-        }
-        SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
-        sheets->addSpriteFrames(sprite::FESTIVAL_COMMON);
-        sheets->addLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
-        PenFactory::loadCategoryData();
-        PenFactory::loadPenData();
+        sheets.release();
+        sheets.holdStartUpSheets();
         EXPECT_EQ(missingFrames(), std::vector<std::string>());
     }
 
     void TearDown() override
     {
         releaseSheets();
-        SpriteFrameManager* sheets = SpriteFrameManager::getInstance();
-        sheets->removeLocaledLogoSpriteFrames(zf::core::Language::ENGLISH);
-        sheets->removeSpriteFrames(sprite::FESTIVAL_COMMON);
         WithStageService::TearDown();
     }
 
@@ -169,8 +157,6 @@ protected:
 
 private:
     // Sheets the card fixture loads that the game loads only with a scene.
-    static constexpr const char* NOT_AT_START_UP[] = {"home_scene", "countries", "gimmicks"};
-
     std::vector<std::string> _held;
 
     // Sprite frames asked for and not found since the last call, each once.
@@ -181,13 +167,6 @@ private:
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         return names;
-    }
-
-    static std::string sheetPath(const char* sheet)
-    {
-        return std::filesystem::weakly_canonical(std::string(PLINKORA_RESOURCE_ROOT) + "/res/texture/" + sheet +
-                                                 ".plist")
-            .string();
     }
 
     // Words of capitals, digits and underscores with a capital and an underscore, as keys are.

@@ -44,6 +44,14 @@ public:
         return index < words.Size() && words[index].IsString() ? std::stoull(words[index].GetString()) : 0;
     }
 
+    // A text member of the player's saved data ("id", "publishing_stage_count"); empty when it
+    // is missing.
+    std::string userText(const char* key) const
+    {
+        return hasUserData() && _userData.HasMember(key) && _userData[key].IsString() ? _userData[key].GetString()
+                                                                                       : std::string();
+    }
+
     // A setting as its stored text; empty when it is not set.
     std::string setting(const std::string& key) const
     {

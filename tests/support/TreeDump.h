@@ -36,6 +36,11 @@ public:
         return loaded() ? findIn(document["scene"], className, tag) : nullptr;
     }
     bool shows(const std::string& className, int tag = ANY_TAG) const { return find(className, tag) != nullptr; }
+    // The first shown node of the class under a node of this tree (the node itself included).
+    static const rapidjson::Value* findUnder(const rapidjson::Value& node, const std::string& className)
+    {
+        return findIn(node, className, ANY_TAG);
+    }
 
     // The tags of a shown node's shown children.
     std::vector<int> childTags(const std::string& className) const

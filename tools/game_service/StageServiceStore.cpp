@@ -185,6 +185,15 @@ std::string StageServiceStore::addStageLocked(Stage stage)
     return stage.record.stageId;
 }
 
+void StageServiceStore::leadTheNewest(const std::string& stageId)
+{
+    const auto found = std::find_if(_stages.begin(), _stages.end(),
+                                    [&stageId](const Stage& entry) { return entry.record.stageId == stageId; });
+    if (found != _stages.end()) {
+        std::rotate(_stages.begin(), found, std::next(found));
+    }
+}
+
 void StageServiceStore::addPickupGroup(const std::string& name, const std::vector<std::string>& stageIds)
 {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -624,9 +633,13 @@ WebService::Answer StageServiceStore::save(const Parameters& parameters)
         if (stage == nullptr || stage->record.user.userId != playerId) {
             return NOT_OWNER;
         }
+        const bool publishedNow = status == stage::remote::PUBLISHED && stage->record.status != status;
         stage->record.structure = parameter(parameters, "structure");
         stage->record.status = status;
         savedId = stageId;
+        if (publishedNow) {
+            leadTheNewest(stageId);
+        }
     } else {
         const auto owned = std::count_if(_stages.begin(), _stages.end(), [&playerId](const Stage& stage) {
             return stage.record.user.userId == playerId;
@@ -637,6 +650,9 @@ WebService::Answer StageServiceStore::save(const Parameters& parameters)
             stage.record.structure = parameter(parameters, "structure");
             stage.record.user = builder(playerId);
             savedId = addStageLocked(stage);
+            if (status == stage::remote::PUBLISHED) {
+                leadTheNewest(savedId);
+            }
         }
     }
     changed();

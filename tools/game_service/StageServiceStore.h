@@ -106,6 +106,9 @@ private:
     WebService::Answer changeFavorite(const Parameters& parameters, bool favorite);
 
     // Under the lock.
+    // Moves a stage just published to the front, before every stage published as long ago,
+    // as the newest list orders them by publication time alone.
+    void leadTheNewest(const std::string& stageId);
     std::vector<const Stage*> published() const;
     std::vector<const Stage*> inHotArea(int termType) const;
     std::vector<const Stage*> inLevelArea(int difficulty) const;

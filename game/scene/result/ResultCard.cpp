@@ -62,29 +62,34 @@ bool ResultCard::initWithStage(StageData* stageData, Type type)
     setAnchorPoint({0.5f, 0.5f});
     setCascadeOpacityEnabled(true);
 
-    AlignedNode* row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
-    if (row == nullptr) {
+    _row = AlignedNode::create(AlignedNode::ROW, ROW_SPACING);
+    if (_row == nullptr) {
         return false;
     }
-    row->setCascadeOpacityEnabled(true);
+    _row->setCascadeOpacityEnabled(true);
     _icon = getIcon();
     if (_icon != nullptr) {
-        row->addChild(_icon);
+        _row->addChild(_icon);
     }
     _contents = getContents();
     if (auto* label = dynamic_cast<platform::Label*>(_contents)) {
         label->enableShadow(LABEL_SHADOW_COLOR, LABEL_SHADOW_OFFSET, 0);
     }
     if (_contents != nullptr) {
-        row->addChild(_contents);
+        _row->addChild(_contents);
     }
-    setContentSize(row->getContentSize());
-    row->setPosition(PointUtils::pointToParent(row, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
-    addChild(row);
+    setContentSize(_row->getContentSize());
+    _row->setPosition(PointUtils::pointToParent(_row, this, PointUtils::HPos::CENTER, PointUtils::VPos::CENTER));
+    addChild(_row);
     return true;
 }
 
 void ResultCard::setActivated(bool) {}
+
+void ResultCard::alignRow()
+{
+    _row->align();
+}
 
 bool ResultCard::canShow() const
 {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class AlignedNode;
 class StageData;
 namespace platform {
 class Label;
@@ -54,10 +55,14 @@ protected:
 
     virtual platform::Node* getIcon() const = 0;
     virtual platform::Node* getContents() const = 0;
+    // Lines the icon and the contents up again after the contents changed size; the row keeps
+    // its left edge.
+    void alignRow();
 
 private:
     StageData* _stageData = nullptr;
     Type _type = NONE;
     platform::Node* _icon = nullptr;
     platform::Node* _contents = nullptr;
+    AlignedNode* _row = nullptr;
 };

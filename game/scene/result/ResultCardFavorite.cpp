@@ -22,6 +22,7 @@ void ResultCardFavorite::setActivated(bool activated)
     }
     if (auto* label = dynamic_cast<platform::Label*>(getContentsNode())) {
         label->setString(LocalizeManager::getInstance()->localize(textKey(activated)));
+        alignRow();
     }
 }
 

@@ -51,6 +51,20 @@ protected:
         return wait([this, folder](StageCraftManager::Callback done) { catalogue->getRemoteStages(folder, done); });
     }
 
+    // Saves a stage through the catalogue; the answer's result and the stage id it gives ("null"
+    // without an answer).
+    void save(const std::string& stageId, stage::remote::Status status, std::optional<craft::ValidationResult>& result,
+              std::string& savedId)
+    {
+        catalogue->saveRemoteData(
+            R"({"objects":[]})", status, stageId,
+            [&result, &savedId](craft::ValidationResult outcome, ServiceCraftStageSaveResponse* response) {
+                result = outcome;
+                savedId = response != nullptr ? response->getStageId() : "null";
+            });
+        settle();
+    }
+
     std::optional<craft::ValidationResult> fetchArea(Folder::Type folder, int area)
     {
         catalogue->setCurrentAreaIdx(folder, area);
@@ -199,34 +213,43 @@ TEST_F(StageCraftManagerTest, ClearingFollowsTheOffsetCopiedAtSendTime)
 TEST_F(StageCraftManagerTest, ASaveAnswersWithTheServicesIdAndChangesNoList)
 {
     loadStages(Folder::MYSTAGE, 1);
-    const auto save = [this](const std::string& stageId, std::optional<craft::ValidationResult>& result,
-                             std::string& savedId) {
-        catalogue->saveRemoteData(
-            R"({"objects":[]})", stage::remote::PUBLISHED, stageId,
-            [&result, &savedId](craft::ValidationResult outcome, ServiceCraftStageSaveResponse* r) {
-                result = outcome;
-                savedId = r != nullptr ? r->getStageId() : "null";
-            });
-        settle();
-    };
     std::optional<craft::ValidationResult> result;
     std::string savedId;
-    save("", result, savedId);
+    save("", stage::remote::PUBLISHED, result, savedId);
     EXPECT_EQ(result, craft::SUCCESS);
     EXPECT_EQ(savedId, "stage-1");
     EXPECT_EQ(lastSent("v1/craft/stage/save"), R"(status=1&structure={"objects":[]}&unique_user_id=P)");
     EXPECT_EQ(catalogue->getStageNum(Folder::MYSTAGE), 1);
 
     store.setStageCreationLimit(2);
-    save("", result, savedId);
+    save("", stage::remote::PUBLISHED, result, savedId);
     EXPECT_EQ(savedId, "") << "at the creation limit the service gives no id";
 
     // Another player's stage cannot be saved over.
     StageCraftManager::StageList others = records(1, "theirs");
     select_test::serveStages(store, PLAYER_ID, Folder::NEW, others);
-    save("theirs0", result, savedId);
+    save("theirs0", stage::remote::PUBLISHED, result, savedId);
     EXPECT_EQ(result, craft::FAILURE);
     EXPECT_EQ(savedId, "null");
+}
+
+TEST_F(StageCraftManagerTest, AStagePublishedLastLeadsTheNewArrivals)
+{
+    serveStages(Folder::NEW, records(2, "n"));
+    std::optional<craft::ValidationResult> result;
+    std::string published;
+    save("", stage::remote::PUBLISHED, result, published);
+    std::string draft;
+    save("", stage::remote::PRIVATE, result, draft);
+    ASSERT_EQ(fetch(Folder::NEW), craft::SUCCESS);
+    EXPECT_EQ(idsOf(catalogue->getStages(Folder::NEW)), (std::vector<std::string> {published, "n0", "n1"}));
+
+    std::string again;
+    save(draft, stage::remote::PUBLISHED, result, again);
+    save(published, stage::remote::PUBLISHED, result, again);
+    ASSERT_EQ(fetch(Folder::NEW), craft::SUCCESS);
+    EXPECT_EQ(idsOf(catalogue->getStages(Folder::NEW)), (std::vector<std::string> {draft, published, "n0", "n1"}))
+        << "a published stage saved again stays where it was";
 }
 
 TEST_F(StageCraftManagerTest, PagesCellsAndOffsets)

@@ -37,6 +37,10 @@ protected:
     }
 
     static platform::Color3B iconColour(ResultCard* card) { return card->getIconNode()->getColor(); }
+    static float gapAfterTheIcon(ResultCard* card)
+    {
+        return worldRect(card->getContentsNode()).getMinX() - worldRect(card->getIconNode()).getMaxX();
+    }
 };
 
 TEST_F(ResultCardTest, TheFactoryMakesEachKindAndRefusesTheRest)
@@ -127,12 +131,16 @@ TEST_F(ResultCardTest, TheFavoriteCardFollowsTheStageAndThenItsActivation)
     ResultCard* favourite = ResultCard::create(userStage(false, true), ResultCard::FAVORITE);
     EXPECT_EQ(iconColour(favourite), ResultCardFavorite::ACTIVE_COLOR);
     EXPECT_EQ(textOf(favourite), translated("GAME_RESULT_UNFAVORITE"));
+    const float iconLeft = worldRect(favourite->getIconNode()).getMinX();
     favourite->setActivated(false);
     EXPECT_EQ(iconColour(favourite), ResultCard::TEXT_GREY);
     EXPECT_EQ(textOf(favourite), translated("GAME_RESULT_FAVORITE"));
+    EXPECT_FLOAT_EQ(gapAfterTheIcon(favourite), 10.0f) << "the shorter text follows its icon";
     favourite->setActivated(true);
     EXPECT_EQ(iconColour(favourite), ResultCardFavorite::ACTIVE_COLOR);
     EXPECT_EQ(textOf(favourite), translated("GAME_RESULT_UNFAVORITE"));
+    EXPECT_FLOAT_EQ(gapAfterTheIcon(favourite), 10.0f) << "the longer text does not run over its icon";
+    EXPECT_FLOAT_EQ(worldRect(favourite->getIconNode()).getMinX(), iconLeft);
 
     ResultCard* other = ResultCard::create(userStage(true, false), ResultCard::FAVORITE);
     EXPECT_EQ(iconColour(other), ResultCard::TEXT_GREY);
