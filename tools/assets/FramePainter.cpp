@@ -2,8 +2,10 @@
 
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextImage.h"
+#include "tools/assets/DecorationPainter.h"
 #include "tools/assets/EmojiPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -179,6 +181,38 @@ void drawEmoji(Canvas& canvas, const DrawStep& step)
     }
 }
 
+// "decoration <kind> fill=<paint> accent=<paint> [fit=<w>x<h>]": drawn at the proportions of a
+// w x h picture, fitted and centred in the frame (the whole frame without fit=).
+void drawDecoration(Canvas& canvas, const DrawStep& step)
+{
+    expectArguments(step, 1);
+    const auto fill = step.options.find("fill");
+    const auto accent = step.options.find("accent");
+    if (fill == step.options.end() || accent == step.options.end()) {
+        throw ManifestError(step.line, "decoration needs fill= and accent=");
+    }
+    const float frameWidth = static_cast<float>(canvas.getWidth());
+    const float frameHeight = static_cast<float>(canvas.getHeight());
+    Bounds box {0.0f, 0.0f, frameWidth, frameHeight};
+    if (auto found = step.options.find("fit"); found != step.options.end()) {
+        const std::size_t cross = found->second.find('x');
+        const float width = number(step, found->second.substr(0, cross));
+        const float height = cross == std::string::npos ? 0.0f : number(step, found->second.substr(cross + 1));
+        if (width <= 0.0f || height <= 0.0f) {
+            throw ManifestError(step.line, "decoration: fit needs <w>x<h>");
+        }
+        const float scale = std::min(frameWidth / width, frameHeight / height);
+        box = {(frameWidth - width * scale) / 2.0f, (frameHeight - height * scale) / 2.0f, width * scale,
+               height * scale};
+    }
+    try {
+        DecorationPainter::draw(canvas, step.arguments[0], paintOption(step, fill->second),
+                                paintOption(step, accent->second), box);
+    } catch (const std::invalid_argument& error) {
+        throw ManifestError(step.line, error.what());
+    }
+}
+
 } // namespace
 
 Canvas FramePainter::paint(const PictureEntry& picture)
@@ -189,6 +223,8 @@ Canvas FramePainter::paint(const PictureEntry& picture)
             drawText(canvas, step);
         } else if (step.name == "flag" || step.name == "emoji") {
             drawEmoji(canvas, step);
+        } else if (step.name == "decoration") {
+            drawDecoration(canvas, step);
         } else {
             drawShape(canvas, step);
         }

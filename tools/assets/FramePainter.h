@@ -12,6 +12,7 @@ namespace assets {
 //     options: fill=<paint> stroke=<paint>:<width> soft=<pixels>
 //   text "<words>" <size> [fill=<paint>] [box=<x>,<y>,<w>,<h>] [align=left|center|right]
 //   flag <region>   emoji <hex code point> ...   a picture of the colour emoji font, fitted to the frame
+//   decoration <kind> fill=<paint> accent=<paint> [fit=<w>x<h>]   a drawn decoration (DecorationPainter)
 // Throws ManifestError for an unknown step or a bad argument.
 class FramePainter {
 public:

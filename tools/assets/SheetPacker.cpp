@@ -58,14 +58,14 @@ PackedSheet SheetPacker::pack(std::vector<PackedFrame> frames)
         std::vector<PackedFrame> placed = frames;
         const int height = packRows(placed, width);
         const long long area = static_cast<long long>(width) * height;
-        if (area < bestArea) {
+        if (height <= kMaxSide && area < bestArea) {
             bestArea = area;
             best.width = width;
             best.height = std::max(height, 1);
             best.frames = std::move(placed);
         }
     }
-    if (best.width == 0 || best.height > kMaxSide) {
+    if (best.width == 0) {
         throw std::runtime_error("the frames do not fit in a sheet of " + std::to_string(kMaxSide) + " x " +
                                  std::to_string(kMaxSide) + "; split the sheet");
     }

@@ -25,7 +25,7 @@ struct PackedSheet {
 class SheetPacker {
 public:
     static constexpr int kBorder = 2;
-    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxSide = 2048;
 
     // Throws std::runtime_error when the frames need a sheet side above kMaxSide.
     static PackedSheet pack(std::vector<PackedFrame> frames);

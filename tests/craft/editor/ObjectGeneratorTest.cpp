@@ -81,32 +81,21 @@ TEST_F(ObjectGeneratorTest, EntriesWithoutAnObjectGiveNull)
     EXPECT_NE(ObjectGenerator::create(craft::genre::CHRISTMAS, 32), nullptr) << "the snow block needs no shape file";
 }
 
-// Every entry of the palette's tabs, and the decorations drawn so far, shows its icon and
-// builds its object from its picture and shape file.
+// Every entry of every palette tab shows its icon and builds its object, of the kind the icon
+// names, from its picture and shape file.
 TEST_F(ObjectGeneratorTest, EntriesShowTheirIconAndBuildTheirObject)
 {
     sheets.hold(sprite::BUILDER_SYMBOLS);
-    std::vector<std::pair<craft::genre::Type, int>> entries;
-    for (craft::genre::Type genre : {craft::genre::SHAPES, craft::genre::DYNAMIC_SHAPES, craft::genre::GIMMICKS}) {
-        for (std::size_t index = 0; index < GenreInformation::getObjectInformations(genre).size(); ++index) {
-            entries.emplace_back(genre, static_cast<int>(index));
-        }
-    }
-    // The snow blocks, the tree and the roll.
-    entries.insert(entries.end(),
-                   {{craft::genre::CHRISTMAS, 32},
-                    {craft::genre::CHRISTMAS, 33},
-                    {craft::genre::CHRISTMAS, 36},
-                    {craft::genre::JAPAN, 0},
-                    {craft::genre::JAPAN, 1}});
     auto* frames = platform::SpriteFrameCache::getInstance();
-    for (const auto& [genre, index] : entries) {
-        const GenreInformation::ObjectInformation& entry =
-            GenreInformation::getObjectInformations(genre)[static_cast<std::size_t>(index)];
-        EXPECT_TRUE(frames->hasSpriteFrame(entry.frameName)) << entry.frameName;
-        platform::Node* node = ObjectGenerator::create(genre, index);
-        ASSERT_NE(node, nullptr) << genre << "/" << index;
-        EXPECT_EQ(dynamic_cast<IObjectInfo*>(node)->getType(), entry.type) << genre << "/" << index;
+    for (craft::genre::Type genre : {craft::genre::SHAPES, craft::genre::DYNAMIC_SHAPES, craft::genre::GIMMICKS,
+                                     craft::genre::CHRISTMAS, craft::genre::JAPAN, craft::genre::LOVE}) {
+        const GenreInformation::List& entries = GenreInformation::getObjectInformations(genre);
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            EXPECT_TRUE(frames->hasSpriteFrame(entries[index].frameName)) << entries[index].frameName;
+            platform::Node* node = ObjectGenerator::create(genre, static_cast<int>(index));
+            ASSERT_NE(node, nullptr) << genre << "/" << index;
+            EXPECT_EQ(dynamic_cast<IObjectInfo*>(node)->getType(), entries[index].type) << genre << "/" << index;
+        }
     }
     for (const GenreInformation::ObjectInformation& entry :
          GenreInformation::getObjectInformations(craft::genre::WALLS)) {

@@ -63,6 +63,9 @@ TEST(FramePainterTest, DrawsShapesPaintsAndText)
         {"half-transparent colour keeps its hue",
          "s f.png 10x10 rect 0 0 10 10 fill=#ff000080",
          {{5, 5, {255, 0, 0, 128}}}},
+        {"a decoration fitted to a narrower box leaves the frame's sides clear",
+         "s f.png 100x100 decoration present fill=#ff0000 accent=#00ff00 fit=50x100",
+         {{5, 50, clear}, {95, 50, clear}, {30, 40, red}, {50, 40, {0, 255, 0, 255}}}},
     };
     for (const Case& c : cases) {
         const PictureEntry picture = Manifest::parse(c.line).pictures.at(0);
@@ -144,6 +147,10 @@ TEST(FramePainterTest, RejectsBadSteps)
         "s f.png 10x10 flag",
         "s f.png 10x10 emoji 41 42",
         "s f.png 10x10 emoji 1F3FZ",
+        "s f.png 10x10 decoration blob fill=#ffffff accent=#ffffff",
+        "s f.png 10x10 decoration bell fill=#ffffff",
+        "s f.png 10x10 decoration bell fill=#ffffff accent=#ffffff fit=10",
+        "s f.png 10x10 decoration bell fill=#ffffff accent=#ffffff fit=0x10",
     };
     for (const char* line : lines) {
         const PictureEntry picture = Manifest::parse(line).pictures.at(0);

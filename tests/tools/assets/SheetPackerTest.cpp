@@ -40,6 +40,19 @@ TEST(SheetPackerTest, PlacesFramesApartInsideTheSheet)
     }
 }
 
+// One column of these would be the smallest sheet, but far taller than allowed.
+TEST(SheetPackerTest, WidensTheSheetRatherThanGrowPastTheLargestSide)
+{
+    std::vector<PackedFrame> icons;
+    for (int i = 0; i < 110; ++i) {
+        icons.push_back({"icon" + std::to_string(i) + ".png", 110, 110, 0, 0});
+    }
+    const PackedSheet sheet = SheetPacker::pack(icons);
+    EXPECT_LE(sheet.width, SheetPacker::kMaxSide);
+    EXPECT_LE(sheet.height, SheetPacker::kMaxSide);
+    EXPECT_EQ(sheet.frames.size(), icons.size());
+}
+
 TEST(SheetPackerTest, RefusesFramesBeyondTheLargestSheet)
 {
     EXPECT_THROW(SheetPacker::pack({{"wide.png", SheetPacker::kMaxSide, 10, 0, 0}}), std::runtime_error);
