@@ -25,6 +25,10 @@
 #include "craft/service/CraftRequestRebuilder.h"
 #include "festival/FestivalManager.h"
 #include "festival/data/FestivalDisplayData.h"
+#include "game/area/LevelManager.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSceneData.h"
+#include "game/scene/StageData.h"
 #include "pen/PenFactory.h"
 #include "platform/bridge/AndroidLog.h"
 #include "platform/bridge/StartHook.h"
@@ -71,10 +75,19 @@ void preloadFirstSheets()
     SpriteFrameManager::getInstance()->preloadSpriteFrames(names);
 }
 
+// The story stage's play as the hub starts it, its area opened.
+GameScene* storyStagePlay(int stageNumber)
+{
+    const stage::Information stage = LevelManager::convertToStageInformationFromNumber(stageNumber);
+    LevelManager::getInstance()->setPlayable(stage.area);
+    return GameScene::create(GameSceneData::create(StageData::create(stage), 0));
+}
+
 } // namespace
 
 bool GameApplication::isLoginFinished = false;
 bool GameApplication::isGameGlobalInfoRequested = false;
+int GameApplication::startStageNumber = 0;
 
 extern "C" void platform_application_start(platform::JNIEnv*, platform::jobject)
 {
@@ -115,11 +128,25 @@ bool GameApplication::applicationDidFinishLaunching()
 
     setup();
 
-    SplashScene* splash = SplashScene::create(SplashSceneData::create());
-    if (splash == nullptr) {
+    PlinkoraScene* first = nullptr;
+    if (startStageNumber != 0) {
+        first = storyStagePlay(startStageNumber);
+    } else {
+        first = SplashScene::create(SplashSceneData::create());
+    }
+    if (first == nullptr) {
         return false;
     }
-    zf::core::SceneManager::getInstance()->run(splash);
+    zf::core::SceneManager::getInstance()->run(first);
+    return true;
+}
+
+bool GameApplication::startInStoryStage(int stageNumber)
+{
+    if (stageNumber < 1 || stageNumber > LevelManager::getAllStageNum()) {
+        return false;
+    }
+    startStageNumber = stageNumber;
     return true;
 }
 

@@ -22,6 +22,10 @@ public:
     static void login();
     static void loadGameGlobalInfo();
 
+    // The launch starts in that story stage's play instead of the splash, its area opened;
+    // false for a number that names no story stage.
+    static bool startInStoryStage(int stageNumber);
+
     static void onSaveDataChangedExternally(const std::vector<std::string>& keys);
     static void onGamePlatformConnected(bool connected);
     static void onUserDataSynced(bool synced);
@@ -34,4 +38,7 @@ private:
     void applicationDidFailToSave() override;
     // A stored stage link, once a scene past the splash and the unready title runs.
     static void takeStageLink();
+
+    // 0: the launch shows the splash.
+    static int startStageNumber;
 };

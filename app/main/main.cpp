@@ -1,4 +1,6 @@
+#include "app/GameApplication.h"
 #include "app/common/LocalizeManager.h"
+#include "game/area/LevelManager.h"
 #include "platform/bridge/StartHook.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/RunnerOptions.h"
@@ -28,6 +30,11 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(platform::RunnerOptions::usage(), stdout);
         return 0;
+    }
+    if (options.stage != 0 && !GameApplication::startInStoryStage(options.stage)) {
+        std::fprintf(stderr, "plinkora: --stage %d: the story's stages are 1 to %d\n", options.stage,
+                     LevelManager::getAllStageNum());
+        return 2;
     }
     // Generated resources live in the build folder, hand-written ones (shaders) in the sources.
     // Names under "res/" resolve from either root; the string files ("lang/...") sit in res/.

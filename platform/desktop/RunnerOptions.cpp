@@ -2,6 +2,8 @@
 
 #include "platform/desktop/TextNumbers.h"
 
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -32,6 +34,7 @@ const char* RunnerOptions::usage()
            "  --stats              print frame-time and draw-call statistics at exit\n"
            "  --clock SECONDS      headless: the game's clock starts at these Unix seconds\n"
            "  --offline            start no local game web service: the online screens fail\n"
+           "  --stage N            start in story stage N's play, past the title and the hub\n"
            "  --help               show this text\n";
 }
 
@@ -49,8 +52,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
             flag = true;
             continue;
         }
-        static const char* const withValue[] = {"--size",      "--frames", "--input",   "--screenshot",
-                                                "--dump-tree", "--data",   "--platform", "--clock"};
+        static const char* const withValue[] = {"--size", "--frames",   "--input", "--screenshot", "--dump-tree",
+                                                "--data", "--platform", "--clock", "--stage"};
         bool known = false;
         for (const char* name : withValue) {
             known = known || option == name;
@@ -81,6 +84,9 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* opti
         } else if (option == "--clock") {
             valid = TextNumbers::parseEpochSeconds(value, &options->clockStart);
             expected = "whole seconds since 1970 of at least 0";
+        } else if (option == "--stage") {
+            valid = TextNumbers::parseInt(value, 1, std::numeric_limits<int>::max(), &options->stage);
+            expected = "a stage number of at least 1";
         } else if (option == "--input") {
             options->inputFile = value;
         } else if (option == "--data") {

@@ -34,6 +34,8 @@ struct RunnerOptions {
     long long clockStart = -1;
     // The game starts no local game web service.
     bool offline = false;
+    // A story stage the game starts in directly, after its start-up; 0: none.
+    int stage = 0;
     bool help = false;
 
     // Fills options from argv[1..]; false with a one-line reason in error.

@@ -23,7 +23,8 @@ const char* phaseWord(platform::TouchPhase phase)
 
 std::string SolutionScript::write(int stageNumber, const std::vector<platform::InputScript::Event>& touches)
 {
-    std::string text = "# stage " + std::to_string(stageNumber) + ", frames from the play scene's first\n";
+    const std::string number = std::to_string(stageNumber);
+    std::string text = "# stage " + number + ", frames from the play scene's first: plinkora --stage " + number + "\n";
     for (const platform::InputScript::Event& touch : touches) {
         char line[96];
         std::snprintf(line, sizeof(line), "%u %s %d %.2f %.2f\n", touch.frame, phaseWord(touch.phase), touch.touchId,

@@ -9,6 +9,7 @@
 #include "game/system/Level.h"
 
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,9 +35,9 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
         return answer;
     }
     const std::vector<Ball*>& balls = first->level()->getBalls();
-    StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(), StrokeSearch::hintStrokes(stageNumber),
-                        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u +
-                            static_cast<unsigned int>(round));
+    StrokeSearch search(
+        balls.front()->getPosition(), balls.back()->getPosition(), StrokeSearch::hintStrokes(stageNumber),
+        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u + static_cast<unsigned int>(round));
     first.reset();
     const double deadline = cpuSecondsUsed() + cpuSeconds;
     while (answer.tries < TRIES_PER_ROUND && cpuSecondsUsed() < deadline) {
@@ -56,7 +57,7 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
         ++answer.tries;
         if (clears(stageNumber, kept.getEvents()) && clears(stageNumber, kept.getEvents())) {
             answer.solved = true;
-            answer.family = candidate.family;
+            answer.family = std::string(candidate.startedByTap ? "tap-" : "") + candidate.family;
             answer.script = script;
             return answer;
         }

@@ -18,6 +18,11 @@ constexpr float PI = 3.14159265f;
 constexpr int CURVE_POINTS = 24;
 // A further stroke starts that many frames after the one before ends at most.
 constexpr float LATEST_NEXT_STROKE = 150.0f;
+// A push follows the catch or the push before it that many frames after at most.
+constexpr float LATEST_PUSH = 40.0f;
+// After a starting tap the strokes wait that long, while balls in the air fall to rest.
+constexpr float EARLIEST_AFTER_TAP = 40.0f;
+constexpr float LATEST_AFTER_TAP = 150.0f;
 
 Vec2 lerp(const Vec2& from, const Vec2& to, float t)
 {
@@ -60,7 +65,7 @@ std::vector<StrokeSearch::HintStroke> StrokeSearch::hintStrokes(int stageNumber)
                 const float t = static_cast<float>(i) / CURVE_POINTS;
                 const float u = 1.0f - t;
                 path.push_back(nib * (u * u * u) + step.control1 * (3.0f * u * u * t) +
-                                       step.control2 * (3.0f * u * t * t) + step.point * (t * t * t));
+                               step.control2 * (3.0f * u * t * t) + step.point * (t * t * t));
             }
             nib = step.point;
             break;
@@ -110,6 +115,59 @@ StrokeSearch::Candidate StrokeSearch::shakenHint(float shake)
     return candidate;
 }
 
+StrokeSearch::Candidate StrokeSearch::catchAndPush()
+{
+    Candidate candidate;
+    if (!_hint.empty() && chance(0.5f)) {
+        candidate = shakenHint(uniform(0.0f, 15.0f));
+        candidate.family = "hint-push";
+    } else {
+        FingerStroke catchStroke;
+        catchStroke.path = catchBetweenBalls();
+        for (Vec2& point : catchStroke.path) {
+            point = inDrawableArea(point);
+        }
+        catchStroke.startFrame = FIRST_FRAME;
+        candidate.strokes.push_back(catchStroke);
+        candidate.family = "catch-push";
+    }
+    // Most tries push both balls, the others one of them.
+    const float which = uniform(0.0f, 1.0f);
+    std::vector<std::pair<Vec2, Vec2>> pushes;
+    if (which < 0.7f || which >= 0.85f) {
+        pushes.emplace_back(_blue, _pink);
+    }
+    if (which < 0.85f) {
+        pushes.emplace_back(_pink, _blue);
+    }
+    for (const auto& [ball, other] : pushes) {
+        FingerStroke push;
+        push.path = pusher(ball, other);
+        for (Vec2& point : push.path) {
+            point = inDrawableArea(point);
+        }
+        push.startFrame =
+            candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_PUSH));
+        candidate.strokes.push_back(push);
+    }
+    return candidate;
+}
+
+StrokeSearch::Candidate StrokeSearch::afterStartingTap(Candidate candidate)
+{
+    FingerStroke tap;
+    tap.path = {_blue};
+    tap.startFrame = FIRST_FRAME;
+    const unsigned int delay =
+        tap.endFrame() + static_cast<unsigned int>(uniform(EARLIEST_AFTER_TAP, LATEST_AFTER_TAP)) - FIRST_FRAME;
+    for (FingerStroke& stroke : candidate.strokes) {
+        stroke.startFrame += delay;
+    }
+    candidate.strokes.insert(candidate.strokes.begin(), tap);
+    candidate.startedByTap = true;
+    return candidate;
+}
+
 float StrokeSearch::uniform(float low, float high)
 {
     return std::uniform_real_distribution<float>(low, high)(_random);
@@ -137,10 +195,15 @@ Vec2 StrokeSearch::aBall()
 
 StrokeSearch::Candidate StrokeSearch::next()
 {
-    if (!_hint.empty() && (!_hintTried || chance(0.3f))) {
-        const float shake = _hintTried ? uniform(0.0f, 30.0f) : 0.0f;
-        _hintTried = true;
-        return shakenHint(shake);
+    // The hint as given, then after a starting tap, then shaken among the others.
+    if (!_hint.empty() && (_hintTries < 2 || chance(0.3f))) {
+        const float shake = _hintTries < 2 ? 0.0f : uniform(0.0f, 30.0f);
+        const bool tapFirst = _hintTries == 1 || (_hintTries > 1 && chance(0.5f));
+        ++_hintTries;
+        return tapFirst ? afterStartingTap(shakenHint(shake)) : shakenHint(shake);
+    }
+    if (chance(0.15f)) {
+        return chance(0.3f) ? afterStartingTap(catchAndPush()) : catchAndPush();
     }
     Candidate candidate;
     const float strokes = uniform(0.0f, 1.0f);
@@ -159,7 +222,7 @@ StrokeSearch::Candidate StrokeSearch::next()
     if (count > 1) {
         candidate.family = count == 2 ? "pair" : "three";
     }
-    return candidate;
+    return chance(0.15f) ? afterStartingTap(candidate) : candidate;
 }
 
 std::vector<Vec2> StrokeSearch::oneShape(const char** family)
@@ -235,7 +298,8 @@ std::vector<Vec2> StrokeSearch::bridge()
 
 std::vector<Vec2> StrokeSearch::bent()
 {
-    const Vec2 middle = lerp(_blue, _pink, uniform(-0.3f, 1.3f)) + Vec2(uniform(-150.0f, 150.0f), uniform(-200.0f, 150.0f));
+    const Vec2 middle =
+        lerp(_blue, _pink, uniform(-0.3f, 1.3f)) + Vec2(uniform(-150.0f, 150.0f), uniform(-200.0f, 150.0f));
     const float first = uniform(0.0f, 2.0f * PI);
     const float turn = uniform(0.4f, 2.6f) * (chance(0.5f) ? 1.0f : -1.0f);
     const Vec2 start = middle + Vec2(std::cos(first), std::sin(first)) * uniform(40.0f, 350.0f);
@@ -269,6 +333,22 @@ std::vector<Vec2> StrokeSearch::funnel()
     const float width = uniform(40.0f, 300.0f);
     const float height = uniform(30.0f, 250.0f);
     return {bottom + Vec2(-width, height), bottom, bottom + Vec2(width * uniform(0.5f, 1.5f), height)};
+}
+
+// A V or a straight catch below both balls, its ends by their sides towards each other.
+std::vector<Vec2> StrokeSearch::catchBetweenBalls()
+{
+    const bool blueLeft = _blue.x <= _pink.x;
+    const Vec2& left = blueLeft ? _blue : _pink;
+    const Vec2& right = blueLeft ? _pink : _blue;
+    const Vec2 leftEnd = left + Vec2(uniform(0.0f, 80.0f), -uniform(20.0f, 140.0f));
+    const Vec2 rightEnd = right + Vec2(-uniform(0.0f, 80.0f), -uniform(20.0f, 140.0f));
+    if (chance(0.4f)) {
+        return {leftEnd, rightEnd};
+    }
+    const Vec2 bottom = lerp(leftEnd, rightEnd, uniform(0.3f, 0.7f)) +
+        Vec2(0.0f, std::min(leftEnd.y, rightEnd.y) - std::max(leftEnd.y, rightEnd.y) - uniform(20.0f, 200.0f));
+    return {leftEnd, bottom, rightEnd};
 }
 
 // A small closed scribble somewhere above a ball or anywhere: it falls as a lump.

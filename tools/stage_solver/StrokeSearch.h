@@ -11,12 +11,16 @@
 // Seeded random strokes of the kinds these puzzles are solved with, placed by the balls:
 // straight and bent strokes, ramps under a ball, pushers beside it, bridges and curves
 // between the balls, funnels and dropped weights, and two or three of them where the later
-// ones are drawn while the world runs. A hinted stage's hint strokes come first, then
-// shaken a little among the others.
+// ones are drawn while the world runs, and a catch between the balls followed by strokes
+// that push the balls off their rests towards it. A hinted stage's hint strokes come first,
+// then shaken a little among the others, also as the catch. Some tries start the stage with
+// a tap on a ball first, which draws nothing, and draw once the balls have fallen.
 class StrokeSearch {
 public:
     struct Candidate {
         const char* family = "";
+        // The first stroke is a tap on the blue ball: it draws nothing and starts the stage.
+        bool startedByTap = false;
         std::vector<FingerStroke> strokes;
     };
 
@@ -47,6 +51,8 @@ private:
     platform::Vec2 aBall();
     std::vector<platform::Vec2> oneShape(const char** family);
     Candidate shakenHint(float shake);
+    Candidate catchAndPush();
+    Candidate afterStartingTap(Candidate candidate);
 
     std::vector<platform::Vec2> segment();
     std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
@@ -56,10 +62,11 @@ private:
     std::vector<platform::Vec2> curve();
     std::vector<platform::Vec2> funnel();
     std::vector<platform::Vec2> weight();
+    std::vector<platform::Vec2> catchBetweenBalls();
 
     platform::Vec2 _blue;
     platform::Vec2 _pink;
     std::vector<HintStroke> _hint;
-    bool _hintTried = false;
+    int _hintTries = 0;
     std::mt19937 _random;
 };

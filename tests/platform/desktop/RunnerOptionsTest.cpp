@@ -30,15 +30,18 @@ TEST(RunnerOptions, DefaultsWithoutArguments)
     EXPECT_FALSE(options.stats);
     EXPECT_FALSE(options.offline);
     EXPECT_LT(options.clockStart, 0) << "the system's time";
+    EXPECT_EQ(options.stage, 0);
 }
 
 TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
 {
     RunnerOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--size", "1920x1080", "--frames", "120", "--input", "in.txt", "--screenshot",
-                       "10:a.png", "--screenshot", "120:dir/b:c.png", "--dump-tree", "5:tree.json", "--data", "/tmp/d",
-                       "--platform", "p.json", "--stats", "--offline", "--clock", "1800000000"},
+    ASSERT_TRUE(parse({"--headless",      "--size",      "1920x1080",    "--frames",  "120",
+                       "--input",         "in.txt",      "--screenshot", "10:a.png",  "--screenshot",
+                       "120:dir/b:c.png", "--dump-tree", "5:tree.json",  "--data",    "/tmp/d",
+                       "--platform",      "p.json",      "--stats",      "--offline", "--clock",
+                       "1800000000",      "--stage",     "230"},
                       &options, &error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -57,6 +60,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRepeatsOutputs)
     EXPECT_TRUE(options.stats);
     EXPECT_TRUE(options.offline);
     EXPECT_EQ(options.clockStart, 1800000000);
+    EXPECT_EQ(options.stage, 230);
 }
 
 TEST(RunnerOptions, RefusesBadArgumentsWithAReason)
@@ -82,6 +86,8 @@ TEST(RunnerOptions, RefusesBadArgumentsWithAReason)
         {{"--input", ""}, "--input needs a value"},
         {{"--clock", "-1"}, "--clock \"-1\": expected whole seconds"},
         {{"--clock", "1.5"}, "--clock \"1.5\": expected whole seconds"},
+        {{"--stage", "0"}, "--stage \"0\": expected a stage number"},
+        {{"--stage", "twelve"}, "--stage \"twelve\": expected a stage number"},
     };
     for (const Case& c : cases) {
         RunnerOptions options;
