@@ -2,6 +2,7 @@
 
 #include "core/JsonUtils.h"
 #include "craft/service/StageObjectReader.h"
+#include "platform/storage/Clock.h"
 #include "platform/storage/FileUtils.h"
 
 #include <rapidjson/document.h>
@@ -29,6 +30,22 @@ const WebService::Answer NO_PLAYER {400, "{}"};
 const WebService::Answer NOT_OWNER {403, "{}"};
 const WebService::Answer BAD_ID {400, "{}"};
 constexpr const char* PLAYER_KEY = "unique_user_id";
+constexpr const char* PUBLISHED_AT_KEY = "published_at";
+
+long long now()
+{
+    return static_cast<long long>(platform::Clock::time());
+}
+
+// Seconds from publication to `now`, never negative.
+int elapsedSeconds(long long publishedAt, long long now)
+{
+    if (publishedAt >= now) {
+        return 0;
+    }
+    // Written so that no time read from a file overflows.
+    return publishedAt < now - INT_MAX ? INT_MAX : static_cast<int>(now - publishedAt);
+}
 
 std::string parameter(const WebService::Parameters& parameters, const std::string& key)
 {
@@ -79,8 +96,9 @@ void writeBuilder(Writer& writer, const player::Information& user)
     writer.EndObject();
 }
 
-// The record's members but its structure, with the like and favorite given.
-void writeStageMembers(Writer& writer, const stage::remote::Information& record, bool like, bool favorite)
+// The record's members but its structure, with the like, favorite and elapsed time given.
+void writeStageMembers(Writer& writer, const stage::remote::Information& record, bool like, bool favorite,
+                       int elapsedSeconds)
 {
     writeString(writer, "stage_id", record.stageId);
     writeInt(writer, "status", record.status);
@@ -89,7 +107,7 @@ void writeStageMembers(Writer& writer, const stage::remote::Information& record,
     writer.Bool(like);
     writer.Key("favorite");
     writer.Bool(favorite);
-    writeInt(writer, "publish_elapsed_seconds", record.publishElapsedSeconds);
+    writeInt(writer, "publish_elapsed_seconds", elapsedSeconds);
     writeInt(writer, "success_count", record.successCount);
     writeInt(writer, "challenge_count", record.challengeCount);
 }
@@ -158,11 +176,17 @@ void StageServiceStore::install(WebService& service)
         return [this, handler](const Parameters& parameters) { return (this->*handler)(parameters); };
     };
     for (const auto& [path, handler] : readRoutes) {
-        service.routeKept(path, answer(handler), [this] { return version(); });
+        service.routeKept(path, answer(handler), [this] { return answersVersion(); });
     }
     for (const auto& [path, handler] : changeRoutes) {
         service.route(path, answer(handler));
     }
+}
+
+std::uint64_t StageServiceStore::answersVersion() const
+{
+    constexpr long long MINUTE_SECONDS = 60;
+    return (_version.load() << 32) | static_cast<std::uint32_t>(now() / MINUTE_SECONDS);
 }
 
 std::string StageServiceStore::addStage(const Stage& stage)
@@ -181,6 +205,8 @@ std::string StageServiceStore::addStageLocked(Stage stage)
     // What the service works out for the asking player is not stored with the stage.
     stage.record.like = false;
     stage.record.favorite = false;
+    stage.publishedAt = now() - stage.record.publishElapsedSeconds;
+    stage.record.publishElapsedSeconds = 0;
     _stages.push_back(stage);
     return stage.record.stageId;
 }
@@ -266,7 +292,12 @@ stage::remote::Information StageServiceStore::stage(const std::string& stageId) 
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const Stage* found = find(stageId);
-    return found != nullptr ? found->record : stage::remote::Information();
+    if (found == nullptr) {
+        return stage::remote::Information();
+    }
+    stage::remote::Information record = found->record;
+    record.publishElapsedSeconds = elapsedSeconds(found->publishedAt, now());
+    return record;
 }
 
 std::vector<std::string> StageServiceStore::favoritesOf(const std::string& playerId) const
@@ -305,11 +336,11 @@ std::vector<const StageServiceStore::Stage*> StageServiceStore::published() cons
     return stages;
 }
 
-std::vector<const StageServiceStore::Stage*> StageServiceStore::inHotArea(int termType) const
+std::vector<const StageServiceStore::Stage*> StageServiceStore::inHotArea(int termType, long long now) const
 {
     std::vector<const Stage*> stages;
     for (const Stage* stage : published()) {
-        if (stage->record.publishElapsedSeconds <= termWindowSeconds(termType)) {
+        if (elapsedSeconds(stage->publishedAt, now) <= termWindowSeconds(termType)) {
             stages.push_back(stage);
         }
     }
@@ -395,13 +426,14 @@ bool StageServiceStore::isFavoriteLocked(const std::string& playerId, const std:
         std::find(found->second.begin(), found->second.end(), stageId) != found->second.end();
 }
 
-void StageServiceStore::writeStage(Writer& writer, const Stage* stage, const std::string& playerId) const
+void StageServiceStore::writeStage(Writer& writer, const Stage* stage, const std::string& playerId,
+                                   long long now) const
 {
     writer.StartObject();
     if (stage != nullptr) {
         const stage::remote::Information& record = stage->record;
         writeStageMembers(writer, record, isLikedLocked(playerId, record.stageId),
-                          isFavoriteLocked(playerId, record.stageId));
+                          isFavoriteLocked(playerId, record.stageId), elapsedSeconds(stage->publishedAt, now));
         writer.Key("structure");
         const std::string& quoted = quotedStructure(*stage);
         writer.RawValue(quoted.data(), quoted.size(), rapidjson::kStringType);
@@ -424,7 +456,7 @@ const std::string& StageServiceStore::quotedStructure(const Stage& stage) const
 }
 
 std::string StageServiceStore::stageListJson(const char* key, const std::vector<const Stage*>& stages,
-                                             const Parameters& parameters) const
+                                             const Parameters& parameters, long long now) const
 {
     const std::string playerId = parameter(parameters, PLAYER_KEY);
     const long offset = std::max(0, number(parameters, "offset", 0));
@@ -433,7 +465,7 @@ std::string StageServiceStore::stageListJson(const char* key, const std::vector<
         writer.Key(key);
         writer.StartArray();
         for (long index = offset; index < static_cast<long>(stages.size()) && index - offset < limit; ++index) {
-            writeStage(writer, stages[static_cast<std::size_t>(index)], playerId);
+            writeStage(writer, stages[static_cast<std::size_t>(index)], playerId, now);
         }
         writer.EndArray();
     });
@@ -441,13 +473,13 @@ std::string StageServiceStore::stageListJson(const char* key, const std::vector<
 
 std::string StageServiceStore::areasJson(const std::vector<std::string>& keys,
                                          const std::vector<std::vector<const Stage*>>& areas,
-                                         const std::string& playerId) const
+                                         const std::string& playerId, long long now) const
 {
     return objectText([&](Writer& writer) {
         for (std::size_t area = 0; area < keys.size() && area < areas.size(); ++area) {
             if (!areas[area].empty()) {
                 writer.Key(keys[area].c_str());
-                writeStage(writer, areas[area].front(), playerId);
+                writeStage(writer, areas[area].front(), playerId, now);
             }
         }
     });
@@ -456,21 +488,21 @@ std::string StageServiceStore::areasJson(const std::vector<std::string>& keys,
 WebService::Answer StageServiceStore::stages(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    const long long answeredAt = now();
     const int termType = number(parameters, "term_type", 0);
     if (termType != 0) {
-        return stageListJson("stages", inHotArea(termType), parameters);
+        return stageListJson("stages", inHotArea(termType, answeredAt), parameters, answeredAt);
     }
     std::vector<const Stage*> newest = published();
-    std::stable_sort(newest.begin(), newest.end(), [](const Stage* a, const Stage* b) {
-        return a->record.publishElapsedSeconds < b->record.publishElapsedSeconds;
-    });
-    return stageListJson("stages", newest, parameters);
+    std::stable_sort(newest.begin(), newest.end(),
+                     [](const Stage* a, const Stage* b) { return a->publishedAt > b->publishedAt; });
+    return stageListJson("stages", newest, parameters, answeredAt);
 }
 
 WebService::Answer StageServiceStore::difficultyStages(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    return stageListJson("stages", inLevelArea(number(parameters, "difficulty_type", 0)), parameters);
+    return stageListJson("stages", inLevelArea(number(parameters, "difficulty_type", 0)), parameters, now());
 }
 
 WebService::Answer StageServiceStore::selfStages(const Parameters& parameters)
@@ -486,7 +518,7 @@ WebService::Answer StageServiceStore::selfStages(const Parameters& parameters)
             own.push_back(&stage);
         }
     }
-    return stageListJson("stages", own, parameters);
+    return stageListJson("stages", own, parameters, now());
 }
 
 WebService::Answer StageServiceStore::selfFavorites(const Parameters& parameters)
@@ -498,7 +530,8 @@ WebService::Answer StageServiceStore::selfFavorites(const Parameters& parameters
     }
     const auto favorites = _favorites.find(playerId);
     return stageListJson(
-        "stages", favorites != _favorites.end() ? byIds(favorites->second) : std::vector<const Stage*>(), parameters);
+        "stages", favorites != _favorites.end() ? byIds(favorites->second) : std::vector<const Stage*>(), parameters,
+        now());
 }
 
 WebService::Answer StageServiceStore::userStages(const Parameters& parameters)
@@ -514,13 +547,14 @@ WebService::Answer StageServiceStore::userStages(const Parameters& parameters)
             builderStages.push_back(stage);
         }
     }
-    return stageListJson("user_stages", builderStages, parameters);
+    return stageListJson("user_stages", builderStages, parameters, now());
 }
 
 WebService::Answer StageServiceStore::popularUsers(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string playerId = parameter(parameters, PLAYER_KEY);
+    const long long answeredAt = now();
     // Each builder once, by likes over all their stages, with their most liked stage.
     std::vector<std::pair<player::Information, const Stage*>> builders;
     for (const Stage* stage : published()) {
@@ -543,7 +577,7 @@ WebService::Answer StageServiceStore::popularUsers(const Parameters& parameters)
             writer.Key("user");
             writeBuilder(writer, user);
             writer.Key("stage");
-            writeStage(writer, stage, playerId);
+            writeStage(writer, stage, playerId, answeredAt);
             writer.EndObject();
         }
         writer.EndArray();
@@ -554,6 +588,7 @@ WebService::Answer StageServiceStore::pickups(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     const std::string playerId = parameter(parameters, PLAYER_KEY);
+    const long long answeredAt = now();
     return objectText([&](Writer& writer) {
         writer.Key("pickup_stages");
         writer.StartArray();
@@ -563,7 +598,7 @@ WebService::Answer StageServiceStore::pickups(const Parameters& parameters)
             writer.Key("stages");
             writer.StartArray();
             for (const Stage* stage : byIds(ids)) {
-                writeStage(writer, stage, playerId);
+                writeStage(writer, stage, playerId, answeredAt);
             }
             writer.EndArray();
             writer.EndObject();
@@ -575,8 +610,11 @@ WebService::Answer StageServiceStore::pickups(const Parameters& parameters)
 WebService::Answer StageServiceStore::trendAreas(const Parameters& parameters)
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    const long long answeredAt = now();
     return areasJson({"one_day_trend_stage", "three_days_trend_stage", "one_week_trend_stage", "one_month_trend_stage"},
-                     {inHotArea(4), inHotArea(3), inHotArea(2), inHotArea(1)}, parameter(parameters, PLAYER_KEY));
+                     {inHotArea(4, answeredAt), inHotArea(3, answeredAt), inHotArea(2, answeredAt),
+                      inHotArea(1, answeredAt)},
+                     parameter(parameters, PLAYER_KEY), answeredAt);
 }
 
 WebService::Answer StageServiceStore::difficultyAreas(const Parameters& parameters)
@@ -584,7 +622,7 @@ WebService::Answer StageServiceStore::difficultyAreas(const Parameters& paramete
     std::lock_guard<std::mutex> lock(_mutex);
     return areasJson({"maniac_stage", "very_hard_stage", "hard_stage", "normal_stage", "easy_stages"},
                      {inLevelArea(1), inLevelArea(2), inLevelArea(3), inLevelArea(4), inLevelArea(5)},
-                     parameter(parameters, PLAYER_KEY));
+                     parameter(parameters, PLAYER_KEY), now());
 }
 
 WebService::Answer StageServiceStore::detail(const Parameters& parameters)
@@ -597,7 +635,7 @@ WebService::Answer StageServiceStore::detail(const Parameters& parameters)
     return objectText([&](Writer& writer) {
         if (stage != nullptr) {
             writer.Key("stage");
-            writeStage(writer, stage, parameter(parameters, PLAYER_KEY));
+            writeStage(writer, stage, parameter(parameters, PLAYER_KEY), now());
         }
     });
 }
@@ -638,6 +676,7 @@ WebService::Answer StageServiceStore::save(const Parameters& parameters)
         stage->record.status = status;
         savedId = stageId;
         if (publishedNow) {
+            stage->publishedAt = now();
             leadTheNewest(stageId);
         }
     } else {
@@ -818,8 +857,17 @@ void StageServiceStore::load()
     }
     _nextId = std::max(1, JsonUtils::getIntValue(json, "next_id", 1));
     _stageCreationLimit = JsonUtils::getIntValue(json, "stage_creation_limit", _stageCreationLimit);
+    // A file from before publication times were kept gives each stage its time once.
+    const long long loadedAt = now();
+    bool timesWorkedOut = false;
     for (const rapidjson::Value& entry : stages.GetArray()) {
-        _stages.push_back({StageObjectReader::readStage(entry), JsonUtils::getIntValue(entry, "difficulty", 0)});
+        Stage stage {StageObjectReader::readStage(entry), JsonUtils::getIntValue(entry, "difficulty", 0)};
+        const bool timeKept = JsonUtils::isInt64(entry, PUBLISHED_AT_KEY);
+        stage.publishedAt = timeKept ? JsonUtils::getInt64Value(entry, PUBLISHED_AT_KEY, 0)
+                                     : loadedAt - stage.record.publishElapsedSeconds;
+        stage.record.publishElapsedSeconds = 0;
+        timesWorkedOut = timesWorkedOut || !timeKept;
+        _stages.push_back(stage);
     }
     auto readIds = [](const rapidjson::Value& array) {
         std::vector<std::string> ids;
@@ -855,6 +903,9 @@ void StageServiceStore::load()
         const std::vector<std::string> ids = readIds(array);
         _likes[player] = std::set<std::string>(ids.begin(), ids.end());
     });
+    if (timesWorkedOut) {
+        store();
+    }
 }
 
 void StageServiceStore::setAside()
@@ -903,6 +954,7 @@ void StageServiceStore::store() const
         }
         writer.EndObject();
     };
+    const long long storedAt = now();
     const std::string text = objectText([&](Writer& writer) {
         writeInt(writer, "next_id", _nextId);
         writeInt(writer, "stage_creation_limit", _stageCreationLimit);
@@ -910,7 +962,10 @@ void StageServiceStore::store() const
         writer.StartArray();
         for (const Stage& stage : _stages) {
             writer.StartObject();
-            writeStageMembers(writer, stage.record, stage.record.like, stage.record.favorite);
+            writeStageMembers(writer, stage.record, stage.record.like, stage.record.favorite,
+                              elapsedSeconds(stage.publishedAt, storedAt));
+            writer.Key(PUBLISHED_AT_KEY);
+            writer.Int64(stage.publishedAt);
             writeString(writer, "structure", stage.record.structure);
             writer.Key("user");
             writeBuilder(writer, stage.record.user);

@@ -33,11 +33,14 @@ public:
         std::string countryCode;
     };
 
-    // A stage as the store keeps it: the record (its builder is the owner) and, for the
-    // level folder, its difficulty area (1 maniac to 5 easy; 0 for none).
+    // A stage as the store keeps it: the record (its builder is the owner), for the level
+    // folder its difficulty area (1 maniac to 5 easy; 0 for none), and when it was published
+    // (Unix seconds on the game's clock), from which each answer works out its elapsed time.
     struct Stage {
         stage::remote::Information record;
         int difficulty = 0;
+        // Set by the store: addStage takes the record's elapsed seconds as the time since.
+        long long publishedAt = 0;
     };
 
     // The window of each hot area's term type, in seconds since publication.
@@ -54,9 +57,12 @@ public:
 
     // Counts the store's changes.
     std::uint64_t version() const { return _version; }
+    // Moves on with every change and every minute of the game's clock, as the answers tell
+    // each stage's seconds since publication.
+    std::uint64_t answersVersion() const;
 
     // Adds a stage (a new id when it has none) and returns its id. Stages are listed in
-    // the order they were added, the newest list by publication time.
+    // the order they were added, the newest list by publication time, newest first.
     std::string addStage(const Stage& stage);
     void addPickupGroup(const std::string& name, const std::vector<std::string>& stageIds);
     void setFavorite(const std::string& playerId, const std::string& stageId, bool favorite);
@@ -110,20 +116,21 @@ private:
     // as the newest list orders them by publication time alone.
     void leadTheNewest(const std::string& stageId);
     std::vector<const Stage*> published() const;
-    std::vector<const Stage*> inHotArea(int termType) const;
+    std::vector<const Stage*> inHotArea(int termType, long long now) const;
     std::vector<const Stage*> inLevelArea(int difficulty) const;
     std::vector<const Stage*> byIds(const std::vector<std::string>& ids) const;
     const Stage* find(const std::string& stageId) const;
     Stage* find(const std::string& stageId);
     std::string stageListJson(const char* key, const std::vector<const Stage*>& stages,
-                              const Parameters& parameters) const;
+                              const Parameters& parameters, long long now) const;
     std::string areasJson(const std::vector<std::string>& keys, const std::vector<std::vector<const Stage*>>& areas,
-                          const std::string& playerId) const;
+                          const std::string& playerId, long long now) const;
     bool isLikedLocked(const std::string& playerId, const std::string& stageId) const;
     bool isFavoriteLocked(const std::string& playerId, const std::string& stageId) const;
-    // The stage object with the player's like and favourite; an empty object for null.
+    // The stage object with the player's like and favourite and its elapsed time at `now`;
+    // an empty object for null.
     void writeStage(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Stage* stage,
-                    const std::string& playerId) const;
+                    const std::string& playerId, long long now) const;
     // The builders of the stored stages with their counts, worked out once after each change.
     const std::map<std::string, player::Information>& builders() const;
     // The builder with their counts over the stored stages.

@@ -39,6 +39,12 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr long long WEEK_SECONDS = 7LL * 24 * 60 * 60;
+constexpr long long START = 1800000000;
+
+// Leaves the game's clock running on the system clock once a test that set it ends.
+struct SystemClockAfterwards {
+    ~SystemClockAfterwards() { platform::Clock::useSystemClock(); }
+};
 
 std::string read(const fs::path& path)
 {
@@ -217,6 +223,42 @@ TEST_F(LocalGameServiceTest, EveryChangeShowsInTheNextAnswerOfADetailAndAListAsk
     }
 }
 
+TEST_F(LocalGameServiceTest, StagesAgeOnTheGamesClockInAnswersAskedBefore)
+{
+    constexpr int HOUR_SECONDS = 60 * 60;
+    const SystemClockAfterwards restore;
+    platform::Clock::setTime(START);
+    LocalGameService service(folder.string());
+    const std::string stageId =
+        answer(service, "v1/craft/stage/save", "unique_user_id=p&status=1&structure=%5B%5D")["stage_id"].GetString();
+    const struct {
+        const char* answer;
+        std::string path;
+        std::string text;
+        std::function<const rapidjson::Value&(const rapidjson::Document&)> stage;
+    } answers[] = {
+        {"the newest list", "v1/craft/stage/stages", "unique_user_id=q&offset=0&limit=1",
+         [](const rapidjson::Document& list) -> const rapidjson::Value& { return list["stages"][0]; }},
+        {"the detail", "v1/craft/stage/detail", "unique_user_id=q&stage_id=" + stageId,
+         [](const rapidjson::Document& detail) -> const rapidjson::Value& { return detail["stage"]; }},
+        {"the builder's list", "v1/craft/stage/user/stages", "unique_user_id=q&user_id=p",
+         [](const rapidjson::Document& list) -> const rapidjson::Value& { return list["user_stages"][0]; }},
+    };
+    const auto elapsedSeconds = [&](const auto& asked) {
+        const rapidjson::Document document = answer(service, asked.path, asked.text);
+        const rapidjson::Value& stage = asked.stage(document);
+        EXPECT_EQ(stage["stage_id"].GetString(), stageId) << asked.answer;
+        return stage["publish_elapsed_seconds"].GetInt();
+    };
+    for (const auto& asked : answers) {
+        EXPECT_EQ(elapsedSeconds(asked), 0) << asked.answer;
+    }
+    platform::Clock::advance(HOUR_SECONDS);
+    for (const auto& asked : answers) {
+        EXPECT_EQ(elapsedSeconds(asked), HOUR_SECONDS) << asked.answer;
+    }
+}
+
 TEST_F(LocalGameServiceTest, AFestivalBegunOverAWeekAgoIsOver)
 {
     std::ofstream(storeFile) << R"({"stages": [], "festival_begin": 1000})";
@@ -229,10 +271,7 @@ TEST_F(LocalGameServiceTest, AFestivalBegunOverAWeekAgoIsOver)
 
 TEST_F(LocalGameServiceTest, TheFestivalRunsOutOnTheGamesClock)
 {
-    constexpr long long START = 1800000000;
-    struct SystemClockAfterwards {
-        ~SystemClockAfterwards() { platform::Clock::useSystemClock(); }
-    } restore;
+    const SystemClockAfterwards restore;
     platform::Clock::setTime(START);
     LocalGameService service(folder.string());
     auto remainingSeconds = [&service] {

@@ -1,5 +1,7 @@
 #include "tools/game_service/StageServiceStore.h"
 
+#include "platform/storage/Clock.h"
+
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -42,6 +44,7 @@ StageServiceStore::Stage publishedStage(const std::string& builder)
 class StageServiceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { emptyFolder(); }
+    void TearDown() override { platform::Clock::useSystemClock(); }
 
     void emptyFolder() const
     {
@@ -105,6 +108,26 @@ TEST_F(StageServiceStoreTest, AFileThatHoldsNoStoreIsSetAsideAndNotOverwritten)
     StageServiceStore second(file.string());
     EXPECT_THAT(second.notice(), HasSubstr("kept as " + file.string() + ".damaged-2"));
     EXPECT_EQ(read(file.string() + ".damaged-2"), "{");
+}
+
+TEST_F(StageServiceStoreTest, AFileWithoutPublicationTimesKeepsEachStagesElapsedTimeAndAgesFromThere)
+{
+    constexpr long long LOADED_AT = 1800000000;
+    write(file, R"({"next_id": 3, "stages": [)"
+                R"({"stage_id": "stage-1", "status": 1, "publish_elapsed_seconds": 90, "user": {"user_id": "b"}},)"
+                R"({"stage_id": "stage-2", "status": 1, "publish_elapsed_seconds": 7200, "user": {"user_id": "b"}}]})");
+    platform::Clock::setTime(LOADED_AT);
+    {
+        StageServiceStore store(file.string());
+        EXPECT_EQ(store.notice(), "");
+        EXPECT_EQ(store.stage("stage-1").publishElapsedSeconds, 90);
+        EXPECT_EQ(store.stage("stage-2").publishElapsedSeconds, 7200);
+    }
+    // Worked out once: a later start goes on from the kept times.
+    platform::Clock::advance(1000);
+    StageServiceStore later(file.string());
+    EXPECT_EQ(later.stage("stage-1").publishElapsedSeconds, 1090);
+    EXPECT_EQ(later.stage("stage-2").publishElapsedSeconds, 8200);
 }
 
 } // namespace
