@@ -220,17 +220,17 @@ void runFrames(benchmark::State& state, Frame frame)
     }
 }
 
+// 10, 100 and 300 drawn lines, seven repetitions reported as their aggregates.
+void atEveryLineCount(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMicrosecond)->Arg(10)->Arg(100)->Arg(300)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
 void BM_HeavyStageFrame(benchmark::State& state)
 {
     runFrames(state, [](HeavyStage& heavy) { heavy.frame(); });
 }
-BENCHMARK(BM_HeavyStageFrame)
-    ->Unit(benchmark::kMicrosecond)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeavyStageFrame)->Apply(atEveryLineCount);
 
 // Two steps of the stage taken by turns, the first first on even frames and second on odd
 // ones, each timed on the thread's CPU clock so that other load on the machine cancels out:
@@ -282,13 +282,7 @@ void BM_HeavyStagePhysicsAgainstRawStep(benchmark::State& state)
         [](HeavyStage& heavy) { heavy.raw().step(STEP); });
     state.counters["goal_ratio"] = STEP_GOAL_RATIO;
 }
-BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)
-    ->Unit(benchmark::kMicrosecond)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeavyStagePhysicsAgainstRawStep)->Apply(atEveryLineCount);
 
 // The ratio above taken apart: the world's own Chipmunk space stepped bare (no node sync, no
 // write-back) against the plain space, which is what Chipmunk alone costs on the world's
@@ -301,13 +295,7 @@ void BM_HeavyStageBareWorldSpaceAgainstRawStep(benchmark::State& state)
         state, "bare_us", [](HeavyStage& heavy) { cpSpaceStep(heavy.world()->getCPSpace(), STEP); }, "raw_us",
         [](HeavyStage& heavy) { heavy.raw().step(STEP); });
 }
-BENCHMARK(BM_HeavyStageBareWorldSpaceAgainstRawStep)
-    ->Unit(benchmark::kMicrosecond)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeavyStageBareWorldSpaceAgainstRawStep)->Apply(atEveryLineCount);
 
 void BM_HeavyStagePhysicsAgainstBareWorldSpaceStep(benchmark::State& state)
 {
@@ -315,13 +303,7 @@ void BM_HeavyStagePhysicsAgainstBareWorldSpaceStep(benchmark::State& state)
         state, "world_us", [](HeavyStage& heavy) { heavy.world()->step(STEP); }, "bare_us",
         [](HeavyStage& heavy) { cpSpaceStep(heavy.world()->getCPSpace(), STEP); });
 }
-BENCHMARK(BM_HeavyStagePhysicsAgainstBareWorldSpaceStep)
-    ->Unit(benchmark::kMicrosecond)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeavyStagePhysicsAgainstBareWorldSpaceStep)->Apply(atEveryLineCount);
 
 // Chipmunk's two indexes on the same bodies: the bounding-box tree the world uses and the
 // spatial hash. The hash changes the order in which pairs are found, and with it the
