@@ -2,8 +2,6 @@
 
 #include "app/title/TitleSceneData.h"
 #include "platform/bridge/VideoRecordingStandIn.h"
-#include "platform/scene/EventTouch.h"
-#include "platform/scene/GLView.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
 #include "tests/select/HubFixture.h"

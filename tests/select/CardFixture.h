@@ -23,7 +23,8 @@ namespace select_test {
 
 // A running physics scene in a 1136 x 640 design window drawn into a headless GL
 // context, with the pen catalogue, the sheets the start-up and the hub hold, an English font
-// and the English strings loaded, over a new player of the test's own.
+// and the English strings loaded, over a new player of the test's own; fingers touch through
+// the window's view.
 class CardFixture : public player_test::PlayerFixture {
 protected:
     static constexpr float FRAME_DT = 1.0f / 60.0f;

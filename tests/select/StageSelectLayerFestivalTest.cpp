@@ -154,7 +154,7 @@ TEST_F(StageSelectLayerFestivalTest, TheFocusedPagesCardsFlyIntoTheTableAndATapR
     EXPECT_EQ(layer->getFocusStageCard(), focused);
 
     closePopups();
-    tap(onScreen(focused));
+    press(focused);
     EXPECT_EQ(events, std::vector<std::string> {"festival 12"});
 }
 

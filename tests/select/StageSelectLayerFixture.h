@@ -95,11 +95,6 @@ protected:
         return layer;
     }
 
-    static platform::Vec2 onScreen(const platform::Node* node)
-    {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-
     // Touches a folder of the folder table where it stands.
     void tapFolder(Folder::Type type)
     {

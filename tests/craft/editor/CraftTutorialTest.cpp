@@ -117,9 +117,7 @@ TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
     pressBack();
     EXPECT_EQ(running<EditorScene>(), editor);
     ObjectSelector* palette = editor->getObjectSelector();
-    const Vec2 button = worldOf(palette->getShowButton());
-    touch(TouchPhase::BEGAN, button);
-    touch(TouchPhase::ENDED, button);
+    press(palette->getShowButton());
     runFor(0.3f);
     ASSERT_TRUE(palette->isEnabled());
     EXPECT_EQ(manager()->getCurrentType(), craft::tutorial::ADD_OBJECT);

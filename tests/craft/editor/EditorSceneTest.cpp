@@ -75,9 +75,7 @@ protected:
     void openPalette(EditorScene* editor)
     {
         ObjectSelector* palette = editor->getObjectSelector();
-        const Vec2 button = worldOf(palette->getShowButton());
-        touch(TouchPhase::BEGAN, button);
-        touch(TouchPhase::ENDED, button);
+        press(palette->getShowButton());
         runFor(0.3f);
         ASSERT_TRUE(palette->isEnabled());
     }
