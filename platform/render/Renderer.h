@@ -261,7 +261,9 @@ private:
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
     // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
     bool copyBackdrop(const Command& command);
-    void clearFrameColour(bool covered);
+    // Clears the frame's framebuffer unless `cover` covers it; a plain quad as `cover` is
+    // drawn by the clear itself, in its colour, and true returned.
+    bool clearFrameColour(const Command* cover);
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
