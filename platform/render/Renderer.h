@@ -81,7 +81,8 @@ public:
     // Around the commands of a clipping stencil: they are queued even when they would
     // leave the colour unchanged. `hidesChildren`: where the stencil draws, the clipping's
     // children are not drawn (an inverted clipping that clips), so the opaque upright cells
-    // of an alpha-tested stencil hide what comes after them in the group.
+    // of an alpha-tested stencil hide what comes after them in the group; and, of a clipping
+    // in no other, the children show as unclipped wherever the stencil does not draw.
     void pushStencilCommands(bool hidesChildren = false);
     void popStencilCommands();
     // Runs once the next render() has executed every command.
@@ -259,14 +260,23 @@ private:
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
+    // Of the group of a clipping that shows its children outside its stencil's box: draws
+    // the parts outside that box of its plain quads now, ahead of the stencil, each where
+    // nothing drawn before it in the group reaches; gives, by the command, the box such a
+    // quad is left to draw within the group.
+    std::vector<std::optional<Box>> drawPartsOutsideStencil(std::size_t queueIndex,
+                                                            const std::vector<Command>& commands,
+                                                            std::size_t first,
+                                                            const std::vector<Visibility>& visibility);
     // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
     bool copyBackdrop(const Command& command);
     void clearFrameColour(bool covered);
     // Draws and empties the batch being collected.
     void flush();
     void appendToBatch(const Command& command);
-    // The parts of a plain quad outside the hidden box.
-    void appendUncoveredParts(const Command& command, const Box& hidden);
+    // The parts of a plain quad's `whole` (a box within it) outside the hidden box, or all
+    // of it where they do not meet.
+    void appendPartsOutside(const Command& command, const Box& whole, const Box& hidden);
     // Starts a batch for the command's texture, state and blend unless it joins the one
     // being collected with that many more vertices; false when it cannot be drawn.
     bool prepareBatch(const Command& command, std::size_t vertexCount);
@@ -282,6 +292,17 @@ private:
     int _stencilCommandDepth = 0;
     // Of each stencil bracket open, whether its stencil hides the children.
     std::vector<bool> _stencilHides;
+    // Of each queue: whether it holds a clipping's stencil commands, and of a clipping in no
+    // other whose children show where its stencil does not draw, the box of those commands
+    // (empty, x0 > x1, while none drew) unless something queued there draws unknown pixels.
+    struct QueueStencil {
+        bool clips = false;
+        std::optional<Box> childrenShownOutside;
+    };
+    std::vector<QueueStencil> _queueStencils;
+    // The queue whose stencil box is being gathered.
+    std::optional<std::size_t> _stencilBoxQueue;
+    void forgetStencilBox();
     // The quads of the command being added that show more than clear texels.
     std::vector<Vertex> _visibleQuads;
     // Most recently used last.
