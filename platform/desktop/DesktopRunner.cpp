@@ -16,6 +16,7 @@
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageFileWriter.h"
+#include "platform/render/MissingResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -30,6 +31,7 @@
 #include <malloc.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -98,6 +100,7 @@ int DesktopRunner::run()
     }
     runFrames();
     reportUnreachedOutputs();
+    reportMissingResources();
     tearDown();
     if (_options.stats) {
         std::fputs(_stats.summary().c_str(), stdout);
@@ -433,6 +436,19 @@ void DesktopRunner::reportUnreachedOutputs()
             }
         }
     }
+}
+
+void DesktopRunner::reportMissingResources()
+{
+    const auto report = [](const char* kind, std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        for (const std::string& name : names) {
+            std::fprintf(stderr, "plinkora: missing %s \"%s\"\n", kind, name.c_str());
+        }
+    };
+    report("sprite frame", MissingResources::frames());
+    report("shader", MissingResources::shaders());
 }
 
 void DesktopRunner::advanceHeadlessTime(unsigned int frame)

@@ -81,6 +81,8 @@ private:
     void writeTreeDumps(unsigned int frame);
     // An output asked for a frame the run never reached is a failure.
     void reportUnreachedOutputs();
+    // Names each sprite frame and shader the run asked for and did not find, once.
+    static void reportMissingResources();
     void advanceHeadlessTime(unsigned int frame);
     void tearDown();
     void reportFailure(const std::string& message);

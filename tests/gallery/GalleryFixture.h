@@ -12,6 +12,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/select/HubFixture.h"
+#include "tests/support/RawKey.h"
 #include "tests/support/StageServiceFixture.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ protected:
         std::vector<platform::MenuItem*> items;
         collect(root, &labels, &items);
         for (platform::Label* label : labels) {
-            if (isRawKey(label->getString())) {
+            if (looksLikeRawKey(label->getString())) {
                 report("raw localisation key", label->getString());
             }
         }
@@ -167,17 +168,6 @@ private:
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         return names;
-    }
-
-    // Words of capitals, digits and underscores with a capital and an underscore, as keys are.
-    static bool isRawKey(const std::string& text)
-    {
-        return text.find('_') != std::string::npos && text.front() != '_' && text.back() != '_' &&
-            std::any_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }) &&
-            std::all_of(text.begin(), text.end(), [](char c) {
-                   return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-                       c == '_';
-               });
     }
 
     // The shown labels and menu items under the node; items scrolled out of their list's view

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/base/Vec2.h"
+#include "tests/support/RawKey.h"
+#include "tests/support/TreeDump.h"
 
 #include <array>
 #include <cstdio>
@@ -22,7 +24,8 @@ struct Step {
 // the options; every step leaves a screenshot and a node tree named after it in `folder`.
 // A settings file for the Java side's stand-ins is given when `platformSettings` is not
 // empty. By default offline: the local game web service's notice would cover the story
-// roads' screens. The exit status, with everything the program printed in `output`.
+// roads' screens. The exit status, with everything the program printed in `output`; a run
+// that missed a picture or a shader, or showed an untranslated key at a step, fails.
 inline int run(const std::string& root, const std::filesystem::path& folder, const std::filesystem::path& data,
                const std::string& input, const std::vector<Step>& steps, std::string& output,
                const std::string& platformSettings = "", const std::string& options = "--offline")
@@ -50,7 +53,20 @@ inline int run(const std::string& root, const std::filesystem::path& folder, con
     while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
         output.append(buffer.data(), read);
     }
-    return pclose(pipe);
+    int status = pclose(pipe);
+    if (status == 0 && output.find("plinkora: missing ") != std::string::npos) {
+        status = -1;
+    }
+    for (const Step& step : steps) {
+        const TreeDump tree(folder / (std::string(step.name) + ".json"));
+        for (const std::string& text : tree.texts(tree.sceneClass())) {
+            if (looksLikeRawKey(text)) {
+                output += "untranslated key \"" + text + "\" shown at step " + step.name + "\n";
+                status = status == 0 ? -1 : status;
+            }
+        }
+    }
+    return status;
 }
 
 // The events of the road script tests/app/road/<name> before the frame, without its comments.

@@ -4,6 +4,7 @@
 #include "platform/render/GL.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -12,6 +13,7 @@
 
 #include "tests/platform/desktop/EngineDemoApplication.h"
 #include "tests/platform/desktop/RecordingApplication.h"
+#include "tests/support/ExpectedMissingFrame.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -344,6 +346,22 @@ TEST_F(DesktopRunnerTest, OutputsOfFramesNeverReachedFailTheRun)
               std::string::npos)
         << printed;
     EXPECT_TRUE(std::filesystem::exists(file("early.png")));
+}
+
+TEST_F(DesktopRunnerTest, EachMissingSpriteFrameIsNamedOnceAtTheEnd)
+{
+    const ExpectedMissingFrame expected("no_such_frame.png");
+    RecordingApplication app;
+    app.onTick = [](unsigned int) { SpriteFrameCache::getInstance()->getSpriteFrameByName("no_such_frame.png"); };
+    options.frames = 3;
+    DesktopRunner runner(options);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(runner.run(), 0);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    const std::string line = "plinkora: missing sprite frame \"no_such_frame.png\"\n";
+    const std::size_t first = printed.find(line);
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_EQ(printed.find(line, first + 1), std::string::npos) << printed;
 }
 
 TEST_F(DesktopRunnerTest, BadSetUpFilesStopTheRunBeforeItStarts)
