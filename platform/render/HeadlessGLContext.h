@@ -32,6 +32,7 @@ public:
     void swapBuffers() override;
     void attachStencilBuffer() override;
     void detachStencilBuffer() override;
+    bool clipsPastEdgesOnlyWithStencil() const override { return _colorTexture != 0; }
 
 private:
     HeadlessGLContext(int width, int height) : _width(width), _height(height) {}

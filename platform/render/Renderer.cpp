@@ -1086,12 +1086,29 @@ void Renderer::flush()
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    // Outside clippings the stencil buffer is attached only for this batch.
+    const bool clipWithStencil =
+        _stencilDepth == 0 && _stencilProvider.clipsPastEdgesOnlyWithStencil && batchReachesPastTarget();
+    if (clipWithStencil) {
+        provideStencil();
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (clipWithStencil) {
+        releaseStencil();
+    }
     _drawnBatches += 1;
     _drawnVertices += _batchVertices.size();
     _batchVertices.clear();
     _batchIndices.clear();
     _batchState = nullptr;
+}
+
+bool Renderer::batchReachesPastTarget() const
+{
+    return std::any_of(_batchVertices.begin(), _batchVertices.end(), [this](const Vertex& vertex) {
+        const Vec2 clip = toClipSpace(_projection, vertex);
+        return std::fabs(clip.x) > 1.0f || std::fabs(clip.y) > 1.0f;
+    });
 }
 
 void Renderer::clearQueues()

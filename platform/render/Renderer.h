@@ -111,9 +111,12 @@ public:
     // take it off again once the last clipping in it has ended (`release` may be empty).
     // The frame's host sets one; render textures set theirs while they are drawn into and
     // make their buffer on first use.
+    // `clipsPastEdgesOnlyWithStencil`: batches reaching past the framebuffer's edges are
+    // drawn with the stencil buffer provided, so that they are clipped as under a clipping.
     struct StencilProvider {
         std::function<void()> provide;
         std::function<void()> release;
+        bool clipsPastEdgesOnlyWithStencil = false;
     };
     void setStencilProvider(StencilProvider provider) { _stencilProvider = std::move(provider); }
     const StencilProvider& getStencilProvider() const { return _stencilProvider; }
@@ -273,6 +276,8 @@ private:
     void clearFrameColour(bool covered);
     // Draws and empties the batch being collected.
     void flush();
+    // Whether a vertex of the batch lies past the edges of clip space.
+    bool batchReachesPastTarget() const;
     void appendToBatch(const Command& command);
     // The parts of a plain quad's `whole` (a box within it) outside the hidden box, or all
     // of it where they do not meet.
