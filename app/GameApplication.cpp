@@ -62,8 +62,11 @@ const std::string MUSIC_RESUME_KEY = "GameApplication::resumeMusic";
 GameApplication* application = nullptr;
 
 // Loaded by the set-up and kept for the life of the process.
-constexpr sprite::Type START_UP_SHEETS[] = {sprite::COMMON, sprite::FESTIVAL_COMMON, sprite::POPUP, sprite::UI,
-                                            sprite::PICTURE};
+constexpr sprite::Type START_UP_SHEETS[] = {sprite::COMMON, sprite::UI, sprite::PICTURE};
+// Kept for the life of the process as well, but neither the splash nor the title shows
+// them: they are decoded once the title is on screen, or when a frame of theirs is first
+// looked up.
+constexpr sprite::Type DEFERRED_START_UP_SHEETS[] = {sprite::FESTIVAL_COMMON, sprite::POPUP};
 
 // Their pictures are decoded on worker threads while the GL context is being made.
 void preloadFirstSheets()
@@ -170,6 +173,9 @@ void GameApplication::setup()
     sheets->preloadSpriteFrames(sheets->getLocaledLogoPlistNames(language));
     for (sprite::Type type : START_UP_SHEETS) {
         sheets->addSpriteFrames(type);
+    }
+    for (sprite::Type type : DEFERRED_START_UP_SHEETS) {
+        sheets->deferSpriteFrames(type);
     }
     sheets->addLocaledLogoSpriteFrames(language);
     UserDataManager::getInstance()->restoreUserData();

@@ -33,6 +33,18 @@ void SpriteFrameManager::addSpriteFrames(const std::string& name)
     ++count;
 }
 
+void SpriteFrameManager::deferSpriteFrames(const std::string& name)
+{
+    if (name.empty()) {
+        return;
+    }
+    std::uint32_t& count = _counts[name];
+    if (count == 0) {
+        platform::SpriteFrameCache::getInstance()->deferSpriteFramesWithFile(basePath + name);
+    }
+    ++count;
+}
+
 void SpriteFrameManager::preloadSpriteFrames(const std::string& name)
 {
     auto entry = _counts.find(name);

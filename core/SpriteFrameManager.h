@@ -24,6 +24,9 @@ public:
     // Has the cache read the sheet ahead on a worker thread, so that its first reference
     // is quicker; a sheet referenced already is left alone. Counts nothing.
     void preloadSpriteFrames(const std::string& name);
+    // A reference like addSpriteFrames, but a first one leaves the sheet unread, for the
+    // cache to load when a frame no loaded sheet holds is first looked up, or earlier.
+    void deferSpriteFrames(const std::string& name);
 
 protected:
     SpriteFrameManager() = default;

@@ -1,11 +1,15 @@
 #include "app/common/SpriteFrameManager.h"
 
 #include "festival/data/FestivalFolderType.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 namespace {
 
 constexpr int JAPAN_FESTIVAL = 5;
 constexpr const char* JAPAN_FESTIVAL_SECOND_SHEET = "festival_japan2.plist";
+const std::string DEFERRED_SHEETS_KEY = "SpriteFrameManager::deferredSheets";
 
 // Replaces the first occurrence of a placeholder such as "%d" or "%s".
 std::string fillPlaceholder(std::string name, const std::string& placeholder, const std::string& value)
@@ -59,6 +63,26 @@ void SpriteFrameManager::preloadSpriteFrames(const std::vector<std::string>& nam
     for (const std::string& name : names) {
         zf::core::SpriteFrameManager::getInstance()->preloadSpriteFrames(name);
     }
+}
+
+void SpriteFrameManager::deferSpriteFrames(sprite::Type type)
+{
+    if (type != sprite::NONE) {
+        zf::core::SpriteFrameManager::deferSpriteFrames(sprite::plistNameFromType(type));
+    }
+}
+
+void SpriteFrameManager::loadDeferredSpriteFrames()
+{
+    platform::SpriteFrameCache::getInstance()->preloadDeferredSheets();
+    platform::Scheduler* scheduler = platform::Director::getInstance()->getScheduler();
+    scheduler->schedule(
+        [this, scheduler](float) {
+            if (!platform::SpriteFrameCache::getInstance()->addDecodedDeferredSheets()) {
+                scheduler->unschedule(DEFERRED_SHEETS_KEY, this);
+            }
+        },
+        this, 0.0f, false, DEFERRED_SHEETS_KEY);
 }
 
 void SpriteFrameManager::addSpriteFrames(sprite::Type type)

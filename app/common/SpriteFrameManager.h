@@ -24,6 +24,11 @@ public:
     void removeSpriteFrames(sprite::Type type);
     // Reads the sheets ahead of their loading (see the core manager).
     void preloadSpriteFrames(const std::vector<std::string>& names);
+    // A reference to the sheet that leaves it unread (see the core manager); NONE does nothing.
+    void deferSpriteFrames(sprite::Type type);
+    // Decodes the deferred sheets' pictures on worker threads and loads each sheet on the
+    // first frame after its picture is decoded, so that no frame waits on one.
+    void loadDeferredSpriteFrames();
 
     // Empty for a category of 0 or less; then add and remove do nothing.
     std::string getPenPlistName(int category) const;

@@ -3,6 +3,7 @@
 #include "craft/play/CraftUtil.h"
 
 #include "app/common/SoundManager.h"
+#include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/popup/PopupManager.h"
 #include "app/title/OpeningAnimation.h"
@@ -76,6 +77,7 @@ void TitleScene::onEnter()
 void TitleScene::onEnterTransitionDidFinish()
 {
     PlinkoraScene::onEnterTransitionDidFinish();
+    SpriteFrameManager::getInstance()->loadDeferredSpriteFrames();
     schedule([this](float dt) { adjustWorldSpeed(dt); }, WORLD_STEP_KEY);
     runAction(platform::Sequence::create(platform::DelayTime::create(OPENING_DELAY),
                                          platform::CallFunc::create([this] { startOpeningAnimation(); })));

@@ -5,12 +5,15 @@
 //
 // Goals: the cold start to the first title frame at most 0.3 s, and its CPU time at most
 // 2.5 times the engine alone's (cpu_ratio beside goal_ratio, the two run by turns).
-// Last measured (15 cores, load average about 10, so above the figures at load 1): cold
-// 325 ms and warm 301 ms here; alternating runs of the previous and this program gave cold
-// 418 -> 287 ms and warm 338 -> 247 ms (medians of 10). What is left: the GL context (about
-// 70 ms), the first frame's shader builds (about 25 ms), the splash's wait for the
-// screen-sized paper file and its decoding (about 15 ms), the settings writes the start
-// makes durable one by one.
+// Last measured (15 cores, loaded, so above the figures at load 1): the engine alone 76 ms
+// of CPU, the cold start 299 ms (cpu_ratio 3.8, 5.5 before the frame's covering colour layer
+// became its clear, the popup and festival sheets waited for the title to show and the
+// cross-fade drew the outgoing scene straight onto the frame), the warm start 285 ms. What is
+// left of the cold start's CPU: the GL context and Mesa's loading, as for the engine alone
+// (about a quarter), the sheets the splash and the title show, decoded and uploaded (about
+// 12 %), the 55 frames' rasterising (about 10 %), the grid papers drawn, written and read
+// back (about 10 %), the local service's certificate and TLS handshakes (about 6 %), loading
+// the network libraries (about 5 %), the first shader builds (about 5 %).
 #include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>

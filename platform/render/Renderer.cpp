@@ -864,19 +864,26 @@ void Renderer::clearFrameBeforeDrawing(GLuint framebuffer, const Color4F& colour
     _frameClear = FrameClear {framebuffer, colour};
 }
 
-void Renderer::clearFrameColour(bool covered)
+bool Renderer::clearFrameColour(const Command* cover)
 {
-    const FrameClear clear = *_frameClear;
+    FrameClear clear = *_frameClear;
     _frameClear.reset();
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (covered && static_cast<GLuint>(bound) == clear.framebuffer) {
-        return;
+    const bool sameTarget = static_cast<GLuint>(bound) == clear.framebuffer;
+    // A clear fills the frame for a fraction of what shading each pixel of the quad costs.
+    const bool drawnByClear = sameTarget && cover != nullptr && isPlainQuad(*cover);
+    if (drawnByClear) {
+        clear.colour = Color4F(Color4B(_vertices[cover->first].r, _vertices[cover->first].g,
+                                       _vertices[cover->first].b, _vertices[cover->first].a));
+    } else if (sameTarget && cover != nullptr) {
+        return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, clear.framebuffer);
     glClearColor(clear.colour.r, clear.colour.g, clear.colour.b, clear.colour.a);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return drawnByClear;
 }
 
 void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& coveredBy)
@@ -884,12 +891,15 @@ void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& cove
     std::vector<Command> commands = std::move(_queues[queueIndex]);
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
-    const std::size_t first = firstVisibleCommand(commands);
-    if (queueIndex == 0 && _frameClear) {
-        clearFrameColour(!commands.empty() && coversTarget(commands[first]));
-    }
+    std::size_t first = firstVisibleCommand(commands);
+    const bool covered = queueIndex == 0 && !commands.empty() && coversTarget(commands[first]);
+    const bool drawnByClear =
+        queueIndex == 0 && _frameClear && clearFrameColour(covered ? &commands[first] : nullptr);
     // A first command over the frame may be copied from the backdrop; it stays whole.
-    const bool backdrop = queueIndex == 0 && !commands.empty() && coversTarget(commands[first]);
+    const bool backdrop = covered && !drawnByClear;
+    if (drawnByClear) {
+        first += 1;
+    }
     const std::vector<Visibility> visibility = findHiddenCommands(commands, backdrop ? first + 1 : first, coveredBy);
     const std::vector<std::optional<Box>> limits = drawPartsOutsideStencil(queueIndex, commands, first, visibility);
     for (std::size_t i = first; i < commands.size(); ++i) {
@@ -904,7 +914,7 @@ void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& cove
                                    visibility[i].kind == Visibility::Kind::CUT ? visibility[i].hidden : Box {});
             } else if (visibility[i].kind == Visibility::Kind::CUT) {
                 appendPartsOutside(command, boundingBox(command), visibility[i].hidden);
-            } else if (queueIndex != 0 || i != first || !copyBackdrop(command)) {
+            } else if (!backdrop || i != first || !copyBackdrop(command)) {
                 appendToBatch(command);
             }
             break;

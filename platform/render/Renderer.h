@@ -273,7 +273,9 @@ private:
                                                             const std::vector<Visibility>& visibility);
     // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
     bool copyBackdrop(const Command& command);
-    void clearFrameColour(bool covered);
+    // Clears the frame's framebuffer unless `cover` covers it; a plain quad as `cover` is
+    // drawn by the clear itself, in its colour, and true returned.
+    bool clearFrameColour(const Command* cover);
     // Draws and empties the batch being collected.
     void flush();
     // Whether a vertex of the batch lies past the edges of clip space.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace platform {
@@ -99,6 +100,7 @@ std::string SpriteFrameCache::sheetKey(const std::string& plist) const
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
     std::string key = sheetKey(plist);
+    _deferred.erase(std::remove(_deferred.begin(), _deferred.end(), key), _deferred.end());
     std::optional<SpriteSheetPreloader::Sheet> preloaded = SpriteSheetPreloader::getInstance()->take(key);
     const SpriteSheetFile sheet = preloaded ? std::move(preloaded->file) : SpriteSheetFile::read(key);
     if (!sheet.isUsable()) {
@@ -149,7 +151,15 @@ Texture2D* SpriteFrameCache::eraseSheet(const std::string& key)
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
 {
-    Texture2D* texture = eraseSheet(sheetKey(plist));
+    const std::string key = sheetKey(plist);
+    const auto deferred = std::find(_deferred.begin(), _deferred.end(), key);
+    if (deferred != _deferred.end()) {
+        _deferred.erase(deferred);
+        // Drops its picture if a worker decoded it.
+        SpriteSheetPreloader::getInstance()->take(key);
+        return;
+    }
+    Texture2D* texture = eraseSheet(key);
     // The sheet's picture leaves the texture cache with its last sheet; nodes that still
     // show it keep it alive until they go.
     const bool sharedWithAnotherSheet = std::any_of(_sheets.begin(), _sheets.end(), [texture](const auto& other) {
@@ -165,9 +175,52 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     return _sheets.count(sheetKey(plist)) != 0;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
+void SpriteFrameCache::deferSpriteFramesWithFile(const std::string& plist)
+{
+    const std::string key = sheetKey(plist);
+    if (_sheets.count(key) == 0 && std::find(_deferred.begin(), _deferred.end(), key) == _deferred.end()) {
+        _deferred.push_back(key);
+    }
+}
+
+void SpriteFrameCache::preloadDeferredSheets()
+{
+    for (const std::string& key : _deferred) {
+        SpriteSheetPreloader::getInstance()->preload(key);
+    }
+}
+
+bool SpriteFrameCache::addDecodedDeferredSheets()
+{
+    std::vector<std::string> decoded;
+    std::copy_if(_deferred.begin(), _deferred.end(), std::back_inserter(decoded),
+                 [](const std::string& key) { return SpriteSheetPreloader::getInstance()->isRead(key); });
+    for (const std::string& key : decoded) {
+        addSpriteFramesWithFile(key);
+    }
+    return !_deferred.empty();
+}
+
+bool SpriteFrameCache::addDeferredSheets()
+{
+    const std::vector<std::string> deferred = _deferred;
+    for (const std::string& key : deferred) {
+        addSpriteFramesWithFile(key);
+    }
+    return !deferred.empty();
+}
+
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name)
+{
+    return _frames.contains(name) || (addDeferredSheets() && _frames.contains(name));
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
 {
     SpriteFrame* frame = _frames.at(name);
+    if (frame == nullptr && addDeferredSheets()) {
+        frame = _frames.at(name);
+    }
     if (frame == nullptr) {
         MissingResources::reportFrame(name);
     }

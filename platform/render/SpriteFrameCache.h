@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -29,20 +30,32 @@ public:
     // Removes the frames this sheet added.
     void removeSpriteFramesFromFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // Leaves the sheet unread until a frame that no loaded sheet holds is looked up, which
+    // loads every such sheet, or until addDecodedDeferredSheets finds its picture decoded.
+    void deferSpriteFramesWithFile(const std::string& plist);
+    // Starts decoding the deferred sheets' pictures on worker threads.
+    void preloadDeferredSheets();
+    // Loads the deferred sheets whose pictures are decoded, waiting for none; false once
+    // none is left.
+    bool addDecodedDeferredSheets();
 
     // Null when missing.
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    bool hasSpriteFrame(const std::string& name) const { return _frames.contains(name); }
+    SpriteFrame* getSpriteFrameByName(const std::string& name);
+    bool hasSpriteFrame(const std::string& name);
 
 private:
     SpriteFrameCache() = default;
     std::string sheetKey(const std::string& plist) const;
     // Takes the sheet's frames out; returns the texture they showed, or null.
     Texture2D* eraseSheet(const std::string& key);
+    // Loads every deferred sheet; false when there was none.
+    bool addDeferredSheets();
 
     Map<std::string, SpriteFrame*> _frames;
     // Sheet full path -> the frames it added.
     std::unordered_map<std::string, Map<std::string, SpriteFrame*>> _sheets;
+    // Full paths of the deferred sheets, in the order deferred.
+    std::vector<std::string> _deferred;
 };
 
 } // namespace platform

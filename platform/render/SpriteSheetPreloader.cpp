@@ -57,6 +57,13 @@ void SpriteSheetPreloader::preload(const std::string& fullPath)
     _changed.notify_one();
 }
 
+bool SpriteSheetPreloader::isRead(const std::string& fullPath)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto entry = _entries.find(fullPath);
+    return entry != _entries.end() && entry->second.state == State::READ;
+}
+
 std::optional<SpriteSheetPreloader::Sheet> SpriteSheetPreloader::take(const std::string& fullPath)
 {
     std::unique_lock<std::mutex> lock(_mutex);

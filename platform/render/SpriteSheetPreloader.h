@@ -40,6 +40,8 @@ public:
     // The sheet read ahead, waiting while a worker reads it (and reading it here when
     // no worker has started it); none when it was not queued or was taken already.
     std::optional<Sheet> take(const std::string& fullPath);
+    // Whether a worker has read the sheet, so that taking it does not wait.
+    bool isRead(const std::string& fullPath);
 
 private:
     enum class State { QUEUED, READING, READ };

@@ -23,17 +23,15 @@ void TransitionCrossFade::onEnter()
 
 void TransitionCrossFade::drawScenes(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags)
 {
-    Texture2D* outTexture = _outCapture.capture(renderer, _outScene, flags);
     Texture2D* inTexture = _inCapture.capture(renderer, _inScene, flags);
-    if (outTexture == nullptr || inTexture == nullptr) {
+    if (inTexture == nullptr) {
         TransitionScene::drawScenes(renderer, transform, flags);
         return;
     }
-    const Size& size = getContentSize();
-    _picture.tile(0).opacity = 255;
-    _picture.draw(renderer, outTexture, size, transform);
+    // Drawn whole onto the frame, the outgoing scene gives the pixels its picture would.
+    _outScene->visit(renderer, transform, flags);
     _picture.tile(0).opacity = static_cast<std::uint8_t>(std::lround(_progress * 255.0f));
-    _picture.draw(renderer, inTexture, size, transform);
+    _picture.draw(renderer, inTexture, getContentSize(), transform);
 }
 
 } // namespace platform

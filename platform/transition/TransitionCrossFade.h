@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// The incoming scene fades in over the outgoing one. Both are drawn into textures
-// that are blended, so neither scene's own transparency shows through the other.
-// Without GL both scenes are simply drawn.
+// The incoming scene fades in over the outgoing one, drawn into a texture that is blended
+// over it, so that the incoming scene's own layers do not show through each other as it
+// fades. Without GL both scenes are simply drawn.
 class TransitionCrossFade : public TransitionScene {
 public:
     static TransitionCrossFade* create(float duration, Scene* scene);
@@ -22,7 +22,6 @@ protected:
 
 private:
     float _progress = 0.0f;
-    SceneCapture _outCapture;
     SceneCapture _inCapture;
     TextureTiles _picture;
 };

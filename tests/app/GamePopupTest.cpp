@@ -131,7 +131,9 @@ TEST_F(GamePopupTest, BackKeyGoesToTheTopPopup)
     EXPECT_EQ(manager()->getOpenedPopupCount(), 1u);
     EXPECT_EQ(log, std::vector<std::string> {"callback:null"});
 
-    locked->getCloseButton()->activate();
+    // The closed popup takes the touches until its 0.7 s close animation removed it.
+    stepSeconds(0.8f);
+    press(locked->getCloseButton());
     EXPECT_EQ(manager()->getOpenedPopupCount(), 0u);
     EXPECT_EQ(log, (std::vector<std::string> {"callback:null", "callback:button"}));
 }

@@ -57,6 +57,24 @@ TEST_F(SpriteFrameManagerTest, FramesStayWhileAnyReferenceRemains)
     }
 }
 
+TEST_F(SpriteFrameManagerTest, ADeferredReferenceCountsLikeAnAddedOne)
+{
+    SpriteFrameManager::setBasePath("res/texture/");
+    auto loaded = [] {
+        return SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("res/texture/icons.plist");
+    };
+    manager->deferSpriteFrames("icons.plist");
+    manager->addSpriteFrames("icons.plist");
+    EXPECT_FALSE(loaded()) << "the first reference left it unread";
+    manager->removeSpriteFrames("icons.plist");
+    manager->removeSpriteFrames("icons.plist");
+    EXPECT_FALSE(cached("icon.png")) << "the last reference gone, a look-up does not load it";
+
+    manager->deferSpriteFrames("icons.plist");
+    EXPECT_TRUE(cached("icon.png"));
+    EXPECT_TRUE(loaded()) << "a look-up loads it";
+}
+
 TEST_F(SpriteFrameManagerTest, BasePathPrefixesTheNameAtEachCall)
 {
     manager->addSpriteFrames("loose.plist");

@@ -148,14 +148,6 @@ protected:
         judge(name, found);
     }
 
-    // A finger's tap at the item's drawn centre.
-    void tap(const platform::MenuItem* item)
-    {
-        const platform::Vec2 point = centreOf(worldBox(item));
-        view->handleTouch(platform::TouchPhase::BEGAN, 0, point);
-        view->handleTouch(platform::TouchPhase::ENDED, 0, point);
-    }
-
 private:
     // Sheets the card fixture loads that the game loads only with a scene.
     std::vector<std::string> _held;
@@ -207,7 +199,7 @@ private:
         for (platform::MenuItem* item : items) {
             item->setCallback([&answered, item](platform::Ref*) { answered.push_back(item); });
         }
-        tap(target);
+        tap(test_support::drawnCentre(target));
         return answered;
     }
 
@@ -244,7 +236,6 @@ private:
         }
         return platform::Rect(left, bottom, right - left, top - bottom);
     }
-    static platform::Vec2 centreOf(const platform::Rect& box) { return platform::Vec2(box.getMidX(), box.getMidY()); }
     // Within half a unit, for boxes placed at fractions.
     static bool contains(const platform::Rect& outer, const platform::Rect& inner)
     {

@@ -20,6 +20,7 @@
 #include "festival/scene/FestivalGameResultSceneData.h"
 #include "festival/scene/FestivalGameScene.h"
 #include "festival/scene/FestivalGameSceneData.h"
+#include "game/area/LevelManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneData.h"
 #include "game/scene/StageData.h"
@@ -101,17 +102,23 @@ const std::vector<Scenery>& hubSceneries()
         {"LevelSelectScene", "hot", [] { return hub(Folder::HOT, LevelSelect::AREA_SELECT); }, 1.5f},
         {"LevelSelectScene", "my_stages", [] { return hub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT); }, 1.5f},
         {"LevelSelectScene", "favourites", [] { return hub(Folder::FAVORITE, LevelSelect::STAGE_SELECT); }, 1.5f},
-        {"LevelSelectScene", "share", [] { return hub(Folder::BASIC, LevelSelect::AREA_SELECT); }, 1.5f,
-         [](PlinkoraScene* shown) {
-             return dynamic_cast<platform::MenuItem*>(
-                 static_cast<LevelSelectScene*>(shown)->getHomeMenu()->getChildByTag(HomeMenuLayer::SHARE));
-         }},
         {"LevelSelectScene", "festival",
          [] {
              currentFestival();
              return hub(Folder::BASIC, LevelSelect::FESTIVAL_TABLE);
          },
          1.5f},
+        // Last, as it leaves the tutorial: the tutorial's hub takes no touch on its menu.
+        {"LevelSelectScene", "share",
+         [] {
+             LevelManager::getInstance()->setLevelCleared(stage::Information(0, 0));
+             return hub(Folder::BASIC, LevelSelect::AREA_SELECT);
+         },
+         1.5f,
+         [](PlinkoraScene* shown) {
+             return dynamic_cast<platform::MenuItem*>(
+                 static_cast<LevelSelectScene*>(shown)->getHomeMenu()->getChildByTag(HomeMenuLayer::SHARE));
+         }},
     };
     return sceneries;
 }
@@ -208,8 +215,7 @@ protected:
             runFor(scenery.seconds);
             if (scenery.press) {
                 platform::MenuItem* button = scenery.press(shown);
-                ASSERT_NE(button, nullptr);
-                tap(button);
+                press(button);
                 runFor(0.8f);
             }
             const auto& open = popups()->getOpenPopups();

@@ -2,11 +2,8 @@
 
 #include "app/title/TitleSceneData.h"
 #include "platform/bridge/VideoRecordingStandIn.h"
-#include "platform/scene/EventTouch.h"
-#include "platform/scene/GLView.h"
 #include "platform/storage/Clock.h"
 #include "platform/storage/UserDefault.h"
-#include "platform/ui/MenuItem.h"
 #include "tests/select/HubFixture.h"
 
 #include <string>
@@ -66,23 +63,6 @@ protected:
     static platform::Vec2 onScreen(const platform::Node* node)
     {
         return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-
-    void touch(platform::TouchPhase phase, const platform::Vec2& point, int id = 0)
-    {
-        view->handleTouch(phase, id, point);
-    }
-
-    void tap(const platform::Vec2& point)
-    {
-        touch(platform::TouchPhase::BEGAN, point);
-        touch(platform::TouchPhase::ENDED, point);
-    }
-
-    static void press(platform::MenuItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        item->activate();
     }
 };
 

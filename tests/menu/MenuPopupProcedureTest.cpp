@@ -85,7 +85,8 @@ TEST_F(MenuPopupProcedureTest, EachChoiceOpensItsPopupOnTheMenuAndClosingItRetur
         EXPECT_TRUE(c.opened());
         EXPECT_EQ(popups()->getOpenPopups().size(), 2u);
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
-        runFor(0.5f);
+        // The closed popup takes the touches until its 0.7 s close animation removed it.
+        runFor(0.8f);
         EXPECT_EQ(topPopup<MenuPopup>(), menu) << "back to the menu";
     }
     EXPECT_TRUE(popups()->informAndroidBackKeyEvent());

@@ -100,8 +100,8 @@ TEST_F(UnlockAreaPopupTest, TheClearedStagesBeforeStampTheirBadgesAndTheLockGoes
 TEST_F(UnlockAreaPopupTest, OkCloseAndBackCloseThePopupAndCallBackOnce)
 {
     const std::function<void(UnlockAreaPopup*)> ways[] = {
-        [](UnlockAreaPopup* popup) { press(popup->getOkButton()); },
-        [](UnlockAreaPopup* popup) { press(popup->getCloseButton()); },
+        [this](UnlockAreaPopup* popup) { press(popup->getOkButton()); },
+        [this](UnlockAreaPopup* popup) { press(popup->getCloseButton()); },
         [](UnlockAreaPopup*) { EXPECT_TRUE(popups()->informAndroidBackKeyEvent()); },
     };
     for (const auto& leave : ways) {

@@ -52,12 +52,12 @@ TEST_F(VideoPopupProcedureTest, StopPressedTwiceUploadsOnceReportsTheShareAndFre
     VideoPopup* popup = openVideo();
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    tap(onScreen(popup->getRecordButton()));
+    press(popup->getRecordButton());
     javaSide->advanceTime(1.0f);
     ASSERT_TRUE(answerUntil([] { return EveryplayManager::getInstance()->isManualRecording(); }));
 
-    tap(onScreen(popup->getRecordButton()));
-    tap(onScreen(popup->getRecordButton()));
+    press(popup->getRecordButton());
+    press(popup->getRecordButton());
     javaSide->advanceTime(1.0f);
     ASSERT_TRUE(answerUntil([popup] { return !popup->isShowingRecording(); }));
     answerUntil([this] { return !callsTo("recordEvent", CLOUD_ANALYTICS).empty(); });

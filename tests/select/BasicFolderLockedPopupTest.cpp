@@ -17,7 +17,7 @@ TEST_F(BasicFolderLockedPopupTest, ItsBottomButtonLeavesTheClosingToTheOpenerWhi
     auto* locked = BasicFolderLockedPopup::create(12, [&](BasicFolderLockedPopup*) { ++presses; });
     ASSERT_NE(locked, nullptr);
     popups()->open(locked, nullptr);
-    locked->getBottomButton()->activate();
+    press(locked->getBottomButton());
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
     EXPECT_NE(locked->getConditionLabel()->getString().find("12"), std::string::npos);

@@ -6,10 +6,12 @@
 #include "platform/render/GLRenderHost.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/EventTouch.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Label.h"
 #include "select/LevelSelectSceneData.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/FingerTap.h"
 #include "tests/support/GameSheets.h"
 #include "tests/support/SharedHeadlessContext.h"
 #include "tests/support/WindowlessView.h"
@@ -21,7 +23,8 @@ namespace select_test {
 
 // A running physics scene in a 1136 x 640 design window drawn into a headless GL
 // context, with the pen catalogue, the sheets the start-up and the hub hold, an English font
-// and the English strings loaded, over a new player of the test's own.
+// and the English strings loaded, over a new player of the test's own; fingers touch through
+// the window's view.
 class CardFixture : public player_test::PlayerFixture {
 protected:
     static constexpr float FRAME_DT = 1.0f / 60.0f;
@@ -55,6 +58,20 @@ protected:
         sheets.release();
         PlayerFixture::TearDown();
     }
+
+    void touch(platform::TouchPhase phase, const platform::Vec2& point, int id = 0)
+    {
+        view->handleTouch(phase, id, point);
+    }
+
+    void tap(const platform::Vec2& point)
+    {
+        touch(platform::TouchPhase::BEGAN, point);
+        touch(platform::TouchPhase::ENDED, point);
+    }
+
+    // A finger's tap at the middle of where the button is drawn.
+    void press(const platform::Node* button) { test_support::tapDrawnCentre(view, button); }
 
     // Frames of the fixed step for that long, and one more for the step that starts an action.
     void runFor(float seconds) { runFrames(static_cast<int>(seconds / FRAME_DT + 0.5f) + 1); }

@@ -44,7 +44,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, EveryChoiceReachesTheCallerAndOnlyClo
 {
     popup->onReviewStateChanged(craft::review::FAVORITE, toggle::SECOND);
     EXPECT_EQ(lastState, toggle::SECOND);
-    popup->getPlayButton()->activate();
+    press(popup->getPlayButton());
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
     EXPECT_EQ(lastState, CraftStageDetailPopup::BUTTON_STATE);
     popup->onTouchButton(nullptr);
@@ -57,7 +57,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, EveryChoiceReachesTheCallerAndOnlyClo
 
 TEST_F(CraftStageDetailPopupProcedureTest, TheBuilderChoiceOpensTheBuildersBoardOnceTheirStagesAnswered)
 {
-    popup->getBuilderButton()->activate();
+    press(popup->getBuilderButton());
     EXPECT_EQ(topPopup<CraftUserInformationPopup>(), nullptr) << "the builder's stages are asked for first";
     settle();
     auto* board = topPopup<CraftUserInformationPopup>();

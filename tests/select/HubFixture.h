@@ -5,7 +5,6 @@
 #include "app/popup/Popup.h"
 #include "app/popup/PopupManager.h"
 #include "platform/render/LayerColor.h"
-#include "platform/scene/EventTouch.h"
 #include "tests/support/DrawnBox.h"
 
 #include <string>
@@ -53,8 +52,7 @@ protected:
             << "button at (" << box.getMinX() << ", " << box.getMinY() << ") size " << box.size.width << " x "
             << box.size.height << ", card at (" << card.getMinX() << ", " << card.getMinY() << ") size "
             << card.size.width << " x " << card.size.height;
-        view->handleTouch(platform::TouchPhase::BEGAN, 0, test_support::drawnCentre(button));
-        view->handleTouch(platform::TouchPhase::ENDED, 0, test_support::drawnCentre(button));
+        press(button);
     }
 };
 

@@ -424,7 +424,7 @@ TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
     ASSERT_NE(detail, nullptr);
     detail->onReviewStateChanged(craft::review::LIKE, toggle::FIRST);
     settle();
-    detail->getPlayButton()->activate();
+    press(detail->getPlayButton());
     runFor(0.6f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
@@ -500,7 +500,7 @@ TEST_F(LevelSelectSceneTest, DeletingAnOwnStageTakesEffectOnlyWhenTheServiceDidI
         ASSERT_NE(confirm, nullptr);
         EXPECT_NE(confirm->getStageImage(), nullptr) << "the question shows the stage";
         setServiceUp(c.serviceUp);
-        confirm->getAllowButton()->activate();
+        press(confirm->getAllowButton());
         EXPECT_EQ(topPopup<DeleteStageConfirmPopup>(), nullptr);
         settle();
         settle();
@@ -526,7 +526,7 @@ TEST_F(LevelSelectSceneTest, RemovingTheOnlyFavouriteHidesTheDeleteButtonAndKeep
     LevelCard* card = cell->getStageCard(stage::Index(0, 0));
     ASSERT_NE(card, nullptr);
     hub->onStageSelected(cell, card, true);
-    topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
+    press(topPopup<CancelFavoriteConfirmPopup>()->getAllowButton());
     settle();
     runFor(1.5f);
     settle();
@@ -550,7 +550,7 @@ TEST_F(LevelSelectSceneTest, RemovingAFavouriteTakesEffectOnlyOnStatusZero)
         StageTableCell* cell = hub->getStageSelectLayer()->getStageTable()->getFocusedCell();
         ASSERT_NE(cell, nullptr);
         hub->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
-        topPopup<CancelFavoriteConfirmPopup>()->getAllowButton()->activate();
+        press(topPopup<CancelFavoriteConfirmPopup>()->getAllowButton());
         settle();
         runFor(1.5f);
         EXPECT_EQ(service.received("v1/craft/stage/favorite/delete").back().parameters.at("stage_id"), "s0");
@@ -573,7 +573,7 @@ TEST_F(LevelSelectSceneTest, AnAnswerForAHubThatIsNoLongerShownChangesNothing)
     ASSERT_FALSE(left->isRunning());
 
     left->onStageSelected(cell, cell->getStageCard(stage::Index(0, 0)), true);
-    topPopup<DeleteStageConfirmPopup>()->getAllowButton()->activate();
+    press(topPopup<DeleteStageConfirmPopup>()->getAllowButton());
     settle();
     runFor(1.5f);
     settle();

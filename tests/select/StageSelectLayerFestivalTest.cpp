@@ -39,11 +39,7 @@ protected:
         clearStoryStages(StageSelectLayer::BEGINNER_CLEAR_COUNT);
     }
 
-    void tapFestivalButton()
-    {
-        ASSERT_NE(layer->getFestivalFolderButton(), nullptr);
-        tap(onScreen(layer->getFestivalFolderButton()));
-    }
+    void tapFestivalButton() { press(layer->getFestivalFolderButton()); }
 
     // The answer arrives on the engine thread; the loading overlay ends with it.
     void receiveAnswer()
@@ -158,7 +154,7 @@ TEST_F(StageSelectLayerFestivalTest, TheFocusedPagesCardsFlyIntoTheTableAndATapR
     EXPECT_EQ(layer->getFocusStageCard(), focused);
 
     closePopups();
-    tap(onScreen(focused));
+    press(focused);
     EXPECT_EQ(events, std::vector<std::string> {"festival 12"});
 }
 
@@ -184,7 +180,7 @@ TEST_F(StageSelectLayerFestivalTest, NewlyUnlockedStagesAreAnnouncedOnceThenEver
     auto* unlock = dynamic_cast<FestivalUnlockAreaPopup*>(PopupManager::getInstance()->getOpenPopups().at(1));
     ASSERT_NE(unlock, nullptr);
     EXPECT_EQ(unlock->getCards().size(), 6u);
-    unlock->getChallengeButton()->activate();
+    press(unlock->getChallengeButton());
     EXPECT_EQ(layer->getFestivalTable()->getFocusIdx(), 1) << "the page of stage 10";
     EXPECT_EQ(UserDefaultUtil::getFestivalForSharePopup(FESTIVAL), 0) << "an announcement is no opening";
     backToFolders();
@@ -231,28 +227,28 @@ TEST_F(StageSelectLayerFestivalTest, AnswersThatOpenNoFestivalTable)
          {},
          true},
         {"failure", "[]", true, {Popup::NETWORK_ERROR}, true},
-        // Last two: the button is gone afterwards.
+        // The last two take the button away.
         {"an entry that is no object", "[5]", false, {}, false},
         {"no pack", "[]", false, {}, false},
     };
     javaSide->gameServices().setConnected(false);
-    announce(RUNNING);
-    open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A fresh hub each time, with the button on it.
+        announce(RUNNING);
+        open(Folder::BASIC, LevelSelect::FOLDER_SELECT);
         routes.serveFestivals(c.festivals);
         if (c.failure) {
             service.fault("v1/festival/info", TestWebService::Fault::STATUS_CODE, 500);
         }
-        // A hidden button is pressed through its callback.
-        layer->getFestivalFolderButton()->activate();
+        tapFestivalButton();
         receiveAnswer();
         service.clearFault("v1/festival/info");
         EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
         EXPECT_EQ(openPopups(), c.popups);
         runFor(0.3f);
         EXPECT_EQ(layer->getFestivalFolderButton()->isVisible(), c.buttonStays);
-        closePopups();
+        closeLayer();
     }
 }
 

@@ -95,31 +95,19 @@ protected:
         return layer;
     }
 
-    void tap(const platform::Vec2& point)
-    {
-        view->handleTouch(platform::TouchPhase::BEGAN, 0, point);
-        view->handleTouch(platform::TouchPhase::ENDED, 0, point);
-    }
-
-    static platform::Vec2 onScreen(const platform::Node* node)
-    {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-
     // Touches a folder of the folder table where it stands.
     void tapFolder(Folder::Type type)
     {
         FolderTableCell* page = layer->getFolderTable()->getFocusedCell();
         ASSERT_NE(page, nullptr);
         Folder* folder = page->getFolder(type);
-        ASSERT_NE(folder, nullptr);
-        tap(onScreen(folder));
+        press(folder);
     }
 
     // The centred area cell sits in the middle of the window.
     void tapCentredArea() { tap(platform::Vec2(WIDTH / 2, HEIGHT / 2)); }
 
-    void tapFolderButton() { tap(onScreen(layer->getFolderButton())); }
+    void tapFolderButton() { press(layer->getFolderButton()); }
 
     // The open popups' types, bottom first.
     static std::vector<Popup::Type> openPopups()

@@ -108,8 +108,8 @@ TEST_F(StageSelectLayerMyStageTest, WithoutOwnStagesOnePictureSpringsOutOfTheFol
     EXPECT_NEAR(picture->getPosition().x, WIDTH / 2, 0.5f);
     EXPECT_NEAR(picture->getPosition().y, HEIGHT / 2, 0.5f);
 
-    tap(onScreen(picture));
-    tap(onScreen(invitation));
+    press(picture);
+    press(invitation);
     EXPECT_EQ(events, (std::vector<std::string> {"add", "add"}));
 
     // Back to the folders: both go, and nothing is left behind.
@@ -159,7 +159,7 @@ TEST_F(StageSelectLayerMyStageTest, LeavingOneBuildersStagesEndsOnTheBasicFolder
     open(Folder::ONE_BUILDER, LevelSelect::BUILDER_STAGES);
     EXPECT_FALSE(layer->getFolderButton()->isVisible());
 
-    tap(onScreen(layer->getUserInformationButton()));
+    press(layer->getUserInformationButton());
     EXPECT_EQ(layer->getMode(), LevelSelect::BUILDER_STAGES);
     EXPECT_TRUE(layer->getStageTable()->isAnimating());
     runFor(0.3f);

@@ -96,7 +96,7 @@ TEST_F(StageSelectLayerStoryAreasTest, EveryStageTableShowsTwelveLiveStagesAndAC
         }
         LevelCard* card = layer->getStageTable()->getStageCard(stage::Index(area, 4));
         ASSERT_NE(card, nullptr);
-        tap(onScreen(card));
+        press(card);
         EXPECT_EQ(events, (std::vector<std::string> {"stage " + std::to_string(area) + ",4"}));
         GameScene* play = GameScene::create(GameSceneData::create(card->getStageData(), 0));
         ASSERT_NE(play, nullptr);

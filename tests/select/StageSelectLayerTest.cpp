@@ -35,7 +35,7 @@ protected:
     {
         LevelCard* card = layer->getStageTable()->getStageCard(index);
         ASSERT_NE(card, nullptr);
-        tap(onScreen(card));
+        press(card);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/system/object/Box.h"
 #include "platform/render/GLRenderHost.h"
 #include "platform/scene/Director.h"
+#include "tests/support/FingerTap.h"
 #include "tests/support/SharedHeadlessContext.h"
 #include "tests/support/TestResources.h"
 
@@ -88,10 +89,10 @@ std::string PlayFixture::translated(const std::string& key, const std::vector<Lo
     return LocalizedTemplate::fill(LocalizeManager::getInstance()->localize(key), arguments, filled) ? filled : "";
 }
 
-platform::Vec2 PlayFixture::centreOf(platform::Node* node)
+void PlayFixture::tapOn(const platform::Node* node)
 {
-    const platform::Size size = node->getContentSize();
-    return node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+    test_support::tapDrawnCentre(view, node);
+    runFrames(1);
 }
 
 void PlayFixture::replaceStageByFloor(Level* level, const platform::Vec2& blue)

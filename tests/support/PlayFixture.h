@@ -5,6 +5,7 @@
 #include "app/common/LocalizedTemplate.h"
 #include "platform/scene/EventTouch.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/DrawnBox.h"
 #include "tests/support/GameSheets.h"
 #include "tests/support/WindowlessView.h"
 
@@ -43,8 +44,8 @@ protected:
     }
     // Holds the finger down for that many frames, then lifts it.
     void hold(const platform::Vec2& point, int frames);
-    // The design point of a node's centre.
-    static platform::Vec2 centreOf(platform::Node* node);
+    // A finger's tap at the middle of where the node is drawn, then a frame.
+    void tapOn(const platform::Node* node);
     // Whatever the story builder placed gives way to a floor 1000 wide at y 100, the
     // pink ball resting on it at x 520 and the blue one at the given point.
     static void replaceStageByFloor(Level* level, const platform::Vec2& blue);
@@ -54,7 +55,8 @@ protected:
 
     // The text a localisation key shows in English, its placeholders filled with the
     // arguments; empty when they do not fit.
-    static std::string translated(const std::string& key, const std::vector<LocalizedTemplate::Argument>& arguments = {});
+    static std::string translated(const std::string& key,
+                                  const std::vector<LocalizedTemplate::Argument>& arguments = {});
 
     WindowlessView* view = nullptr;
     GameSheets sheets;

@@ -8,6 +8,8 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -43,11 +45,18 @@ std::string bandedPicture(int width, int height, std::uint32_t top, std::uint32_
     return std::string(png.begin(), png.end());
 }
 
-WebService::GetHandler pictureRoute(const std::string& png)
+// Serves a banded picture, drawn at its first request rather than when the service starts.
+WebService::GetHandler pictureRoute(int width, int height, std::uint32_t top, std::uint32_t bottom)
 {
-    return [png](const WebService::Received&) {
+    struct Picture {
+        std::once_flag drawn;
+        std::string png;
+    };
+    auto picture = std::make_shared<Picture>();
+    return [picture, width, height, top, bottom](const WebService::Received&) {
+        std::call_once(picture->drawn, [&] { picture->png = bandedPicture(width, height, top, bottom); });
         WebService::Reply reply;
-        reply.body = png;
+        reply.body = picture->png;
         reply.contentType = "image/png";
         return reply;
     };
@@ -100,8 +109,8 @@ std::string LocalGameService::statusFile(const std::string& bucketUrl)
 void LocalGameService::serveStatusFile()
 {
     _storage.serveStatusFile(statusFile(_storage.baseUrl() + AWSUtil::S3_BUCKET + "/"));
-    _service.routeGet(AWSUtil::S3_BUCKET + "/" + NOTICE_PICTURE, pictureRoute(bandedPicture(600, 400, 0x3a7bd5u, 0xf5f0e6u)));
-    _service.routeGet(AWSUtil::S3_BUCKET + "/" + HOUSE_AD_PICTURE, pictureRoute(bandedPicture(640, 200, 0xe8578au, 0xfde2ecu)));
+    _service.routeGet(AWSUtil::S3_BUCKET + "/" + NOTICE_PICTURE, pictureRoute(600, 400, 0x3a7bd5u, 0xf5f0e6u));
+    _service.routeGet(AWSUtil::S3_BUCKET + "/" + HOUSE_AD_PICTURE, pictureRoute(640, 200, 0xe8578au, 0xfde2ecu));
 }
 
 void LocalGameService::serveFestival()

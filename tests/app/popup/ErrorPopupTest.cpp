@@ -121,7 +121,7 @@ TEST_F(ErrorPopupTest, OnlyTheButtonReportsAndItReportsAfterClosing)
     ErrorPopup* pressed = ErrorPopup::create(ErrorPopup::NETWORK, recorder());
     manager()->open(pressed, nullptr);
     stepSeconds(0.4f);
-    pressed->getAllowButton()->activate();
+    press(pressed->getAllowButton());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].popup, pressed);
     EXPECT_EQ(reports[0].choice, ErrorPopup::ALLOW);
@@ -130,7 +130,7 @@ TEST_F(ErrorPopupTest, OnlyTheButtonReportsAndItReportsAfterClosing)
     ErrorPopup* closed = ErrorPopup::create(ErrorPopup::GENERAL, recorder());
     manager()->open(closed, nullptr);
     stepSeconds(0.4f);
-    closed->getCloseButton()->activate();
+    press(closed->getCloseButton());
     EXPECT_EQ(manager()->getOpenedPopupCount(), 0u);
 
     manager()->open(ErrorPopup::create(ErrorPopup::VIDEO_AD, recorder()), nullptr);

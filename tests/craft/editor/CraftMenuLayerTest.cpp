@@ -80,7 +80,7 @@ TEST_F(CraftMenuLayerTest, TheBarHasBackPlayCopyAndTheDustBoxButNoRetry)
     EXPECT_TRUE(layer->isEnabled(CraftMenuLayer::PLAY));
     auto* play = static_cast<Button*>(layer->getMenu()->getChildByTag(CraftMenuLayer::PLAY));
     ASSERT_NE(play, nullptr);
-    play->activate();
+    press(play);
     EXPECT_EQ(pressed, std::vector<GameMenuLayer::ButtonType> {CraftMenuLayer::PLAY});
 
     std::vector<bool> duplication;

@@ -160,11 +160,11 @@ TEST_F(CraftTemplateSelectSceneTest, FromSevenHundredTwentyOnePageOfTwelveThatDo
     ASSERT_EQ(cards.size(), 12u);
     EXPECT_GT(cards[8]->getPositionY(), cards[9]->getPositionY()) << "four rows of three";
     const Vec2 offset = table->getContentOffset();
-    touch(platform::TouchPhase::BEGAN, 0, Vec2(800.0f, 300.0f));
-    touch(platform::TouchPhase::MOVED, 0, Vec2(200.0f, 300.0f));
+    touch(platform::TouchPhase::BEGAN, Vec2(800.0f, 300.0f));
+    touch(platform::TouchPhase::MOVED, Vec2(200.0f, 300.0f));
     runFrames(2);
     EXPECT_EQ(table->getContentOffset(), offset);
-    touch(platform::TouchPhase::CANCELLED, 0, Vec2(200.0f, 300.0f));
+    touch(platform::TouchPhase::CANCELLED, Vec2(200.0f, 300.0f));
     runFor(0.5f);
     EXPECT_EQ(table->getContentOffset(), offset);
 }

@@ -117,9 +117,7 @@ TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
     pressBack();
     EXPECT_EQ(running<EditorScene>(), editor);
     ObjectSelector* palette = editor->getObjectSelector();
-    const Vec2 button = worldOf(palette->getShowButton());
-    touch(TouchPhase::BEGAN, 0, button);
-    touch(TouchPhase::ENDED, 0, button);
+    press(palette->getShowButton());
     runFor(0.3f);
     ASSERT_TRUE(palette->isEnabled());
     EXPECT_EQ(manager()->getCurrentType(), craft::tutorial::ADD_OBJECT);
@@ -164,7 +162,7 @@ TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
     drag(worldOf(box), Vec2(300.0f, 450.0f), 3);
     EXPECT_NE(box->getPosition(), Vec2(300.0f, 450.0f)) << "the handle takes no more touches";
 
-    play->activate();
+    press(play);
     EXPECT_EQ(manager()->getTutorialCursor(), nullptr);
     runFor(0.2f);
     auto* testPlay = running<CraftGameScene>();
@@ -182,9 +180,9 @@ TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
     auto* publish = topPopup<CraftPublishConfirmPopup>();
     ASSERT_NE(publish, nullptr);
     EXPECT_NE(publish->getTutorialCursor(), nullptr) << "pointing at DENY";
-    publish->getAllowButton()->activate();
+    press(publish->getAllowButton());
     EXPECT_EQ(topPopup<CraftPublishConfirmPopup>(), publish) << "only DENY works";
-    publish->getDenyButton()->activate();
+    press(publish->getDenyButton());
     runFor(0.5f);
     ASSERT_NE(running<EditorScene>(), nullptr);
     EXPECT_NE(topPopup<HandlingCraftPopup>(), nullptr);

@@ -58,29 +58,23 @@ protected:
         return editor;
     }
 
-    void touch(platform::TouchPhase phase, int id, const platform::Vec2& point) { view->handleTouch(phase, id, point); }
-
     // A finger tap at the middle of the node as drawn.
-    void tapOn(platform::Node* node)
+    void tapOn(const platform::Node* node)
     {
-        ASSERT_NE(node, nullptr);
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 centre = node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
-        touch(platform::TouchPhase::BEGAN, 0, centre);
-        touch(platform::TouchPhase::ENDED, 0, centre);
+        press(node);
         runFrames(1);
     }
 
     // One finger from a point to another in steps, lifted at the end.
     void drag(const platform::Vec2& from, const platform::Vec2& to, int steps = 5, int id = 0)
     {
-        touch(platform::TouchPhase::BEGAN, id, from);
+        touch(platform::TouchPhase::BEGAN, from, id);
         runFrames(1);
         for (int i = 1; i <= steps; ++i) {
-            touch(platform::TouchPhase::MOVED, id, from + (to - from) * (static_cast<float>(i) / steps));
+            touch(platform::TouchPhase::MOVED, from + (to - from) * (static_cast<float>(i) / steps), id);
             runFrames(1);
         }
-        touch(platform::TouchPhase::ENDED, id, to);
+        touch(platform::TouchPhase::ENDED, to, id);
         runFrames(1);
     }
 

@@ -95,7 +95,7 @@ TEST_F(EditorSaveTest, AllowSavesANewStageWithoutAnIdAndTheHubOpensOnItsCard)
     auto* question = topPopup<CraftSaveConfirmPopup>();
     ASSERT_NE(question, nullptr);
     EXPECT_NE(question->getStageImage(), nullptr);
-    question->getAllowButton()->activate();
+    press(question->getAllowButton());
     ASSERT_TRUE(settle());
     ASSERT_TRUE(settle());
     ASSERT_EQ(saves().size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(EditorSaveTest, AStoredStageLeftUnchangedAsksNothingAndOneUnitMovedAsks)
     pressBack();
     auto* question = topPopup<CraftSaveConfirmPopup>();
     ASSERT_NE(question, nullptr);
-    question->getAllowButton()->activate();
+    press(question->getAllowButton());
     ASSERT_TRUE(settle());
     ASSERT_EQ(saves().size(), 1u);
     EXPECT_EQ(saves()[0].parameters.at("stage_id"), "S1");
@@ -163,7 +163,7 @@ TEST_F(EditorSaveTest, AFailedSaveAsksAgainAndItsDenyStoresNothing)
         ASSERT_NE(saveAChangedTemplate(), nullptr);
         ASSERT_TRUE(runFramesUntil([this] { return topPopup<CraftSaveRetryPopup>() != nullptr; }));
         EXPECT_FALSE(LoadingManager::getInstance()->isShown());
-        topPopup<CraftSaveRetryPopup>()->getDenyButton()->activate();
+        press(topPopup<CraftSaveRetryPopup>()->getDenyButton());
         ASSERT_NE(hubAfter(1.0f), nullptr);
         service.clearFault("v1/craft/stage/save");
         settle();
@@ -179,7 +179,7 @@ TEST_F(EditorSaveTest, PastTheCreationLimitTheEditorStaysOnTheStageAndAsksAgain)
     ASSERT_TRUE(settle());
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
-    limit->getYesButton()->activate();
+    press(limit->getYesButton());
     runFor(0.5f);
     EXPECT_EQ(running<EditorScene>(), editor);
     EXPECT_TRUE(editor->isEdited());
@@ -200,7 +200,8 @@ TEST_F(EditorSaveTest, BackAgainWhileTheSaveRunsStoresTheNewStageOnce)
     allowIfAsked();
     ASSERT_TRUE(runFramesUntil([this] { return saves().size() == 1u; }));
     EXPECT_TRUE(LoadingManager::getInstance()->isShown());
-    tapBackButton(editor);
+    // The loading overlay takes the finger.
+    tap(test_support::drawnCentre(editor->getCraftMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::BACK)));
     allowIfAsked();
     pressBack();
     allowIfAsked();
@@ -254,8 +255,7 @@ TEST_F(EditorSaveTest, TheTestPlayCarriesTheStageAndTheEditedFlagThereAndBack)
     nudgeBall(editor, Vec2(20.0f, 0.0f));
     const std::string json = LevelLoader::getInstance()->getJson(editor->getLevel());
     ASSERT_NE(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY), nullptr);
-    static_cast<platform::MenuItem*>(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY))
-        ->activate();
+    press(editor->getCraftMenuLayer()->getMenu()->getChildByTag(CraftMenuLayer::PLAY));
     runFor(0.2f);
     auto* play = running<CraftGameScene>();
     ASSERT_NE(play, nullptr);
@@ -264,8 +264,7 @@ TEST_F(EditorSaveTest, TheTestPlayCarriesTheStageAndTheEditedFlagThereAndBack)
     EXPECT_EQ(play->getData()->getSourceType(), craft::source::TEST_PLAY);
     EXPECT_EQ(play->getData()->getFolderType(), Folder::MYSTAGE);
     // The test play's edit switch leads back into the editor.
-    static_cast<platform::MenuItem*>(play->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::KEEP_COLOR))
-        ->activate();
+    press(play->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::KEEP_COLOR));
     runFor(0.2f);
     auto* back = running<EditorScene>();
     ASSERT_NE(back, nullptr);

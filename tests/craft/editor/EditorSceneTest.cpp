@@ -75,9 +75,7 @@ protected:
     void openPalette(EditorScene* editor)
     {
         ObjectSelector* palette = editor->getObjectSelector();
-        const Vec2 button = worldOf(palette->getShowButton());
-        touch(TouchPhase::BEGAN, 0, button);
-        touch(TouchPhase::ENDED, 0, button);
+        press(palette->getShowButton());
         runFor(0.3f);
         ASSERT_TRUE(palette->isEnabled());
     }
@@ -88,24 +86,24 @@ protected:
         ObjectSelector* palette = editor->getObjectSelector();
         const Vec2 cell = palette->getTableView()->getContainer()->convertToWorldSpace(
             Vec2(ObjectSelector::CELL_SIZE * (static_cast<float>(index) + 0.5f), ObjectSelector::CELL_SIZE / 2.0f));
-        touch(TouchPhase::BEGAN, 0, cell);
+        touch(TouchPhase::BEGAN, cell);
         runFrames(1);
-        touch(TouchPhase::MOVED, 0, cell + Vec2(0.0f, 20.0f));
+        touch(TouchPhase::MOVED, cell + Vec2(0.0f, 20.0f));
         runFrames(1);
-        touch(TouchPhase::MOVED, 0, to);
+        touch(TouchPhase::MOVED, to);
         runFrames(1);
     }
 
     // Two fingers on the object, the second one moved to the point, both lifted.
     void pinch(const Vec2& first, const Vec2& second, const Vec2& secondTo)
     {
-        touch(TouchPhase::BEGAN, 0, first);
-        touch(TouchPhase::BEGAN, 1, second);
+        touch(TouchPhase::BEGAN, first);
+        touch(TouchPhase::BEGAN, second, 1);
         runFrames(1);
-        touch(TouchPhase::MOVED, 1, secondTo);
+        touch(TouchPhase::MOVED, secondTo, 1);
         runFrames(1);
-        touch(TouchPhase::ENDED, 1, secondTo);
-        touch(TouchPhase::ENDED, 0, first);
+        touch(TouchPhase::ENDED, secondTo, 1);
+        touch(TouchPhase::ENDED, first);
         runFrames(1);
     }
 
@@ -131,13 +129,13 @@ TEST_F(EditorSceneTest, APaletteDropShowsTheBoxAtIconSizeGrowsItAndCountsIt)
     EXPECT_EQ(boxes[0]->getPosition(), Vec2(600.0f, 400.0f));
     EXPECT_EQ(editor->getEditHandle()->getHandlingObject(), boxes[0]);
     // The same finger drags it on, to floored positions.
-    touch(TouchPhase::MOVED, 0, Vec2(650.9f, 380.2f));
+    touch(TouchPhase::MOVED, Vec2(650.9f, 380.2f));
     runFor(0.2f);
     EXPECT_FLOAT_EQ(boxes[0]->getScaleX(), 1.0f);
     // It keeps the finger's offset inside it: (650.9, 380.2) + (-0.6, -0.7), floored.
     EXPECT_EQ(boxes[0]->getPosition(), Vec2(650.0f, 379.0f));
     EXPECT_EQ(counterText(editor), "1 / 100");
-    touch(TouchPhase::ENDED, 0, Vec2(650.9f, 380.2f));
+    touch(TouchPhase::ENDED, Vec2(650.9f, 380.2f));
     runFor(0.3f);
     EXPECT_TRUE(editor->getObjectSelector()->isEnabled()) << "the palette opens again after a drop";
 }
@@ -181,18 +179,18 @@ TEST_F(EditorSceneTest, FingersTooCloseOrAThirdFingerChangeNothing)
     EditorScene* editor = openEditor(stageOf(boxAt(568, 320)));
     ASSERT_NE(editor, nullptr);
     platform::Node* box = objectsOf(editor, object::BOX).at(0);
-    touch(TouchPhase::BEGAN, 0, Vec2(540.0f, 320.0f));
-    touch(TouchPhase::BEGAN, 1, Vec2(600.0f, 320.0f));
+    touch(TouchPhase::BEGAN, Vec2(540.0f, 320.0f));
+    touch(TouchPhase::BEGAN, Vec2(600.0f, 320.0f), 1);
     runFrames(1);
-    touch(TouchPhase::BEGAN, 2, Vec2(568.0f, 350.0f));
-    touch(TouchPhase::MOVED, 2, Vec2(700.0f, 100.0f));
+    touch(TouchPhase::BEGAN, Vec2(568.0f, 350.0f), 2);
+    touch(TouchPhase::MOVED, Vec2(700.0f, 100.0f), 2);
     runFrames(1);
     EXPECT_EQ(editor->getEditHandle()->getTrackedTouchCount(), 2u);
     EXPECT_EQ(box->getPosition(), Vec2(568.0f, 320.0f));
     EXPECT_FLOAT_EQ(box->getScaleX(), 1.0f);
-    touch(TouchPhase::ENDED, 2, Vec2(700.0f, 100.0f));
-    touch(TouchPhase::ENDED, 1, Vec2(600.0f, 320.0f));
-    touch(TouchPhase::ENDED, 0, Vec2(540.0f, 320.0f));
+    touch(TouchPhase::ENDED, Vec2(700.0f, 100.0f), 2);
+    touch(TouchPhase::ENDED, Vec2(600.0f, 320.0f), 1);
+    touch(TouchPhase::ENDED, Vec2(540.0f, 320.0f));
     runFrames(1);
     // Two fingers less than a unit apart: turning is fine, no stretch to nothing.
     pinch(Vec2(568.0f, 320.0f), Vec2(568.5f, 320.0f), Vec2(568.0f, 320.0f));
@@ -217,15 +215,15 @@ TEST_F(EditorSceneTest, TheDustBoxTakesABoxButNeverABall)
 
     platform::Node* box = objectsOf(editor, object::BOX).at(0);
     box->retain();
-    touch(TouchPhase::BEGAN, 0, Vec2(568.0f, 320.0f));
+    touch(TouchPhase::BEGAN, Vec2(568.0f, 320.0f));
     runFrames(1);
-    touch(TouchPhase::MOVED, 0, awayBox);
+    touch(TouchPhase::MOVED, awayBox);
     runFrames(1);
     EXPECT_FALSE(dust->isOpen());
-    touch(TouchPhase::MOVED, 0, nearBox);
+    touch(TouchPhase::MOVED, nearBox);
     runFrames(1);
     EXPECT_TRUE(dust->isOpen());
-    touch(TouchPhase::ENDED, 0, nearBox);
+    touch(TouchPhase::ENDED, nearBox);
     runFrames(1);
     EXPECT_FALSE(dust->isOpen());
     EXPECT_NE(box->getParent(), nullptr) << "it flies in first";
@@ -302,7 +300,7 @@ TEST_F(EditorSceneTest, AtTheLimitDropsAndCopiesAreRefusedButWallsAreStillReplac
     EXPECT_EQ(editor->getMediator()->getManagedObjectsCount(), 100);
     openPalette(editor);
     dragOut(editor, 2, Vec2(568.0f, 500.0f));
-    touch(TouchPhase::ENDED, 0, Vec2(568.0f, 500.0f));
+    touch(TouchPhase::ENDED, Vec2(568.0f, 500.0f));
     runFor(0.3f);
     auto* error = topPopup<ErrorPopup>();
     ASSERT_NE(error, nullptr);
@@ -316,7 +314,7 @@ TEST_F(EditorSceneTest, AtTheLimitDropsAndCopiesAreRefusedButWallsAreStillReplac
     runFor(0.3f);
     editor->getObjectSelector()->getGenreSelector()->getTabs().at(3)->onTappedGenre(nullptr);
     dragOut(editor, 4, Vec2(568.0f, 560.0f));
-    touch(TouchPhase::ENDED, 0, Vec2(568.0f, 560.0f));
+    touch(TouchPhase::ENDED, Vec2(568.0f, 560.0f));
     runFrames(1);
     EXPECT_EQ(objectsOf(editor, object::WALL).size(), 4u);
 
@@ -342,8 +340,8 @@ TEST_F(EditorSceneTest, LockedGimmicksAreDimmedNotDraggableAndNameTheirArea)
         const Vec2 cell = table->getContainer()->convertToWorldSpace(
             Vec2(ObjectSelector::CELL_SIZE * (static_cast<float>(index) + 0.5f), ObjectSelector::CELL_SIZE / 2.0f));
         EXPECT_EQ(table->cellAtIndex(index)->getChildren().at(0)->getChildren().size(), 2u) << "icon and lock";
-        touch(TouchPhase::BEGAN, 0, cell);
-        touch(TouchPhase::ENDED, 0, cell);
+        touch(TouchPhase::BEGAN, cell);
+        touch(TouchPhase::ENDED, cell);
         runFrames(1);
         auto* locked = topPopup<CraftObjectLockedPopup>();
         ASSERT_NE(locked, nullptr) << index;
@@ -352,9 +350,9 @@ TEST_F(EditorSceneTest, LockedGimmicksAreDimmedNotDraggableAndNameTheirArea)
         popups()->close(locked);
         runFor(0.5f);
         // Dragging it out places nothing.
-        touch(TouchPhase::BEGAN, 0, cell);
-        touch(TouchPhase::MOVED, 0, cell + Vec2(0.0f, 300.0f));
-        touch(TouchPhase::ENDED, 0, cell + Vec2(0.0f, 300.0f));
+        touch(TouchPhase::BEGAN, cell);
+        touch(TouchPhase::MOVED, cell + Vec2(0.0f, 300.0f));
+        touch(TouchPhase::ENDED, cell + Vec2(0.0f, 300.0f));
         runFrames(1);
         EXPECT_EQ(editor->getMediator()->getManagedObjectsCount(), 0) << index;
         palette->setEnabled(true);

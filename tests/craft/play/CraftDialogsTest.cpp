@@ -4,8 +4,8 @@
 #include "craft/editor/CraftTutorial.h"
 #include "craft/play/BasicFolderLockedPopup.h"
 #include "craft/play/CancelFavoriteConfirmPopup.h"
-#include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftFailToStartStagePopupProcedure.h"
+#include "craft/play/CraftGameSceneData.h"
 #include "craft/play/CraftObjectLimitErrorPopup.h"
 #include "craft/play/CraftObjectLockedPopup.h"
 #include "craft/play/CraftPublishConfirmPopup.h"
@@ -104,7 +104,7 @@ TEST_F(CraftDialogsTest, EachPopupClosesByItsCloseButtonAndBackKeyAsItsKindSays)
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         EXPECT_EQ(popups()->getOpenedPopupCount(), c.backKeyCloses ? 0u : 1u);
         if (!c.backKeyCloses && c.hasCloseButton) {
-            closable->getCloseButton()->activate();
+            press(closable->getCloseButton());
             EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         }
         popups()->closeAll();
@@ -118,10 +118,10 @@ TEST_F(CraftDialogsTest, ConfirmPopupsReportDenyAllowAndBackWithoutClosingThemse
         STAGE_JSON, [&](CraftConfirmPopup*, CraftConfirmPopup::Choice choice) { answers.push_back(choice); });
     ASSERT_NE(popup, nullptr);
     popups()->open(popup, nullptr);
-    popup->getDenyButton()->activate();
-    popup->getAllowButton()->activate();
+    press(popup->getDenyButton());
+    press(popup->getAllowButton());
     popup->onAndroidBackKeyTouched();
-    popup->getCloseButton()->activate();
+    press(popup->getCloseButton());
     EXPECT_EQ(answers,
               (std::vector<CraftConfirmPopup::Choice> {CraftConfirmPopup::DENY, CraftConfirmPopup::ALLOW,
                                                        CraftConfirmPopup::DENY}));
@@ -276,7 +276,7 @@ TEST_F(CraftDialogsTest, LimitPopupPlacesItsButtonsByModeAndReportsAfterClosing)
             EXPECT_FLOAT_EQ(popup->getDeleteButton()->getPositionX(), width / 3.0f);
         }
         popups()->open(popup, nullptr);
-        popup->getYesButton()->activate();
+        press(popup->getYesButton());
         popups()->open(make(), nullptr);
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         using Report = std::pair<LimitCreateStagePopup::ActionType, std::size_t>;
@@ -309,7 +309,7 @@ TEST_F(CraftDialogsTest, StageNotExistCallsBackAfterClosingWithTheSender)
     CraftStageNotExistPopup* popup = make();
     ASSERT_NE(popup, nullptr);
     popups()->open(popup, nullptr);
-    popup->getBackButton()->activate();
+    press(popup->getBackButton());
     popups()->open(make(), nullptr);
     EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
     ASSERT_EQ(calls.size(), 2u);
@@ -324,10 +324,10 @@ TEST_F(CraftDialogsTest, ReportPopupButtonsOnlyReport)
         [&](CraftStageBanReportPopup*, CraftStageBanReportPopup::Choice choice) { answers.push_back(choice); });
     ASSERT_NE(popup, nullptr);
     popups()->open(popup, nullptr);
-    popup->getDenyButton()->activate();
-    popup->getAllowButton()->activate();
+    press(popup->getDenyButton());
+    press(popup->getAllowButton());
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
-    popup->getCloseButton()->activate();
+    press(popup->getCloseButton());
     EXPECT_EQ(answers,
               (std::vector<CraftStageBanReportPopup::Choice> {CraftStageBanReportPopup::DENY,
                                                               CraftStageBanReportPopup::ALLOW}));
@@ -352,7 +352,7 @@ TEST_F(CraftDialogsTest, StartFailureOffersRetryOnlyAfterANetworkErrorAndClosesB
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getRetryButton() != nullptr, c.retry);
         EXPECT_NE(popup->getMessageLabel()->getString(), "");
-        (c.retry ? popup->getRetryButton() : popup->getCloseChoiceButton())->activate();
+        press(c.retry ? popup->getRetryButton() : popup->getCloseChoiceButton());
         CraftFailToStartStagePopupProcedure::process(c.outcome, record);
         EXPECT_TRUE(popups()->informAndroidBackKeyEvent());
         using Answer = std::pair<CraftFailToStartStagePopup::Choice, std::size_t>;

@@ -86,7 +86,7 @@ protected:
             ADD_FAILURE() << "no detail popup";
             return nullptr;
         }
-        detail->getPlayButton()->activate();
+        press(detail->getPlayButton());
         runFrames(1);
         expectTransition<TransitionCardExpand>(0.4f);
         runFor(0.45f);

@@ -111,7 +111,7 @@ protected:
     void allowIfAsked()
     {
         if (auto* confirm = topPopup<CraftSaveConfirmPopup>()) {
-            tap(centreOf(confirm->getAllowButton()));
+            tapOn(confirm->getAllowButton());
         }
     }
 
@@ -201,7 +201,7 @@ protected:
             return button->getTag() == zf::core::Social::TWITTER;
         });
         ASSERT_NE(twitter, buttons.end());
-        tap((*twitter)->getParent()->convertToWorldSpace((*twitter)->getPosition()));
+        tapOn(*twitter);
         javaSide->waitForJavaThread();
         zf::core::SceneManager::getInstance()->onEnterBackground();
         zf::core::SceneManager::getInstance()->onEnterForeground();
@@ -258,12 +258,13 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getCloseButton(), nullptr);
     javaSide->gameServices().setConnected(false);
-    confirm->getAllowButton()->activate();
+    tapOn(confirm->getAllowButton());
     EXPECT_NE(topPopup<GameCenterLoginPopup>(), nullptr) << "only ALLOW asks for the sign-in";
     PopupManager::getInstance()->close(topPopup<GameCenterLoginPopup>());
+    runFrames(48); // the closed popup takes the touches until its 0.7 s close animation removed it
     javaSide->gameServices().setConnected(true);
     const int published = UserDataManager::getInstance()->getPublishingStageCount();
-    confirm->getAllowButton()->activate();
+    tapOn(confirm->getAllowButton());
     ASSERT_TRUE(runFramesUntil([] { return topPopup<SharePopup>() != nullptr; }));
     auto* share = topPopup<SharePopup>();
     ASSERT_EQ(saves().size(), 1u);
@@ -287,7 +288,7 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
 TEST_F(CraftPlayRoadTest, SharingThePublishedStageOrAPlayResultRecordsItsShare)
 {
     javaSide->gameServices().setConnected(true);
-    clearTestPlay()->getAllowButton()->activate();
+    tapOn(clearTestPlay()->getAllowButton());
     ASSERT_TRUE(runFramesUntil([] { return topPopup<SharePopup>() != nullptr; }));
     shareFromTopPopup();
     EXPECT_EQ(imageShareEvents(), std::vector<std::string> {"Share Craft Stage,"});
@@ -305,7 +306,7 @@ TEST_F(CraftPlayRoadTest, PublishingAtTheLimitLeadsBackToTheEditorAndAFailureOff
 {
     javaSide->gameServices().setConnected(true);
     store.setStageCreationLimit(0);
-    clearTestPlay()->getAllowButton()->activate();
+    tapOn(clearTestPlay()->getAllowButton());
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());
     ASSERT_NE(play, nullptr);
     const std::string edited = play->getData()->getStageJson();
@@ -315,7 +316,7 @@ TEST_F(CraftPlayRoadTest, PublishingAtTheLimitLeadsBackToTheEditorAndAFailureOff
     EXPECT_EQ(limit->getDeleteButton(), nullptr) << "YES only";
     EXPECT_FALSE(LoadingManager::getInstance()->isShown());
     // Nothing was stored: YES leads back to the editor with the edits, not to the hub.
-    tap(centreOf(limit->getYesButton()));
+    tapOn(limit->getYesButton());
     runFrames(60);
     auto* editor = dynamic_cast<EditorScene*>(director->getRunningScene());
     ASSERT_NE(editor, nullptr);
@@ -323,7 +324,7 @@ TEST_F(CraftPlayRoadTest, PublishingAtTheLimitLeadsBackToTheEditorAndAFailureOff
     PopupManager::getInstance()->closeAll();
 
     setServiceUp(false);
-    clearTestPlay()->getAllowButton()->activate();
+    tapOn(clearTestPlay()->getAllowButton());
     ASSERT_TRUE(runFramesUntil([] { return topPopup<CraftPublishRetryPopup>() != nullptr; }));
     auto* retry = topPopup<CraftPublishRetryPopup>();
     ASSERT_NE(retry, nullptr);
@@ -340,7 +341,7 @@ TEST_F(CraftPlayRoadTest, LeavingAnEditedTestPlayAsksToSaveAndDenyReturnsAfterAM
     runFrames(2);
     auto* confirm = topPopup<CraftSaveConfirmPopup>();
     ASSERT_NE(confirm, nullptr);
-    confirm->getDenyButton()->activate();
+    tapOn(confirm->getDenyButton());
     EXPECT_EQ(topPopup<CraftSaveConfirmPopup>(), nullptr);
     runFrames(6);
     EXPECT_EQ(director->getRunningScene(), play) << "the hub follows 0.2 s later";
@@ -382,7 +383,7 @@ TEST_F(CraftPlayRoadTest, SavingAtTheLimitOrWithAFailedReloadKeepsThePlayerOnThe
         platform::Node* answer = c.answer();
         ASSERT_NE(answer, nullptr);
         EXPECT_FALSE(LoadingManager::getInstance()->isShown());
-        tap(centreOf(answer));
+        tapOn(answer);
         runFrames(60);
         EXPECT_EQ(director->getRunningScene(), play);
         EXPECT_EQ(saves().size(), 1u);

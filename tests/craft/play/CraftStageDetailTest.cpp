@@ -149,15 +149,17 @@ TEST_F(CraftStageDetailTest, ALikeTouchShowsTheCountWithTheLikeAndCannotBeTakenB
     CraftReviewBoard* board = CraftReviewBoard::create(
         record(), [&](craft::review::Type type, toggle::state state) { reviews.emplace_back(type, state); });
     ASSERT_NE(board, nullptr);
+    board->setPosition(400.0f, 300.0f);
+    scene->addChild(board);
     ToggleButton* like = board->getLikeToggle();
     EXPECT_EQ(like->getState(), toggle::SECOND);
     EXPECT_TRUE(showsText(like, "999"));
-    like->activate();
+    press(like);
     EXPECT_EQ(like->getState(), toggle::FIRST);
     EXPECT_FALSE(like->isEnabled());
-    like->activate();
-    board->getFavoriteToggle()->activate();
-    board->getFavoriteToggle()->activate();
+    tap(test_support::drawnCentre(like));
+    press(board->getFavoriteToggle());
+    press(board->getFavoriteToggle());
     using Review = std::pair<craft::review::Type, toggle::state>;
     EXPECT_EQ(reviews,
               (std::vector<Review> {{craft::review::LIKE, toggle::FIRST},
@@ -200,15 +202,18 @@ TEST_F(CraftStageDetailTest, AReportIsOfferedToOthersSignedInAndSentOnce)
             toggle::state) { heard.push_back(choice); });
     auto* detail = topPopup<CraftStageDetailPopup>();
     ASSERT_NE(detail, nullptr);
-    detail->getReportButton()->activate();
+    press(detail->getReportButton());
     ASSERT_NE(topPopup<CraftStageBanReportPopup>(), nullptr);
-    topPopup<CraftStageBanReportPopup>()->getDenyButton()->activate();
+    press(topPopup<CraftStageBanReportPopup>()->getDenyButton());
     EXPECT_EQ(topPopup<CraftStageDetailPopup>(), detail);
     EXPECT_TRUE(publishedReports().empty());
-    detail->getReportButton()->activate();
-    topPopup<CraftStageBanReportPopup>()->getAllowButton()->activate();
+    // The closed question takes the touches until its 0.7 s close animation removed it.
+    runFor(0.8f);
+    press(detail->getReportButton());
+    press(topPopup<CraftStageBanReportPopup>()->getAllowButton());
     EXPECT_EQ(detail->getReportIcon()->getColor(), platform::Color3B(255, 0, 0));
-    detail->getReportButton()->activate();
+    runFor(0.8f);
+    press(detail->getReportButton());
     EXPECT_EQ(topPopup<CraftStageDetailPopup>(), detail) << "a reported stage offers no second report";
     EXPECT_EQ(publishedReports(),
               std::vector<std::string> {R"({"stage_id":"s7","type":"undefined","unique_user_id":"me"})"});
@@ -275,7 +280,7 @@ TEST_F(CraftStageDetailTest, TheBuilderPopupShowsSixOfEightStagesInTwoRowsAndANa
         EXPECT_FLOAT_EQ(top - box.getMaxY(), 100.0f + 165.0f * static_cast<float>(i / 3));
     }
     EXPECT_EQ(StageCraftManager::getInstance()->getStages(Folder::ONE_BUILDER).size(), 8u);
-    popup->getShowButton()->activate();
+    press(popup->getShowButton());
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     runFor(0.8f);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);

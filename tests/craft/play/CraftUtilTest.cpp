@@ -128,7 +128,7 @@ TEST_F(CraftUtilTest, NoAnswerOffersARetryThatTriesAgainAndAnAnswerPlaysAfterThe
     auto* failure = topPopup<CraftFailToStartStagePopup>();
     ASSERT_NE(failure, nullptr);
     answerDetail(200);
-    failure->getRetryButton()->activate();
+    press(failure->getRetryButton());
     settle();
     runFor(0.8f);
     auto* play = dynamic_cast<CraftGameScene*>(director->getRunningScene());

@@ -35,7 +35,7 @@ protected:
         return menu;
     }
 
-    platform::Vec2 retryPoint(GameMenuLayer* menu) const { return centreOf(menu->getRetryButton()); }
+    platform::Vec2 retryPoint(GameMenuLayer* menu) const { return test_support::drawnCentre(menu->getRetryButton()); }
     static float leftOf(platform::Node* node) { return test_support::drawnBox(node).getMinX(); }
     static float rightOf(platform::Node* node) { return test_support::drawnBox(node).getMaxX(); }
 
@@ -171,10 +171,10 @@ TEST_F(GameMenuLayerTest, TheRowGrowsLeftAndClosesItsGaps)
     EXPECT_TRUE(menu->isEnabled(Type::GIVE_UP));
     EXPECT_EQ(menu->getRow()->getManagedNodes().size(), 2u);
 
-    tap(centreOf(trial));
+    tap(test_support::drawnCentre(trial));
     EXPECT_THAT(reported, IsEmpty());
     menu->setPenTrialButton(0);
-    tap(centreOf(menu->getMenu()->getChildByTag(Type::PEN_TRIAL)));
+    tapOn(menu->getMenu()->getChildByTag(Type::PEN_TRIAL));
     EXPECT_THAT(reported, ElementsAre(Type::PEN_TRIAL));
 }
 

@@ -215,11 +215,11 @@ TEST_F(GameSceneTest, TheLongPressOnRetryGivesUp)
 {
     GameScene* scene = openPlay(true);
     RetryButton* retry = scene->getMenuLayer()->getRetryButton();
-    touch(TouchPhase::BEGAN, centreOf(retry));
+    touch(TouchPhase::BEGAN, test_support::drawnCentre(retry));
     runFrames(30);
     EXPECT_NE(scene->getMenuLayer()->getSkull(), nullptr);
     runFrames(110);
-    touch(TouchPhase::ENDED, centreOf(retry));
+    touch(TouchPhase::ENDED, test_support::drawnCentre(retry));
     EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
     for (Ball* ball : scene->getLevel()->getBalls()) {
         EXPECT_TRUE(ball->isDied());
@@ -233,7 +233,7 @@ TEST_F(GameSceneTest, RetryAndBackChangeTheSceneOnce)
 {
     GameScene* scene = openPlay(true, 4);
     RetryButton* retry = scene->getMenuLayer()->getRetryButton();
-    tap(centreOf(retry));
+    tapOn(retry);
     EXPECT_EQ(scene->getPlayState(), GameScene::FINISHED);
     runFrames(60);
     auto* next = dynamic_cast<GameScene*>(director->getRunningScene());
@@ -268,8 +268,8 @@ TEST_F(GameSceneTest, AStageWithoutALevelOpensNoPlay)
 
 TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALine)
 {
-    const auto answerNo = [](ShowTutorialPopup* offer) { return centreOf(offer->getNoButton()); };
-    const auto close = [](ShowTutorialPopup* offer) { return centreOf(offer->getCloseButton()); };
+    const auto answerNo = [](ShowTutorialPopup* offer) { return test_support::drawnCentre(offer->getNoButton()); };
+    const auto close = [](ShowTutorialPopup* offer) { return test_support::drawnCentre(offer->getCloseButton()); };
     for (const auto& answer :
          {std::function<Vec2(ShowTutorialPopup*)>(answerNo), std::function<Vec2(ShowTutorialPopup*)>(close)}) {
         // Stage 5 as it is built, retried for the fifth time from its result.
@@ -277,7 +277,7 @@ TEST_F(GameSceneTest, TheFifthRetryOffersTheHintAndOnceAnsweredAStrokeBecomesALi
         ASSERT_NE(play, nullptr);
         director->runWithScene(play);
         runFrames(1);
-        tap(centreOf(play->getMenuLayer()->getRetryButton()));
+        tapOn(play->getMenuLayer()->getRetryButton());
         // The turn to the retry waits for the play's picture, saved off the main thread.
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         do {
@@ -371,7 +371,7 @@ TEST_F(GameSceneTest, TheHintButtonHoldsThePlayUntilItsOfferIsAnswered)
         // Stage 13 offers its hint through the button rather than at the opening.
         GameScene* scene = openPlay(true, 0, {1, 0});
         ASSERT_TRUE(scene->getMenuLayer()->hasButton(GameMenuLayer::HINT));
-        tap(centreOf(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::HINT)));
+        tapOn(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::HINT));
         ShowTutorialPopup* offer = openHintOffer();
         ASSERT_NE(offer, nullptr);
         EXPECT_FALSE(scene->isStepping());
@@ -381,7 +381,7 @@ TEST_F(GameSceneTest, TheHintButtonHoldsThePlayUntilItsOfferIsAnswered)
             EXPECT_EQ(director->getRunningScene(), scene);
             EXPECT_EQ(scene->getPlayState(), GameScene::PLAYING);
         } else {
-            tap(centreOf(offer->getYesButton()));
+            tapOn(offer->getYesButton());
         }
         EXPECT_EQ(openHintOffer(), nullptr);
         EXPECT_TRUE(scene->isStepping());
@@ -459,7 +459,7 @@ protected:
 
     PenTrialPopup* openOffer(GameScene* scene)
     {
-        tap(centreOf(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::PEN_TRIAL)));
+        tapOn(scene->getMenuLayer()->getMenu()->getChildByTag(GameMenuLayer::PEN_TRIAL));
         for (zf::core::Popup* popup : PopupManager::getInstance()->getOpenPopups()) {
             if (auto* offer = dynamic_cast<PenTrialPopup*>(popup)) {
                 return offer;
@@ -571,7 +571,7 @@ TEST_F(PenTrialPlayTest, AMissedVideoOrAClosedOfferLeavesThePenAndResumesThePlay
     EXPECT_EQ(drawingPen(scene), ownPen);
     EXPECT_EQ(UserDefaultUtil::getCountForPenTrial(), 0);
     EXPECT_EQ(UserDefaultUtil::getShowCountForPenTrialButton(), 1);
-    error->getAllowButton()->activate();
+    tapOn(error->getAllowButton());
     EXPECT_FALSE(scene->isStepping());
     runFrames(30);
     EXPECT_TRUE(scene->isStepping()) << "0.2 s after the error popup's answer";

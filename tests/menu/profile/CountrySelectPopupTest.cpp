@@ -77,7 +77,7 @@ TEST_F(CountrySelectPopupTest, ATapOfAtMostThirtyPointsChoosesItsBoardOnceAndClo
 TEST_F(CountrySelectPopupTest, TheCurrentCountryIsReportedTooAndClosingReportsNothing)
 {
     CountrySelectPopup* picker = openPicker("AE");
-    tap(onScreen(picker->getBoards()[1]));
+    press(picker->getBoards()[1]);
     runFor(0.5f);
     EXPECT_EQ(choices, std::vector<std::string> {"AE"});
 

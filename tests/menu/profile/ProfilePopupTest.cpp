@@ -254,7 +254,7 @@ TEST_F(ProfilePopupTest, AChosenCountryIsStoredAndFlaggedAsTheServiceConfirmsIt)
     }
     ASSERT_NE(chosen, nullptr);
     const std::string code = chosen->getCountryCode();
-    tap(onScreen(chosen));
+    press(chosen);
     runFrames(1);
     EXPECT_EQ(topPopup<CountrySelectPopup>(), nullptr) << "closed by the choice";
     ASSERT_TRUE(runFramesUntil([this] { return manager->getCountryCode() != "JP"; }));

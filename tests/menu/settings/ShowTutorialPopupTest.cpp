@@ -26,9 +26,9 @@ TEST_F(ShowTutorialPopupTest, EveryWayOutClosesThePopupThenReportsOnce)
         ShowTutorialPopup::Choice answer;
     };
     const Case cases[] = {
-        {"yes button", [](ShowTutorialPopup* offer) { offer->getYesButton()->activate(); }, ShowTutorialPopup::YES},
-        {"no button", [](ShowTutorialPopup* offer) { offer->getNoButton()->activate(); }, ShowTutorialPopup::NO},
-        {"close button", [](ShowTutorialPopup* offer) { offer->getCloseButton()->activate(); }, ShowTutorialPopup::NO},
+        {"yes button", [this](ShowTutorialPopup* offer) { press(offer->getYesButton()); }, ShowTutorialPopup::YES},
+        {"no button", [this](ShowTutorialPopup* offer) { press(offer->getNoButton()); }, ShowTutorialPopup::NO},
+        {"close button", [this](ShowTutorialPopup* offer) { press(offer->getCloseButton()); }, ShowTutorialPopup::NO},
         {"back key", [](ShowTutorialPopup*) { EXPECT_TRUE(popups()->informAndroidBackKeyEvent()); },
          ShowTutorialPopup::NO},
     };
@@ -45,7 +45,7 @@ TEST_F(ShowTutorialPopupTest, EveryWayOutClosesThePopupThenReportsOnce)
         popups()->open(offer, nullptr);
         runFrames(30);
         c.leave(offer);
-        offer->getYesButton()->activate();
+        tap(test_support::drawnCentre(offer->getYesButton()));
         EXPECT_EQ(answers, std::vector<ShowTutorialPopup::Choice> {c.answer});
         EXPECT_EQ(openWhenAnswered, 0u);
         runFrames(60);

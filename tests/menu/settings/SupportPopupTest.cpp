@@ -86,9 +86,9 @@ TEST_F(SupportPopupTest, TheLinksAndTheMailButtonsReportTheirChoiceAndType)
     popups()->open(popup, nullptr);
     runFor(0.5f);
     ASSERT_EQ(popup->getMailButtons().size(), 5u);
-    tap(onScreen(popup->getPrivacyPolicyLink()));
-    tap(onScreen(popup->getAgreementLink()));
-    tap(onScreen(popup->getMailButtons()[3]));
+    press(popup->getPrivacyPolicyLink());
+    press(popup->getAgreementLink());
+    press(popup->getMailButtons()[3]);
     EXPECT_EQ(
         reports,
         (std::vector<std::pair<SupportPopup::Choice, support::Type>> {{SupportPopup::PRIVACY_POLICY, support::NONE},

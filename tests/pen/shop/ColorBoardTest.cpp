@@ -4,6 +4,7 @@
 #include "platform/render/SpriteFrame.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "tests/pen/PenShopFixture.h"
+#include "tests/support/FingerTap.h"
 
 #include <vector>
 
@@ -110,7 +111,7 @@ TEST_F(ColorBoardTest, FixedColoursReplaceThePensFirstFiveAndTheRainbowShowsItsP
     EXPECT_EQ(swatch(1)->getColor(), platform::Color3B(10, 20, 30));
 
     runFrames(20);
-    swatch(1)->activate();
+    test_support::tapDrawnCentre(view, swatch(1));
     EXPECT_EQ(touched, std::vector<int> {1});
 }
 

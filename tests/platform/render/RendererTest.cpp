@@ -272,6 +272,7 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
              addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN, opaque);
          },
          1, GREEN, GREEN},
+        // The frame's clear draws it.
         {"an opaque colour layer over the frame hides what came before",
          [](Renderer* r) {
              addSolid(r, 0, 0, 0, 50, 50, RED);
@@ -281,7 +282,13 @@ TEST(Renderer, LeavesOutWhatIsCoveredOrTransparentAndKeepsEveryPixel)
              ASSERT_TRUE(r->addQuads(0, nullptr, colourState, BlendFunc::ALPHA_PREMULTIPLIED, layer.data(), 1,
                                      AffineTransform::IDENTITY));
          },
-         1, GREEN, GREEN},
+         0, GREEN, GREEN},
+        {"what follows a plain quad over the frame is drawn over its colour",
+         [](Renderer* r) {
+             addSolid(r, 0, 0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT, GREEN);
+             addSolid(r, 0, 0, 0, 50, 50, Color4B(0, 0, 128, 128));
+         },
+         1, Color4B(0, 127, 128, 255), GREEN},
         {"a quad one pixel short hides nothing",
          [](Renderer* r) {
              addSolid(r, 0, 300, 200, 20, 40, RED);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -234,6 +235,50 @@ TEST(SpriteFrameCache, LoadsAndUnloadsOneSheet)
     frame = rendertest::renderFrame("frames-after-unload", root);
     EXPECT_TRUE(near(pixel(frame, 20, 20), Color4B(255, 0, 0, 255)));
     EXPECT_FALSE(cache->addSpriteFramesWithFile(rendertest::outputFolder() + "sheet/missing.plist"));
+    rendertest::drainPool();
+}
+
+TEST(SpriteFrameCache, LoadsADeferredSheetWhenAFrameOfItIsLookedUpOrOnceItsPictureIsDecoded)
+{
+    const std::string plist = writeSheet();
+    const std::string picture = rendertest::outputFolder() + "sheet/test_sheet.png";
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    TextureCache* textures = TextureCache::getInstance();
+    auto deferred = [&] {
+        cache->deferSpriteFramesWithFile(plist);
+        EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(plist));
+        EXPECT_EQ(textures->getTextureForKey(picture), nullptr);
+    };
+    auto loaded = [&](const char* how) {
+        EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded(plist)) << how;
+        EXPECT_NE(textures->getTextureForKey(picture), nullptr) << how;
+        EXPECT_TRUE(MissingResources::frames().empty()) << how;
+        cache->removeSpriteFramesFromFile(plist);
+    };
+
+    deferred();
+    ASSERT_NE(cache->getSpriteFrameByName("white.png"), nullptr);
+    loaded("by a look-up");
+
+    deferred();
+    EXPECT_TRUE(cache->hasSpriteFrame("red.png"));
+    loaded("by a question");
+
+    // Taken only once decoded, however long the workers take.
+    deferred();
+    cache->preloadDeferredSheets();
+    while (cache->addDecodedDeferredSheets()) {
+        std::this_thread::yield();
+    }
+    loaded("once decoded");
+
+    // Removed before it was needed, it is never loaded.
+    deferred();
+    cache->removeSpriteFramesFromFile(plist);
+    EXPECT_EQ(cache->getSpriteFrameByName("red.png"), nullptr);
+    EXPECT_EQ(textures->getTextureForKey(picture), nullptr);
+    EXPECT_EQ(MissingResources::frames(), std::vector<std::string> {"red.png"});
+    MissingResources::clear();
     rendertest::drainPool();
 }
 

@@ -42,12 +42,6 @@ protected:
 
     FolderTableCell* cell() const { return table->getFocusedCell(); }
 
-    void tap(const Vec2& point)
-    {
-        view->handleTouch(TouchPhase::BEGAN, 0, point);
-        view->handleTouch(TouchPhase::ENDED, 0, point);
-    }
-
     // Every folder's position, in slot order.
     std::vector<Vec2> positions() const
     {

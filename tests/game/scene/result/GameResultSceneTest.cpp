@@ -429,7 +429,7 @@ TEST_F(GameResultSceneTest, TheResultLeadsToTheRetryTheNextStageOrNowhere)
         wait(MENU_SECONDS);
         platform::Node* pressed = c.pressed(scene);
         ASSERT_NE(pressed, nullptr);
-        tap(centreOf(pressed));
+        tapOn(pressed);
         wait(SCENE_CHANGE_SECONDS);
         auto* play = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(play, nullptr);
@@ -468,8 +468,8 @@ TEST_F(GameResultSceneTest, TheStageDissolvesIntoItsBlurredCopyAndAClearKeepsIts
         ASSERT_NE(sharp, nullptr);
         ASSERT_NE(blurred, nullptr);
         EXPECT_EQ(sharp->getContentSize(), blurred->getContentSize());
-        EXPECT_EQ(centreOf(sharp), centreOf(scene));
-        EXPECT_EQ(centreOf(blurred), centreOf(scene));
+        EXPECT_EQ(test_support::drawnCentre(sharp), test_support::drawnCentre(scene));
+        EXPECT_EQ(test_support::drawnCentre(blurred), test_support::drawnCentre(scene));
         wait(0.7f);
         EXPECT_EQ(sharp->getOpacity(), 0);
         EXPECT_EQ(std::filesystem::exists(picture), completed);
@@ -482,7 +482,8 @@ TEST_F(GameResultSceneTest, AShareCarriesTheStageNumberTheTagsAndThePictureOfThe
         SCOPED_TRACE(completed);
         GameResultScene* scene = openResult({1, 2}, completed);
         const zf::core::ShareContent content = scene->createShareContent();
-        EXPECT_EQ(content.getText(), translated(completed ? "SHARE_IMAGE_STAGE_CLEAR" : "SHARE_IMAGE_STAGE_PLAY", {15}));
+        EXPECT_EQ(content.getText(),
+                  translated(completed ? "SHARE_IMAGE_STAGE_CLEAR" : "SHARE_IMAGE_STAGE_PLAY", {15}));
         EXPECT_THAT(content.getTags(), ElementsAre("Plinkora", "Plinkora_s15"));
         EXPECT_EQ(content.getLocalImage(), ImageUtil::getRecentClearImageName());
 
@@ -637,7 +638,7 @@ TEST_F(StoryPlayTest, ADrawnLineBringsTheBallsTogetherAndTheClearIsPaidOnce)
     EXPECT_NE(result->getResultMenu()->getThumbnail(), nullptr);
     EXPECT_EQ(coins(), before + GameScene::FIRST_CLEAR_COINS);
 
-    tap(centreOf(button(result, ResultMenuLayer::NEXT)));
+    tapOn(button(result, ResultMenuLayer::NEXT));
     wait(SCENE_CHANGE_SECONDS);
     auto* next = dynamic_cast<GameScene*>(director->getRunningScene());
     ASSERT_NE(next, nullptr);
@@ -665,8 +666,9 @@ TEST_F(StoryPlayTest, ARecordedPlayResumesAtTheFirstLineAndStopsWithItsMetadataB
     ASSERT_NE(playUntilResult(600), nullptr);
     javaSide->waitForJavaThread();
     EXPECT_FALSE(javaSide->video().isRecording()) << "stopped before the result";
-    EXPECT_THAT(javaSide->video().getMetadata(),
-                ElementsAre(R"({"title":")" + translated("SHARE_VIDEO_STAGE_CLEAR", {"1"}) + R"("})", R"({"stage":"1"})"));
+    EXPECT_THAT(
+        javaSide->video().getMetadata(),
+        ElementsAre(R"({"title":")" + translated("SHARE_VIDEO_STAGE_CLEAR", {"1"}) + R"("})", R"({"stage":"1"})"));
 }
 
 TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStillLeadsOn)
@@ -678,11 +680,8 @@ TEST_F(StoryPlayTest, TheLastClearOfTheFirstAreaAnnouncesItsPensAndTheResultStil
         int retryCount;
     };
     const Case cases[] = {
-        {"retry",
-         [this](GameResultScene* result) { tap(centreOf(result->getGameMenu()->getRetryButton())); },
-         {0, 11},
-         1},
-        {"next", [this](GameResultScene* result) { tap(centreOf(button(result, ResultMenuLayer::NEXT))); }, {1, 0}, 0},
+        {"retry", [this](GameResultScene* result) { tapOn(result->getGameMenu()->getRetryButton()); }, {0, 11}, 1},
+        {"next", [this](GameResultScene* result) { tapOn(button(result, ResultMenuLayer::NEXT)); }, {1, 0}, 0},
         {"back", [this](GameResultScene*) { pressBack(); }, stage::Information(), 0},
     };
     for (const Case& c : cases) {
@@ -732,11 +731,11 @@ TEST_F(StoryPlayTest, AFallAndAGiveUpEndThePlayInBlueWithTheRetryOnTheResult)
     };
     const auto giveUp = [this](GameScene* play) {
         RetryButton* retry = play->getMenuLayer()->getRetryButton();
-        touch(platform::TouchPhase::BEGAN, centreOf(retry));
+        touch(platform::TouchPhase::BEGAN, test_support::drawnCentre(retry));
         runFrames(30);
         EXPECT_NE(play->getMenuLayer()->getSkull(), nullptr);
         runFrames(110);
-        touch(platform::TouchPhase::ENDED, centreOf(retry));
+        touch(platform::TouchPhase::ENDED, test_support::drawnCentre(retry));
     };
     for (const auto& end : {std::function<void(GameScene*)>(fall), std::function<void(GameScene*)>(giveUp)}) {
         const int before = coins();
@@ -750,7 +749,7 @@ TEST_F(StoryPlayTest, AFallAndAGiveUpEndThePlayInBlueWithTheRetryOnTheResult)
         EXPECT_EQ(coins(), before);
 
         wait(MENU_SECONDS);
-        tap(centreOf(button(result, ResultMenuLayer::RETRY)));
+        tapOn(button(result, ResultMenuLayer::RETRY));
         wait(SCENE_CHANGE_SECONDS);
         auto* retried = dynamic_cast<GameScene*>(director->getRunningScene());
         ASSERT_NE(retried, nullptr);

@@ -294,12 +294,12 @@ TEST_F(ResultMenuLayerTest, EveryTouchReportsItsChoiceAndTheVerdict)
     ResultMenuLayer* cleared = openMenu(game::STORY, true);
     advanceTo(3.0f);
     ASSERT_EQ(cleared->getThumbnail()->getType(), ResultThumbnail::IMAGE);
-    tap(centreOf(cleared->getThumbnailButton()));
+    tapOn(cleared->getThumbnailButton());
     for (platform::Node* card : cardButtons(cleared)) {
-        tap(centreOf(card));
+        tapOn(card);
     }
-    tap(centreOf(rowButton(cleared, Choice::SHARE_IMAGE)));
-    tap(centreOf(rowButton(cleared, Choice::NEXT)));
+    tapOn(rowButton(cleared, Choice::SHARE_IMAGE));
+    tapOn(rowButton(cleared, Choice::NEXT));
     EXPECT_THAT(reported,
                 ElementsAre(Reported {true, Choice::SHARE_IMAGE}, Reported {true, Choice::REPLAY},
                             Reported {true, Choice::SHARE_IMAGE}, Reported {true, Choice::COIN},
@@ -310,8 +310,8 @@ TEST_F(ResultMenuLayerTest, EveryTouchReportsItsChoiceAndTheVerdict)
     ResultMenuLayer* failed = openMenu(game::STORY, false);
     advanceTo(6.0f);
     ASSERT_EQ(failed->getThumbnail()->getType(), ResultThumbnail::VIDEO);
-    tap(centreOf(failed->getThumbnailButton()));
-    tap(centreOf(rowButton(failed, Choice::RETRY)));
+    tapOn(failed->getThumbnailButton());
+    tapOn(rowButton(failed, Choice::RETRY));
     EXPECT_THAT(reported, ElementsAre(Reported {false, Choice::REPLAY}, Reported {false, Choice::RETRY}));
 }
 
@@ -320,12 +320,12 @@ TEST_F(ResultMenuLayerTest, SwitchedOffMenusLeaveTheThumbnailTouchable)
     ResultMenuLayer* menu = openMenu(game::STORY, true);
     advanceTo(3.0f);
     menu->setEnabled(false);
-    tap(centreOf(cardButtons(menu).front()));
-    tap(centreOf(rowButton(menu, Choice::NEXT)));
-    tap(centreOf(menu->getThumbnailButton()));
+    tap(test_support::drawnCentre(cardButtons(menu).front()));
+    tap(test_support::drawnCentre(rowButton(menu, Choice::NEXT)));
+    tapOn(menu->getThumbnailButton());
     EXPECT_THAT(reported, ElementsAre(Reported {true, Choice::SHARE_IMAGE}));
     menu->setEnabled(true);
-    tap(centreOf(rowButton(menu, Choice::NEXT)));
+    tapOn(rowButton(menu, Choice::NEXT));
     EXPECT_EQ(reported.size(), 2u);
 
     // Without a choice callback a touch does nothing.
@@ -333,7 +333,7 @@ TEST_F(ResultMenuLayerTest, SwitchedOffMenusLeaveTheThumbnailTouchable)
     auto* silent = ResultMenuLayer::create(game::STORY, storyStage(), true, {});
     scene->addChild(silent);
     advanceTo(6.0f);
-    tap(centreOf(silent->getThumbnailButton()));
+    tapOn(silent->getThumbnailButton());
     EXPECT_EQ(reported.size(), 2u);
 }
 
@@ -362,7 +362,7 @@ TEST_F(ResultMenuLayerTest, TheColumnHoldsFourCardsAndTakesCardsInAndOut)
     EXPECT_TRUE(replay->isVisible());
     EXPECT_LT(worldRect(replay).getMaxY(), worldRect(cardButtons(menu)[2]).getMinY());
     EXPECT_FLOAT_EQ(worldRect(menu->getThumbnailButton()).getMaxY() - worldRect(menu->getCardColumn()).getMaxY(), 8.0f);
-    tap(centreOf(replay));
+    tapOn(replay);
     EXPECT_THAT(reported, ElementsAre(Reported {true, Choice::REPLAY}));
 
     menu->setActivated(Choice::FAVORITE, true);
