@@ -78,9 +78,13 @@ bool BackdropCache::makeCopy(const Key& key, const std::function<void()>& drawQu
     freeCopy();
     const GLint width = key.viewport[2];
     const GLint height = key.viewport[3];
+    // The frame's own channel order, so that the blit copies rows as they are.
+    GLint frameFormat = GL_RGBA;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &frameFormat);
+    const GLenum format = frameFormat == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &_copy.texture);
     GLStateCache::bindTexture2D(0, _copy.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenFramebuffers(1, &_copy.framebuffer);

@@ -65,8 +65,9 @@ Renderer* GLRenderHost::beginFrame()
     }
     renderer->setDefaultProjection(Mat4::orthographic(0.0f, design.width, 0.0f, design.height));
     GLSurface* surface = _surface;
-    renderer->setStencilProvider(
-        {[surface] { surface->attachStencilBuffer(); }, [surface] { surface->detachStencilBuffer(); }});
+    renderer->setStencilProvider({[surface] { surface->attachStencilBuffer(); },
+                                  [surface] { surface->detachStencilBuffer(); },
+                                  surface->clipsPastEdgesOnlyWithStencil()});
     return renderer;
 }
 

@@ -17,6 +17,10 @@ public:
     // framebuffer always has one do nothing.
     virtual void attachStencilBuffer() {}
     virtual void detachStencilBuffer() {}
+    // Whether the GL clips what reaches past the framebuffer's edges only while the stencil
+    // buffer is attached (llvmpipe's fast fill path leaves it to the rasterizer, whose
+    // texture coordinates come out a rounding apart).
+    virtual bool clipsPastEdgesOnlyWithStencil() const { return false; }
 };
 
 } // namespace platform

@@ -98,10 +98,12 @@ bool HeadlessGLContext::initialize(std::string* error, const HeadlessGLContext* 
 
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glGenRenderbuffers(1, &_colorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    if (!attachBgraColourTexture()) {
+        glGenRenderbuffers(1, &_colorBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, _width, _height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    }
     _stencilBuffer = GLExtensions::attachStencilBuffer(_width, _height);
     _stencilAttached = true;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -112,12 +114,32 @@ bool HeadlessGLContext::initialize(std::string* error, const HeadlessGLContext* 
     return true;
 }
 
+bool HeadlessGLContext::attachBgraColourTexture()
+{
+    if (!GLExtensions::hasExtension("GL_EXT_texture_format_BGRA8888")) {
+        return false;
+    }
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, _width, _height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    if (glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        return true;
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glDeleteTextures(1, &_colorTexture);
+    _colorTexture = 0;
+    return false;
+}
+
 HeadlessGLContext::~HeadlessGLContext()
 {
     if (_context != nullptr) {
         makeCurrent();
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteRenderbuffers(1, &_colorBuffer);
+        glDeleteTextures(1, &_colorTexture);
         glDeleteRenderbuffers(1, &_stencilBuffer);
         eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(_display, _context);

@@ -9,8 +9,10 @@
 namespace platform {
 
 // OpenGL ES 2.0 without a display: an EGL surfaceless context (Mesa llvmpipe) whose
-// default framebuffer is a framebuffer object of the frame size with an RGBA8
-// colour buffer and a stencil buffer that is attached only while clipping draws.
+// default framebuffer is a framebuffer object of the frame size with a colour buffer of
+// 8-bit channels and a stencil buffer that is attached only while clipping draws. The
+// colour buffer is stored BGRA where the driver can, the order llvmpipe fills plain
+// colour fastest in, and RGBA otherwise.
 class HeadlessGLContext : public GLSurface {
 public:
     // Null with the reason in `error` when EGL or the framebuffer cannot be set up. With
@@ -30,10 +32,14 @@ public:
     void swapBuffers() override;
     void attachStencilBuffer() override;
     void detachStencilBuffer() override;
+    bool clipsPastEdgesOnlyWithStencil() const override { return _colorTexture != 0; }
 
 private:
     HeadlessGLContext(int width, int height) : _width(width), _height(height) {}
     bool initialize(std::string* error, const HeadlessGLContext* sharedWith);
+    // Attaches a BGRA texture as the colour buffer; false, with nothing attached, where
+    // the driver has none that can be drawn into.
+    bool attachBgraColourTexture();
 
     int _width;
     int _height;
@@ -41,6 +47,7 @@ private:
     void* _context = nullptr;
     GLuint _framebuffer = 0;
     GLuint _colorBuffer = 0;
+    GLuint _colorTexture = 0;
     GLuint _stencilBuffer = 0;
     bool _stencilAttached = false;
 };

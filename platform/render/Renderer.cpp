@@ -168,6 +168,7 @@ void Renderer::destroyInstance()
 Renderer::Renderer()
 {
     _queues.emplace_back();
+    _queueStencils.emplace_back();
     _queueStack.push_back(0);
 }
 
@@ -237,6 +238,14 @@ bool Renderer::queueTriangles(float globalZ, Texture2D* texture, GLProgramState*
     }
     retainIfSet(texture);
     retainIfSet(state);
+    if (command.stencil && _stencilBoxQueue) {
+        std::optional<Box>& stencilBox = _queueStencils[*_stencilBoxQueue].childrenShownOutside;
+        if (stencilBox) {
+            const Box drawn = boundingBox(command);
+            stencilBox = Box {std::min(stencilBox->x0, drawn.x0), std::min(stencilBox->y0, drawn.y0),
+                              std::max(stencilBox->x1, drawn.x1), std::max(stencilBox->y1, drawn.y1)};
+        }
+    }
     currentQueue().push_back(command);
     return true;
 }
@@ -487,6 +496,16 @@ const Vertex* Renderer::trimClearQuads(Texture2D* texture, const BlendFunc& blen
 
 void Renderer::pushStencilCommands(bool hidesChildren)
 {
+    const std::size_t queue = _queueStack.back();
+    const bool enclosed = std::any_of(_queueStack.begin(), _queueStack.end(),
+                                      [this](std::size_t index) { return _queueStencils[index].clips; });
+    _queueStencils[queue].clips = true;
+    _queueStencils[queue].childrenShownOutside.reset();
+    if (hidesChildren && !enclosed && _stencilCommandDepth == 0) {
+        constexpr float FAR = std::numeric_limits<float>::infinity();
+        _queueStencils[queue].childrenShownOutside = Box {FAR, FAR, -FAR, -FAR};
+        _stencilBoxQueue = queue;
+    }
     ++_stencilCommandDepth;
     _stencilHides.push_back(hidesChildren);
 }
@@ -497,10 +516,22 @@ void Renderer::popStencilCommands()
         --_stencilCommandDepth;
         _stencilHides.pop_back();
     }
+    if (_stencilCommandDepth == 0) {
+        _stencilBoxQueue.reset();
+    }
+}
+
+void Renderer::forgetStencilBox()
+{
+    if (_stencilCommandDepth > 0 && _stencilBoxQueue) {
+        _queueStencils[*_stencilBoxQueue].childrenShownOutside.reset();
+    }
 }
 
 void Renderer::addCustom(float globalZ, CustomCallback callback, const AffineTransform& transform, std::uint32_t flags)
 {
+    // What a callback draws into a stencil is not known.
+    forgetStencilBox();
     Command command {CommandType::CUSTOM, globalZ, nullptr, nullptr, BlendFunc(), _customs.size(), 0, 0, 0, false, false, false, false};
     _customs.push_back({std::move(callback), transform, flags});
     currentQueue().push_back(command);
@@ -514,8 +545,10 @@ void Renderer::addStateCustom(float globalZ, CustomCallback callback, const Affi
 
 void Renderer::pushGroup(float globalZ)
 {
+    forgetStencilBox();
     std::size_t queueIndex = _queues.size();
     _queues.emplace_back();
+    _queueStencils.emplace_back();
     Command command {CommandType::GROUP, globalZ, nullptr, nullptr, BlendFunc(), queueIndex, 0, 0, 0, false, false, false, false};
     currentQueue().push_back(command);
     _queueStack.push_back(queueIndex);
@@ -868,6 +901,7 @@ void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& cove
         first += 1;
     }
     const std::vector<Visibility> visibility = findHiddenCommands(commands, backdrop ? first + 1 : first, coveredBy);
+    const std::vector<std::optional<Box>> limits = drawPartsOutsideStencil(queueIndex, commands, first, visibility);
     for (std::size_t i = first; i < commands.size(); ++i) {
         const Command& command = commands[i];
         switch (command.type) {
@@ -875,8 +909,11 @@ void Renderer::executeQueue(std::size_t queueIndex, const std::vector<Box>& cove
             if (visibility[i].kind == Visibility::Kind::DROP) {
                 break;
             }
-            if (visibility[i].kind == Visibility::Kind::CUT) {
-                appendUncoveredParts(command, visibility[i].hidden);
+            if (limits[i]) {
+                appendPartsOutside(command, *limits[i],
+                                   visibility[i].kind == Visibility::Kind::CUT ? visibility[i].hidden : Box {});
+            } else if (visibility[i].kind == Visibility::Kind::CUT) {
+                appendPartsOutside(command, boundingBox(command), visibility[i].hidden);
             } else if (!backdrop || i != first || !copyBackdrop(command)) {
                 appendToBatch(command);
             }
@@ -942,19 +979,69 @@ void Renderer::appendToBatch(const Command& command)
     }
 }
 
-void Renderer::appendUncoveredParts(const Command& command, const Box& hidden)
+std::vector<std::optional<Renderer::Box>> Renderer::drawPartsOutsideStencil(std::size_t queueIndex,
+                                                                           const std::vector<Command>& commands,
+                                                                           std::size_t first,
+                                                                           const std::vector<Visibility>& visibility)
 {
-    const Box whole = boundingBox(command);
-    // Below and above the hidden box across the whole width, then beside it.
-    const Box parts[4] = {{whole.x0, whole.y0, whole.x1, hidden.y0},
-                          {whole.x0, hidden.y1, whole.x1, whole.y1},
-                          {whole.x0, hidden.y0, hidden.x0, hidden.y1},
-                          {hidden.x1, hidden.y0, whole.x1, hidden.y1}};
+    std::vector<std::optional<Box>> limits(commands.size());
+    const std::optional<Box>& stencilBox = _queueStencils[queueIndex].childrenShownOutside;
+    if (!stencilBox) {
+        return limits;
+    }
+    // One unit more on each side keeps out the pixels the stencil's edges pass through.
+    const Box within {stencilBox->x0 - 1.0f, stencilBox->y0 - 1.0f, stencilBox->x1 + 1.0f, stencilBox->y1 + 1.0f};
+    auto meet = [](const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+    // What the group draws before a command, as boxes.
+    std::vector<Box> drawnBefore;
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (command.type == CommandType::GROUP || (command.type == CommandType::CUSTOM && !command.stateOnly)) {
+            break;
+        }
+        if (command.type != CommandType::TRIANGLES || command.stencil || visibility[i].kind == Visibility::Kind::DROP) {
+            continue;
+        }
+        const Box box = boundingBox(command);
+        const Box inner {std::max(box.x0, within.x0), std::max(box.y0, within.y0), std::min(box.x1, within.x1),
+                         std::min(box.y1, within.y1)};
+        const bool reached = std::any_of(drawnBefore.begin(), drawnBefore.end(), [&](const Box& drawn) {
+            // Only the stencil's box, which the quad keeps, may meet what came before.
+            return meet(drawn, box) && !(within.x0 <= drawn.x0 && within.y0 <= drawn.y0 && drawn.x1 <= within.x1 &&
+                                         drawn.y1 <= within.y1);
+        });
+        if (isPlainQuad(command) && !reached) {
+            appendPartsOutside(command, box, inner);
+            limits[i] = inner;
+            drawnBefore.push_back(inner);
+        } else {
+            drawnBefore.push_back(box);
+        }
+    }
+    return limits;
+}
+
+void Renderer::appendPartsOutside(const Command& command, const Box& whole, const Box& hidden)
+{
+    // Where the hidden box does not meet the whole, the whole is drawn.
+    const Box cut {std::max(whole.x0, hidden.x0), std::max(whole.y0, hidden.y0), std::min(whole.x1, hidden.x1),
+                   std::min(whole.y1, hidden.y1)};
     std::array<Box, 4> kept;
     std::size_t keptCount = 0;
-    for (const Box& part : parts) {
-        if (part.x0 < part.x1 && part.y0 < part.y1) {
-            kept[keptCount++] = part;
+    if (!(cut.x0 < cut.x1 && cut.y0 < cut.y1)) {
+        if (whole.x0 < whole.x1 && whole.y0 < whole.y1) {
+            kept[keptCount++] = whole;
+        }
+    } else {
+        // Below and above the cut across the whole width, then beside it.
+        const Box parts[4] = {{whole.x0, whole.y0, whole.x1, cut.y0},
+                              {whole.x0, cut.y1, whole.x1, whole.y1},
+                              {whole.x0, cut.y0, cut.x0, cut.y1},
+                              {cut.x1, cut.y0, whole.x1, cut.y1}};
+        for (const Box& part : parts) {
+            if (part.x0 < part.x1 && part.y0 < part.y1) {
+                kept[keptCount++] = part;
+            }
         }
     }
     if (keptCount == 0 || !prepareBatch(command, keptCount * 4)) {
@@ -1009,12 +1096,29 @@ void Renderer::flush()
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    // Outside clippings the stencil buffer is attached only for this batch.
+    const bool clipWithStencil =
+        _stencilDepth == 0 && _stencilProvider.clipsPastEdgesOnlyWithStencil && batchReachesPastTarget();
+    if (clipWithStencil) {
+        provideStencil();
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (clipWithStencil) {
+        releaseStencil();
+    }
     _drawnBatches += 1;
     _drawnVertices += _batchVertices.size();
     _batchVertices.clear();
     _batchIndices.clear();
     _batchState = nullptr;
+}
+
+bool Renderer::batchReachesPastTarget() const
+{
+    return std::any_of(_batchVertices.begin(), _batchVertices.end(), [this](const Vertex& vertex) {
+        const Vec2 clip = toClipSpace(_projection, vertex);
+        return std::fabs(clip.x) > 1.0f || std::fabs(clip.y) > 1.0f;
+    });
 }
 
 void Renderer::clearQueues()
@@ -1034,6 +1138,8 @@ void Renderer::clearQueues()
     _programOverrides.clear();
     _stencilCommandDepth = 0;
     _stencilHides.clear();
+    _queueStencils.assign(1, QueueStencil());
+    _stencilBoxQueue.reset();
 }
 
 } // namespace platform

@@ -81,7 +81,8 @@ public:
     // Around the commands of a clipping stencil: they are queued even when they would
     // leave the colour unchanged. `hidesChildren`: where the stencil draws, the clipping's
     // children are not drawn (an inverted clipping that clips), so the opaque upright cells
-    // of an alpha-tested stencil hide what comes after them in the group.
+    // of an alpha-tested stencil hide what comes after them in the group; and, of a clipping
+    // in no other, the children show as unclipped wherever the stencil does not draw.
     void pushStencilCommands(bool hidesChildren = false);
     void popStencilCommands();
     // Runs once the next render() has executed every command.
@@ -110,9 +111,12 @@ public:
     // take it off again once the last clipping in it has ended (`release` may be empty).
     // The frame's host sets one; render textures set theirs while they are drawn into and
     // make their buffer on first use.
+    // `clipsPastEdgesOnlyWithStencil`: batches reaching past the framebuffer's edges are
+    // drawn with the stencil buffer provided, so that they are clipped as under a clipping.
     struct StencilProvider {
         std::function<void()> provide;
         std::function<void()> release;
+        bool clipsPastEdgesOnlyWithStencil = false;
     };
     void setStencilProvider(StencilProvider provider) { _stencilProvider = std::move(provider); }
     const StencilProvider& getStencilProvider() const { return _stencilProvider; }
@@ -259,6 +263,14 @@ private:
     // The first command of a queue that is drawn: after the triangle commands that a later
     // one covers, while nothing but triangle commands precedes it.
     std::size_t firstVisibleCommand(const std::vector<Command>& commands) const;
+    // Of the group of a clipping that shows its children outside its stencil's box: draws
+    // the parts outside that box of its plain quads now, ahead of the stencil, each where
+    // nothing drawn before it in the group reaches; gives, by the command, the box such a
+    // quad is left to draw within the group.
+    std::vector<std::optional<Box>> drawPartsOutsideStencil(std::size_t queueIndex,
+                                                            const std::vector<Command>& commands,
+                                                            std::size_t first,
+                                                            const std::vector<Visibility>& visibility);
     // Puts a covering textured quad from the backdrop cache; false when it is to be drawn.
     bool copyBackdrop(const Command& command);
     // Clears the frame's framebuffer unless `cover` covers it; a plain quad as `cover` is
@@ -266,9 +278,12 @@ private:
     bool clearFrameColour(const Command* cover);
     // Draws and empties the batch being collected.
     void flush();
+    // Whether a vertex of the batch lies past the edges of clip space.
+    bool batchReachesPastTarget() const;
     void appendToBatch(const Command& command);
-    // The parts of a plain quad outside the hidden box.
-    void appendUncoveredParts(const Command& command, const Box& hidden);
+    // The parts of a plain quad's `whole` (a box within it) outside the hidden box, or all
+    // of it where they do not meet.
+    void appendPartsOutside(const Command& command, const Box& whole, const Box& hidden);
     // Starts a batch for the command's texture, state and blend unless it joins the one
     // being collected with that many more vertices; false when it cannot be drawn.
     bool prepareBatch(const Command& command, std::size_t vertexCount);
@@ -284,6 +299,17 @@ private:
     int _stencilCommandDepth = 0;
     // Of each stencil bracket open, whether its stencil hides the children.
     std::vector<bool> _stencilHides;
+    // Of each queue: whether it holds a clipping's stencil commands, and of a clipping in no
+    // other whose children show where its stencil does not draw, the box of those commands
+    // (empty, x0 > x1, while none drew) unless something queued there draws unknown pixels.
+    struct QueueStencil {
+        bool clips = false;
+        std::optional<Box> childrenShownOutside;
+    };
+    std::vector<QueueStencil> _queueStencils;
+    // The queue whose stencil box is being gathered.
+    std::optional<std::size_t> _stencilBoxQueue;
+    void forgetStencilBox();
     // The quads of the command being added that show more than clear texels.
     std::vector<Vertex> _visibleQuads;
     // Most recently used last.

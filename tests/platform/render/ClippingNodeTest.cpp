@@ -329,3 +329,65 @@ TEST(ClippingNode, WorksInsideARenderTexture)
     EXPECT_TRUE(near(pixel(frame, 150, 110), BLACK));
     rendertest::drainPool();
 }
+
+TEST(ClippingNode, InvertedClippingDrawsItsLayerOutsideTheStencilAheadOfItWithTheSamePixels)
+{
+    // A faded layer over the frame under an inverted clipping, alone and inside a clipping
+    // whose stencil covers the frame: alone, the layer's parts outside the stencil's box are
+    // drawn ahead of the stencil unless an earlier child is under them; nested, it stays
+    // whole. Either way every pixel is the same.
+    struct Case {
+        const char* name;
+        Node* (*stencil)();
+        bool childUnderLayer;
+        // A pixel the stencil hides the layer on, and whether it does.
+        int x, y;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"upright stencil", [] { return static_cast<Node*>(rectStencil(100, 60, 80, 50)); }, false, 140, 85, true},
+        {"turned stencil", [] { return static_cast<Node*>(squareStencil(200, 120, 60, 30)); }, false, 200, 120, true},
+        {"stencil that draws nothing", [] { return static_cast<Node*>(DrawNode::create()); }, false, 140, 85, false},
+        {"child under the layer", [] { return static_cast<Node*>(rectStencil(100, 60, 80, 50)); }, true, 140, 85, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto makeScene = [&c](bool nested) {
+            ClippingNode* inverted = ClippingNode::create(c.stencil());
+            inverted->setInverted(true);
+            if (c.childUnderLayer) {
+                DrawNode* under = DrawNode::create();
+                under->drawSolidRect({10, 10}, {30, 30}, Color4F(1, 0, 0, 1));
+                inverted->addChild(under);
+            }
+            inverted->addChild(
+                LayerColor::create(Color4B(0, 0, 128, 128), rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT));
+            Node* root = Node::create();
+            if (nested) {
+                ClippingNode* covering =
+                    ClippingNode::create(rectStencil(0, 0, rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT));
+                covering->addChild(inverted);
+                root->addChild(covering);
+            } else {
+                root->addChild(inverted);
+            }
+            return root;
+        };
+        Image* nested = rendertest::renderFrame("clip-inverted-nested", makeScene(true));
+        nested->retain();
+        Image* alone = rendertest::renderFrame("clip-inverted-alone", makeScene(false));
+        int differing = 0;
+        for (int y = 0; y < rendertest::FRAME_HEIGHT; ++y) {
+            for (int x = 0; x < rendertest::FRAME_WIDTH; ++x) {
+                differing += pixel(alone, x, y) == pixel(nested, x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        const Color4B faded = pixel(alone, 300, 230);
+        EXPECT_TRUE(near(faded, Color4B(0, 0, 64, 255))) << describe(faded);
+        expectProbes(alone, {{c.x, c.y, c.hidden ? BLACK : faded, "where the stencil draws"},
+                             {20, 20, c.childUnderLayer ? Color4B(128, 0, 64, 255) : faded, "under the layer"}});
+        nested->release();
+        rendertest::drainPool();
+    }
+}

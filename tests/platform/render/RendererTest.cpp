@@ -5,9 +5,12 @@
 #include "platform/render/GLProgramState.h"
 #include "platform/render/GLStateCache.h"
 #include "platform/render/Image.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -571,4 +574,50 @@ TEST(Texture2D, IsOpaqueOnlyWhenEveryPixelGivenIs)
     replaced.initWithData(opaquePixels.data(), opaquePixels.size(), Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2));
     replaced.initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2));
     EXPECT_FALSE(replaced.isOpaque()) << "pixels replaced by an empty texture";
+}
+
+TEST(Renderer, ClipsWhatReachesPastTheFrameAsARenderTextureDoes)
+{
+    // A turned sprite of noisy translucent texels over the frame's corner: drawn on the
+    // frame and into a render texture of the frame's size, every pixel is the same.
+    constexpr int SIDE = 64;
+    std::vector<std::uint8_t> pixels(SIDE * SIDE * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const auto alpha = static_cast<std::uint8_t>((i / 4) * 37 % 256);
+        for (std::size_t k = 0; k < 3; ++k) {
+            pixels[i + k] = static_cast<std::uint8_t>((i / 4) * (13 + 5 * k) % 256 * alpha / 255);
+        }
+        pixels[i + 3] = alpha;
+    }
+    auto* texture = new Texture2D();
+    texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, SIDE, SIDE,
+                          Size(SIDE, SIDE));
+    texture->autorelease();
+    auto makeSprite = [texture] {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setScale(6.0f);
+        sprite->setRotation(20.0f);
+        sprite->setPosition(rendertest::FRAME_WIDTH - 40.0f, rendertest::FRAME_HEIGHT - 30.0f);
+        return sprite;
+    };
+    RenderTexture* target = RenderTexture::create(rendertest::FRAME_WIDTH, rendertest::FRAME_HEIGHT);
+    ASSERT_NE(target, nullptr);
+    target->beginWithClear(0, 0, 0, 1);
+    makeSprite()->visit(Renderer::getInstance(), AffineTransform::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    target->end();
+    Image* drawnAside = target->captureImage();
+    ASSERT_NE(drawnAside, nullptr);
+    drawnAside->retain();
+    Node* root = Node::create();
+    root->addChild(makeSprite());
+    Image* frame = rendertest::renderFrame("past-the-edges", root);
+    int differing = 0;
+    for (int y = 0; y < rendertest::FRAME_HEIGHT; ++y) {
+        for (int x = 0; x < rendertest::FRAME_WIDTH; ++x) {
+            differing += pixel(frame, x, y) == pixel(drawnAside, x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    drawnAside->release();
+    rendertest::drainPool();
 }
