@@ -22,25 +22,27 @@ SpriteFrameManager::~SpriteFrameManager() = default;
 
 void SpriteFrameManager::addSpriteFrames(const std::string& name)
 {
-    if (name.empty()) {
-        return;
-    }
-    std::uint32_t& count = _counts[name];
-    if (count == 0) {
-        // A sheet the cache cannot read is the cache's affair; the count still rises.
-        platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(basePath + name);
-    }
-    ++count;
+    // A sheet the cache cannot read is the cache's affair; the count still rises.
+    countReference(name, [](const std::string& path) {
+        platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
+    });
 }
 
 void SpriteFrameManager::deferSpriteFrames(const std::string& name)
+{
+    countReference(name, [](const std::string& path) {
+        platform::SpriteFrameCache::getInstance()->deferSpriteFramesWithFile(path);
+    });
+}
+
+void SpriteFrameManager::countReference(const std::string& name, void (*firstReference)(const std::string& path))
 {
     if (name.empty()) {
         return;
     }
     std::uint32_t& count = _counts[name];
     if (count == 0) {
-        platform::SpriteFrameCache::getInstance()->deferSpriteFramesWithFile(basePath + name);
+        firstReference(basePath + name);
     }
     ++count;
 }

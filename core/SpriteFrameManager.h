@@ -34,6 +34,9 @@ protected:
 private:
     static std::string basePath;
 
+    // Counts a reference to the sheet; the first one hands the sheet's path to firstReference.
+    void countReference(const std::string& name, void (*firstReference)(const std::string& path));
+
     // By name without the base path; 0 means not in the cache.
     std::unordered_map<std::string, std::uint32_t> _counts;
 };
