@@ -12,16 +12,17 @@
 using namespace platform;
 
 namespace {
-Sprite* loadSprite(const std::string& path)
+Sprite* linearlyFiltered(Sprite* sprite)
 {
-    if (!FileUtils::getInstance()->isFileExist(path)) {
-        return nullptr;
-    }
-    Sprite* sprite = Sprite::create(path);
     if (sprite != nullptr) {
         sprite->getTexture()->setAntiAliasTexParameters();
     }
     return sprite;
+}
+
+Sprite* loadSprite(const std::string& path)
+{
+    return FileUtils::getInstance()->isFileExist(path) ? linearlyFiltered(Sprite::create(path)) : nullptr;
 }
 } // namespace
 
@@ -67,16 +68,17 @@ Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* textu
         return nullptr;
     }
     drawn->setFlippedY(true);
-    // Held until the save has run, or until the queued save is dropped unrun.
+    // Held until the pixels are read, or until the queued read is dropped unrun.
     drawn->retain();
     const std::shared_ptr<Sprite> held(drawn, [](Sprite* sprite) { sprite->release(); });
-    texture->saveToFileInBackground(key + ".png", true, [held](RenderTexture*, const std::string& path) {
+    texture->saveToFileInBackground(key + ".png", true, [held](Texture2D* cached) {
         Node* parent = held->getParent();
-        Sprite* loaded = parent != nullptr ? loadSprite(path) : nullptr;
-        if (loaded != nullptr) {
-            loaded->setPosition(held->getPosition());
-            loaded->setName(held->getName());
-            parent->addChild(loaded, held->getLocalZOrder());
+        Sprite* shown =
+            parent != nullptr && cached != nullptr ? linearlyFiltered(Sprite::createWithTexture(cached)) : nullptr;
+        if (shown != nullptr) {
+            shown->setPosition(held->getPosition());
+            shown->setName(held->getName());
+            parent->addChild(shown, held->getLocalZOrder());
             held->removeFromParent();
         }
     });

@@ -4,6 +4,7 @@
 #include "platform/storage/FileUtils.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace platform {
@@ -92,6 +93,9 @@ void ImageFileWriter::work()
         std::vector<std::uint8_t> png;
         _running->_saved = _running->_image->encodePng(&png, _running->_isToRGB) &&
             FileUtils::getInstance()->writeCacheFile(png, _running->_path);
+        if (!_running->_saved) {
+            std::fprintf(stderr, "image file writer: writing %s failed\n", _running->_path.c_str());
+        }
         _running->_finished.store(true, std::memory_order_release);
         lock.lock();
         _running.reset();

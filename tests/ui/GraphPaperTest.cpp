@@ -101,14 +101,21 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     EXPECT_EQ(drawn->getPosition(), Vec2(568, 320));
     EXPECT_FALSE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
 
-    // The frame reads the texture; the file is written off the engine thread, and a
-    // request for the paper meanwhile waits for it rather than drawing again.
+    // The frame reads the texture into the texture cache and swaps the drawn image for
+    // one over it, upright, in the same place. The file is written off the engine thread;
+    // a request for the paper meanwhile waits for it rather than drawing again.
     runFrames(1);
+    Sprite* loaded = drawnPaper->getPaperImage();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, drawn);
+    EXPECT_FALSE(loaded->isFlippedY());
+    EXPECT_EQ(loaded->getPosition(), Vec2(568, 320));
+    drawnPaper->setAdjustedY(-20);
+    EXPECT_EQ(loaded->getPosition(), Vec2(568, 300));
     Sprite* whileWriting = GraphPaperTextureCache::getInstance()->get("gp1136_640_32_0");
     ASSERT_NE(whileWriting, nullptr);
+    EXPECT_EQ(whileWriting->getTexture(), loaded->getTexture());
     EXPECT_EQ(whileWriting->getContentSize(), Size(1136, 640));
-    ImageFileWriter::getInstance()->waitForAll();
-    runFrames(1);
     Image* file = cachedImage(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->getWidth(), 1136);
@@ -117,14 +124,6 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     EXPECT_EQ(linesAlongColumn(file, 5), steps(32, 608, 32));
     EXPECT_TRUE(near(pixel(file, 0, 0), PAPER));
     EXPECT_EQ(pixel(file, 33, 33).a, 255);
-
-    // The drawn image was swapped for the file's, in the same place.
-    Sprite* loaded = drawnPaper->getPaperImage();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_NE(loaded, drawn);
-    EXPECT_EQ(loaded->getPosition(), Vec2(568, 320));
-    drawnPaper->setAdjustedY(-20);
-    EXPECT_EQ(loaded->getPosition(), Vec2(568, 300));
 
     GraphPaper* cachedPaper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(cachedPaper, nullptr);
