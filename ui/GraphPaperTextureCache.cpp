@@ -4,6 +4,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
 #include "platform/storage/FileUtils.h"
 
 #include <cstdio>
@@ -48,13 +49,33 @@ std::string GraphPaperTextureCache::getFilePath(const std::string& key) const
 Sprite* GraphPaperTextureCache::get(const std::string& key) const
 {
     const std::string path = getFilePath(key);
-    ImageFileWriter::getInstance()->waitUntilWritten(path);
+    ImageFileWriter* writer = ImageFileWriter::getInstance();
+    // The pixels of a file on its way are already in the texture cache.
+    Texture2D* writing = writer->isWriting(path) ? TextureCache::getInstance()->getTextureForKey(path) : nullptr;
+    if (writing != nullptr) {
+        return linearlyFiltered(Sprite::createWithTexture(writing));
+    }
+    writer->waitUntilWritten(path);
     return loadSprite(path);
 }
 
 bool GraphPaperTextureCache::exists(const std::string& key) const
 {
     return get(key) != nullptr;
+}
+
+Sprite* GraphPaperTextureCache::set(const std::string& key, Image* picture)
+{
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    const std::string path = getFilePath(key);
+    Texture2D* texture = TextureCache::getInstance()->addImage(picture, path);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    ImageFileWriter::getInstance()->write(*picture, path, false);
+    return linearlyFiltered(Sprite::createWithTexture(texture));
 }
 
 Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* texture)

@@ -67,6 +67,12 @@ bool ImageFileWriter::isPending(const std::string& path) const
         std::any_of(_queue.begin(), _queue.end(), [&path](const auto& write) { return write->_path == path; });
 }
 
+bool ImageFileWriter::isWriting(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return isPending(path);
+}
+
 void ImageFileWriter::waitUntilWritten(const std::string& path)
 {
     std::unique_lock<std::mutex> lock(_mutex);
