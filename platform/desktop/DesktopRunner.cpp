@@ -159,6 +159,7 @@ bool DesktopRunner::setUp(std::string* error)
     Director* director = Director::getInstance();
     director->setOpenGLView(_view);
     _glHost = std::make_unique<GLRenderHost>(_surface);
+    _glHost->setLeavesUnchangedFramesUndrawn(true);
     _renderHost = std::make_unique<RunnerRenderHost>(_glHost.get());
     _renderHost->setBeforePresent([this] { writeScreenshots(_frame); });
     _renderHost->setReadsFrame([this] {

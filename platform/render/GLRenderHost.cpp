@@ -49,7 +49,7 @@ Renderer* GLRenderHost::beginFrame()
     const Color4F black(0.0f, 0.0f, 0.0f, 1.0f);
     const bool banded = viewport.origin.x > 0.0f || viewport.origin.y > 0.0f;
     // The bands' clear has already drawn: such a frame is drawn whole.
-    _drawsEvenIfUnchanged = banded || _nextFrameRead;
+    _drawsEvenIfUnchanged = !_leavesUnchangedFramesUndrawn || banded || _nextFrameRead;
     _nextFrameRead = false;
     if (banded) {
         // A quad covering the design area leaves the bands: they are cleared now.

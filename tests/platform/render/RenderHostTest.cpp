@@ -169,6 +169,10 @@ TEST(GLRenderHost, AFrameThatRepeatsTheShownPictureIsNeitherDrawnNorSwapped)
         rendertest::drainPool();
         return surface.swaps > swapsBefore;
     };
+    // Unless asked, every frame is drawn.
+    EXPECT_TRUE(showFrame());
+    EXPECT_TRUE(showFrame());
+    host.setLeavesUnchangedFramesUndrawn(true);
     EXPECT_TRUE(showFrame());
     EXPECT_FALSE(showFrame());
 
