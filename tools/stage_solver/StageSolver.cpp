@@ -2,11 +2,9 @@
 
 #include "tools/stage_solver/FingerStroke.h"
 #include "tools/stage_solver/SolutionScript.h"
+#include "tools/stage_solver/StageLayout.h"
 #include "tools/stage_solver/StagePlay.h"
 #include "tools/stage_solver/StrokeSearch.h"
-
-#include "game/system/Ball.h"
-#include "game/system/Level.h"
 
 #include <ctime>
 #include <string>
@@ -34,10 +32,9 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
     if (first == nullptr) {
         return answer;
     }
-    const std::vector<Ball*>& balls = first->level()->getBalls();
-    StrokeSearch search(
-        balls.front()->getPosition(), balls.back()->getPosition(), StrokeSearch::hintStrokes(stageNumber),
-        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u + static_cast<unsigned int>(round));
+    StrokeSearch search(StageLayout::of(first->level()), StrokeSearch::hintStrokes(stageNumber),
+                        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u +
+                            static_cast<unsigned int>(round));
     first.reset();
     const double deadline = cpuSecondsUsed() + cpuSeconds;
     while (answer.tries < TRIES_PER_ROUND && cpuSecondsUsed() < deadline) {

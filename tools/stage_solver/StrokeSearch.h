@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/stage_solver/FingerStroke.h"
+#include "tools/stage_solver/StageLayout.h"
 
 #include "platform/base/Vec2.h"
 
@@ -13,8 +14,12 @@
 // between the balls, funnels and dropped weights, and two or three of them where the later
 // ones are drawn while the world runs, and a catch between the balls followed by strokes
 // that push the balls off their rests towards it. A hinted stage's hint strokes come first,
-// then shaken a little among the others, also as the catch. Some tries start the stage with
-// a tap on a ball first, which draws nothing, and draw once the balls have fallen.
+// then shaken a little among the others, also as the catch, or moved, turned and scaled as a
+// whole. Where a ball rests on a ledge, ramps start past the ledge's edge (a line on the
+// ledge itself is a step the resting ball cannot climb), pushers stand on the ledge behind
+// it and bridges join the balls' ledges. Heavy scribbles fall onto the moving pieces and
+// switches, or onto the long end of a lever that throws a ball. Some tries start the stage with a tap on a ball first, which draws nothing, and
+// draw once the balls have fallen.
 class StrokeSearch {
 public:
     struct Candidate {
@@ -31,8 +36,7 @@ public:
     };
 
     // The hint may be empty.
-    StrokeSearch(const platform::Vec2& blue, const platform::Vec2& pink, std::vector<HintStroke> hint,
-                 unsigned int seed);
+    StrokeSearch(StageLayout layout, std::vector<HintStroke> hint, unsigned int seed);
 
     // The strokes the stage's hint draws; none for a stage without a hint.
     static std::vector<HintStroke> hintStrokes(int stageNumber);
@@ -50,22 +54,33 @@ private:
     // One ball, either.
     platform::Vec2 aBall();
     std::vector<platform::Vec2> oneShape(const char** family);
-    Candidate shakenHint(float shake);
+    // A move, turn and scale of the whole hint about its middle.
+    struct Warp {
+        platform::Vec2 offset;
+        float angle = 0.0f;
+        float scale = 1.0f;
+    };
+    Candidate shakenHint(float shake, const Warp& warp);
+    Candidate warpedHint();
     Candidate catchAndPush();
+    Candidate rampOffLedge();
+    Candidate catapult();
     Candidate afterStartingTap(Candidate candidate);
 
     std::vector<platform::Vec2> segment();
     std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
     std::vector<platform::Vec2> pusher(const platform::Vec2& ball, const platform::Vec2& other);
     std::vector<platform::Vec2> bridge();
+    std::vector<platform::Vec2> bridgeBetweenLedges();
+    std::vector<platform::Vec2> heavyScribble();
+    std::vector<platform::Vec2> scribbleOver(const platform::Vec2& bottom);
     std::vector<platform::Vec2> bent();
     std::vector<platform::Vec2> curve();
     std::vector<platform::Vec2> funnel();
     std::vector<platform::Vec2> weight();
     std::vector<platform::Vec2> catchBetweenBalls();
 
-    platform::Vec2 _blue;
-    platform::Vec2 _pink;
+    StageLayout _layout;
     std::vector<HintStroke> _hint;
     int _hintTries = 0;
     std::mt19937 _random;
