@@ -23,7 +23,7 @@ constexpr float LATEST_NEXT_STROKE = 150.0f;
 constexpr float LATEST_SETTLED_STROKE = 450.0f;
 // A pen point this far off a piece stays clear of it: half the pen's width and a little.
 constexpr float PEN_CLEARANCE = 9.0f;
-// A lever rests on the top corner of a solid at most that far beside the ball it throws.
+// A lever rests on the top of a solid at most that far beside the ball it throws.
 constexpr float LEVER_REACH = 400.0f;
 // A push follows the catch or the push before it that many frames after at most.
 constexpr float LATEST_PUSH = 40.0f;
@@ -245,38 +245,52 @@ StrokeSearch::Candidate StrokeSearch::rampOffLedge()
     return candidate;
 }
 
-// A lever over the top corner of a solid beside a ball, its short end under the ball, and a
-// heavy scribble dropped on its long end once it has settled: the ball is thrown up, also
-// over walls higher than where it starts.
-StrokeSearch::Candidate StrokeSearch::catapult()
+// A lever resting on the top of a solid beside a ball, mostly on a corner, its short end
+// under the ball: as a ramp propped there, or as a catapult with a heavy scribble dropped on
+// its long end once it has settled, which throws the ball up, also over walls higher than
+// where it starts.
+StrokeSearch::Candidate StrokeSearch::lever()
 {
     Candidate candidate;
-    candidate.family = "catapult";
     const Vec2 ball = aBall();
-    std::vector<Vec2> corners;
+    std::vector<Vec2> pivots;
     for (const platform::Rect& solid : _layout.solids) {
+        const float nearest = std::clamp(ball.x, solid.getMinX(), solid.getMaxX());
+        if (std::abs(nearest - ball.x) >= LEVER_REACH) {
+            continue;
+        }
         for (const float x : {solid.getMinX(), solid.getMaxX()}) {
             if (std::abs(x - ball.x) < LEVER_REACH) {
-                corners.emplace_back(x, solid.getMaxY());
+                pivots.emplace_back(x, solid.getMaxY());
             }
         }
+        if (chance(0.4f)) {
+            const float reach = std::min(solid.getMaxX(), ball.x + LEVER_REACH);
+            pivots.emplace_back(uniform(std::max(solid.getMinX(), ball.x - LEVER_REACH), reach), solid.getMaxY());
+        }
     }
-    const Vec2 pivot = corners.empty()
+    const Vec2 pivot = pivots.empty()
         ? ball - Vec2(uniform(-LEVER_REACH, LEVER_REACH), uniform(40.0f, 200.0f))
-        : corners[std::uniform_int_distribution<std::size_t>(0, corners.size() - 1)(_random)];
+        : pivots[std::uniform_int_distribution<std::size_t>(0, pivots.size() - 1)(_random)];
     const Vec2 shortEnd = ball + Vec2(uniform(-30.0f, 30.0f), -(Ball::RADIUS + PEN_CLEARANCE + uniform(0.0f, 30.0f)));
     const Vec2 overPivot = pivot + Vec2(0.0f, PEN_CLEARANCE + 2.0f);
-    const Vec2 longEnd = shortEnd + (overPivot - shortEnd) * uniform(1.3f, 3.0f);
+    const Vec2 longEnd = shortEnd + (overPivot - shortEnd) * uniform(1.0f, 3.0f);
     FingerStroke lever;
     lever.path = {inDrawableArea(shortEnd), inDrawableArea(longEnd)};
     lever.startFrame = FIRST_FRAME;
+    candidate.strokes = {lever};
+    candidate.family = "propped-ramp";
+    if (chance(0.4f)) {
+        return candidate;
+    }
     FingerStroke weight;
     weight.path = scribbleOver(longEnd + Vec2(uniform(-40.0f, 40.0f), uniform(30.0f, 250.0f)));
     for (Vec2& point : weight.path) {
         point = inDrawableArea(point);
     }
     weight.startFrame = lever.endFrame() + 1 + static_cast<unsigned int>(uniform(20.0f, LATEST_SETTLED_STROKE));
-    candidate.strokes = {lever, weight};
+    candidate.strokes.push_back(weight);
+    candidate.family = "catapult";
     return candidate;
 }
 
@@ -337,8 +351,8 @@ StrokeSearch::Candidate StrokeSearch::next()
     if (chance(0.12f)) {
         return chance(0.15f) ? afterStartingTap(rampOffLedge()) : rampOffLedge();
     }
-    if (chance(0.07f)) {
-        return chance(0.3f) ? afterStartingTap(catapult()) : catapult();
+    if (chance(0.10f)) {
+        return chance(0.3f) ? afterStartingTap(lever()) : lever();
     }
     Candidate candidate;
     const float strokes = uniform(0.0f, 1.0f);

@@ -18,7 +18,8 @@
 // whole. Where a ball rests on a ledge, ramps start past the ledge's edge (a line on the
 // ledge itself is a step the resting ball cannot climb), pushers stand on the ledge behind
 // it and bridges join the balls' ledges. Heavy scribbles fall onto the moving pieces and
-// switches, or onto the long end of a lever that throws a ball. Some tries start the stage with a tap on a ball first, which draws nothing, and
+// switches, or onto the long end of a lever that throws a ball; the lever alone is a ramp
+// propped on a solid. Some tries start the stage with a tap on a ball first, which draws nothing, and
 // draw once the balls have fallen.
 class StrokeSearch {
 public:
@@ -64,7 +65,7 @@ private:
     Candidate warpedHint();
     Candidate catchAndPush();
     Candidate rampOffLedge();
-    Candidate catapult();
+    Candidate lever();
     Candidate afterStartingTap(Candidate candidate);
 
     std::vector<platform::Vec2> segment();
