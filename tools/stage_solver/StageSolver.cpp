@@ -7,6 +7,7 @@
 #include "tools/stage_solver/StrokeSearch.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@ bool clears(int stageNumber, const std::vector<platform::InputScript::Event>& ev
     return play != nullptr && play->play(events).outcome == StagePlay::Outcome::CLEARED;
 }
 
+// The stage after the starting tap alone, once the balls have rested; unknown when it ends
+// the play.
+std::optional<StrokeSearch::Settled> settledAfterTap(int stageNumber, const platform::Vec2& blue)
+{
+    std::unique_ptr<StagePlay> play = StagePlay::open(stageNumber);
+    if (play == nullptr) {
+        return std::nullopt;
+    }
+    const StagePlay::Result result = play->play(StrokeSearch::startingTap(blue).events());
+    if (result.outcome != StagePlay::Outcome::TIMED_OUT) {
+        return std::nullopt;
+    }
+    return StrokeSearch::Settled {StageLayout::of(play->level()), result.frames};
+}
+
 } // namespace
 
 StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsigned int seed, int round)
@@ -32,10 +48,12 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
     if (first == nullptr) {
         return answer;
     }
-    StrokeSearch search(StageLayout::of(first->level()), StrokeSearch::hintStrokes(stageNumber),
+    StageLayout start = StageLayout::of(first->level());
+    first.reset();
+    std::optional<StrokeSearch::Settled> settled = settledAfterTap(stageNumber, start.blue);
+    StrokeSearch search(std::move(start), std::move(settled), StrokeSearch::hintStrokes(stageNumber),
                         (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u +
                             static_cast<unsigned int>(round));
-    first.reset();
     const double deadline = cpuSecondsUsed() + cpuSeconds;
     while (answer.tries < TRIES_PER_ROUND && cpuSecondsUsed() < deadline) {
         const StrokeSearch::Candidate candidate = search.next();
@@ -54,7 +72,8 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
         ++answer.tries;
         if (clears(stageNumber, kept.getEvents()) && clears(stageNumber, kept.getEvents())) {
             answer.solved = true;
-            answer.family = std::string(candidate.startedByTap ? "tap-" : "") + candidate.family;
+            answer.family = std::string(candidate.startedByTap ? "tap-" : "") +
+                (candidate.drawnOnSettledStage ? "settled-" : "") + candidate.family;
             answer.script = script;
             return answer;
         }

@@ -30,6 +30,8 @@ constexpr float LATEST_PUSH = 40.0f;
 // After a starting tap the strokes wait that long, while balls in the air fall to rest.
 constexpr float EARLIEST_AFTER_TAP = 40.0f;
 constexpr float LATEST_AFTER_TAP = 150.0f;
+// Strokes placed by the settled stage start that many frames after it settled at most.
+constexpr float LATEST_AFTER_SETTLING = 30.0f;
 
 Vec2 lerp(const Vec2& from, const Vec2& to, float t)
 {
@@ -51,9 +53,18 @@ float edgeOf(const platform::Rect& ledge, float side)
 
 } // namespace
 
-StrokeSearch::StrokeSearch(StageLayout layout, std::vector<HintStroke> hint, unsigned int seed)
-    : _layout(std::move(layout)), _hint(std::move(hint)), _random(seed)
+StrokeSearch::StrokeSearch(StageLayout start, std::optional<Settled> settled, std::vector<HintStroke> hint,
+                           unsigned int seed)
+    : _start(std::move(start)), _settled(std::move(settled)), _hint(std::move(hint)), _random(seed)
 {
+}
+
+FingerStroke StrokeSearch::startingTap(const Vec2& blue)
+{
+    FingerStroke tap;
+    tap.path = {blue};
+    tap.startFrame = FIRST_FRAME;
+    return tap;
 }
 
 std::vector<StrokeSearch::HintStroke> StrokeSearch::hintStrokes(int stageNumber)
@@ -176,10 +187,10 @@ StrokeSearch::Candidate StrokeSearch::catchAndPush()
     const float which = uniform(0.0f, 1.0f);
     std::vector<std::pair<Vec2, Vec2>> pushes;
     if (which < 0.7f || which >= 0.85f) {
-        pushes.emplace_back(_layout.blue, _layout.pink);
+        pushes.emplace_back(_layout->blue, _layout->pink);
     }
     if (which < 0.85f) {
-        pushes.emplace_back(_layout.pink, _layout.blue);
+        pushes.emplace_back(_layout->pink, _layout->blue);
     }
     for (const auto& [ball, other] : pushes) {
         FingerStroke push;
@@ -202,9 +213,9 @@ StrokeSearch::Candidate StrokeSearch::rampOffLedge()
     Candidate candidate;
     candidate.family = "ledge-ramp";
     const bool blue = chance(0.5f);
-    const Vec2& ball = blue ? _layout.blue : _layout.pink;
-    const Vec2& other = blue ? _layout.pink : _layout.blue;
-    const std::optional<platform::Rect> ledge = _layout.ledgeUnder(ball);
+    const Vec2& ball = blue ? _layout->blue : _layout->pink;
+    const Vec2& other = blue ? _layout->pink : _layout->blue;
+    const std::optional<platform::Rect> ledge = _layout->ledgeUnder(ball);
     if (!ledge) {
         candidate.family = "ramp";
         candidate.strokes.push_back({rampUnder(ball), FIRST_FRAME});
@@ -254,7 +265,7 @@ StrokeSearch::Candidate StrokeSearch::lever()
     Candidate candidate;
     const Vec2 ball = aBall();
     std::vector<Vec2> pivots;
-    for (const platform::Rect& solid : _layout.solids) {
+    for (const platform::Rect& solid : _layout->solids) {
         const float nearest = std::clamp(ball.x, solid.getMinX(), solid.getMaxX());
         if (std::abs(nearest - ball.x) >= LEVER_REACH) {
             continue;
@@ -294,13 +305,10 @@ StrokeSearch::Candidate StrokeSearch::lever()
     return candidate;
 }
 
-StrokeSearch::Candidate StrokeSearch::afterStartingTap(Candidate candidate)
+StrokeSearch::Candidate StrokeSearch::afterStartingTap(Candidate candidate, float earliest, float latest)
 {
-    FingerStroke tap;
-    tap.path = {_layout.blue};
-    tap.startFrame = FIRST_FRAME;
-    const unsigned int delay =
-        tap.endFrame() + static_cast<unsigned int>(uniform(EARLIEST_AFTER_TAP, LATEST_AFTER_TAP)) - FIRST_FRAME;
+    const FingerStroke tap = startingTap(_start.blue);
+    const unsigned int delay = tap.endFrame() + static_cast<unsigned int>(uniform(earliest, latest)) - FIRST_FRAME;
     for (FingerStroke& stroke : candidate.strokes) {
         stroke.startFrame += delay;
     }
@@ -331,7 +339,7 @@ Vec2 StrokeSearch::anywhere()
 
 Vec2 StrokeSearch::aBall()
 {
-    return chance(0.5f) ? _layout.blue : _layout.pink;
+    return chance(0.5f) ? _layout->blue : _layout->pink;
 }
 
 StrokeSearch::Candidate StrokeSearch::next()
@@ -343,16 +351,33 @@ StrokeSearch::Candidate StrokeSearch::next()
         const float shake = _hintTries < 2 ? 0.0f : uniform(0.0f, 30.0f);
         ++_hintTries;
         const Candidate hinted = warped ? warpedHint() : shakenHint(shake, Warp());
-        return tapFirst ? afterStartingTap(hinted) : hinted;
+        return tapFirst ? afterStartingTap(hinted, EARLIEST_AFTER_TAP, LATEST_AFTER_TAP) : hinted;
     }
+    // Strokes placed by where the balls and pieces came to rest after the starting tap, drawn
+    // once they have.
+    if (_settled && chance(0.25f)) {
+        _layout = &_settled->layout;
+        Candidate candidate = drawn();
+        _layout = &_start;
+        const float settled = static_cast<float>(_settled->frame);
+        candidate = afterStartingTap(candidate, settled, settled + LATEST_AFTER_SETTLING);
+        candidate.drawnOnSettledStage = true;
+        return candidate;
+    }
+    const Candidate candidate = drawn();
+    return chance(0.2f) ? afterStartingTap(candidate, EARLIEST_AFTER_TAP, LATEST_AFTER_TAP) : candidate;
+}
+
+StrokeSearch::Candidate StrokeSearch::drawn()
+{
     if (chance(0.15f)) {
-        return chance(0.3f) ? afterStartingTap(catchAndPush()) : catchAndPush();
+        return catchAndPush();
     }
     if (chance(0.12f)) {
-        return chance(0.15f) ? afterStartingTap(rampOffLedge()) : rampOffLedge();
+        return rampOffLedge();
     }
     if (chance(0.10f)) {
-        return chance(0.3f) ? afterStartingTap(lever()) : lever();
+        return lever();
     }
     Candidate candidate;
     const float strokes = uniform(0.0f, 1.0f);
@@ -373,7 +398,7 @@ StrokeSearch::Candidate StrokeSearch::next()
     if (count > 1) {
         candidate.family = count == 2 ? "pair" : "three";
     }
-    return chance(0.15f) ? afterStartingTap(candidate) : candidate;
+    return candidate;
 }
 
 std::vector<Vec2> StrokeSearch::oneShape(const char** family)
@@ -390,7 +415,7 @@ std::vector<Vec2> StrokeSearch::oneShape(const char** family)
     if (pick < 0.35f) {
         *family = "pusher";
         const bool blue = chance(0.5f);
-        return pusher(blue ? _layout.blue : _layout.pink, blue ? _layout.pink : _layout.blue);
+        return pusher(blue ? _layout->blue : _layout->pink, blue ? _layout->pink : _layout->blue);
     }
     if (pick < 0.43f) {
         *family = "bridge";
@@ -444,7 +469,7 @@ std::vector<Vec2> StrokeSearch::pusher(const Vec2& ball, const Vec2& other)
 {
     const float away = other.x >= ball.x ? -1.0f : 1.0f;
     Vec2 foot = ball + Vec2(away * uniform(26.0f, 120.0f), uniform(-30.0f, 60.0f));
-    const std::optional<platform::Rect> ledge = _layout.ledgeUnder(ball);
+    const std::optional<platform::Rect> ledge = _layout->ledgeUnder(ball);
     if (ledge && chance(0.5f)) {
         foot = Vec2(ball.x + away * (Ball::RADIUS + PEN_CLEARANCE + uniform(2.0f, 60.0f)),
                     ledge->getMaxY() + PEN_CLEARANCE + uniform(0.0f, 20.0f));
@@ -456,8 +481,8 @@ std::vector<Vec2> StrokeSearch::pusher(const Vec2& ball, const Vec2& other)
 
 std::vector<Vec2> StrokeSearch::bridge()
 {
-    const Vec2 from = _layout.blue + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
-    const Vec2 to = _layout.pink + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
+    const Vec2 from = _layout->blue + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
+    const Vec2 to = _layout->pink + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
     return {from, to};
 }
 
@@ -465,12 +490,12 @@ std::vector<Vec2> StrokeSearch::bridge()
 // ledge's edge that faces the other ball.
 std::vector<Vec2> StrokeSearch::bridgeBetweenLedges()
 {
-    const std::optional<platform::Rect> blueLedge = _layout.ledgeUnder(_layout.blue);
-    const std::optional<platform::Rect> pinkLedge = _layout.ledgeUnder(_layout.pink);
+    const std::optional<platform::Rect> blueLedge = _layout->ledgeUnder(_layout->blue);
+    const std::optional<platform::Rect> pinkLedge = _layout->ledgeUnder(_layout->pink);
     if (!blueLedge || !pinkLedge || blueLedge->origin == pinkLedge->origin) {
         return bridge();
     }
-    const float towardsPink = _layout.pink.x >= _layout.blue.x ? 1.0f : -1.0f;
+    const float towardsPink = _layout->pink.x >= _layout->blue.x ? 1.0f : -1.0f;
     const Vec2 from(edgeOf(*blueLedge, towardsPink) - towardsPink * uniform(0.0f, 60.0f),
                     blueLedge->getMaxY() + PEN_CLEARANCE + uniform(0.0f, 30.0f));
     const Vec2 to(edgeOf(*pinkLedge, -towardsPink) + towardsPink * uniform(0.0f, 60.0f),
@@ -480,7 +505,7 @@ std::vector<Vec2> StrokeSearch::bridgeBetweenLedges()
 
 std::vector<Vec2> StrokeSearch::bent()
 {
-    const Vec2 middle = lerp(_layout.blue, _layout.pink, uniform(-0.3f, 1.3f)) +
+    const Vec2 middle = lerp(_layout->blue, _layout->pink, uniform(-0.3f, 1.3f)) +
         Vec2(uniform(-150.0f, 150.0f), uniform(-200.0f, 150.0f));
     const float first = uniform(0.0f, 2.0f * PI);
     const float turn = uniform(0.4f, 2.6f) * (chance(0.5f) ? 1.0f : -1.0f);
@@ -494,8 +519,9 @@ std::vector<Vec2> StrokeSearch::curve()
 {
     const bool fromBlue = chance(0.5f);
     const Vec2 from =
-        (fromBlue ? _layout.blue : _layout.pink) + Vec2(uniform(-120.0f, 120.0f), uniform(-120.0f, 120.0f));
-    const Vec2 to = (fromBlue ? _layout.pink : _layout.blue) + Vec2(uniform(-200.0f, 200.0f), uniform(-150.0f, 100.0f));
+        (fromBlue ? _layout->blue : _layout->pink) + Vec2(uniform(-120.0f, 120.0f), uniform(-120.0f, 120.0f));
+    const Vec2 to =
+        (fromBlue ? _layout->pink : _layout->blue) + Vec2(uniform(-200.0f, 200.0f), uniform(-150.0f, 100.0f));
     const Vec2 control1 = lerp(from, to, 0.33f) + Vec2(uniform(-250.0f, 250.0f), uniform(-250.0f, 250.0f));
     const Vec2 control2 = lerp(from, to, 0.66f) + Vec2(uniform(-250.0f, 250.0f), uniform(-250.0f, 250.0f));
     std::vector<Vec2> points;
@@ -511,7 +537,7 @@ std::vector<Vec2> StrokeSearch::curve()
 // A V open upwards under a ball or between the balls.
 std::vector<Vec2> StrokeSearch::funnel()
 {
-    const Vec2 centre = chance(0.5f) ? aBall() : lerp(_layout.blue, _layout.pink, uniform(0.0f, 1.0f));
+    const Vec2 centre = chance(0.5f) ? aBall() : lerp(_layout->blue, _layout->pink, uniform(0.0f, 1.0f));
     const Vec2 bottom = centre + Vec2(uniform(-100.0f, 100.0f), -uniform(30.0f, 250.0f));
     const float width = uniform(40.0f, 300.0f);
     const float height = uniform(30.0f, 250.0f);
@@ -521,9 +547,9 @@ std::vector<Vec2> StrokeSearch::funnel()
 // A V or a straight catch below both balls, its ends by their sides towards each other.
 std::vector<Vec2> StrokeSearch::catchBetweenBalls()
 {
-    const bool blueLeft = _layout.blue.x <= _layout.pink.x;
-    const Vec2& left = blueLeft ? _layout.blue : _layout.pink;
-    const Vec2& right = blueLeft ? _layout.pink : _layout.blue;
+    const bool blueLeft = _layout->blue.x <= _layout->pink.x;
+    const Vec2& left = blueLeft ? _layout->blue : _layout->pink;
+    const Vec2& right = blueLeft ? _layout->pink : _layout->blue;
     const Vec2 leftEnd = left + Vec2(uniform(0.0f, 80.0f), -uniform(20.0f, 140.0f));
     const Vec2 rightEnd = right + Vec2(-uniform(0.0f, 80.0f), -uniform(20.0f, 140.0f));
     if (chance(0.4f)) {
@@ -554,8 +580,8 @@ std::vector<Vec2> StrokeSearch::weight()
 // presses what it lands on, off its middle as often as on it.
 std::vector<Vec2> StrokeSearch::heavyScribble()
 {
-    std::vector<platform::Rect> targets = _layout.movables;
-    targets.insert(targets.end(), _layout.switches.begin(), _layout.switches.end());
+    std::vector<platform::Rect> targets = _layout->movables;
+    targets.insert(targets.end(), _layout->switches.begin(), _layout->switches.end());
     const Vec2 ball = aBall();
     const platform::Rect target = !targets.empty() && chance(0.75f)
         ? targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(_random)]

@@ -5,6 +5,7 @@
 
 #include "platform/base/Vec2.h"
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
         const char* family = "";
         // The first stroke is a tap on the blue ball: it draws nothing and starts the stage.
         bool startedByTap = false;
+        // The strokes after the tap are placed by where the stage settled after it.
+        bool drawnOnSettledStage = false;
         std::vector<FingerStroke> strokes;
     };
 
@@ -36,8 +39,20 @@ public:
         unsigned int liftedFrames = 0;
     };
 
-    // The hint may be empty.
-    StrokeSearch(StageLayout layout, std::vector<HintStroke> hint, unsigned int seed);
+    // The stage after the starting tap once the balls have come to rest: its layout then and
+    // the frame.
+    struct Settled {
+        StageLayout layout;
+        unsigned int frame = 0;
+    };
+
+    // The settled stage may be unknown, the hint empty.
+    StrokeSearch(StageLayout start, std::optional<Settled> settled, std::vector<HintStroke> hint, unsigned int seed);
+    StrokeSearch(const StrokeSearch&) = delete;
+    StrokeSearch& operator=(const StrokeSearch&) = delete;
+
+    // The tap on the blue ball that starts some tries.
+    static FingerStroke startingTap(const platform::Vec2& blue);
 
     // The strokes the stage's hint draws; none for a stage without a hint.
     static std::vector<HintStroke> hintStrokes(int stageNumber);
@@ -66,7 +81,10 @@ private:
     Candidate catchAndPush();
     Candidate rampOffLedge();
     Candidate lever();
-    Candidate afterStartingTap(Candidate candidate);
+    // A starting tap, the candidate's strokes beginning earliest to latest frames after it.
+    Candidate afterStartingTap(Candidate candidate, float earliest, float latest);
+    // One to three strokes of any kind, or a catch and push, a ramp off a ledge or a lever.
+    Candidate drawn();
 
     std::vector<platform::Vec2> segment();
     std::vector<platform::Vec2> rampUnder(const platform::Vec2& ball);
@@ -81,7 +99,10 @@ private:
     std::vector<platform::Vec2> weight();
     std::vector<platform::Vec2> catchBetweenBalls();
 
-    StageLayout _layout;
+    StageLayout _start;
+    std::optional<Settled> _settled;
+    // The layout the strokes are placed by: the start's or the settled stage's.
+    const StageLayout* _layout = &_start;
     std::vector<HintStroke> _hint;
     int _hintTries = 0;
     std::mt19937 _random;

@@ -41,7 +41,7 @@ void BM_StageSolverTry_Goal100msCpu(benchmark::State& state)
             state.SkipWithError("a stage of the first area does not open");
             return;
         }
-        StrokeSearch search(StageLayout::of(play->level()), {}, static_cast<unsigned int>(tries));
+        StrokeSearch search(StageLayout::of(play->level()), std::nullopt, {}, static_cast<unsigned int>(tries));
         std::vector<platform::InputScript::Event> touches;
         for (const FingerStroke& stroke : search.next().strokes) {
             const std::vector<platform::InputScript::Event> events = stroke.events();
