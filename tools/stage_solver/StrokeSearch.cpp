@@ -441,8 +441,12 @@ std::vector<Vec2> StrokeSearch::oneShape(const char** family)
         *family = "weight";
         return weight();
     }
-    *family = "heavy";
-    return heavyScribble();
+    if (pick < 0.93f) {
+        *family = "heavy";
+        return heavyScribble();
+    }
+    *family = "heavy-pusher";
+    return heavyPusher();
 }
 
 std::vector<Vec2> StrokeSearch::segment()
@@ -575,19 +579,38 @@ std::vector<Vec2> StrokeSearch::weight()
     return path;
 }
 
+// A moving piece or a switch, or a ball's box.
+platform::Rect StrokeSearch::heavyTarget()
+{
+    std::vector<platform::Rect> targets = _layout->movables;
+    targets.insert(targets.end(), _layout->switches.begin(), _layout->switches.end());
+    const Vec2 ball = aBall();
+    return !targets.empty() && chance(0.75f)
+        ? targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(_random)]
+        : platform::Rect(ball.x - Ball::RADIUS, ball.y - Ball::RADIUS, 2.0f * Ball::RADIUS, 2.0f * Ball::RADIUS);
+}
+
 // A dense zigzag in a small box over a moving piece, a switch or a ball: the pen's mass grows
 // with the line's length, so the lump falls heavier than any plain stroke and tips or
 // presses what it lands on, off its middle as often as on it.
 std::vector<Vec2> StrokeSearch::heavyScribble()
 {
-    std::vector<platform::Rect> targets = _layout->movables;
-    targets.insert(targets.end(), _layout->switches.begin(), _layout->switches.end());
-    const Vec2 ball = aBall();
-    const platform::Rect target = !targets.empty() && chance(0.75f)
-        ? targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(_random)]
-        : platform::Rect(ball.x - Ball::RADIUS, ball.y - Ball::RADIUS, 2.0f * Ball::RADIUS, 2.0f * Ball::RADIUS);
+    const platform::Rect target = heavyTarget();
     return scribbleOver(
         Vec2(uniform(target.getMinX(), target.getMaxX()), target.getMaxY() + PEN_CLEARANCE + uniform(5.0f, 150.0f)));
+}
+
+// A tall dense zigzag standing beside a moving piece, a switch or a ball and leaning towards
+// it: it topples against it as a heavy pusher.
+std::vector<Vec2> StrokeSearch::heavyPusher()
+{
+    const platform::Rect target = heavyTarget();
+    const float side = chance(0.5f) ? 1.0f : -1.0f;
+    const Vec2 foot(edgeOf(target, side) + side * (PEN_CLEARANCE + uniform(0.0f, 60.0f)),
+                    target.getMinY() + PEN_CLEARANCE + uniform(0.0f, 0.5f) * target.size.height);
+    const float height = uniform(100.0f, 350.0f);
+    const Vec2 top = foot + Vec2(-side * uniform(0.0f, 0.6f) * height, height);
+    return scribbleAlong(foot, top, uniform(20.0f, 60.0f), static_cast<int>(height / uniform(12.0f, 30.0f)));
 }
 
 // A zigzag of a few to many rows in a small box whose bottom middle is given.
@@ -595,11 +618,18 @@ std::vector<Vec2> StrokeSearch::scribbleOver(const Vec2& bottom)
 {
     const float width = uniform(30.0f, 140.0f);
     const float height = uniform(24.0f, 110.0f);
-    const int rows = static_cast<int>(uniform(3.0f, 14.0f));
+    return scribbleAlong(bottom, bottom + Vec2(0.0f, height), width, static_cast<int>(uniform(3.0f, 14.0f)));
+}
+
+// Rows across the axis from one end to the other, the width long, joined end to end.
+std::vector<Vec2> StrokeSearch::scribbleAlong(const Vec2& from, const Vec2& to, float width, int rows)
+{
+    const Vec2 axis = to - from;
+    const Vec2 across = Vec2(-axis.y, axis.x) * (width / std::max(axis.length(), 1.0f));
     std::vector<Vec2> path;
     for (int row = 0; row <= rows; ++row) {
         const float side = row % 2 == 0 ? -0.5f : 0.5f;
-        path.push_back(bottom + Vec2(side * width, height * static_cast<float>(row) / static_cast<float>(rows)));
+        path.push_back(from + axis * (static_cast<float>(row) / static_cast<float>(std::max(rows, 1))) + across * side);
     }
     return path;
 }

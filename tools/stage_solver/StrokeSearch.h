@@ -19,9 +19,10 @@
 // whole. Where a ball rests on a ledge, ramps start past the ledge's edge (a line on the
 // ledge itself is a step the resting ball cannot climb), pushers stand on the ledge behind
 // it and bridges join the balls' ledges. Heavy scribbles fall onto the moving pieces and
-// switches, or onto the long end of a lever that throws a ball; the lever alone is a ramp
-// propped on a solid. Some tries start the stage with a tap on a ball first, which draws nothing, and
-// draw once the balls have fallen.
+// switches or topple against them, or fall onto the long end of a lever that throws a ball;
+// the lever alone is a ramp propped on a solid. Some tries start the stage with a tap on a
+// ball first, which draws nothing, and draw once the balls have fallen, some of them placed
+// by where the balls and pieces came to rest.
 class StrokeSearch {
 public:
     struct Candidate {
@@ -91,8 +92,12 @@ private:
     std::vector<platform::Vec2> pusher(const platform::Vec2& ball, const platform::Vec2& other);
     std::vector<platform::Vec2> bridge();
     std::vector<platform::Vec2> bridgeBetweenLedges();
+    platform::Rect heavyTarget();
     std::vector<platform::Vec2> heavyScribble();
+    std::vector<platform::Vec2> heavyPusher();
     std::vector<platform::Vec2> scribbleOver(const platform::Vec2& bottom);
+    std::vector<platform::Vec2> scribbleAlong(const platform::Vec2& from, const platform::Vec2& to, float width,
+                                              int rows);
     std::vector<platform::Vec2> bent();
     std::vector<platform::Vec2> curve();
     std::vector<platform::Vec2> funnel();
