@@ -36,8 +36,11 @@ Rect boxInLevel(const platform::Node* node, const platform::Node* level)
 
 void collect(const platform::Node* node, Level* level, StageLayout* layout)
 {
-    if (dynamic_cast<const Ball*>(node) != nullptr || dynamic_cast<const UserLineView*>(node) != nullptr ||
-        dynamic_cast<const CantTouchArea*>(node) != nullptr) {
+    if (dynamic_cast<const Ball*>(node) != nullptr || dynamic_cast<const UserLineView*>(node) != nullptr) {
+        return;
+    }
+    if (dynamic_cast<const CantTouchArea*>(node) != nullptr) {
+        layout->noDrawAreas.push_back(boxInLevel(node, level));
         return;
     }
     if (const platform::PhysicsBody* body = node->getPhysicsBody()) {
@@ -82,4 +85,10 @@ std::optional<Rect> StageLayout::ledgeUnder(const Vec2& ball) const
         }
     }
     return ledge;
+}
+
+bool StageLayout::drawable(const Vec2& point) const
+{
+    return std::none_of(noDrawAreas.begin(), noDrawAreas.end(),
+                        [&point](const Rect& area) { return area.containsPoint(point); });
 }

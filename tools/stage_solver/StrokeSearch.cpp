@@ -30,6 +30,8 @@ constexpr float LATEST_PUSH = 40.0f;
 // After a starting tap the strokes wait that long, while balls in the air fall to rest.
 constexpr float EARLIEST_AFTER_TAP = 40.0f;
 constexpr float LATEST_AFTER_TAP = 150.0f;
+// A candidate drawn mostly over no-draw areas is drawn anew that many times at most.
+constexpr int REDRAWS = 20;
 // Strokes placed by the settled stage start that many frames after it settled at most.
 constexpr float LATEST_AFTER_SETTLING = 30.0f;
 
@@ -343,6 +345,27 @@ Vec2 StrokeSearch::aBall()
 }
 
 StrokeSearch::Candidate StrokeSearch::next()
+{
+    Candidate candidate = anyCandidate();
+    for (int redraw = 0; redraw < REDRAWS && !mostlyDrawable(candidate); ++redraw) {
+        candidate = anyCandidate();
+    }
+    return candidate;
+}
+
+// Every stroke but a tap has at least half its finger's points outside the no-draw areas.
+bool StrokeSearch::mostlyDrawable(const Candidate& candidate) const
+{
+    return std::all_of(candidate.strokes.begin(), candidate.strokes.end(), [this](const FingerStroke& stroke) {
+        const std::vector<platform::InputScript::Event> events = stroke.events();
+        const auto drawn =
+            std::count_if(events.begin(), events.end(),
+                          [this](const platform::InputScript::Event& event) { return _start.drawable(event.point); });
+        return stroke.path.size() < 2 || 2 * drawn >= static_cast<long>(events.size());
+    });
+}
+
+StrokeSearch::Candidate StrokeSearch::anyCandidate()
 {
     // The hint as given, then after a starting tap, then shaken among the others.
     if (!_hint.empty() && (_hintTries < 2 || chance(0.3f))) {

@@ -58,6 +58,8 @@ public:
     // The strokes the stage's hint draws; none for a stage without a hint.
     static std::vector<HintStroke> hintStrokes(int stageNumber);
 
+    // A candidate whose drawn strokes lie mostly outside the no-draw areas, where the search
+    // finds one within a few redraws.
     Candidate next();
 
     // The first stroke's start: the opening has run by then.
@@ -82,6 +84,8 @@ private:
     Candidate catchAndPush();
     Candidate rampOffLedge();
     Candidate lever();
+    Candidate anyCandidate();
+    bool mostlyDrawable(const Candidate& candidate) const;
     // A starting tap, the candidate's strokes beginning earliest to latest frames after it.
     Candidate afterStartingTap(Candidate candidate, float earliest, float latest);
     // One to three strokes of any kind, or a catch and push, a ramp off a ledge or a lever.

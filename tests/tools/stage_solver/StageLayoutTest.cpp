@@ -1,5 +1,5 @@
 // The layout read from built story stages, against the stages' own lines: the ledge under a
-// ball, and the pieces that move or switch.
+// ball, and the pieces that move, switch or forbid drawing.
 #include "tools/stage_solver/StageLayout.h"
 #include "tools/stage_solver/HeadlessStageWorld.h"
 #include "tools/stage_solver/StagePlay.h"
@@ -83,7 +83,7 @@ TEST_F(StageLayoutTest, TheLedgeUnderABallIsTheNearestSolidTopBelowIt)
     }
 }
 
-TEST_F(StageLayoutTest, MovingPiecesAndSwitchesAreToldApartFromSolids)
+TEST_F(StageLayoutTest, MovingPiecesSwitchesAndNoDrawAreasAreToldApartFromSolids)
 {
     // The fork holding the blue ball moves once the play starts.
     const StageLayout fork = layoutOf(79);
@@ -98,6 +98,12 @@ TEST_F(StageLayoutTest, MovingPiecesAndSwitchesAreToldApartFromSolids)
     EXPECT_TRUE(posts.movables.empty());
     EXPECT_TRUE(posts.switches.empty());
     EXPECT_TRUE(anyHolds(posts.solids, Vec2(378.67f, 240.0f)));
+    // The no-draw area over the pit and the right ledge, the left side free.
+    const StageLayout pit = layoutOf(112);
+    EXPECT_TRUE(pit.drawable(Vec2(142.0f, 300.0f)));
+    EXPECT_FALSE(pit.drawable(Vec2(568.0f, 300.0f)));
+    EXPECT_FALSE(pit.drawable(pit.pink));
+    EXPECT_FALSE(anyHolds(pit.solids, Vec2(568.0f, 300.0f)));
 }
 
 } // namespace
