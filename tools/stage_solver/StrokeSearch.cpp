@@ -441,6 +441,10 @@ std::vector<Vec2> StrokeSearch::oneShape(const char** family)
         return pusher(blue ? _layout->blue : _layout->pink, blue ? _layout->pink : _layout->blue);
     }
     if (pick < 0.43f) {
+        if (!_layout->switches.empty() && chance(0.5f)) {
+            *family = "switch-ramp";
+            return rampToSwitch();
+        }
         *family = "bridge";
         return bridge();
     }
@@ -510,6 +514,16 @@ std::vector<Vec2> StrokeSearch::bridge()
 {
     const Vec2 from = _layout->blue + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
     const Vec2 to = _layout->pink + Vec2(uniform(-60.0f, 60.0f), uniform(-90.0f, 30.0f));
+    return {from, to};
+}
+
+// A slope from under a ball down to just over a switch: only a ball presses one.
+std::vector<Vec2> StrokeSearch::rampToSwitch()
+{
+    const platform::Rect& target =
+        _layout->switches[std::uniform_int_distribution<std::size_t>(0, _layout->switches.size() - 1)(_random)];
+    const Vec2 from = aBall() + Vec2(uniform(-60.0f, 60.0f), -(Ball::RADIUS + PEN_CLEARANCE + uniform(0.0f, 60.0f)));
+    const Vec2 to(target.getMidX() + uniform(-60.0f, 60.0f), target.getMaxY() + PEN_CLEARANCE + uniform(0.0f, 60.0f));
     return {from, to};
 }
 
@@ -602,18 +616,17 @@ std::vector<Vec2> StrokeSearch::weight()
     return path;
 }
 
-// A moving piece or a switch, or a ball's box.
+// A moving piece or a ball's box.
 platform::Rect StrokeSearch::heavyTarget()
 {
-    std::vector<platform::Rect> targets = _layout->movables;
-    targets.insert(targets.end(), _layout->switches.begin(), _layout->switches.end());
+    const std::vector<platform::Rect>& targets = _layout->movables;
     const Vec2 ball = aBall();
     return !targets.empty() && chance(0.75f)
         ? targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(_random)]
         : platform::Rect(ball.x - Ball::RADIUS, ball.y - Ball::RADIUS, 2.0f * Ball::RADIUS, 2.0f * Ball::RADIUS);
 }
 
-// A dense zigzag in a small box over a moving piece, a switch or a ball: the pen's mass grows
+// A dense zigzag in a small box over a moving piece or a ball: the pen's mass grows
 // with the line's length, so the lump falls heavier than any plain stroke and tips or
 // presses what it lands on, off its middle as often as on it.
 std::vector<Vec2> StrokeSearch::heavyScribble()
@@ -623,7 +636,7 @@ std::vector<Vec2> StrokeSearch::heavyScribble()
         Vec2(uniform(target.getMinX(), target.getMaxX()), target.getMaxY() + PEN_CLEARANCE + uniform(5.0f, 150.0f)));
 }
 
-// A tall dense zigzag standing beside a moving piece, a switch or a ball and leaning towards
+// A tall dense zigzag standing beside a moving piece or a ball and leaning towards
 // it: it topples against it as a heavy pusher.
 std::vector<Vec2> StrokeSearch::heavyPusher()
 {

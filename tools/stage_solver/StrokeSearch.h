@@ -18,11 +18,11 @@
 // then shaken a little among the others, also as the catch, or moved, turned and scaled as a
 // whole. Where a ball rests on a ledge, ramps start past the ledge's edge (a line on the
 // ledge itself is a step the resting ball cannot climb), pushers stand on the ledge behind
-// it and bridges join the balls' ledges. Heavy scribbles fall onto the moving pieces and
-// switches or topple against them, or fall onto the long end of a lever that throws a ball;
-// the lever alone is a ramp propped on a solid. Some tries start the stage with a tap on a
-// ball first, which draws nothing, and draw once the balls have fallen, some of them placed
-// by where the balls and pieces came to rest.
+// it and bridges join the balls' ledges, and slopes lead a ball onto a switch. Heavy
+// scribbles fall onto the moving pieces or topple against them, or fall onto the long end
+// of a lever that throws a ball; the lever alone is a ramp propped on a solid. Some tries
+// start the stage with a tap on a ball first, which draws nothing, and draw once the balls
+// have fallen, some of them placed by where the balls and pieces came to rest.
 class StrokeSearch {
 public:
     struct Candidate {
@@ -96,6 +96,8 @@ private:
     std::vector<platform::Vec2> pusher(const platform::Vec2& ball, const platform::Vec2& other);
     std::vector<platform::Vec2> bridge();
     std::vector<platform::Vec2> bridgeBetweenLedges();
+    // The stage must have a switch.
+    std::vector<platform::Vec2> rampToSwitch();
     platform::Rect heavyTarget();
     std::vector<platform::Vec2> heavyScribble();
     std::vector<platform::Vec2> heavyPusher();
