@@ -176,13 +176,7 @@ StrokeSearch::Candidate StrokeSearch::catchAndPush()
         candidate = shakenHint(uniform(0.0f, 15.0f), Warp());
         candidate.family = "hint-push";
     } else {
-        FingerStroke catchStroke;
-        catchStroke.path = catchBetweenBalls();
-        for (Vec2& point : catchStroke.path) {
-            point = inDrawableArea(point);
-        }
-        catchStroke.startFrame = FIRST_FRAME;
-        candidate.strokes.push_back(catchStroke);
+        candidate.strokes.push_back(drawnFrom(catchBetweenBalls(), FIRST_FRAME));
         candidate.family = "catch-push";
     }
     // Most tries push both balls, the others one of them.
@@ -195,14 +189,9 @@ StrokeSearch::Candidate StrokeSearch::catchAndPush()
         pushes.emplace_back(_layout->pink, _layout->blue);
     }
     for (const auto& [ball, other] : pushes) {
-        FingerStroke push;
-        push.path = pusher(ball, other);
-        for (Vec2& point : push.path) {
-            point = inDrawableArea(point);
-        }
-        push.startFrame =
+        const unsigned int start =
             candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_PUSH));
-        candidate.strokes.push_back(push);
+        candidate.strokes.push_back(drawnFrom(pusher(ball, other), start));
     }
     return candidate;
 }
@@ -220,7 +209,7 @@ StrokeSearch::Candidate StrokeSearch::rampOffLedge()
     const std::optional<platform::Rect> ledge = _layout->ledgeUnder(ball);
     if (!ledge) {
         candidate.family = "ramp";
-        candidate.strokes.push_back({rampUnder(ball), FIRST_FRAME});
+        candidate.strokes.push_back(drawnFrom(rampUnder(ball), FIRST_FRAME));
         return candidate;
     }
     const float side = (other.x >= ball.x) == chance(0.8f) ? 1.0f : -1.0f;
@@ -228,32 +217,23 @@ StrokeSearch::Candidate StrokeSearch::rampOffLedge()
                    ledge->getMaxY() - uniform(0.0f, 50.0f));
     const float length = uniform(80.0f, 500.0f);
     const Vec2 bottom = top + Vec2(side * length, -uniform(0.1f, 1.2f) * length);
-    FingerStroke ramp;
-    ramp.path = {top, bottom};
+    std::vector<Vec2> ramp = {top, bottom};
     // A ball still falling onto its ledge may land on a ramp above the ledge that runs down
     // to the edge.
     const float fall = ball.y - Ball::RADIUS - PEN_CLEARANCE - (ledge->getMaxY() + PEN_CLEARANCE);
     if (fall > PEN_CLEARANCE && chance(0.5f)) {
         const Vec2 under(ball.x - side * uniform(0.0f, 150.0f),
                          ball.y - Ball::RADIUS - PEN_CLEARANCE - uniform(0.0f, fall));
-        ramp.path = {under, Vec2(edgeOf(*ledge, side), ledge->getMaxY() + PEN_CLEARANCE + uniform(0.0f, 20.0f))};
+        ramp = {under, Vec2(edgeOf(*ledge, side), ledge->getMaxY() + PEN_CLEARANCE + uniform(0.0f, 20.0f))};
     }
     if (chance(0.4f)) {
-        ramp.path.push_back(ramp.path.back() + Vec2(side * uniform(40.0f, 200.0f), uniform(20.0f, 200.0f)));
+        ramp.push_back(ramp.back() + Vec2(side * uniform(40.0f, 200.0f), uniform(20.0f, 200.0f)));
     }
-    for (Vec2& point : ramp.path) {
-        point = inDrawableArea(point);
-    }
-    ramp.startFrame = FIRST_FRAME;
-    candidate.strokes.push_back(ramp);
+    candidate.strokes.push_back(drawnFrom(ramp, FIRST_FRAME));
     if (chance(0.6f)) {
-        FingerStroke push;
-        push.path = pusher(ball, ball + Vec2(side, 0.0f));
-        for (Vec2& point : push.path) {
-            point = inDrawableArea(point);
-        }
-        push.startFrame = ramp.endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_PUSH));
-        candidate.strokes.push_back(push);
+        const unsigned int start =
+            candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(uniform(0.0f, LATEST_PUSH));
+        candidate.strokes.push_back(drawnFrom(pusher(ball, ball + Vec2(side, 0.0f)), start));
     }
     return candidate;
 }
@@ -288,21 +268,15 @@ StrokeSearch::Candidate StrokeSearch::lever()
     const Vec2 shortEnd = ball + Vec2(uniform(-30.0f, 30.0f), -(Ball::RADIUS + PEN_CLEARANCE + uniform(0.0f, 30.0f)));
     const Vec2 overPivot = pivot + Vec2(0.0f, PEN_CLEARANCE + 2.0f);
     const Vec2 longEnd = shortEnd + (overPivot - shortEnd) * uniform(1.0f, 3.0f);
-    FingerStroke lever;
-    lever.path = {inDrawableArea(shortEnd), inDrawableArea(longEnd)};
-    lever.startFrame = FIRST_FRAME;
-    candidate.strokes = {lever};
+    candidate.strokes.push_back(drawnFrom({shortEnd, longEnd}, FIRST_FRAME));
     candidate.family = "propped-ramp";
     if (chance(0.4f)) {
         return candidate;
     }
-    FingerStroke weight;
-    weight.path = scribbleOver(longEnd + Vec2(uniform(-40.0f, 40.0f), uniform(30.0f, 250.0f)));
-    for (Vec2& point : weight.path) {
-        point = inDrawableArea(point);
-    }
-    weight.startFrame = lever.endFrame() + 1 + static_cast<unsigned int>(uniform(20.0f, LATEST_SETTLED_STROKE));
-    candidate.strokes.push_back(weight);
+    const unsigned int start =
+        candidate.strokes.back().endFrame() + 1 + static_cast<unsigned int>(uniform(20.0f, LATEST_SETTLED_STROKE));
+    candidate.strokes.push_back(
+        drawnFrom(scribbleOver(longEnd + Vec2(uniform(-40.0f, 40.0f), uniform(30.0f, 250.0f))), start));
     candidate.family = "catapult";
     return candidate;
 }
@@ -332,6 +306,14 @@ bool StrokeSearch::chance(float probability)
 Vec2 StrokeSearch::inDrawableArea(Vec2 point) const
 {
     return {std::clamp(point.x, LEFT, RIGHT), std::clamp(point.y, BOTTOM, TOP)};
+}
+
+FingerStroke StrokeSearch::drawnFrom(std::vector<Vec2> path, unsigned int startFrame) const
+{
+    for (Vec2& point : path) {
+        point = inDrawableArea(point);
+    }
+    return {std::move(path), startFrame};
 }
 
 Vec2 StrokeSearch::anywhere()
@@ -407,12 +389,7 @@ StrokeSearch::Candidate StrokeSearch::drawn()
     const int count = strokes < 0.65f ? 1 : (strokes < 0.9f ? 2 : 3);
     unsigned int start = FIRST_FRAME;
     for (int i = 0; i < count; ++i) {
-        FingerStroke stroke;
-        stroke.path = oneShape(&candidate.family);
-        for (Vec2& point : stroke.path) {
-            point = inDrawableArea(point);
-        }
-        stroke.startFrame = start;
+        const FingerStroke stroke = drawnFrom(oneShape(&candidate.family), start);
         const float wait =
             chance(0.6f) ? uniform(0.0f, LATEST_NEXT_STROKE) : uniform(LATEST_NEXT_STROKE, LATEST_SETTLED_STROKE);
         start = stroke.endFrame() + 1 + static_cast<unsigned int>(wait);

@@ -69,6 +69,8 @@ private:
     float uniform(float low, float high);
     bool chance(float probability);
     platform::Vec2 inDrawableArea(platform::Vec2 point) const;
+    // The path, kept within the drawable area, drawn from that frame on.
+    FingerStroke drawnFrom(std::vector<platform::Vec2> path, unsigned int startFrame) const;
     platform::Vec2 anywhere();
     // One ball, either.
     platform::Vec2 aBall();
