@@ -2,13 +2,12 @@
 
 #include "tools/stage_solver/FingerStroke.h"
 #include "tools/stage_solver/SolutionScript.h"
+#include "tools/stage_solver/StageLayout.h"
 #include "tools/stage_solver/StagePlay.h"
 #include "tools/stage_solver/StrokeSearch.h"
 
-#include "game/system/Ball.h"
-#include "game/system/Level.h"
-
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,21 @@ bool clears(int stageNumber, const std::vector<platform::InputScript::Event>& ev
     return play != nullptr && play->play(events).outcome == StagePlay::Outcome::CLEARED;
 }
 
+// The stage after the starting tap alone, once the balls have rested; unknown when it ends
+// the play.
+std::optional<StrokeSearch::Settled> settledAfterTap(int stageNumber, const platform::Vec2& blue)
+{
+    std::unique_ptr<StagePlay> play = StagePlay::open(stageNumber);
+    if (play == nullptr) {
+        return std::nullopt;
+    }
+    const StagePlay::Result result = play->play(StrokeSearch::startingTap(blue).events());
+    if (result.outcome != StagePlay::Outcome::TIMED_OUT) {
+        return std::nullopt;
+    }
+    return StrokeSearch::Settled {StageLayout::of(play->level()), result.frames};
+}
+
 } // namespace
 
 StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsigned int seed, int round)
@@ -34,11 +48,12 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
     if (first == nullptr) {
         return answer;
     }
-    const std::vector<Ball*>& balls = first->level()->getBalls();
-    StrokeSearch search(
-        balls.front()->getPosition(), balls.back()->getPosition(), StrokeSearch::hintStrokes(stageNumber),
-        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u + static_cast<unsigned int>(round));
+    StageLayout start = StageLayout::of(first->level());
     first.reset();
+    std::optional<StrokeSearch::Settled> settled = settledAfterTap(stageNumber, start.blue);
+    StrokeSearch search(std::move(start), std::move(settled), StrokeSearch::hintStrokes(stageNumber),
+                        (seed * 7919u + static_cast<unsigned int>(stageNumber)) * 104729u +
+                            static_cast<unsigned int>(round));
     const double deadline = cpuSecondsUsed() + cpuSeconds;
     while (answer.tries < TRIES_PER_ROUND && cpuSecondsUsed() < deadline) {
         const StrokeSearch::Candidate candidate = search.next();
@@ -57,7 +72,8 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
         ++answer.tries;
         if (clears(stageNumber, kept.getEvents()) && clears(stageNumber, kept.getEvents())) {
             answer.solved = true;
-            answer.family = std::string(candidate.startedByTap ? "tap-" : "") + candidate.family;
+            answer.family = std::string(candidate.startedByTap ? "tap-" : "") +
+                (candidate.drawnOnSettledStage ? "settled-" : "") + candidate.family;
             answer.script = script;
             return answer;
         }

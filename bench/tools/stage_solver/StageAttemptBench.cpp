@@ -6,11 +6,9 @@
 // CPU a stage; at most 0.1 s a try leaves room for 1500 tries a stage.
 #include "bench/support/ThreadClock.h"
 #include "tools/stage_solver/HeadlessStageWorld.h"
+#include "tools/stage_solver/StageLayout.h"
 #include "tools/stage_solver/StagePlay.h"
 #include "tools/stage_solver/StrokeSearch.h"
-
-#include "game/system/Ball.h"
-#include "game/system/Level.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,9 +41,7 @@ void BM_StageSolverTry_Goal100msCpu(benchmark::State& state)
             state.SkipWithError("a stage of the first area does not open");
             return;
         }
-        const std::vector<Ball*>& balls = play->level()->getBalls();
-        StrokeSearch search(balls.front()->getPosition(), balls.back()->getPosition(), {},
-                            static_cast<unsigned int>(tries));
+        StrokeSearch search(StageLayout::of(play->level()), std::nullopt, {}, static_cast<unsigned int>(tries));
         std::vector<platform::InputScript::Event> touches;
         for (const FingerStroke& stroke : search.next().strokes) {
             const std::vector<platform::InputScript::Event> events = stroke.events();
