@@ -24,6 +24,11 @@ std::vector<std::string> LevelSelectSceneData::getSpriteFramesFiles() const
     return files;
 }
 
+std::vector<std::string> LevelSelectSceneData::getSpriteFramesFilesReadOnLookUp() const
+{
+    return {sprite::plistNameFromType(sprite::BUILDER_POPUP)};
+}
+
 std::vector<std::string> LevelSelectSceneData::getSEFiles() const
 {
     std::vector<std::string> files;

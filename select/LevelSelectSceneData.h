@@ -16,6 +16,8 @@ public:
     const stage::Index& getIndex() const { return _index; }
 
     std::vector<std::string> getSpriteFramesFiles() const override;
+    // The user-stage popups' sheet: only those popups show it.
+    std::vector<std::string> getSpriteFramesFilesReadOnLookUp() const override;
     std::vector<std::string> getSEFiles() const override;
 
 private:

@@ -8,6 +8,8 @@
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/EventListenerKeyboard.h"
 
+#include <algorithm>
+
 namespace zf {
 namespace core {
 
@@ -83,8 +85,13 @@ void Scene::loadResources() const
     if (sceneData == nullptr) {
         return;
     }
+    const std::vector<std::string> readOnLookUp = sceneData->getSpriteFramesFilesReadOnLookUp();
     for (const std::string& file : sceneData->getSpriteFramesFiles()) {
-        SpriteFrameManager::getInstance()->addSpriteFrames(file);
+        if (std::find(readOnLookUp.begin(), readOnLookUp.end(), file) != readOnLookUp.end()) {
+            SpriteFrameManager::getInstance()->deferSpriteFrames(file);
+        } else {
+            SpriteFrameManager::getInstance()->addSpriteFrames(file);
+        }
     }
     for (const std::string& file : sceneData->getBGMFiles()) {
         SoundManager::getInstance()->preloadBGM(file);

@@ -10,6 +10,11 @@ std::vector<std::string> SceneData::getSpriteFramesFiles() const
     return {};
 }
 
+std::vector<std::string> SceneData::getSpriteFramesFilesReadOnLookUp() const
+{
+    return {};
+}
+
 std::vector<std::string> SceneData::getBGMFiles() const
 {
     return {};

@@ -16,6 +16,9 @@ public:
     ~SceneData() override = 0;
 
     virtual std::vector<std::string> getSpriteFramesFiles() const;
+    // Those of the sheets above that are read only when a frame no loaded sheet holds is
+    // first looked up (see SpriteFrameManager::deferSpriteFrames): sheets seldom shown.
+    virtual std::vector<std::string> getSpriteFramesFilesReadOnLookUp() const;
     virtual std::vector<std::string> getBGMFiles() const;
     virtual std::vector<std::string> getSEFiles() const;
 };

@@ -41,6 +41,11 @@ std::vector<std::string> GameResultSceneData::getSpriteFramesFiles() const
     return files;
 }
 
+std::vector<std::string> GameResultSceneData::getSpriteFramesFilesReadOnLookUp() const
+{
+    return {sprite::plistNameFromType(sprite::HOME_SCENE)};
+}
+
 std::vector<std::string> GameResultSceneData::getSEFiles() const
 {
     std::vector<std::string> effects = AbstractGameResultSceneData::getSEFiles();

@@ -19,6 +19,8 @@ public:
 
     // The base sheets, then "home_scene" and "pen_hint".
     std::vector<std::string> getSpriteFramesFiles() const override;
+    // "home_scene": of the result, only the pen hints show a picture of it.
+    std::vector<std::string> getSpriteFramesFilesReadOnLookUp() const override;
     // The base sounds, then "se_ball_appear" and "se_coin" twice.
     std::vector<std::string> getSEFiles() const override;
 

@@ -42,9 +42,11 @@ public:
         }
     }
     std::vector<std::string> getSpriteFramesFiles() const override { return _sheets; }
+    std::vector<std::string> getSpriteFramesFilesReadOnLookUp() const override { return readOnLookUp; }
     std::vector<std::string> getBGMFiles() const override { return music; }
     std::vector<std::string> getSEFiles() const override { return effects; }
 
+    std::vector<std::string> readOnLookUp;
     std::vector<std::string> music;
     std::vector<std::string> effects;
 
@@ -242,6 +244,35 @@ TEST_F(SceneTest, SheetSharedByTheOutgoingAndIncomingSceneStaysLoaded)
     director->replaceScene(TestScene::create());
     runFrames(1);
     EXPECT_FALSE(cached("icon.png"));
+}
+
+TEST_F(SceneTest, SheetReadOnLookUpWaitsForItsFirstFrameAndLeavesWithTheScene)
+{
+    SpriteSheetFiles sheets;
+    const auto loaded = [](const std::string& plist) {
+        return platform::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(plist);
+    };
+    struct Case {
+        const char* name;
+        bool lookedUp;
+    };
+    for (const Case& test : {Case {"looked up while shown", true}, Case {"never looked up", false}}) {
+        SCOPED_TRACE(test.name);
+        SheetData* data = SheetData::create({"res/texture/icons.plist", "loose.plist"});
+        data->readOnLookUp = {"loose.plist"};
+        run(TestScene::create(data));
+        EXPECT_TRUE(loaded("res/texture/icons.plist"));
+        EXPECT_FALSE(loaded("loose.plist")) << "read only when a frame of it is wanted";
+        if (test.lookedUp) {
+            EXPECT_TRUE(cached("loose.png"));
+            EXPECT_TRUE(loaded("loose.plist"));
+        }
+
+        director->replaceScene(TestScene::create());
+        runFrames(1);
+        EXPECT_FALSE(loaded("res/texture/icons.plist"));
+        EXPECT_FALSE(cached("loose.png")) << "the scene's exit drops the sheet, read or not";
+    }
 }
 
 TEST_F(SceneTest, SoundsLoadInListOrderAtSetupAndUnloadAtExit)
