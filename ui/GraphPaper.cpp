@@ -1,6 +1,7 @@
 #include "ui/GraphPaper.h"
 
 #include "platform/render/DrawNode.h"
+#include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -10,7 +11,10 @@
 #include "platform/scene/GLView.h"
 #include "ui/GraphPaperTextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -37,6 +41,38 @@ Color3B colorOf(const std::map<GraphPaper::Type, Color3B>& colors, GraphPaper::T
 {
     const auto found = colors.find(type);
     return found != colors.end() ? found->second : Color3B::WHITE;
+}
+
+struct PaperRect {
+    Color3B color;
+    float x, y, width, height;
+};
+
+// The opaque rectangles of a w x h paper, bottom-up: the paper, then its grid lines.
+std::vector<PaperRect> paperRects(float w, float h, int spacing, GraphPaper::Type type)
+{
+    std::vector<PaperRect> rects {{colorOf(GraphPaper::PAPER_COLORS, type), 0, 0, w, h}};
+    if (spacing <= 0) {
+        return rects;
+    }
+    const auto s = static_cast<float>(spacing);
+    const Color3B line = colorOf(GraphPaper::LINE_COLORS, type);
+    for (float y = s; y < h; y += s) {
+        rects.push_back({line, 0, y, w, 1});
+    }
+    if (hasPlainGrid(type)) {
+        for (float x = s; x < w; x += s) {
+            rects.push_back({line, x, 0, 1, h});
+        }
+    } else {
+        for (float x = w / 2; x < w; x += s) {
+            rects.push_back({line, x, 0, 1, h});
+        }
+        for (float x = w / 2 - s; x > 0; x -= s) {
+            rects.push_back({line, x, 0, 1, h});
+        }
+    }
+    return rects;
 }
 } // namespace
 
@@ -100,11 +136,16 @@ bool GraphPaper::initWithSize(const Size& size, int spacing, Type type)
         } else {
             _renderMode = DESIGN_RESOLUTION;
         }
-        RenderTexture* texture = createNewGraphPaper(drawingSize, drawingSpacing, type);
-        if (_renderMode == DEVICE_RESOLUTION) {
-            texture = recreateForFittingResolution(texture, size, type);
+        if (_renderMode != DEVICE_RESOLUTION && hasPlainGrid(type)) {
+            // Opaque rectangles on whole pixels: filled as drawing them would, without drawing.
+            image = cache->set(key, createPlainGridImage(drawingSize, drawingSpacing, type));
+        } else {
+            RenderTexture* texture = createNewGraphPaper(drawingSize, drawingSpacing, type);
+            if (_renderMode == DEVICE_RESOLUTION) {
+                texture = recreateForFittingResolution(texture, size, type);
+            }
+            image = cache->set(key, texture);
         }
-        image = cache->set(key, texture);
     }
     if (image == nullptr) {
         return false;
@@ -139,33 +180,51 @@ RenderTexture* GraphPaper::createNewGraphPaper(const Size& size, int spacing, Ty
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     const auto s = static_cast<float>(spacing);
-    const Color3B line = colorOf(LINE_COLORS, type);
 
     texture->beginWithClear(1, 1, 1, 0);
-    visitRect(colorOf(PAPER_COLORS, type), 0, 0, w, h);
-    if (spacing > 0) {
-        for (float y = s; y < h; y += s) {
-            visitRect(line, 0, y, w, 1);
-        }
-        if (hasPlainGrid(type)) {
-            for (float x = s; x < w; x += s) {
-                visitRect(line, x, 0, 1, h);
-            }
-        } else {
-            for (float x = w / 2; x < w; x += s) {
-                visitRect(line, x, 0, 1, h);
-            }
-            for (float x = w / 2 - s; x > 0; x -= s) {
-                visitRect(line, x, 0, 1, h);
-            }
-            const float distance = s * MARK_DISTANCE_SPACINGS;
-            for (const float x : {w / 2 - distance, w / 2, w / 2 + distance}) {
-                visitNode(drawCircleAndSegments(Vec2(x, h / 2), spacing, type));
-            }
+    for (const PaperRect& rect : paperRects(w, h, spacing, type)) {
+        visitRect(rect.color, rect.x, rect.y, rect.width, rect.height);
+    }
+    if (spacing > 0 && !hasPlainGrid(type)) {
+        const float distance = s * MARK_DISTANCE_SPACINGS;
+        for (const float x : {w / 2 - distance, w / 2, w / 2 + distance}) {
+            visitNode(drawCircleAndSegments(Vec2(x, h / 2), spacing, type));
         }
     }
     texture->end();
     return texture;
+}
+
+Image* GraphPaper::createPlainGridImage(const Size& size, int spacing, Type type)
+{
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (width <= 0 || height <= 0 || !hasPlainGrid(type)) {
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // The pixels whose centres a rectangle covers, as the rasteriser fills them.
+    const auto covered = [](float from, float length, int limit) {
+        return std::pair<int, int>(std::clamp(static_cast<int>(std::ceil(from - 0.5f)), 0, limit),
+                                   std::clamp(static_cast<int>(std::ceil(from + length - 0.5f)), 0, limit));
+    };
+    for (const PaperRect& rect : paperRects(static_cast<float>(width), static_cast<float>(height), spacing, type)) {
+        const auto [x0, x1] = covered(rect.x, rect.width, width);
+        const auto [y0, y1] = covered(rect.y, rect.height, height);
+        for (int y = y0; y < y1; ++y) {
+            // Top row first: the rectangles count rows from the bottom.
+            std::uint8_t* row = pixels.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
+            for (int x = x0; x < x1; ++x) {
+                std::uint8_t* texel = row + static_cast<std::size_t>(x) * 4;
+                texel[0] = rect.color.r;
+                texel[1] = rect.color.g;
+                texel[2] = rect.color.b;
+                texel[3] = 255;
+            }
+        }
+    }
+    auto* image = new Image();
+    return autoreleaseIfInitialized(image, image->initWithRawData(std::move(pixels), width, height, true));
 }
 
 void GraphPaper::visitRect(const Color3B& color, float x, float y, float width, float height)

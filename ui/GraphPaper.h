@@ -8,12 +8,14 @@
 
 namespace platform {
 class DrawNode;
+class Image;
 class RenderTexture;
 class Sprite;
 } // namespace platform
 
-// The squared-paper background. Each distinct paper (size, spacing, type) is drawn
-// once into a render texture and kept as a PNG file by GraphPaperTextureCache.
+// The squared-paper background. Each distinct paper (size, spacing, type) is made once,
+// filled on the CPU or drawn into a render texture, and kept as a PNG file by
+// GraphPaperTextureCache.
 class GraphPaper : public platform::Node, private zf::core::Uncopyable {
 public:
     enum Type : int {
@@ -48,6 +50,9 @@ public:
     void setAdjustedY(float dy);
 
     platform::RenderTexture* createNewGraphPaper(const platform::Size& size, int spacing, Type type);
+    // The plain grid of the types that have one (others: null) as createNewGraphPaper draws
+    // it, filled on the CPU, top row first; autoreleased.
+    platform::Image* createPlainGridImage(const platform::Size& size, int spacing, Type type);
     platform::DrawNode* drawCircleAndSegments(const platform::Vec2& centre, int spacing, Type type);
     platform::RenderTexture* recreateForFittingResolution(platform::RenderTexture* texture, const platform::Size& size,
                                                           Type type);

@@ -4,6 +4,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
 #include "platform/storage/FileUtils.h"
 
 #include <cstdio>
@@ -12,16 +13,17 @@
 using namespace platform;
 
 namespace {
-Sprite* loadSprite(const std::string& path)
+Sprite* linearlyFiltered(Sprite* sprite)
 {
-    if (!FileUtils::getInstance()->isFileExist(path)) {
-        return nullptr;
-    }
-    Sprite* sprite = Sprite::create(path);
     if (sprite != nullptr) {
         sprite->getTexture()->setAntiAliasTexParameters();
     }
     return sprite;
+}
+
+Sprite* loadSprite(const std::string& path)
+{
+    return FileUtils::getInstance()->isFileExist(path) ? linearlyFiltered(Sprite::create(path)) : nullptr;
 }
 } // namespace
 
@@ -47,13 +49,33 @@ std::string GraphPaperTextureCache::getFilePath(const std::string& key) const
 Sprite* GraphPaperTextureCache::get(const std::string& key) const
 {
     const std::string path = getFilePath(key);
-    ImageFileWriter::getInstance()->waitUntilWritten(path);
+    ImageFileWriter* writer = ImageFileWriter::getInstance();
+    // The pixels of a file on its way are already in the texture cache.
+    Texture2D* writing = writer->isWriting(path) ? TextureCache::getInstance()->getTextureForKey(path) : nullptr;
+    if (writing != nullptr) {
+        return linearlyFiltered(Sprite::createWithTexture(writing));
+    }
+    writer->waitUntilWritten(path);
     return loadSprite(path);
 }
 
 bool GraphPaperTextureCache::exists(const std::string& key) const
 {
     return get(key) != nullptr;
+}
+
+Sprite* GraphPaperTextureCache::set(const std::string& key, Image* picture)
+{
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    const std::string path = getFilePath(key);
+    Texture2D* texture = TextureCache::getInstance()->addImage(picture, path);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    ImageFileWriter::getInstance()->write(*picture, path, false);
+    return linearlyFiltered(Sprite::createWithTexture(texture));
 }
 
 Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* texture)
@@ -67,16 +89,17 @@ Sprite* GraphPaperTextureCache::set(const std::string& key, RenderTexture* textu
         return nullptr;
     }
     drawn->setFlippedY(true);
-    // Held until the save has run, or until the queued save is dropped unrun.
+    // Held until the pixels are read, or until the queued read is dropped unrun.
     drawn->retain();
     const std::shared_ptr<Sprite> held(drawn, [](Sprite* sprite) { sprite->release(); });
-    texture->saveToFileInBackground(key + ".png", true, [held](RenderTexture*, const std::string& path) {
+    texture->saveToFileInBackground(key + ".png", true, [held](Texture2D* cached) {
         Node* parent = held->getParent();
-        Sprite* loaded = parent != nullptr ? loadSprite(path) : nullptr;
-        if (loaded != nullptr) {
-            loaded->setPosition(held->getPosition());
-            loaded->setName(held->getName());
-            parent->addChild(loaded, held->getLocalZOrder());
+        Sprite* shown =
+            parent != nullptr && cached != nullptr ? linearlyFiltered(Sprite::createWithTexture(cached)) : nullptr;
+        if (shown != nullptr) {
+            shown->setPosition(held->getPosition());
+            shown->setName(held->getName());
+            parent->addChild(shown, held->getLocalZOrder());
             held->removeFromParent();
         }
     });

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace platform {
+class Image;
 class RenderTexture;
 class Sprite;
 } // namespace platform
@@ -23,13 +24,18 @@ public:
     std::string getKey(const platform::Size& size, int spacing, GraphPaper::Type type) const;
     std::string getFilePath(const std::string& key) const;
     // A new sprite over the key's file, linearly filtered; null when it cannot be loaded.
-    // A write of the file still under way is waited for.
+    // While the file is being written, over the texture its pixels came from, kept in the
+    // texture cache (a write under way without that texture is waited for).
     platform::Sprite* get(const std::string& key) const;
     bool exists(const std::string& key) const;
     // A sprite showing the texture at once; the texture is read when the renderer next
-    // runs and written under the key off the engine thread; after the first render that
-    // finds it written, a sprite still shown is swapped for one over the file.
+    // runs, kept in the engine's texture cache under the key's file and written there off
+    // the engine thread; a sprite still shown is then swapped for one over the cached
+    // texture, upright, as loading the file would give it.
     platform::Sprite* set(const std::string& key, platform::RenderTexture* texture);
+    // A sprite over the picture (top row first), its texture kept in the engine's texture
+    // cache under the key's file and written there off the engine thread.
+    platform::Sprite* set(const std::string& key, platform::Image* picture);
 
 private:
     GraphPaperTextureCache() = default;

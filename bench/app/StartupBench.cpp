@@ -1,19 +1,20 @@
 // Start-up of the game program to its first title frame, against the engine alone
 // starting with an empty scene; both headless, each a fresh process. The cold start has
-// an empty data folder every time (the grid papers are drawn and saved); the warm start
+// an empty data folder every time (the grid papers are made and saved); the warm start
 // finds the folder that an untimed first run filled.
 //
 // Goals: the cold start to the first title frame at most 0.3 s, and its CPU time at most
 // 2.5 times the engine alone's (cpu_ratio beside goal_ratio, the two run by turns).
-// Last measured (15 cores, loaded, so above the figures at load 1): the engine alone 76 ms
-// of CPU, the cold start 299 ms (cpu_ratio 3.8, 5.5 before the frame's covering colour layer
-// became its clear, the popup and festival sheets waited for the title to show and the
-// cross-fade drew the outgoing scene straight onto the frame), the warm start 285 ms. What is
-// left of the cold start's CPU: the GL context and Mesa's loading, as for the engine alone
-// (about a quarter), the sheets the splash and the title show, decoded and uploaded (about
-// 12 %), the 55 frames' rasterising (about 10 %), the grid papers drawn, written and read
-// back (about 10 %), the local service's certificate and TLS handshakes (about 6 %), loading
-// the network libraries (about 5 %), the first shader builds (about 5 %).
+// Last measured (15 cores, loaded, so above the figures at load 1): the engine alone 84 to
+// 92 ms of CPU, the cold start 249 to 282 ms (cpu_ratio 2.7 to 2.9; 3.9 before the HTTP client
+// offered X25519 ahead of the system's P-384, plain grid papers were filled on the CPU
+// instead of drawn and read back, and frames that repeat the picture shown were left
+// undrawn), the warm start 213 ms. What is left of the cold start's CPU: the GL context and
+// Mesa's loading, as for the engine alone (about a quarter), loading the libraries, the
+// network ones (27 of them come with libcurl) among them (about a tenth), the sheets the
+// splash and the title show, decoded and uploaded, the first frames' shader builds, the
+// grid papers' PNG files written, the title music decoded, the certificate and the three
+// requests made before the title.
 #include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>

@@ -159,8 +159,14 @@ bool DesktopRunner::setUp(std::string* error)
     Director* director = Director::getInstance();
     director->setOpenGLView(_view);
     _glHost = std::make_unique<GLRenderHost>(_surface);
+    _glHost->setLeavesUnchangedFramesUndrawn(true);
     _renderHost = std::make_unique<RunnerRenderHost>(_glHost.get());
     _renderHost->setBeforePresent([this] { writeScreenshots(_frame); });
+    _renderHost->setReadsFrame([this] {
+        const auto due = [this](const RunnerOptions::FrameOutput& output) { return output.frame == _frame; };
+        return !_thumbnailRequests.empty() || (_standIns != nullptr && _standIns->video().isRecording()) ||
+            std::any_of(_options.screenshots.begin(), _options.screenshots.end(), due);
+    });
     // Thumbnails and the replay show the game, without the stand-ins' cards over it.
     _renderHost->setAfterScene([this] {
         fillThumbnails();

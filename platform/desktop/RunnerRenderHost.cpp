@@ -28,6 +28,9 @@ Renderer* RunnerRenderHost::beginFrame()
 {
     _frameStart = std::chrono::steady_clock::now();
     _frameCpuStart = threadCpuSeconds();
+    if (_readsFrame && _readsFrame()) {
+        _host->readNextFrame();
+    }
     return _host->beginFrame();
 }
 

@@ -26,6 +26,8 @@ public:
     void setBeforePresent(std::function<void()> callback) { _beforePresent = std::move(callback); }
     // Runs once the scene is drawn, before the overlay.
     void setAfterScene(std::function<void()> callback) { _afterScene = std::move(callback); }
+    // Asked as each frame begins: true when the runner reads that frame back.
+    void setReadsFrame(std::function<bool()> reads) { _readsFrame = std::move(reads); }
     // Drawn over every scene while it has children; not owned.
     void setOverlay(Node* overlay) { _overlay = overlay; }
 
@@ -41,6 +43,7 @@ private:
     GLRenderHost* _host;
     std::function<void()> _beforePresent;
     std::function<void()> _afterScene;
+    std::function<bool()> _readsFrame;
     Node* _overlay = nullptr;
     std::chrono::steady_clock::time_point _frameStart;
     double _frameCpuStart = 0.0;

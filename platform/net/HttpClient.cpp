@@ -34,6 +34,10 @@ struct HttpClient::Result {
 
 namespace {
 
+// The fast curves first: a system list that leads with P-384 makes every handshake's key
+// exchange several times dearer; the others stay for servers that offer nothing else.
+constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256:P-384:P-521";
+
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~CurlGlobal() { curl_global_cleanup(); }
@@ -164,6 +168,7 @@ HttpClient::Result HttpClient::perform(const Job& job)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, job.readTimeout);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_SSL_EC_CURVES, KEY_EXCHANGE_GROUPS);
     if (job.pinned) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, job.certificateFile.c_str());
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);

@@ -439,7 +439,7 @@ void PhysicsBody::enterSpace(PhysicsWorld* world)
     world->bodyEntered(this);
     // Pose and scale first, so the shapes are indexed where they are.
     _nodeMovedByCode = true;
-    syncFromNode(entryFrame());
+    syncFromNode();
     cpSpace* space = world->getCPSpace();
     cpSpaceAddBody(space, _cpBody);
     thread_local std::vector<cpShape*> shapes;
@@ -714,10 +714,12 @@ void PhysicsBody::nodeTransformChanged(Node*)
 
 void PhysicsBody::ParentFrame::select(const Node* parent)
 {
-    if (_valid && parent == _parent) {
+    const std::uint64_t revision = parent != nullptr ? parent->getWorldPlacementRevision() : 0;
+    if (_valid && parent == _parent && revision == _revision) {
         return;
     }
     _parent = parent;
+    _revision = revision;
     _valid = true;
     _hasInverse = false;
     _toWorld = parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY;
@@ -735,8 +737,9 @@ const AffineTransform& PhysicsBody::ParentFrame::toParent()
     return _toParent;
 }
 
-PhysicsBody::NodePose PhysicsBody::computeNodePose(ParentFrame& frame) const
+PhysicsBody::NodePose PhysicsBody::computeNodePose() const
 {
+    ParentFrame& frame = _parentFrame;
     frame.select(_node->getParent());
     NodePose pose;
     Vec2 inParent = _node->getNodeToParentTransform().apply(_node->getAnchorPointInPoints());
@@ -747,18 +750,7 @@ PhysicsBody::NodePose PhysicsBody::computeNodePose(ParentFrame& frame) const
     return pose;
 }
 
-PhysicsBody::ParentFrame& PhysicsBody::entryFrame()
-{
-    thread_local ParentFrame frame;
-    thread_local std::uint64_t revision = NEVER_SYNCED;
-    if (revision != Node::getTransformRevision()) {
-        revision = Node::getTransformRevision();
-        frame.invalidate();
-    }
-    return frame;
-}
-
-bool PhysicsBody::syncFromNode(ParentFrame& frame)
+bool PhysicsBody::syncFromNode()
 {
     if (!_dynamic) {
         stopKinematicMotion();
@@ -766,12 +758,12 @@ bool PhysicsBody::syncFromNode(ParentFrame& frame)
     if (_node == nullptr) {
         return false;
     }
-    const std::uint64_t revision = Node::getTransformRevision();
+    const std::uint64_t revision = _node->getWorldPlacementRevision();
     if (!_nodeMovedByCode && _syncedRevision == revision) {
         return false;
     }
     _syncedRevision = revision;
-    NodePose pose = computeNodePose(frame);
+    NodePose pose = computeNodePose();
     if (pose.scale != _relativeScale) {
         setRelativeScale(pose.scale);
     }
@@ -811,20 +803,24 @@ void PhysicsBody::setRelativeScale(const Vec2& scale)
     recomputeMassAndMoment();
 }
 
-void PhysicsBody::writeBackToNode(ParentFrame& frame)
+void PhysicsBody::writeBackToNode()
 {
     if (_node == nullptr || !_dynamic) {
         return;
     }
-    cpVect position = cpBodyGetPosition(_cpBody);
-    double angle = cpBodyGetAngle(_cpBody);
+    // Read in place: Chipmunk's getters are calls into its library, for each body each step.
+    const cpVect position = _cpBody->p;
+    const double angle = _cpBody->a;
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
         return;
     }
     Vec2 world = fromCP(position) - _positionOffset;
-    frame.select(_node->getParent());
-    Vec2 local = frame.toParent().apply(world);
-    float rotation = -(static_cast<float>(angle) - _rotationOffset) * DEGREES_PER_RADIAN - frame.rotation();
+    _parentFrame.select(_node->getParent());
+    Vec2 local = _parentFrame.toParent().apply(world);
+    float rotation = -(static_cast<float>(angle) - _rotationOffset) * DEGREES_PER_RADIAN - _parentFrame.rotation();
+    // Of a dynamic body's node, a sync reads only the scales, which moving it leaves alone:
+    // a body in sync before stays in sync.
+    const bool synced = _syncedRevision == _node->getWorldPlacementRevision();
     _writingBack = true;
     if (local != _node->getPosition()) {
         _node->setPosition(local);
@@ -833,8 +829,8 @@ void PhysicsBody::writeBackToNode(ParentFrame& frame)
         _node->setRotation(rotation);
     }
     _writingBack = false;
-    if (_node->getChildrenCount() > 0) {
-        frame.invalidate(); // the node may be the parent of later bodies' nodes
+    if (synced) {
+        _syncedRevision = _node->getWorldPlacementRevision();
     }
 }
 

@@ -166,12 +166,11 @@ private:
     // Set by PhysicsWorld::addBody/removeBody for bodies without a node.
     void setDirectWorld(PhysicsWorld* world);
 
-    // The world transform, rotation and scale of the last parent asked for, shared by the
-    // bodies of one pass over the world (their nodes mostly have the same parent).
+    // The world transform, rotation and scale of the node's parent, worked out again only
+    // when another parent is asked for or the parent or one of its ancestors moved.
     class ParentFrame {
     public:
         void select(const Node* parent);
-        void invalidate() { _valid = false; }
         const AffineTransform& toWorld() const { return _toWorld; }
         const AffineTransform& toParent();
         float rotation() const { return _rotation; }
@@ -179,6 +178,8 @@ private:
 
     private:
         const Node* _parent = nullptr;
+        // The parent's world placement revision the frame was worked out at.
+        std::uint64_t _revision = 0;
         bool _valid = false;
         bool _hasInverse = false;
         AffineTransform _toWorld;
@@ -193,14 +194,12 @@ private:
         float angle = 0.0f;
         Vec2 scale {1.0f, 1.0f};
     };
-    NodePose computeNodePose(ParentFrame& frame) const;
-    // The frame shared by bodies entering one after another, while no node moves.
-    static ParentFrame& entryFrame();
+    NodePose computeNodePose() const;
     // Non-dynamic bodies take their node's pose with zero velocity; dynamic ones only
-    // when code moved the node. Skipped while no node moved since the body's last sync.
-    // True when the body moved.
-    bool syncFromNode(ParentFrame& frame);
-    void writeBackToNode(ParentFrame& frame);
+    // when code moved the node. Skipped while neither the node nor an ancestor moved
+    // since the body's last sync. True when the body moved.
+    bool syncFromNode();
+    void writeBackToNode();
     void setRelativeScale(const Vec2& scale);
 
     // The Chipmunk body lives in _cpBodyRoom, without a heap block of its own; the room's
@@ -209,6 +208,7 @@ private:
     cpBody* _cpBody = nullptr;
     alignas(8) unsigned char _cpBodyRoom[CP_BODY_BYTES];
     Node* _node = nullptr;
+    mutable ParentFrame _parentFrame;
     // The world whose space holds the body.
     PhysicsWorld* _world = nullptr;
     PhysicsWorld* _directWorld = nullptr;
@@ -234,7 +234,8 @@ private:
     Vec2 _positionOffset;
     Vec2 _attachScale {1.0f, 1.0f};
     Vec2 _relativeScale {1.0f, 1.0f};
-    // The node transform revision of the last sync, with the body's own settings unchanged since.
+    // The node's world placement revision of the last sync, with the body's own settings
+    // unchanged since.
     static constexpr std::uint64_t NEVER_SYNCED = 0;
     std::uint64_t _syncedRevision = NEVER_SYNCED;
 

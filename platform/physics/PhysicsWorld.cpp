@@ -185,13 +185,12 @@ void PhysicsWorld::step(float dt)
     lock();
     cpSpaceStep(_space, dt);
     unlock();
-    Vector<PhysicsBody*> bodies = _bodies;
-    PhysicsBody::ParentFrame frame;
-    for (PhysicsBody* body : bodies) {
-        if (body->_world == this) {
-            body->writeBackToNode(frame);
-        }
+    // Locked again, so that the bodies hold still: a change made as a node moves waits.
+    lock();
+    for (PhysicsBody* body : _bodies) {
+        body->writeBackToNode();
     }
+    unlock();
     release();
 }
 
@@ -205,9 +204,8 @@ void PhysicsWorld::updateBodies()
 void PhysicsWorld::syncBodies(bool reindexMoved)
 {
     drainPending();
-    PhysicsBody::ParentFrame frame;
     for (PhysicsBody* body : _bodies) {
-        if (body->syncFromNode(frame) && reindexMoved) {
+        if (body->syncFromNode() && reindexMoved) {
             // The step re-indexes by itself; queries between steps need fresh bounding boxes.
             cpSpaceReindexShapesForBody(_space, body->getCPBody());
         }

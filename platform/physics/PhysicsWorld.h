@@ -46,7 +46,8 @@ public:
     bool isAutoStep() const { return _autoStep; }
 
     // Applies pending changes, pushes node poses to bodies, steps the space, applies the
-    // changes queued meanwhile and writes dynamic bodies back to their nodes.
+    // changes queued meanwhile and writes dynamic bodies back to their nodes; changes made
+    // while the nodes move wait until they all have.
     void step(float dt);
     // The first two parts of a step, without stepping, leaving the space's index up to
     // date for queries; does nothing while locked.

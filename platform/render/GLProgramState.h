@@ -35,6 +35,9 @@ public:
     // Binds the texture to its own unit (1 and up; unit 0 is the command's texture).
     void setUniformTexture(const std::string& name, Texture2D* texture);
 
+    // Whether any value was set on the state.
+    bool hasValues() const { return !_uniforms.empty(); }
+
     // Uses the program and sets the standard matrices and every value.
     void apply(const Mat4& projection);
 

@@ -48,6 +48,9 @@ Renderer* GLRenderHost::beginFrame()
     glClearStencil(0);
     const Color4F black(0.0f, 0.0f, 0.0f, 1.0f);
     const bool banded = viewport.origin.x > 0.0f || viewport.origin.y > 0.0f;
+    // The bands' clear has already drawn: such a frame is drawn whole.
+    _drawsEvenIfUnchanged = !_leavesUnchangedFramesUndrawn || banded || _nextFrameRead;
+    _nextFrameRead = false;
     if (banded) {
         // A quad covering the design area leaves the bands: they are cleared now.
         glClearColor(black.r, black.g, black.b, black.a);
@@ -75,7 +78,12 @@ void GLRenderHost::endFrame()
 {
     _surface->bindDefaultFramebuffer();
     Renderer* renderer = Renderer::getInstance();
-    renderer->render();
+    if (_drawsEvenIfUnchanged) {
+        renderer->render();
+        _drawnSincePresent = true;
+    } else if (renderer->renderUnlessUnchanged()) {
+        _drawnSincePresent = true;
+    }
     // The surface may not outlive this host.
     renderer->setStencilProvider({});
     // The programs a frame builds share one set of compiler tables.
@@ -84,7 +92,11 @@ void GLRenderHost::endFrame()
 
 void GLRenderHost::present()
 {
-    _surface->swapBuffers();
+    // An undrawn frame leaves the last picture shown.
+    if (_drawnSincePresent) {
+        _surface->swapBuffers();
+    }
+    _drawnSincePresent = false;
 }
 
 Image* GLRenderHost::captureFrame() const

@@ -250,10 +250,13 @@ void Image::straightRow(int y, bool isToRGB, std::uint8_t* out) const
     const std::uint8_t* in = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) * 4;
     for (int x = 0; x < _width; ++x, in += 4, out += channels) {
         const std::uint8_t alpha = in[3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (!_premultiplied || alpha == 255) {
-                out[c] = in[c];
-            } else {
+        // Straight texels, and opaque ones (most of every picture written), stay as they are.
+        if (!_premultiplied || alpha == 255) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        } else {
+            for (std::size_t c = 0; c < 3; ++c) {
                 out[c] = alpha == 0 ? 0 : unpremultiplied(in[c], alpha);
             }
         }

@@ -4,6 +4,7 @@
 #include "platform/storage/FileUtils.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace platform {
@@ -66,6 +67,12 @@ bool ImageFileWriter::isPending(const std::string& path) const
         std::any_of(_queue.begin(), _queue.end(), [&path](const auto& write) { return write->_path == path; });
 }
 
+bool ImageFileWriter::isWriting(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return isPending(path);
+}
+
 void ImageFileWriter::waitUntilWritten(const std::string& path)
 {
     std::unique_lock<std::mutex> lock(_mutex);
@@ -92,6 +99,9 @@ void ImageFileWriter::work()
         std::vector<std::uint8_t> png;
         _running->_saved = _running->_image->encodePng(&png, _running->_isToRGB) &&
             FileUtils::getInstance()->writeCacheFile(png, _running->_path);
+        if (!_running->_saved) {
+            std::fprintf(stderr, "image file writer: writing %s failed\n", _running->_path.c_str());
+        }
         _running->_finished.store(true, std::memory_order_release);
         lock.lock();
         _running.reset();

@@ -49,6 +49,8 @@ public:
 
     // Queues the image, encoded as Image::encodePng does, for the path.
     std::shared_ptr<const Write> write(const Image& image, const std::string& path, bool isToRGB);
+    // Whether a queued or running write has this path.
+    bool isWriting(const std::string& path) const;
     // Returns once no queued or running write has this path.
     void waitUntilWritten(const std::string& path);
     void waitForAll();

@@ -54,19 +54,6 @@ void finishBeforeSwitchingTarget()
     glFinish();
 }
 
-// Looks again after every render until the file is written.
-void finishWhenWritten(const std::shared_ptr<RenderTexture>& texture, const std::string& fullPath,
-                       const RenderTexture::SaveCallback& callback,
-                       const std::shared_ptr<const ImageFileWriter::Write>& write)
-{
-    if (!write->isFinished()) {
-        Renderer::getInstance()->addPostRenderTask(
-            [texture, fullPath, callback, write] { finishWhenWritten(texture, fullPath, callback, write); });
-        return;
-    }
-    finishSave(texture.get(), fullPath, write->isSaved(), callback);
-}
-
 } // namespace
 
 RenderTexture* RenderTexture::create(int width, int height)
@@ -281,21 +268,25 @@ void RenderTexture::saveToFile(const std::string& fileName, Image::Format format
     });
 }
 
-void RenderTexture::saveToFileInBackground(const std::string& fileName, bool isRGBA, SaveCallback callback)
+void RenderTexture::saveToFileInBackground(const std::string& fileName, bool isRGBA, CachedCallback callback)
 {
     const std::string fullPath = savePath(fileName);
-    auto self = keepAlive(this);
-    afterNextRender([self, fullPath, isRGBA, callback](Image* image) {
-        if (image == nullptr || FileUtils::hasParentSegment(fullPath)) {
-            safeRelease(image);
-            finishSave(self.get(), fullPath, false, callback);
-            return;
+    afterNextRender([fullPath, isRGBA, callback](Image* image) {
+        Texture2D* cached = nullptr;
+        if (image != nullptr && !FileUtils::hasParentSegment(fullPath)) {
+            TextureCache* textures = TextureCache::getInstance();
+            cached = textures->getTextureForKey(fullPath);
+            if (cached == nullptr) {
+                cached = textures->addImage(image, fullPath);
+            } else if (!cached->initWithImage(image)) {
+                cached = nullptr;
+            }
+            ImageFileWriter::getInstance()->write(*image, fullPath, !isRGBA);
         }
-        auto write = ImageFileWriter::getInstance()->write(*image, fullPath, !isRGBA);
-        image->release();
-        // Never told in the render that read the pixels.
-        Renderer::getInstance()->addPostRenderTask(
-            [self, fullPath, callback, write] { finishWhenWritten(self, fullPath, callback, write); });
+        safeRelease(image);
+        if (callback) {
+            callback(cached);
+        }
     });
 }
 

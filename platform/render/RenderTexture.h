@@ -23,6 +23,7 @@ class Sprite;
 class RenderTexture : public Node {
 public:
     using SaveCallback = std::function<void(RenderTexture* renderTexture, const std::string& fullPath)>;
+    using CachedCallback = std::function<void(Texture2D* cached)>;
 
     static constexpr GLuint DEPTH24_STENCIL8 = 0x88F0;
 
@@ -56,8 +57,11 @@ public:
     void saveToFile(const std::string& fileName, Image::Format format = Image::Format::PNG, bool isRGBA = true,
                     SaveCallback callback = nullptr);
     // The same as a PNG cache file, encoded and written by ImageFileWriter off the engine
-    // thread: the reload and the callback come after the first render that finds it written.
-    void saveToFileInBackground(const std::string& fileName, bool isRGBA, SaveCallback callback);
+    // thread. The pixels read go at once into the texture cache under the file's full path
+    // (into the texture already cached there, if any), so loading the path meanwhile takes
+    // them instead of the file; the callback then gets that texture, null when the pixels
+    // could not be read or the path is refused.
+    void saveToFileInBackground(const std::string& fileName, bool isRGBA, CachedCallback callback);
     // The content now, top row first (it runs the renderer's queue first).
     Image* captureImage();
 

@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -175,6 +176,7 @@ Renderer::Renderer()
 Renderer::~Renderer()
 {
     clearQueues();
+    keepDrawnFrame(std::nullopt);
     if (_vertexBuffer != 0) {
         GLStateCache::forgetBuffer(_vertexBuffer);
         GLStateCache::forgetBuffer(_indexBuffer);
@@ -596,6 +598,7 @@ void Renderer::render()
         return;
     }
     _rendering = true;
+    ++_renderCount;
     _drawnBatches = 0;
     _drawnVertices = 0;
     _stencilDepth = 0;
@@ -617,6 +620,92 @@ void Renderer::render()
     for (auto& task : tasks) {
         task();
     }
+}
+
+bool Renderer::renderUnlessUnchanged()
+{
+    if (_rendering) {
+        return true;
+    }
+    std::optional<DrawnFrame> frame = recordQueue();
+    if (frame && _lastDrawnFrame && _lastDrawnFrame->drawnAt == _renderCount && drawSame(*frame, *_lastDrawnFrame)) {
+        for (const Command& command : frame->commands) {
+            releaseIfSet(command.texture);
+            releaseIfSet(command.state);
+        }
+        _frameClear.reset();
+        clearQueues();
+        std::vector<std::function<void()>> tasks;
+        tasks.swap(_postRenderTasks);
+        for (auto& task : tasks) {
+            task();
+        }
+        return false;
+    }
+    render();
+    if (frame) {
+        frame->drawnAt = _renderCount;
+    }
+    keepDrawnFrame(std::move(frame));
+    return true;
+}
+
+std::optional<Renderer::DrawnFrame> Renderer::recordQueue() const
+{
+    if (_queues.size() != 1 || !_customs.empty()) {
+        return std::nullopt;
+    }
+    DrawnFrame frame;
+    frame.commands = _queues.front();
+    for (const Command& command : frame.commands) {
+        if (command.type != CommandType::TRIANGLES || command.stencil ||
+            (command.state != nullptr && command.state->hasValues())) {
+            return std::nullopt;
+        }
+    }
+    for (const Command& command : frame.commands) {
+        retainIfSet(command.texture);
+        retainIfSet(command.state);
+        frame.textureVersions.push_back(command.texture != nullptr ? command.texture->getContentVersion() : 0);
+    }
+    frame.vertices = _vertices;
+    frame.indices = _indices;
+    frame.clear = _frameClear;
+    frame.projection = _defaultProjection;
+    glGetIntegerv(GL_VIEWPORT, frame.viewport.data());
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame.framebuffer);
+    return frame;
+}
+
+bool Renderer::drawSame(const DrawnFrame& a, const DrawnFrame& b)
+{
+    const auto sameCommand = [](const Command& x, const Command& y) {
+        return x.type == y.type && x.globalZ == y.globalZ && x.texture == y.texture && x.state == y.state &&
+            x.blend == y.blend && x.first == y.first && x.vertexCount == y.vertexCount &&
+            x.indexStart == y.indexStart && x.indexCount == y.indexCount && x.opaque == y.opaque &&
+            x.stateOnly == y.stateOnly && x.hidesFollowing == y.hidesFollowing;
+    };
+    const auto sameClear = [](const std::optional<FrameClear>& x, const std::optional<FrameClear>& y) {
+        return x.has_value() == y.has_value() && (!x || (x->framebuffer == y->framebuffer && x->colour == y->colour));
+    };
+    const auto sameBytes = [](const auto& x, const auto& y) {
+        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0);
+    };
+    return a.framebuffer == b.framebuffer && a.viewport == b.viewport && a.projection.m == b.projection.m &&
+        sameClear(a.clear, b.clear) && a.textureVersions == b.textureVersions &&
+        std::equal(a.commands.begin(), a.commands.end(), b.commands.begin(), b.commands.end(), sameCommand) &&
+        sameBytes(a.vertices, b.vertices) && sameBytes(a.indices, b.indices);
+}
+
+void Renderer::keepDrawnFrame(std::optional<DrawnFrame> frame)
+{
+    if (_lastDrawnFrame) {
+        for (const Command& command : _lastDrawnFrame->commands) {
+            releaseIfSet(command.texture);
+            releaseIfSet(command.state);
+        }
+    }
+    _lastDrawnFrame = std::move(frame);
 }
 
 bool Renderer::isOpaque(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,

@@ -94,6 +94,11 @@ public:
 
     // Executes and empties the queue, then runs the post-render tasks.
     void render();
+    // As render(), unless the queue draws what the last frame drawn this way drew, into the
+    // same framebuffer and viewport with nothing rendered since: then it is emptied undrawn,
+    // the post-render tasks still run, and false is returned. A frame with groups, custom
+    // commands or a program with values of its own is always drawn.
+    bool renderUnlessUnchanged();
     bool hasQueuedCommands() const;
 
     // Projection of the frame: scene units to clip space.
@@ -330,6 +335,26 @@ private:
         Color4F colour;
     };
     std::optional<FrameClear> _frameClear;
+    // What a frame drew, for telling whether the next one draws the same. Its commands hold
+    // their textures and states as the queue does, so no other object takes their addresses.
+    struct DrawnFrame {
+        std::vector<Command> commands;
+        std::vector<unsigned int> textureVersions;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        std::optional<FrameClear> clear;
+        Mat4 projection;
+        std::array<GLint, 4> viewport {};
+        GLint framebuffer = 0;
+        // _renderCount once the frame was drawn.
+        std::uint64_t drawnAt = 0;
+    };
+    // The queue as a drawn frame, or nothing when it holds what a record cannot tell apart.
+    std::optional<DrawnFrame> recordQueue() const;
+    static bool drawSame(const DrawnFrame& a, const DrawnFrame& b);
+    void keepDrawnFrame(std::optional<DrawnFrame> frame);
+    std::optional<DrawnFrame> _lastDrawnFrame;
+    std::uint64_t _renderCount = 0;
 
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

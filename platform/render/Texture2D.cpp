@@ -114,10 +114,10 @@ bool Texture2D::initWithImage(Image* image)
         });
     }
     _premultiplied = true;
-    // Premultiplying leaves alpha as it is.
-    _opaque = everyPixelOpaque(pixels, length, PixelFormat::RGBA8888);
     _texelBlocks = TexelBlockMap(pixels, width, height, 4,
                                  premultiply ? TexelBlockMap::Alpha::STRAIGHT : TexelBlockMap::Alpha::PREMULTIPLIED);
+    // Premultiplying leaves alpha as it is.
+    _opaque = _texelBlocks.isOpaque(0, 0, width, height);
     return true;
 }
 

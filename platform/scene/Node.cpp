@@ -75,11 +75,6 @@ std::uint64_t Node::getSceneGraphRevision()
     return g_sceneGraphRevision;
 }
 
-std::uint64_t Node::getTransformRevision()
-{
-    return g_transformRevision;
-}
-
 Node::Node()
 {
     Director* director = Director::getInstance();
@@ -90,11 +85,9 @@ Node::Node()
 
 Node::~Node()
 {
-    if (!_children.empty()) {
-        ++g_transformRevision;
-    }
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->markParentChanged();
     }
     _children.clear();
     if (_body != nullptr) {
@@ -132,7 +125,21 @@ void Node::markTransformDirty()
 {
     _transformDirty = true;
     _transformUpdated = true;
-    ++g_transformRevision;
+    _placementRevision = ++g_transformRevision;
+}
+
+void Node::markParentChanged()
+{
+    _placementRevision = ++g_transformRevision;
+}
+
+std::uint64_t Node::getWorldPlacementRevision() const
+{
+    std::uint64_t revision = _placementRevision;
+    for (const Node* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
+        revision = std::max(revision, ancestor->_placementRevision);
+    }
+    return revision;
 }
 
 void Node::markPlacementChanged()
@@ -657,7 +664,7 @@ void Node::takeChildOffStage(Node* child, bool cleanup)
 void Node::forgetChild(Node* child)
 {
     child->_parent = nullptr;
-    ++g_transformRevision;
+    child->markParentChanged();
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
 }

@@ -211,10 +211,11 @@ public:
 
     // Increases on every change of any tree's structure or z-orders.
     static std::uint64_t getSceneGraphRevision();
-    // Increases on every change that may move any node in world space: a position,
-    // rotation, scale, anchor, content size or parent. A subclass that reports a scale
-    // or rotation of its own calls markPlacementChanged when it changes.
-    static std::uint64_t getTransformRevision();
+    // Increases on every change to this node or one of its ancestors that may move it in
+    // world space: a position, rotation, scale, anchor, content size or parent. A
+    // subclass that reports a scale or rotation of its own calls markPlacementChanged
+    // when it changes.
+    std::uint64_t getWorldPlacementRevision() const;
 
 protected:
     Node();
@@ -236,6 +237,8 @@ private:
     void forgetChild(Node* child);
     void sortChildrenIfNeeded() const;
     void markTransformDirty();
+    // The node's place in world space changed with its parent.
+    void markParentChanged();
     void markSceneGraphChanged();
     void renewArrival();
     bool isAncestorOrSelf(const Node* node) const;
@@ -276,6 +279,9 @@ private:
     std::function<void()> _onEnterTransitionDidFinishCallback;
 
     mutable AffineTransform _transform;
+    // The transform revision of the latest change to this node's own placement; 1 is the
+    // revision before any change.
+    std::uint64_t _placementRevision = 1;
     mutable bool _transformDirty = true;
     bool _transformUpdated = true;
     bool _contentSizeDirty = true;

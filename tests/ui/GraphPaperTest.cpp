@@ -1,11 +1,13 @@
 #include "ui/GraphPaper.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageFileWriter.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/GraphPaperTextureCache.h"
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -88,27 +90,29 @@ TEST_F(GraphPaperTest, KeysSeparateTheFourNumbers)
     EXPECT_FALSE(cache->exists("gp1_2_3_4"));
 }
 
-TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
+TEST_F(GraphPaperTest, StandardPaperIsMadeOnceSavedAndThenLoadedFromItsFile)
 {
-    GraphPaper* drawnPaper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
-    ASSERT_NE(drawnPaper, nullptr);
-    EXPECT_EQ(drawnPaper->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
-    EXPECT_EQ(drawnPaper->getType(), GraphPaper::STANDARD);
-    EXPECT_EQ(drawnPaper->getAnchorPoint(), Vec2::ZERO);
-    EXPECT_EQ(drawnPaper->getContentSize(), Size(1136, 640));
-    Sprite* drawn = drawnPaper->getPaperImage();
-    ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(drawn->getPosition(), Vec2(568, 320));
-    EXPECT_FALSE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
+    GraphPaper* madePaper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
+    ASSERT_NE(madePaper, nullptr);
+    EXPECT_EQ(madePaper->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+    EXPECT_EQ(madePaper->getType(), GraphPaper::STANDARD);
+    EXPECT_EQ(madePaper->getAnchorPoint(), Vec2::ZERO);
+    EXPECT_EQ(madePaper->getContentSize(), Size(1136, 640));
+    Sprite* made = madePaper->getPaperImage();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->isFlippedY());
+    EXPECT_EQ(made->getPosition(), Vec2(568, 320));
+    madePaper->setAdjustedY(-20);
+    EXPECT_EQ(made->getPosition(), Vec2(568, 300));
 
-    // The frame reads the texture; the file is written off the engine thread, and a
-    // request for the paper meanwhile waits for it rather than drawing again.
-    runFrames(1);
+    // The file is written off the engine thread; a request for the paper meanwhile takes
+    // the texture it is written from rather than making it again.
+    const std::string path = GraphPaperTextureCache::getInstance()->getFilePath("gp1136_640_32_0");
     Sprite* whileWriting = GraphPaperTextureCache::getInstance()->get("gp1136_640_32_0");
     ASSERT_NE(whileWriting, nullptr);
+    EXPECT_EQ(whileWriting->getTexture(), made->getTexture());
     EXPECT_EQ(whileWriting->getContentSize(), Size(1136, 640));
-    ImageFileWriter::getInstance()->waitForAll();
-    runFrames(1);
+    ImageFileWriter::getInstance()->waitUntilWritten(path);
     Image* file = cachedImage(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->getWidth(), 1136);
@@ -118,35 +122,80 @@ TEST_F(GraphPaperTest, StandardPaperIsDrawnOnceSavedAndThenLoadedFromItsFile)
     EXPECT_TRUE(near(pixel(file, 0, 0), PAPER));
     EXPECT_EQ(pixel(file, 33, 33).a, 255);
 
-    // The drawn image was swapped for the file's, in the same place.
-    Sprite* loaded = drawnPaper->getPaperImage();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_NE(loaded, drawn);
-    EXPECT_EQ(loaded->getPosition(), Vec2(568, 320));
-    drawnPaper->setAdjustedY(-20);
-    EXPECT_EQ(loaded->getPosition(), Vec2(568, 300));
-
     GraphPaper* cachedPaper = showPaper(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(cachedPaper, nullptr);
     EXPECT_EQ(cachedPaper->getRenderMode(), GraphPaper::FROM_CACHE);
-    EXPECT_EQ(cachedPaper->getPaperImage()->getTexture(), loaded->getTexture());
+    EXPECT_EQ(cachedPaper->getPaperImage()->getTexture(), made->getTexture());
     Image* screen = render("standard");
     EXPECT_TRUE(near(pixel(screen, 64, 100), LINE));
     EXPECT_TRUE(near(pixel(screen, 65, 100), PAPER));
 
     // The next start of the program reads the file from disk.
-    const std::string path = GraphPaperTextureCache::getInstance()->getFilePath("gp1136_640_32_0");
     TextureCache::getInstance()->removeTextureForKey(path);
     GraphPaper* nextStart = GraphPaper::create(Size(1136, 640), 32, GraphPaper::STANDARD);
     ASSERT_NE(nextStart, nullptr);
     EXPECT_EQ(nextStart->getRenderMode(), GraphPaper::FROM_CACHE);
     EXPECT_EQ(nextStart->getPaperImage()->getTexture(), TextureCache::getInstance()->getTextureForKey(path));
 
-    // A missing file is drawn again.
+    // A missing file is made again.
     std::filesystem::remove(writablePath / "gp1136_640_32_0.png");
     EXPECT_EQ(showPaper(Size(1136, 640), 32, GraphPaper::STANDARD)->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
     saveDrawnPapers();
     EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp1136_640_32_0"));
+}
+
+TEST_F(GraphPaperTest, PlainGridsAreFilledAsDrawingThemWould)
+{
+    struct Case {
+        Size size;
+        int spacing;
+        GraphPaper::Type type;
+    };
+    const Case cases[] = {
+        {Size(1136, 640), 32, GraphPaper::STANDARD},  {Size(284.9f, 160.5f), 32, GraphPaper::STANDARD},
+        {Size(300, 200), 40, GraphPaper::FESTIVAL_0}, {Size(97, 61), 7, GraphPaper::FESTIVAL_2},
+        {Size(50, 30), 0, GraphPaper::FESTIVAL_1},
+    };
+    GraphPaper* paper = GraphPaper::create(Size(10, 10));
+    ASSERT_NE(paper, nullptr);
+    for (const Case& c : cases) {
+        Image* filled = paper->createPlainGridImage(c.size, c.spacing, c.type);
+        RenderTexture* drawn = paper->createNewGraphPaper(c.size, c.spacing, c.type);
+        ASSERT_NE(filled, nullptr);
+        ASSERT_NE(drawn, nullptr);
+        Image* read = drawn->captureImage();
+        ASSERT_NE(read, nullptr);
+        images.pushBack(read);
+        read->release();
+        ASSERT_EQ(filled->getWidth(), read->getWidth());
+        ASSERT_EQ(filled->getHeight(), read->getHeight());
+        EXPECT_EQ(std::memcmp(filled->getData(), read->getData(), filled->getDataLen()), 0)
+            << c.size.width << " x " << c.size.height << ", spacing " << c.spacing << ", type " << c.type;
+    }
+    EXPECT_EQ(paper->createPlainGridImage(Size(100, 100), 32, GraphPaper::EDITOR), nullptr);
+}
+
+TEST_F(GraphPaperTest, ADrawnPaperShowsItsRenderTextureUntilTheFrameReadsIt)
+{
+    GraphPaper* paper = showPaper(Size(1136, 640), 32, GraphPaper::EDITOR);
+    ASSERT_NE(paper, nullptr);
+    Sprite* drawn = paper->getPaperImage();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->isFlippedY());
+    paper->setAdjustedY(-20);
+
+    // The frame reads the texture into the texture cache and swaps the drawn image for
+    // one over it, upright, in the same place.
+    runFrames(1);
+    Sprite* read = paper->getPaperImage();
+    ASSERT_NE(read, nullptr);
+    EXPECT_NE(read, drawn);
+    EXPECT_FALSE(read->isFlippedY());
+    EXPECT_EQ(read->getPosition(), Vec2(568, 300));
+    const std::string path = GraphPaperTextureCache::getInstance()->getFilePath("gp1136_640_32_1");
+    EXPECT_EQ(read->getTexture(), TextureCache::getInstance()->getTextureForKey(path));
+    ImageFileWriter::getInstance()->waitUntilWritten(path);
+    EXPECT_NE(cachedImage(Size(1136, 640), 32, GraphPaper::EDITOR), nullptr);
 }
 
 TEST_F(GraphPaperTest, GridLayoutsByTypeAndSize)
@@ -212,21 +261,30 @@ TEST_F(GraphPaperTest, LargeTabletsDrawEveryElementTwice)
     EXPECT_EQ(linesAlongRow(file, 5), steps(32, 544, 32));
 }
 
-TEST_F(GraphPaperTest, PapersOfOneKeyInOneFrameBothDrawAndAGonePaperIsLeftAlone)
+TEST_F(GraphPaperTest, DrawnPapersOfOneKeyInOneFrameBothDrawAndAGonePaperIsLeftAlone)
 {
-    GraphPaper* first = showPaper(Size(400, 300), 32, GraphPaper::STANDARD);
-    GraphPaper* second = showPaper(Size(400, 300), 32, GraphPaper::STANDARD);
+    GraphPaper* first = showPaper(Size(400, 300), 32, GraphPaper::EDITOR);
+    GraphPaper* second = showPaper(Size(400, 300), 32, GraphPaper::EDITOR);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
     EXPECT_EQ(second->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
-    EXPECT_NE(GraphPaper::create(Size(200, 100), 20, GraphPaper::STANDARD), nullptr); // never shown
+    EXPECT_NE(GraphPaper::create(Size(200, 100), 20, GraphPaper::EDITOR), nullptr); // never shown
     AutoreleasePool::getInstance().drain(); // the unshown paper is gone before its save
     saveDrawnPapers();
-    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp400_300_32_0"));
-    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp200_100_20_0"));
+    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp400_300_32_1"));
+    EXPECT_TRUE(GraphPaperTextureCache::getInstance()->exists("gp200_100_20_1"));
     EXPECT_EQ(first->getPaperImage()->getTexture(), second->getPaperImage()->getTexture());
     EXPECT_EQ(first->getChildrenCount(), 1u);
+
+    // A filled paper is in the cache at once.
+    GraphPaper* filled = showPaper(Size(400, 300), 32, GraphPaper::STANDARD);
+    GraphPaper* again = showPaper(Size(400, 300), 32, GraphPaper::STANDARD);
+    ASSERT_NE(filled, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(filled->getRenderMode(), GraphPaper::DESIGN_RESOLUTION);
+    EXPECT_EQ(again->getRenderMode(), GraphPaper::FROM_CACHE);
+    EXPECT_EQ(filled->getPaperImage()->getTexture(), again->getPaperImage()->getTexture());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // the stage starts and stepped beside it, its bodies set to the world's poses and
 // velocities every few frames: the same bodies in the same state in a space as old as the
 // world's (a space built afresh steps faster while its memory is still in order), the two
-// taken by turns in one run.
+// taken by turns in one run. Each stage is built in a scene of its own, with a world of
+// its own, as each play of a stage is.
 //
 // Goal: the world's step at most 1.10 times the plain space's (ratio beside goal_ratio).
 // The frame is almost all Chipmunk's step; Chipmunk's spatial hash steps the same bodies
@@ -60,21 +61,9 @@ public:
     explicit HeavyStage(int lines) : _lines(lines)
     {
         HeadlessStageAssets::setUp();
-        _scene = platform::Scene::createWithPhysics();
-        _scene->retain();
-        _scene->getPhysicsWorld()->setGravity(GRAVITY);
-        _scene->onEnter();
-        _scene->onEnterTransitionDidFinish();
         build();
     }
-    ~HeavyStage()
-    {
-        _scene->onExit();
-        _scene->cleanup();
-        platform::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
-        platform::safeRelease(_scene);
-        platform::AutoreleasePool::getInstance().drain();
-    }
+    ~HeavyStage() { closeScene(); }
     HeavyStage(const HeavyStage&) = delete;
     HeavyStage& operator=(const HeavyStage&) = delete;
 
@@ -116,10 +105,12 @@ private:
 
     void build()
     {
-        if (_level != nullptr) {
-            _level->removeFromParent();
-        }
-        platform::AutoreleasePool::getInstance().drain();
+        closeScene();
+        _scene = platform::Scene::createWithPhysics();
+        _scene->retain();
+        _scene->getPhysicsWorld()->setGravity(GRAVITY);
+        _scene->onEnter();
+        _scene->onEnterTransitionDidFinish();
         _level = Level::create();
         _scene->addChild(_level);
         _level->initBalls({200, 500}, {900, 500});
@@ -135,6 +126,19 @@ private:
         }
         copyWorldState();
         _frames = 0;
+    }
+
+    void closeScene()
+    {
+        if (_scene == nullptr) {
+            return;
+        }
+        _scene->onExit();
+        _scene->cleanup();
+        platform::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+        platform::safeRelease(_scene);
+        _level = nullptr;
+        platform::AutoreleasePool::getInstance().drain();
     }
 
     void add(platform::Node* node, const platform::Vec2& at, bool startsDynamic = false)

@@ -332,6 +332,45 @@ TEST_F(PhysicsBodyTest, DynamicBodyWritesBackInItsParentsSpaceAndCodeMovesTelepo
     EXPECT_NEAR(ball->getVelocity().y, velocity.y - 500.0f * FIXED_STEP, 1e-2f) << "velocity kept";
 }
 
+// A dynamic body's node moves on every step, while the frame of its parent is kept from step
+// to step: changes to the node's ancestors between steps must still reach the body's shapes
+// and the poses written back.
+TEST_F(PhysicsBodyTest, ADynamicBodyFollowsItsAncestorsChangesBetweenSteps)
+{
+    using Change = void (*)(Node* level, Node* holder);
+    struct ChangeCase {
+        const char* name;
+        Change change;
+        Size boxSize;
+    };
+    const ChangeCase cases[] = {
+        {"holder moved", [](Node*, Node* holder) { holder->setPosition(Vec2(40, -10)); }, Size(10, 10)},
+        {"holder turned", [](Node*, Node* holder) { holder->setRotation(90); }, Size(10, 10)},
+        {"level moved", [](Node* level, Node*) { level->setPosition(Vec2(-30, 25)); }, Size(10, 10)},
+        {"holder scaled", [](Node*, Node* holder) { holder->setScale(2); }, Size(20, 20)},
+        {"level scaled", [](Node* level, Node*) { level->setScale(1.5f, 0.5f); }, Size(15, 5)},
+    };
+    for (const ChangeCase& changeCase : cases) {
+        SCOPED_TRACE(changeCase.name);
+        Node* level = Node::create();
+        level->setPosition(Vec2(100, 200));
+        _scene->addChild(level);
+        Node* holder = Node::create();
+        level->addChild(holder);
+        PhysicsBody* body = PhysicsBody::createBox(Size(10, 10));
+        Node* node = addBodyNode(body, Vec2(5, 5), holder);
+        steps(5);
+        changeCase.change(level, holder);
+        steps(1);
+        const Vec2 nodeInWorld = holder->convertToWorldSpace(node->getPosition());
+        EXPECT_TRUE(nodeInWorld.fuzzyEquals(body->getPosition(), 1e-3f))
+            << nodeInWorld.x << "," << nodeInWorld.y << " against " << body->getPosition().x << ","
+            << body->getPosition().y;
+        EXPECT_EQ(static_cast<PhysicsShapeBox*>(body->getShapes().front())->getSize(), changeCase.boxSize);
+        level->removeFromParent();
+    }
+}
+
 TEST_F(PhysicsBodyTest, NonDynamicBodyMovedByAnActionCarriesARestingBox)
 {
     PhysicsBody* lift = PhysicsBody::createBox(Size(200, 20));

@@ -153,29 +153,42 @@ TEST(RenderTexture, SavesAfterTheNextRenderThenReloadsThenCallsBack)
     rendertest::drainPool();
 }
 
-TEST(RenderTexture, SavesInTheBackgroundAndTellsAfterARenderThatFindsTheFileWritten)
+TEST(RenderTexture, SavesInTheBackgroundAndCachesThePixelsReadAtOnce)
 {
     const std::string name = "render-texture-background-save.png";
     const std::string fullPath = FileUtils::getInstance()->getWritablePath() + name;
     std::filesystem::remove(fullPath);
     RenderTexture* target = stripedTexture();
-    int calls = 0;
-    target->saveToFileInBackground(name, false, [&](RenderTexture* saved, const std::string& path) {
-        EXPECT_EQ(saved, target);
-        EXPECT_EQ(path, fullPath);
-        ++calls;
-    });
+    std::vector<Texture2D*> told;
+    target->saveToFileInBackground(name, false, [&](Texture2D* cached) { told.push_back(cached); });
     rendertest::drainPool();
+    EXPECT_TRUE(told.empty());
+
+    // The render that reads the pixels caches them under the path, upright, before the
+    // file exists: loading the path takes them.
     rendertest::renderFrame("render-texture-background-read", Node::create());
-    EXPECT_EQ(calls, 0);
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_NE(told[0], nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(fullPath), told[0]);
+    Sprite* loaded = Sprite::create(fullPath);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getTexture(), told[0]);
+    loaded->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    loaded->setPosition(100, 100);
+    Node* root = Node::create();
+    root->addChild(loaded);
+    Image* frame = rendertest::renderFrame("render-texture-background-cached", root);
+    EXPECT_TRUE(near(pixel(frame, 110, 103), RED)) << describe(pixel(frame, 110, 103));
+    EXPECT_TRUE(near(pixel(frame, 110, 115), Color4B(128, 128, 128, 255))) << describe(pixel(frame, 110, 115));
+
     ImageFileWriter::getInstance()->waitUntilWritten(fullPath);
     Image written;
     ASSERT_TRUE(written.initWithImageFile(fullPath));
     EXPECT_EQ(written.getWidth(), 40);
     EXPECT_FALSE(written.hasAlpha());
     EXPECT_EQ(written.getPixel(5, 17), 0xFF0000FFu);
-    rendertest::renderFrame("render-texture-background-told", Node::create());
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(told.size(), 1u);
+    TextureCache::getInstance()->removeTextureForKey(fullPath);
     rendertest::drainPool();
 }
 
@@ -186,14 +199,22 @@ TEST(RenderTexture, AFailedSaveStillCallsBack)
     const auto count = [&](RenderTexture*, const std::string&) { ++calls; };
     target->saveToFile("no/such/folder/image.png", Image::Format::PNG, true, count);
     target->saveToFile("../escape.png", Image::Format::PNG, true, count);
-    target->saveToFileInBackground("no/such/folder/image.png", true, count);
-    target->saveToFileInBackground("../escape.png", true, count);
+    std::vector<Texture2D*> cached;
+    const auto keep = [&](Texture2D* texture) { cached.push_back(texture); };
+    target->saveToFileInBackground("no/such/folder/image.png", true, keep);
+    target->saveToFileInBackground("../escape.png", true, keep);
     rendertest::drainPool();
     rendertest::renderFrame("render-texture-failed-save", Node::create());
     ImageFileWriter::getInstance()->waitForAll();
     rendertest::renderFrame("render-texture-failed-background-save", Node::create());
-    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(calls, 2);
+    // A folder that is not there fails only the write; a path out of the folder is refused.
+    ASSERT_EQ(cached.size(), 2u);
+    EXPECT_NE(cached[0], nullptr);
+    EXPECT_EQ(cached[1], nullptr);
     EXPECT_FALSE(std::filesystem::exists(FileUtils::getInstance()->getWritablePath() + "../escape.png"));
+    TextureCache::getInstance()->removeTextureForKey(FileUtils::getInstance()->getWritablePath() +
+                                                     "no/such/folder/image.png");
     rendertest::drainPool();
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -221,11 +222,70 @@ TEST_F(NodeTest, DestroyedParentLeavesItsChildrenWithoutParent)
     Node* cover = Node::create();
     cover->retain();
     parent->addChild(cover);
+    const std::uint64_t placedUnderParent = cover->getWorldPlacementRevision();
     parent->release();
     AutoreleasePool::getInstance().drain();
     EXPECT_EQ(cover->getParent(), nullptr);
+    EXPECT_NE(cover->getWorldPlacementRevision(), placedUnderParent) << "it moved in world space";
     EXPECT_EQ(cover->getReferenceCount(), 1u);
     cover->release();
+}
+
+// A tree of root > middle > leaf, with a sibling of the middle and a child of the leaf; each
+// change made to a fresh tree, the leaf's world placement revision watched.
+TEST_F(NodeTest, WorldPlacementRevisionMovesWithTheNodeAndItsAncestorsOnly)
+{
+    struct Tree {
+        Node* root;
+        Node* middle;
+        Node* leaf;
+        Node* sibling;
+        Node* child;
+    };
+    using Change = void (*)(Tree&);
+    struct ChangeCase {
+        const char* name;
+        Change change;
+        bool movesLeaf;
+    };
+    const ChangeCase cases[] = {
+        {"leaf moved", [](Tree& t) { t.leaf->setPosition(Vec2(1, 2)); }, true},
+        {"root turned", [](Tree& t) { t.root->setRotation(30); }, true},
+        {"middle scaled", [](Tree& t) { t.middle->setScale(2); }, true},
+        {"middle resized", [](Tree& t) { t.middle->setContentSize(Size(5, 5)); }, true},
+        {"middle's anchor moved", [](Tree& t) { t.middle->setAnchorPoint(Vec2(1, 1)); }, true},
+        {"leaf moved under the sibling",
+         [](Tree& t) {
+             t.leaf->retain();
+             t.leaf->removeFromParentAndCleanup(false);
+             t.sibling->addChild(t.leaf);
+             t.leaf->release();
+         },
+         true},
+        {"leaf taken off its parent",
+         [](Tree& t) {
+             t.leaf->retain();
+             t.leaf->removeFromParentAndCleanup(false);
+             t.leaf->autorelease();
+         },
+         true},
+        {"sibling moved", [](Tree& t) { t.sibling->setPosition(Vec2(3, 3)); }, false},
+        {"leaf's child moved", [](Tree& t) { t.child->setPosition(Vec2(4, 4)); }, false},
+        {"middle moved to where it is", [](Tree& t) { t.middle->setPosition(t.middle->getPosition()); }, false},
+        {"middle faded", [](Tree& t) { t.middle->setOpacity(10); }, false},
+    };
+    for (const ChangeCase& changeCase : cases) {
+        SCOPED_TRACE(changeCase.name);
+        Tree tree {Node::create(), Node::create(), Node::create(), Node::create(), Node::create()};
+        tree.root->addChild(tree.middle);
+        tree.root->addChild(tree.sibling);
+        tree.middle->addChild(tree.leaf);
+        tree.leaf->addChild(tree.child);
+        const std::uint64_t before = tree.leaf->getWorldPlacementRevision();
+        changeCase.change(tree);
+        EXPECT_EQ(tree.leaf->getWorldPlacementRevision() != before, changeCase.movesLeaf);
+    }
+    AutoreleasePool::getInstance().drain();
 }
 
 TEST_F(NodeTest, CascadeMultipliesByTheParentsDisplayedValue)
