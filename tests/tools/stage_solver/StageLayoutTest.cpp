@@ -1,8 +1,8 @@
 // The layout read from built story stages, against the stages' own lines: the ledge under a
 // ball, and the pieces that move, switch or forbid drawing.
 #include "tools/stage_solver/StageLayout.h"
-#include "tools/stage_solver/HeadlessStageWorld.h"
 #include "tools/stage_solver/StagePlay.h"
+#include "tests/tools/stage_solver/StageWorldSuite.h"
 
 #include "platform/base/AutoreleasePool.h"
 
@@ -21,16 +21,8 @@ namespace {
 // A box reports a content size a unit larger than its body each way.
 constexpr float REPORTED_SLACK = 1.5f;
 
-class StageLayoutTest : public ::testing::Test {
+class StageLayoutTest : public StageWorldSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        world = HeadlessStageWorld::create(&error);
-        ASSERT_NE(world, nullptr) << error;
-    }
-    static void TearDownTestSuite() { world.reset(); }
-
     static StageLayout layoutOf(int stageNumber)
     {
         StageLayout layout;
@@ -50,11 +42,7 @@ protected:
     {
         return std::any_of(boxes.begin(), boxes.end(), [&point](const Rect& box) { return box.containsPoint(point); });
     }
-
-    static std::unique_ptr<HeadlessStageWorld> world;
 };
-
-std::unique_ptr<HeadlessStageWorld> StageLayoutTest::world;
 
 struct LedgeCase {
     int stage;

@@ -1,7 +1,7 @@
 // Every kept stage solution, replayed as the solver played it, clears its stage in the play
 // scene; a solution file that does not read fails with its name and line.
-#include "tools/stage_solver/HeadlessStageWorld.h"
 #include "tools/stage_solver/StagePlay.h"
+#include "tests/tools/stage_solver/StageWorldSuite.h"
 
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
@@ -25,17 +25,8 @@ std::filesystem::path solutionFile(int stageNumber)
     return std::filesystem::path(PLINKORA_SOLUTIONS_DIR) / name;
 }
 
-class StageSolutionReplayTest : public ::testing::Test {
+class StageSolutionReplayTest : public StageWorldSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        world = HeadlessStageWorld::create(&error);
-        ASSERT_NE(world, nullptr) << error;
-    }
-
-    static void TearDownTestSuite() { world.reset(); }
-
     static ::testing::AssertionResult replayClears(int stageNumber, const std::filesystem::path& file)
     {
         platform::InputScript script;
@@ -59,11 +50,7 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-
-    static std::unique_ptr<HeadlessStageWorld> world;
 };
-
-std::unique_ptr<HeadlessStageWorld> StageSolutionReplayTest::world;
 
 class AreaSolutionsTest : public StageSolutionReplayTest, public ::testing::WithParamInterface<stage::Area> {};
 
