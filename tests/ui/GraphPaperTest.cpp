@@ -166,7 +166,6 @@ TEST_F(GraphPaperTest, PlainGridsAreFilledAsDrawingThemWould)
         Image* read = drawn->captureImage();
         ASSERT_NE(read, nullptr);
         images.pushBack(read);
-        read->release();
         ASSERT_EQ(filled->getWidth(), read->getWidth());
         ASSERT_EQ(filled->getHeight(), read->getHeight());
         EXPECT_EQ(std::memcmp(filled->getData(), read->getData(), filled->getDataLen()), 0)

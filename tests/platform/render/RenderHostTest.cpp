@@ -165,7 +165,6 @@ TEST(GLRenderHost, AFrameThatRepeatsTheShownPictureIsNeitherDrawnNorSwapped)
         host.present();
         EXPECT_TRUE(near(pixel(frame, 200, 200), BLUE)) << describe(pixel(frame, 200, 200));
         EXPECT_TRUE(near(pixel(frame, static_cast<int>(sprite->getPositionX()), 100), GREEN));
-        frame->release();
         rendertest::drainPool();
         return surface.swaps > swapsBefore;
     };
