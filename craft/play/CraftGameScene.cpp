@@ -212,9 +212,9 @@ void CraftGameScene::onLevelFinishedForPlay(bool cleared)
     setVideoTitle(cleared);
     // The scene waits for its clear image before it hands over to the result.
     goResultAfterClearImage([this, cleared] {
-        return CraftGameResultScene::create(CraftGameResultSceneData::create(
-            getLevel(), getGraphPaper()->getType(), cleared, getData()->getStageData(), getData()->getFolderType(),
-            source()));
+        return CraftGameResultScene::create(CraftGameResultSceneData::create(getLevel(), getGraphPaper()->getType(),
+                                                                             cleared, getData()->getStageData(),
+                                                                             getData()->getFolderType(), source()));
     });
 }
 

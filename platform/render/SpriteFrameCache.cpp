@@ -116,8 +116,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     std::string key = sheetKey(plist);
     if (_sheetInBands != nullptr && _sheetInBands->key == key) {
         // The bands read so far are kept: the rest is read now.
-        while (readDeferredSheetBand(key)) {
-        }
+        while (readDeferredSheetBand(key)) {}
         return _sheets.count(key) != 0;
     }
     _deferred.erase(std::remove(_deferred.begin(), _deferred.end(), key), _deferred.end());
