@@ -55,6 +55,11 @@ void SpriteFrameManager::preloadSpriteFrames(const std::string& name)
     }
 }
 
+bool SpriteFrameManager::readDeferredSpriteFramesBand(const std::string& name)
+{
+    return !name.empty() && platform::SpriteFrameCache::getInstance()->readDeferredSheetBand(basePath + name);
+}
+
 void SpriteFrameManager::removeSpriteFrames(const std::string& name)
 {
     auto entry = _counts.find(name);

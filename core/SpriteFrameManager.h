@@ -27,6 +27,9 @@ public:
     // A reference like addSpriteFrames, but a first one leaves the sheet unread, for the
     // cache to load when a frame no loaded sheet holds is first looked up, or earlier.
     void deferSpriteFrames(const std::string& name);
+    // Reads a deferred sheet's picture a band of rows further, loading the sheet with the
+    // last band; true while bands are left, false once the sheet is not deferred.
+    bool readDeferredSpriteFramesBand(const std::string& name);
 
 protected:
     SpriteFrameManager() = default;

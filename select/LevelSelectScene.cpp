@@ -1,5 +1,6 @@
 #include "select/LevelSelectScene.h"
 
+#include "app/common/SpriteFrameManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/popup/PopupManager.h"
 #include "core/PointUtils.h"
@@ -167,6 +168,8 @@ void LevelSelectScene::reloadData()
 void LevelSelectScene::onEnterTransitionDidFinish()
 {
     PlinkoraScene::onEnterTransitionDidFinish();
+    // The flags are first shown by popups: they load over the next frames, not in the entrance.
+    SpriteFrameManager::getInstance()->readDeferredSpriteFramesInBands(sprite::COUNTRIES);
     UserDefaultUtil::incrementCountForInterstitialAd();
     const stage::Area unlocked = LevelManager::getInstance()->setLatestAreaPlayableIfNeeded();
     if (unlocked != LevelManager::NO_AREA) {

@@ -26,7 +26,7 @@ std::vector<std::string> LevelSelectSceneData::getSpriteFramesFiles() const
 
 std::vector<std::string> LevelSelectSceneData::getSpriteFramesFilesReadOnLookUp() const
 {
-    return {sprite::plistNameFromType(sprite::BUILDER_POPUP)};
+    return {sprite::plistNameFromType(sprite::BUILDER_POPUP), sprite::plistNameFromType(sprite::COUNTRIES)};
 }
 
 std::vector<std::string> LevelSelectSceneData::getSEFiles() const

@@ -16,7 +16,8 @@ public:
     const stage::Index& getIndex() const { return _index; }
 
     std::vector<std::string> getSpriteFramesFiles() const override;
-    // The user-stage popups' sheet: only those popups show it.
+    // The user-stage popups' sheet, which only those popups show, and the flags, which the
+    // scene reads in bands once it has entered.
     std::vector<std::string> getSpriteFramesFilesReadOnLookUp() const override;
     std::vector<std::string> getSEFiles() const override;
 

@@ -10,6 +10,7 @@ namespace {
 constexpr int JAPAN_FESTIVAL = 5;
 constexpr const char* JAPAN_FESTIVAL_SECOND_SHEET = "festival_japan2.plist";
 const std::string DEFERRED_SHEETS_KEY = "SpriteFrameManager::deferredSheets";
+const std::string BANDS_KEY_PREFIX = "SpriteFrameManager::bands:";
 
 // Replaces the first occurrence of a placeholder such as "%d" or "%s".
 std::string fillPlaceholder(std::string name, const std::string& placeholder, const std::string& value)
@@ -83,6 +84,23 @@ void SpriteFrameManager::loadDeferredSpriteFrames()
             }
         },
         this, 0.0f, false, DEFERRED_SHEETS_KEY);
+}
+
+void SpriteFrameManager::readDeferredSpriteFramesInBands(sprite::Type type)
+{
+    if (type == sprite::NONE) {
+        return;
+    }
+    const std::string name = sprite::plistNameFromType(type);
+    platform::Scheduler* scheduler = platform::Director::getInstance()->getScheduler();
+    const std::string key = BANDS_KEY_PREFIX + name;
+    scheduler->schedule(
+        [this, scheduler, name, key](float) {
+            if (!readDeferredSpriteFramesBand(name)) {
+                scheduler->unschedule(key, this);
+            }
+        },
+        this, 0.0f, false, key);
 }
 
 void SpriteFrameManager::addSpriteFrames(sprite::Type type)

@@ -29,6 +29,10 @@ public:
     // Decodes the deferred sheets' pictures on worker threads and loads each sheet on the
     // first frame after its picture is decoded, so that no frame waits on one.
     void loadDeferredSpriteFrames();
+    // Reads the deferred sheet's picture a band of rows a frame, from the next frame on,
+    // so that it loads without a frame waiting on it or its picture held whole; NONE does
+    // nothing.
+    void readDeferredSpriteFramesInBands(sprite::Type type);
 
     // Empty for a category of 0 or less; then add and remove do nothing.
     std::string getPenPlistName(int category) const;

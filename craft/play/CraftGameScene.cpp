@@ -211,14 +211,11 @@ void CraftGameScene::onLevelFinishedForPlay(bool cleared)
     }
     setVideoTitle(cleared);
     // The scene waits for its clear image before it hands over to the result.
-    retain();
-    ImageUtil::saveStageClearShareImage(
-        getLevel(), getGraphPaper()->getType(), [this, cleared](platform::RenderTexture*, const std::string&) {
-            goResult(CraftGameResultScene::create(
-                CraftGameResultSceneData::create(getLevel(), getGraphPaper()->getType(), cleared,
-                                                 getData()->getStageData(), getData()->getFolderType(), source())));
-            release();
-        });
+    goResultAfterClearImage([this, cleared] {
+        return CraftGameResultScene::create(CraftGameResultSceneData::create(getLevel(), getGraphPaper()->getType(),
+                                                                             cleared, getData()->getStageData(),
+                                                                             getData()->getFolderType(), source()));
+    });
 }
 
 void CraftGameScene::setVideoTitle(bool cleared)

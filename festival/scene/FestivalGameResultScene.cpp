@@ -99,11 +99,6 @@ void FestivalGameResultScene::onEnterTransitionDidFinish()
     }
 }
 
-bool FestivalGameResultScene::savesClearPicture() const
-{
-    return getData()->isCompleted();
-}
-
 void FestivalGameResultScene::saveClearImage()
 {
     // No file name is made from an id that is no stage number.

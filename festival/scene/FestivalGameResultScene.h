@@ -51,5 +51,4 @@ private:
     void sendEvent(analytics::event::festival::Type type) const;
     int festivalId() const;
     void saveClearImage();
-    bool savesClearPicture() const override;
 };

@@ -13,7 +13,6 @@
 #include "festival/scene/FestivalGameResultScene.h"
 #include "festival/scene/FestivalGameResultSceneData.h"
 #include "festival/scene/FestivalGameSceneData.h"
-#include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/system/Level.h"
 #include "player/data/UserDataManager.h"
@@ -150,21 +149,14 @@ void FestivalGameScene::onLevelFinished(bool cleared)
     sendAnalytics(festivalId, stageId(), cleared);
     setVideoTitle(festivalId, stageId(), cleared);
     EveryplayManager::getInstance()->setFestival(festivalId, stageId());
-    finish(cleared, [this](bool) {
-        retain();
-        ImageUtil::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
-                                            [this](platform::RenderTexture*, const std::string&) {
-                                                goResultScene();
-                                                release();
-                                            });
-    });
+    finish(cleared, [this](bool) { goResultAfterClearImage([this] { return createResultScene(); }); });
 }
 
-void FestivalGameScene::goResultScene()
+FestivalGameResultScene* FestivalGameScene::createResultScene()
 {
-    goResult(FestivalGameResultScene::create(
+    return FestivalGameResultScene::create(
         FestivalGameResultSceneData::create(getLevel(), getGraphPaper()->getType(), getData()->getPackData(),
-                                            getData()->getStageData(), _clearState, _reward)));
+                                            getData()->getStageData(), _clearState, _reward));
 }
 
 void FestivalGameScene::sendAnalytics(int festivalId, const std::string& stageId, bool cleared)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class FestivalGameResultScene;
 class FestivalGameSceneData;
 class ItemPack;
 
@@ -49,7 +50,7 @@ private:
     FestivalGameScene() = default;
     bool initWithFestivalSceneData(FestivalGameSceneData* data);
     const std::string& stageId() const;
-    void goResultScene();
+    FestivalGameResultScene* createResultScene();
     void retry();
     void goBackToHub();
 

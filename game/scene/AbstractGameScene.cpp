@@ -8,6 +8,7 @@
 #include "core/scene/SceneManager.h"
 #include "game/area/AreaSelector.h"
 #include "game/scene/AbstractGameSceneData.h"
+#include "game/scene/ImageUtil.h"
 #include "game/scene/result/AbstractGameResultScene.h"
 #include "game/scene/result/CoinBonus.h"
 #include "game/system/Ball.h"
@@ -16,6 +17,8 @@
 #include "game/system/json/LevelLoader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/actions/CallFunc.h"
 #include "platform/scene/actions/DelayTime.h"
 #include "platform/scene/actions/Sequence.h"
@@ -219,6 +222,20 @@ void AbstractGameScene::goResult(AbstractGameResultScene* resultScene)
         resultScene, zf::core::SceneTransitionData(0.0f, [](float duration, platform::Scene* scene) {
             return static_cast<platform::TransitionScene*>(TransitionCardNone::create(duration, scene));
         }));
+}
+
+void AbstractGameScene::goResultAfterClearImage(const std::function<AbstractGameResultScene*()>& makeResult)
+{
+    retain();
+    ImageUtil::saveStageClearShareImage(
+        _level, _graphPaper->getType(), [this, makeResult](platform::RenderTexture*, const std::string&) {
+            // The render texture goes when this callback returns: the result's pictures are made
+            // after it, not beside it.
+            platform::Director::getInstance()->getScheduler()->performFunctionInEngineThread([this, makeResult] {
+                goResult(makeResult());
+                release();
+            });
+        });
 }
 
 GameMenuLayer* AbstractGameScene::createGameMenuLayer()

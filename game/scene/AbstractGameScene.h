@@ -47,6 +47,9 @@ public:
     void finish(bool cleared, const std::function<void(bool)>& callback);
     // Replaces this scene without animation; nothing for a null scene.
     void goResult(AbstractGameResultScene* resultScene);
+    // Saves the clear image of the played level, then goes to the result that `makeResult`
+    // makes; the result is made once the clear image's render texture is freed.
+    void goResultAfterClearImage(const std::function<AbstractGameResultScene*()>& makeResult);
     // The player gives up: both balls die, the blue one reporting the failure.
     virtual void doGameOver();
     void showCoinAnimation(int from, int amount, const std::function<void(SlideInCoinBoxLayer*)>& callback);

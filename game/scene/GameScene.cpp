@@ -11,7 +11,6 @@
 #include "core/scene/SceneManager.h"
 #include "game/area/LevelManager.h"
 #include "game/scene/GameSceneData.h"
-#include "game/scene/ImageUtil.h"
 #include "game/scene/StageData.h"
 #include "game/scene/result/GameResultScene.h"
 #include "game/scene/result/GameResultSceneData.h"
@@ -318,14 +317,10 @@ void GameScene::onLevelFinished(bool cleared)
     EveryplayManager::getInstance()->setStageNo(numberText);
 
     finish(cleared, [this](bool finishedCleared) {
-        retain();
-        ImageUtil::saveStageClearShareImage(getLevel(), getGraphPaper()->getType(),
-                                            [this, finishedCleared](platform::RenderTexture*, const std::string&) {
-                                                goResult(GameResultScene::create(GameResultSceneData::create(
-                                                    getLevel(), getGraphPaper()->getType(), getData()->getStageData(),
-                                                    finishedCleared, _resultEvents)));
-                                                release();
-                                            });
+        goResultAfterClearImage([this, finishedCleared] {
+            return GameResultScene::create(GameResultSceneData::create(
+                getLevel(), getGraphPaper()->getType(), getData()->getStageData(), finishedCleared, _resultEvents));
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/scene/SpriteBlur.h"
 
 #include "platform/render/GLProgram.h"
+#include "platform/render/GLProgramCache.h"
 #include "platform/render/GLProgramState.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/EventDispatcher.h"
@@ -39,7 +40,9 @@ bool SpriteBlur::initWithTexture(Texture2D* texture, const Rect& rect, bool rota
 
 bool SpriteBlur::initGLProgram()
 {
-    GLProgram* program = GLProgram::createWithFilenames(GLProgram::FILE_SPRITE_NO_MVP_VERTEX, FRAGMENT_FILE);
+    // One program for every blurred sprite: each sprite's uniforms live in its own state.
+    GLProgram* program =
+        GLProgramCache::getInstance()->getGLProgram(PROGRAM_KEY, GLProgram::FILE_SPRITE_NO_MVP_VERTEX, FRAGMENT_FILE);
     if (program == nullptr) {
         return false;
     }

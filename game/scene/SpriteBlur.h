@@ -13,6 +13,8 @@ class SpriteBlur : public platform::Sprite {
 public:
     static constexpr const char* RENDERER_RECREATED_EVENT = "event_renderer_recreated";
     static constexpr const char* FRAGMENT_FILE = "res/shader/blur.fsh";
+    // The program's key in the program cache.
+    static constexpr const char* PROGRAM_KEY = "plinkora.blur";
     static constexpr float DEFAULT_SAMPLE_NUM = 7.0f;
 
     // Null when the sprite or its shader cannot be made.

@@ -364,7 +364,7 @@ void DesktopRunner::runFrames()
             writeScreenshots(_frame);
         }
         writeTreeDumps(_frame);
-        returnFreedHeapAfterSceneChange(director->getRunningScene());
+        returnFreedHeap(director->getRunningScene());
         _standIns->advanceTime(static_cast<float>(dt));
         if (_options.headless) {
             advanceHeadlessTime(_frame);
@@ -373,11 +373,16 @@ void DesktopRunner::runFrames()
     }
 }
 
-void DesktopRunner::returnFreedHeapAfterSceneChange(const Scene* running)
+void DesktopRunner::returnFreedHeap(const Scene* running)
 {
-    if (running != _shownScene) {
-        _shownScene = running;
+    // Within a scene, what a sheet read over several frames or a file written on a worker
+    // freed goes back within a second.
+    constexpr unsigned int FRAMES_BETWEEN_RETURNS = 60;
+    const bool sceneChanged = running != _shownScene;
+    _shownScene = running;
+    if (sceneChanged || ++_framesSinceHeapReturn >= FRAMES_BETWEEN_RETURNS) {
         malloc_trim(0);
+        _framesSinceHeapReturn = 0;
     }
 }
 

@@ -72,9 +72,9 @@ private:
     void takeDownOverlay();
     void runFrames();
     void deliverScriptEvents(GLView* view, unsigned int frame);
-    // Once the running scene has changed, the heap pages the old one freed go back
-    // to the system.
-    void returnFreedHeapAfterSceneChange(const Scene* running);
+    // Once the running scene has changed, and every second within a scene, the freed heap
+    // pages go back to the system.
+    void returnFreedHeap(const Scene* running);
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();
     void recordReplayFrame();
@@ -115,6 +115,7 @@ private:
     int _pendingBackgroundCycles = 0;
     unsigned int _frame = 0;
     const Scene* _shownScene = nullptr;
+    unsigned int _framesSinceHeapReturn = 0;
     bool _screenshotsTaken = false;
     bool _failed = false;
 };

@@ -53,6 +53,17 @@ GLProgram* GLProgramCache::getGLProgram(const std::string& key)
     return program != nullptr ? program : buildEngineProgram(key);
 }
 
+GLProgram* GLProgramCache::getGLProgram(const std::string& key, const std::string& vertexFile,
+                                        const std::string& fragmentFile)
+{
+    if (GLProgram* program = getGLProgram(key)) {
+        return program;
+    }
+    GLProgram* program = GLProgram::createWithFilenames(vertexFile, fragmentFile);
+    addGLProgram(program, key);
+    return program;
+}
+
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key)
 {
     if (program != nullptr) {

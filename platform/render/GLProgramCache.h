@@ -18,6 +18,8 @@ public:
 
     // Null when the key is unknown or an engine program fails to build.
     GLProgram* getGLProgram(const std::string& key);
+    // The program under the key, built from the files on first use; null when it fails to build.
+    GLProgram* getGLProgram(const std::string& key, const std::string& vertexFile, const std::string& fragmentFile);
     void addGLProgram(GLProgram* program, const std::string& key);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteFrameCache.h"
 
 #include "platform/render/MissingResources.h"
+#include "platform/render/PngRowReader.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteSheetFile.h"
 #include "platform/render/SpriteSheetPreloader.h"
@@ -89,6 +90,19 @@ void SpriteFrameCache::destroyInstance()
     instanceSlot().reset();
 }
 
+struct SpriteFrameCache::SheetInBands {
+    std::string key;
+    SpriteSheetFile sheet;
+    // The file's bytes, which the reader reads from.
+    std::vector<std::uint8_t> bytes;
+    PngRowReader rows;
+    Texture2D* texture = nullptr;
+
+    ~SheetInBands() { safeRelease(texture); }
+};
+
+SpriteFrameCache::SpriteFrameCache() = default;
+
 SpriteFrameCache::~SpriteFrameCache() = default;
 
 std::string SpriteFrameCache::sheetKey(const std::string& plist) const
@@ -100,6 +114,11 @@ std::string SpriteFrameCache::sheetKey(const std::string& plist) const
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
     std::string key = sheetKey(plist);
+    if (_sheetInBands != nullptr && _sheetInBands->key == key) {
+        // The bands read so far are kept: the rest is read now.
+        while (readDeferredSheetBand(key)) {}
+        return _sheets.count(key) != 0;
+    }
     _deferred.erase(std::remove(_deferred.begin(), _deferred.end(), key), _deferred.end());
     std::optional<SpriteSheetPreloader::Sheet> preloaded = SpriteSheetPreloader::getInstance()->take(key);
     const SpriteSheetFile sheet = preloaded ? std::move(preloaded->file) : SpriteSheetFile::read(key);
@@ -112,6 +131,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     if (texture == nullptr) {
         return false;
     }
+    addFrames(key, sheet, texture);
+    return true;
+}
+
+void SpriteFrameCache::addFrames(const std::string& key, const SpriteSheetFile& sheet, Texture2D* texture)
+{
     eraseSheet(key);
     Map<std::string, SpriteFrame*>& added = _sheets[key];
     for (const auto& entry : sheet.frames) {
@@ -120,7 +145,6 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
             added.insert(entry.first, frame);
         }
     }
-    return true;
 }
 
 void SpriteFrameCache::preloadSpriteFramesWithFile(const std::string& plist)
@@ -155,6 +179,9 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
     const auto deferred = std::find(_deferred.begin(), _deferred.end(), key);
     if (deferred != _deferred.end()) {
         _deferred.erase(deferred);
+        if (_sheetInBands != nullptr && _sheetInBands->key == key) {
+            _sheetInBands.reset();
+        }
         // Drops its picture if a worker decoded it.
         SpriteSheetPreloader::getInstance()->take(key);
         return;
@@ -199,6 +226,50 @@ bool SpriteFrameCache::addDecodedDeferredSheets()
         addSpriteFramesWithFile(key);
     }
     return !_deferred.empty();
+}
+
+bool SpriteFrameCache::readDeferredSheetBand(const std::string& plist)
+{
+    const std::string key = sheetKey(plist);
+    if (std::find(_deferred.begin(), _deferred.end(), key) == _deferred.end()) {
+        return false;
+    }
+    if (_sheetInBands != nullptr && _sheetInBands->key != key) {
+        // One sheet is read in bands at a time: the other one is finished first.
+        addSpriteFramesWithFile(_sheetInBands->key);
+    }
+    if (_sheetInBands == nullptr) {
+        auto reading = std::make_unique<SheetInBands>();
+        reading->key = key;
+        reading->sheet = SpriteSheetFile::read(key);
+        // A picture read ahead, cached already or not readable in bands is loaded at once.
+        const bool inBands = reading->sheet.isUsable() && !SpriteSheetPreloader::getInstance()->isQueued(key) &&
+            TextureCache::getInstance()->getTextureForKey(reading->sheet.texturePath) == nullptr;
+        if (inBands) {
+            reading->bytes = FileUtils::getInstance()->getDataFromFile(reading->sheet.texturePath);
+            reading->texture = new Texture2D();
+        }
+        if (!inBands || !reading->rows.open(reading->bytes.data(), reading->bytes.size()) ||
+            !reading->texture->beginPngRows(reading->rows)) {
+            addSpriteFramesWithFile(key);
+            return false;
+        }
+        _sheetInBands = std::move(reading);
+    }
+    SheetInBands& reading = *_sheetInBands;
+    if (!reading.texture->readPngBand(reading.rows)) {
+        // A damaged picture: the whole read reports it as any load does.
+        _sheetInBands.reset();
+        addSpriteFramesWithFile(key);
+        return false;
+    }
+    if (reading.texture->isReadingPngRows()) {
+        return true;
+    }
+    _deferred.erase(std::remove(_deferred.begin(), _deferred.end(), key), _deferred.end());
+    addFrames(key, reading.sheet, TextureCache::getInstance()->addTexture(reading.texture, reading.sheet.texturePath));
+    _sheetInBands.reset();
+    return false;
 }
 
 bool SpriteFrameCache::addDeferredSheets()

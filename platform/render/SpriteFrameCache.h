@@ -2,6 +2,7 @@
 
 #include "platform/base/Map.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,7 @@ namespace platform {
 class Texture2D;
 
 class SpriteFrame;
+struct SpriteSheetFile;
 
 // Frames of the loaded atlas sheets by name. A sheet is an XML property list:
 //   frames:   name -> {frame "{{x,y},{w,h}}", offset "{x,y}", rotated bool, sourceSize "{w,h}"}
@@ -35,6 +37,11 @@ public:
     void deferSpriteFramesWithFile(const std::string& plist);
     // Starts decoding the deferred sheets' pictures on worker threads.
     void preloadDeferredSheets();
+    // Reads the deferred sheet's picture a band of rows further, straight into its texture,
+    // and loads the sheet with its last band, so that a large sheet loads over several
+    // frames without its decoded picture held whole (a picture that cannot be read in bands
+    // is loaded at once). True while bands are left; false once the sheet is not deferred.
+    bool readDeferredSheetBand(const std::string& plist);
     // Loads the deferred sheets whose pictures are decoded, waiting for none; false once
     // none is left.
     bool addDecodedDeferredSheets();
@@ -44,10 +51,15 @@ public:
     bool hasSpriteFrame(const std::string& name);
 
 private:
-    SpriteFrameCache() = default;
+    // A deferred sheet whose picture is being read a band at a time.
+    struct SheetInBands;
+
+    SpriteFrameCache();
     std::string sheetKey(const std::string& plist) const;
     // Takes the sheet's frames out; returns the texture they showed, or null.
     Texture2D* eraseSheet(const std::string& key);
+    // Puts the sheet's frames, on the texture, in place of those it added before.
+    void addFrames(const std::string& key, const SpriteSheetFile& sheet, Texture2D* texture);
     // Loads every deferred sheet; false when there was none.
     bool addDeferredSheets();
 
@@ -56,6 +68,7 @@ private:
     std::unordered_map<std::string, Map<std::string, SpriteFrame*>> _sheets;
     // Full paths of the deferred sheets, in the order deferred.
     std::vector<std::string> _deferred;
+    std::unique_ptr<SheetInBands> _sheetInBands;
 };
 
 } // namespace platform

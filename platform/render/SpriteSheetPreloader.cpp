@@ -64,6 +64,12 @@ bool SpriteSheetPreloader::isRead(const std::string& fullPath)
     return entry != _entries.end() && entry->second.state == State::READ;
 }
 
+bool SpriteSheetPreloader::isQueued(const std::string& fullPath)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _entries.count(fullPath) != 0;
+}
+
 std::optional<SpriteSheetPreloader::Sheet> SpriteSheetPreloader::take(const std::string& fullPath)
 {
     std::unique_lock<std::mutex> lock(_mutex);

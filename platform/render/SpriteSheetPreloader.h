@@ -42,6 +42,8 @@ public:
     std::optional<Sheet> take(const std::string& fullPath);
     // Whether a worker has read the sheet, so that taking it does not wait.
     bool isRead(const std::string& fullPath);
+    // Whether the sheet was queued and is not taken yet.
+    bool isQueued(const std::string& fullPath);
 
 private:
     enum class State { QUEUED, READING, READ };

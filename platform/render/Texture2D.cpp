@@ -28,6 +28,12 @@ GLenum glFormat(Texture2D::PixelFormat format)
 
 constexpr std::size_t BAND_BYTES = 256 * 1024;
 
+// Rows of a band of that width.
+int bandRows(int width)
+{
+    return static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / (static_cast<std::size_t>(width) * 4)));
+}
+
 // Fills the bound texture, already sized, a band of rows at a time: `fillBand(band, top,
 // rows)` writes the band's premultiplied texels, top row first (GL's rows are bottom-up,
 // and the sprite UVs expect the file's top row at t = 0, so rows go up in file order).
@@ -35,11 +41,11 @@ constexpr std::size_t BAND_BYTES = 256 * 1024;
 template <typename FillBand>
 bool uploadInBands(int width, int height, FillBand fillBand)
 {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
-    std::vector<std::uint8_t> band(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
-    for (int top = 0; top < height; top += bandRows) {
-        const int rows = std::min(bandRows, height - top);
+    const int rowsPerBand = bandRows(width);
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * 4 *
+                                   static_cast<std::size_t>(std::min(rowsPerBand, height)));
+    for (int top = 0; top < height; top += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, height - top);
         if (!fillBand(band.data(), top, rows)) {
             return false;
         }
@@ -68,6 +74,14 @@ bool everyPixelOpaque(const std::uint8_t* pixels, std::size_t length, Texture2D:
 }
 
 } // namespace
+
+struct Texture2D::PendingRows {
+    TexelBlockMap texelBlocks;
+    std::vector<std::uint8_t> band;
+    int top = 0;
+};
+
+Texture2D::Texture2D() = default;
 
 Texture2D::~Texture2D()
 {
@@ -123,6 +137,20 @@ bool Texture2D::initWithImage(Image* image)
 
 bool Texture2D::initWithPngRows(PngRowReader& reader)
 {
+    if (!beginPngRows(reader)) {
+        return false;
+    }
+    while (isReadingPngRows()) {
+        if (!readPngBand(reader)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Texture2D::beginPngRows(PngRowReader& reader)
+{
+    _pendingRows.reset();
     const int width = reader.getWidth();
     const int height = reader.getHeight();
     if (width <= 0 || height <= 0 ||
@@ -130,23 +158,39 @@ bool Texture2D::initWithPngRows(PngRowReader& reader)
                 Size(static_cast<float>(width), static_cast<float>(height)))) {
         return false;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    TexelBlockMap texelBlocks(width, height);
-    auto readBand = [&reader, &texelBlocks, rowBytes](std::uint8_t* band, int top, int rows) {
-        if (!reader.readRows(band, rows)) {
-            return false;
-        }
-        texelBlocks.addRows(band, top, rows, 4, TexelBlockMap::Alpha::STRAIGHT);
-        Image::premultiplyTexels(band, band, rowBytes * static_cast<std::size_t>(rows));
+    _pendingRows = std::make_unique<PendingRows>();
+    _pendingRows->texelBlocks = TexelBlockMap(width, height);
+    _pendingRows->band.resize(static_cast<std::size_t>(width) * 4 *
+                              static_cast<std::size_t>(std::min(bandRows(width), height)));
+    return true;
+}
+
+bool Texture2D::readPngBand(PngRowReader& reader)
+{
+    if (_pendingRows == nullptr) {
         return true;
-    };
-    if (!uploadInBands(width, height, readBand)) {
+    }
+    PendingRows& pending = *_pendingRows;
+    const int rows = std::min(bandRows(_pixelsWide), _pixelsHigh - pending.top);
+    if (reader.getWidth() != _pixelsWide || !reader.readRows(pending.band.data(), rows)) {
+        _pendingRows.reset();
         return false;
     }
-    texelBlocks.finish();
-    _premultiplied = true;
-    _texelBlocks = std::move(texelBlocks);
-    _opaque = _texelBlocks.isOpaque(0, 0, width, height);
+    pending.texelBlocks.addRows(pending.band.data(), pending.top, rows, 4, TexelBlockMap::Alpha::STRAIGHT);
+    const std::size_t bytes = static_cast<std::size_t>(_pixelsWide) * 4 * static_cast<std::size_t>(rows);
+    Image::premultiplyTexels(pending.band.data(), pending.band.data(), bytes);
+    GLStateCache::bindTexture2D(0, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.top, _pixelsWide, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pending.band.data());
+    pending.top += rows;
+    if (pending.top == _pixelsHigh) {
+        pending.texelBlocks.finish();
+        _premultiplied = true;
+        _texelBlocks = std::move(pending.texelBlocks);
+        _opaque = _texelBlocks.isOpaque(0, 0, _pixelsWide, _pixelsHigh);
+        _pendingRows.reset();
+    }
     return true;
 }
 
@@ -210,6 +254,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int
     }
     ++_contentVersion;
     _sourceFileVersion.reset();
+    _pendingRows.reset();
     _format = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;

@@ -7,6 +7,7 @@
 #include "platform/storage/FileVersion.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -21,7 +22,7 @@ class Texture2D : public Ref {
 public:
     enum class PixelFormat { RGBA8888, RGB888, A8 };
 
-    Texture2D() = default;
+    Texture2D();
     ~Texture2D() override;
 
     // Calling it again replaces the pixels of this same GL texture.
@@ -30,6 +31,12 @@ public:
     bool initWithPixels(TexturePixels&& pixels);
     // The rows of an opened PNG, premultiplied and uploaded a band at a time.
     bool initWithPngRows(PngRowReader& reader);
+    // initWithPngRows spread over calls: beginPngRows sizes the texture, then each
+    // readPngBand uploads the next band, the last one setting the texel map. Both are
+    // false on a damaged file, which leaves the texture sized but unfilled.
+    bool beginPngRows(PngRowReader& reader);
+    bool readPngBand(PngRowReader& reader);
+    bool isReadingPngRows() const { return _pendingRows != nullptr; }
     // Raw pixels in the order of an image's rows (the first row is the top of a
     // sprite showing the whole texture); `data` may be null for an empty texture.
     // `length` must cover width × height pixels of the format.
@@ -68,6 +75,8 @@ public:
     static std::size_t bytesPerPixel(PixelFormat format);
 
 private:
+    struct PendingRows;
+
     bool upload(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize);
     void setFilter(GLint filter);
 
@@ -83,6 +92,8 @@ private:
     unsigned int _contentVersion = 0;
     TexelBlockMap _texelBlocks;
     std::optional<FileVersion> _sourceFileVersion;
+    // While a PNG is read a band at a time.
+    std::unique_ptr<PendingRows> _pendingRows;
 };
 
 } // namespace platform

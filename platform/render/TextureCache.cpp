@@ -150,6 +150,15 @@ Texture2D* TextureCache::addPixels(TexturePixels&& pixels, const std::string& fu
     return handOut(_textures.at(fullPath));
 }
 
+Texture2D* TextureCache::addTexture(Texture2D* texture, const std::string& fullPath)
+{
+    if (Texture2D* cached = _textures.at(fullPath)) {
+        return handOut(cached);
+    }
+    _textures.insert(fullPath, texture);
+    return handOut(texture);
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
 {
     Texture2D* texture = _textures.at(key);

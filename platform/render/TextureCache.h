@@ -30,6 +30,9 @@ public:
     // The texture of the file at the full path from its pixels read ahead; an existing
     // texture of the path is returned as it is, and empty pixels load the file.
     Texture2D* addPixels(TexturePixels&& pixels, const std::string& fullPath);
+    // Keeps a texture read elsewhere from the file at the full path; a texture cached there
+    // already is returned instead.
+    Texture2D* addTexture(Texture2D* texture, const std::string& fullPath);
     // By key or by the full path of a file name; null when absent.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);

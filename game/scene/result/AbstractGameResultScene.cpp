@@ -63,7 +63,6 @@ platform::Sprite* createUprightSprite(platform::Texture2D* texture)
 AbstractGameResultScene::~AbstractGameResultScene()
 {
     platform::safeRelease(_playedStageTexture);
-    platform::safeRelease(_playedPicture);
     platform::safeRelease(_data);
 }
 
@@ -118,9 +117,6 @@ void AbstractGameResultScene::onEnter()
     if (rendered == nullptr) {
         return;
     }
-    if (savesClearPicture()) {
-        platform::assignRetained(_playedPicture, picture);
-    }
     platform::assignRetained(_playedStageTexture, rendered->getTexture());
     _stageImage = createUprightSprite(_playedStageTexture);
     if (_stageImage != nullptr) {
@@ -164,12 +160,12 @@ void AbstractGameResultScene::onEnterTransitionDidFinish()
 
 platform::RenderTexture* AbstractGameResultScene::takeClearPicture()
 {
-    if (_playedPicture == nullptr) {
+    if (_clearPictureTaken) {
         return nullptr;
     }
-    platform::RenderTexture* picture = ImageUtil::createImageRenderTexture(_playedPicture, _data->getPlayedLevel());
-    platform::safeRelease(_playedPicture);
-    return picture;
+    _clearPictureTaken = true;
+    StageImageNode* picture = StageImageNode::create(_data->getPlayedLevel());
+    return picture != nullptr ? ImageUtil::createImageRenderTexture(picture, _data->getPlayedLevel()) : nullptr;
 }
 
 void AbstractGameResultScene::setMenuEnabled(bool enabled)

@@ -73,11 +73,9 @@ protected:
     // The coin bonus of a shown interstitial.
     virtual void onInterstitialAdFinished(platform::Node* node, bool shown);
     virtual ResultMenuLayer* createResultMenuLayer() = 0;
-    // The clear picture of the played stage (its pen figure, no paper), drawn from the
-    // level picture made on entering, which is freed then; null once taken or failed.
+    // The clear picture of the played stage (its pen figure, no paper), drawn anew from the
+    // played level; null once taken or failed.
     platform::RenderTexture* takeClearPicture();
-    // Whether the scene takes the clear picture; the level picture is kept only then.
-    virtual bool savesClearPicture() const { return false; }
     // Shows the interstitial when it is due, then enables both menus.
     virtual void onResultMenuLayerAnimationDidFinished(ResultMenuLayer* menu);
     virtual void onMenuLayerButtonTouched(GameMenuLayer* menu, GameMenuLayer::ButtonType button) = 0;
@@ -89,8 +87,7 @@ private:
 
     AbstractGameResultSceneData* _data = nullptr;
     bool _interstitialDue = false;
-    // Kept from entering until the clear picture is taken.
-    StageImageNode* _playedPicture = nullptr;
+    bool _clearPictureTaken = false;
     platform::Texture2D* _playedStageTexture = nullptr;
     platform::Sprite* _stageImage = nullptr;
     platform::Sprite* _blurredBackground = nullptr;

@@ -149,11 +149,6 @@ void GameResultScene::onEnterTransitionDidFinish()
     }
 }
 
-bool GameResultScene::savesClearPicture() const
-{
-    return getData()->isCompleted();
-}
-
 void GameResultScene::saveClearImage()
 {
     const std::string name = ImageUtil::getClearImageName(LevelManager::getInstance()->getCurrentStageInformation());

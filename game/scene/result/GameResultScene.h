@@ -66,7 +66,6 @@ private:
     bool initWithGameResultSceneData(GameResultSceneData* data);
     // Saves the cleared stage's picture under its own name for the cards and thumbnails.
     void saveClearImage();
-    bool savesClearPicture() const override;
     void openUnlockPopups();
     // The first-clear coins of this play, shown once; false when there were none to show.
     bool takeFirstClear();

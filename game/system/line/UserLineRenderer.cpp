@@ -23,16 +23,8 @@ constexpr std::array<std::uint16_t, 6> QUAD_INDEX_PATTERN {3, 2, 0, 3, 0, 1};
 
 platform::GLProgram* strokeProgram()
 {
-    platform::GLProgramCache* cache = platform::GLProgramCache::getInstance();
-    if (platform::GLProgram* program = cache->getGLProgram(UserLineRenderer::SHADER_KEY)) {
-        return program;
-    }
-    platform::GLProgram* program = platform::GLProgram::createWithFilenames(UserLineRenderer::VERTEX_SHADER_FILE,
-                                                                            UserLineRenderer::FRAGMENT_SHADER_FILE);
-    if (program != nullptr) {
-        cache->addGLProgram(program, UserLineRenderer::SHADER_KEY);
-    }
-    return program;
+    return platform::GLProgramCache::getInstance()->getGLProgram(
+        UserLineRenderer::SHADER_KEY, UserLineRenderer::VERTEX_SHADER_FILE, UserLineRenderer::FRAGMENT_SHADER_FILE);
 }
 
 template <typename T>

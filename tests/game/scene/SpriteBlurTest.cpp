@@ -68,6 +68,20 @@ TEST_F(SpriteBlurTest, TheShaderSpreadsTheStripeAndARebuildKeepsRadiusAndSamples
     EXPECT_NEAR(besideStripe(sprite, "blur_rebuilt"), blurred, 2);
 }
 
+TEST_F(SpriteBlurTest, BlurredSpritesShareOneProgramWithUniformsOfTheirOwn)
+{
+    SpriteBlur* soft = SpriteBlur::create(stripeTexture(), platform::Rect(0, 0, SIDE, SIDE));
+    SpriteBlur* sharp = SpriteBlur::create(stripeTexture(), platform::Rect(0, 0, SIDE, SIDE));
+    ASSERT_NE(soft, nullptr);
+    ASSERT_NE(sharp, nullptr);
+    EXPECT_EQ(soft->getGLProgram(), sharp->getGLProgram());
+    scene->addChild(soft);
+    scene->addChild(sharp);
+    soft->setBlurRadius(4.0f);
+    EXPECT_GT(besideStripe(soft, "shared_soft"), 10);
+    EXPECT_LT(besideStripe(sharp, "shared_sharp"), 10);
+}
+
 TEST_F(SpriteBlurTest, NoTextureMakesNoSprite)
 {
     EXPECT_EQ(SpriteBlur::create(nullptr, platform::Rect(0, 0, SIDE, SIDE)), nullptr);

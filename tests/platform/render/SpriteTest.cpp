@@ -1,5 +1,6 @@
 #include "tests/support/RenderTestSupport.h"
 
+#include "platform/render/GL.h"
 #include "platform/render/Image.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/MissingResources.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -73,6 +75,59 @@ std::string writeSheet()
 <key>metadata</key><dict><key>textureFileName</key><string>test_sheet.png</string></dict>
 </dict></plist>)";
     return folder + "test_sheet.plist";
+}
+
+// A 64 x 2100 sheet, three bands of rows tall, of two frames, "<name>_top.png" and
+// "<name>_bottom.png", in colours and straight alphas that change with every texel.
+std::string writeTallSheet(const std::string& name)
+{
+    constexpr int WIDTH = 64;
+    constexpr int HEIGHT = 2100;
+    std::vector<std::uint8_t> pixels(WIDTH * HEIGHT * 4);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            std::uint8_t* p = &pixels[(y * WIDTH + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 4);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = 200;
+            p[3] = static_cast<std::uint8_t>(x + y);
+        }
+    }
+    Image image;
+    image.initWithRawData(pixels.data(), WIDTH, HEIGHT, false);
+    const std::string folder = rendertest::outputFolder() + "sheet/";
+    std::filesystem::create_directories(folder);
+    image.saveToFile(folder + name + ".png");
+    std::ofstream plist(folder + name + ".plist");
+    plist << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>frames</key><dict>
+  <key>)" << name
+          << R"(_top.png</key><dict><key>frame</key><string>{{0,0},{64,1050}}</string></dict>
+  <key>)" << name
+          << R"(_bottom.png</key><dict><key>frame</key><string>{{0,1050},{64,1050}}</string></dict>
+</dict>
+<key>metadata</key><dict><key>textureFileName</key><string>)"
+          << name << R"(.png</string></dict>
+</dict></plist>)";
+    return folder + name + ".plist";
+}
+
+// The texels of a texture as GL keeps them.
+std::vector<std::uint8_t> texelsOf(const Texture2D* texture)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(texture->getPixelsWide()) *
+                                     static_cast<std::size_t>(texture->getPixelsHigh()) * 4);
+    glReadPixels(0, 0, texture->getPixelsWide(), texture->getPixelsHigh(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return texels;
 }
 
 Node* makeRoot()
@@ -279,6 +334,64 @@ TEST(SpriteFrameCache, LoadsADeferredSheetWhenAFrameOfItIsLookedUpOrOnceItsPictu
     EXPECT_EQ(textures->getTextureForKey(picture), nullptr);
     EXPECT_EQ(MissingResources::frames(), std::vector<std::string> {"red.png"});
     MissingResources::clear();
+    rendertest::drainPool();
+}
+
+TEST(SpriteFrameCache, ReadsADeferredSheetInBandsIntoTheTexelsOfAWholeLoad)
+{
+    rendertest::context();
+    const std::string inBands = writeTallSheet("bands");
+    const std::string whole = writeTallSheet("whole");
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    TextureCache* textures = TextureCache::getInstance();
+    const std::string picture = rendertest::outputFolder() + "sheet/bands.png";
+
+    cache->deferSpriteFramesWithFile(inBands);
+    int bands = 1;
+    while (cache->readDeferredSheetBand(inBands)) {
+        EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(inBands));
+        EXPECT_EQ(textures->getTextureForKey(picture), nullptr) << "unseen until its last band";
+        ++bands;
+    }
+    EXPECT_EQ(bands, 3);
+    ASSERT_TRUE(cache->isSpriteFramesWithFileLoaded(inBands));
+    EXPECT_FALSE(cache->readDeferredSheetBand(inBands)) << "no longer deferred";
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(whole));
+    SpriteFrame* banded = cache->getSpriteFrameByName("bands_bottom.png");
+    SpriteFrame* loaded = cache->getSpriteFrameByName("whole_bottom.png");
+    ASSERT_NE(banded, nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(banded->getRect(), loaded->getRect());
+    const Texture2D* bandTexture = banded->getTexture();
+    const Texture2D* wholeTexture = loaded->getTexture();
+    EXPECT_EQ(bandTexture, textures->getTextureForKey(picture));
+    EXPECT_TRUE(bandTexture->hasPremultipliedAlpha());
+    EXPECT_EQ(bandTexture->isOpaque(), wholeTexture->isOpaque());
+    for (const TexelBlockMap::Range& range : {TexelBlockMap::Range {0, 0, 64, 2100}, TexelBlockMap::Range {0, 0, 4, 4},
+                                              TexelBlockMap::Range {60, 2096, 64, 2100}}) {
+        EXPECT_EQ(bandTexture->getTexelBlocks().isClear(range.left, range.top, range.right, range.bottom),
+                  wholeTexture->getTexelBlocks().isClear(range.left, range.top, range.right, range.bottom));
+        EXPECT_EQ(bandTexture->getTexelBlocks().isOpaque(range.left, range.top, range.right, range.bottom),
+                  wholeTexture->getTexelBlocks().isOpaque(range.left, range.top, range.right, range.bottom));
+    }
+    EXPECT_EQ(texelsOf(bandTexture), texelsOf(wholeTexture));
+    cache->removeSpriteFramesFromFile(inBands);
+    cache->removeSpriteFramesFromFile(whole);
+
+    // A look-up while bands are left reads the rest at once.
+    cache->deferSpriteFramesWithFile(inBands);
+    EXPECT_TRUE(cache->readDeferredSheetBand(inBands));
+    ASSERT_NE(cache->getSpriteFrameByName("bands_top.png"), nullptr);
+    EXPECT_NE(textures->getTextureForKey(picture), nullptr);
+    cache->removeSpriteFramesFromFile(inBands);
+
+    // Removed while it is read, it is never loaded.
+    cache->deferSpriteFramesWithFile(inBands);
+    EXPECT_TRUE(cache->readDeferredSheetBand(inBands));
+    cache->removeSpriteFramesFromFile(inBands);
+    EXPECT_FALSE(cache->readDeferredSheetBand(inBands));
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(inBands));
+    EXPECT_EQ(textures->getTextureForKey(picture), nullptr);
     rendertest::drainPool();
 }
 
