@@ -43,6 +43,10 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
+struct CurlCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
 std::size_t appendBody(char* bytes, std::size_t size, std::size_t count, void* target)
 {
     auto* body = static_cast<std::vector<char>*>(target);
@@ -126,6 +130,10 @@ void HttpClient::send(HttpRequest* request)
 
 void HttpClient::work()
 {
+    // One handle for every transfer keeps the TLS sessions and the certificates it has
+    // loaded: a request to a server after the first resumes its session instead of a full
+    // handshake. libcurl resumes a session only for a request with the same TLS settings.
+    const std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -137,7 +145,7 @@ void HttpClient::work()
             job = std::move(_queue.front());
             _queue.pop_front();
         }
-        Result result = perform(*job);
+        Result result = perform(curl.get(), *job);
         if (_stopping) {
             return;
         }
@@ -145,18 +153,18 @@ void HttpClient::work()
     }
 }
 
-HttpClient::Result HttpClient::perform(const Job& job)
+HttpClient::Result HttpClient::perform(CURL* curl, const Job& job)
 {
     Result result;
     if (job.pinned && job.certificateFile.empty()) {
         result.error = "certificate file not found: " + job.certificateName;
         return result;
     }
-    CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         result.error = "cannot start a transfer";
         return result;
     }
+    curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // An empty Expect keeps libcurl from waiting for "100 Continue" on larger bodies.
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
@@ -169,6 +177,8 @@ HttpClient::Result HttpClient::perform(const Job& job)
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_SSL_EC_CURVES, KEY_EXCHANGE_GROUPS);
+    // No connection is kept open between requests: a server waits on an idle one.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     if (job.pinned) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, job.certificateFile.c_str());
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
@@ -201,7 +211,6 @@ HttpClient::Result HttpClient::perform(const Job& job)
         result.code = static_cast<int>(code);
     }
     curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
     return result;
 }
 

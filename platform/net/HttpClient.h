@@ -56,7 +56,7 @@ private:
     struct Result;
 
     void work();
-    Result perform(const Job& job);
+    Result perform(void* curl, const Job& job);
     void deliver(std::shared_ptr<Job> job, Result result);
 
     Delivery _delivery;
