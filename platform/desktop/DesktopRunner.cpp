@@ -375,10 +375,12 @@ void DesktopRunner::runFrames()
 
 void DesktopRunner::returnFreedHeapAfterSceneChange(const Scene* running)
 {
-    if (running != _shownScene) {
-        _shownScene = running;
-        malloc_trim(0);
+    // A transition still holds the scene it leaves: that one is freed once the next runs alone.
+    if (running == _shownScene || (running != nullptr && running->isTransition())) {
+        return;
     }
+    _shownScene = running;
+    malloc_trim(0);
 }
 
 void DesktopRunner::deliverScriptEvents(GLView* view, unsigned int frame)

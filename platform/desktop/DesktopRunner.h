@@ -72,8 +72,8 @@ private:
     void takeDownOverlay();
     void runFrames();
     void deliverScriptEvents(GLView* view, unsigned int frame);
-    // Once the running scene has changed, the heap pages the old one freed go back
-    // to the system.
+    // Once another scene runs (a transition's end, not its start), the heap pages the
+    // old one freed go back to the system.
     void returnFreedHeapAfterSceneChange(const Scene* running);
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();
