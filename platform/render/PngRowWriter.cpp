@@ -17,6 +17,9 @@ constexpr std::uint8_t SRGB_PERCEPTUAL = 0;
 // in most pictures written here (grid papers), so the "up" filter leaves deflate little to
 // search.
 constexpr int COMPRESSION_LEVEL = 3;
+// A quarter of zlib's default hash table: it is cleared and slid through the cache with
+// every window, and grid papers deflate a good quarter faster for 2 % more bytes.
+constexpr int MEMORY_LEVEL = 4;
 // The zlib stream's header: deflate with a 32 KiB window, a fast level.
 constexpr std::uint8_t ZLIB_HEADER[2] = {0x78, 0x5e};
 constexpr std::size_t DEFLATED_BYTES = 64 * 1024;
@@ -109,7 +112,8 @@ PngRowWriter::PngRowWriter(int width, int height, bool hasAlpha, std::vector<std
 
     // Raw deflate, its zlib header and checksum written here: the checksum is taken faster
     // than zlib takes it.
-    _failed = deflateInit2(&_deflater->stream, COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK;
+    _failed =
+        deflateInit2(&_deflater->stream, COMPRESSION_LEVEL, Z_DEFLATED, -15, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK;
     _deflater->open = !_failed;
     _dataStart = openChunk(out, "IDAT");
     out->insert(out->end(), ZLIB_HEADER, ZLIB_HEADER + 2);
