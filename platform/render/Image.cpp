@@ -214,21 +214,35 @@ void Image::premultiplyAlpha()
 
 void Image::premultiplyTexels(const std::uint8_t* in, std::uint8_t* out, std::size_t length)
 {
-    for (std::size_t i = 0; i + 3 < length; i += 4) {
+    // Most of a sheet is fully opaque or fully clear: nothing to work out there, and such
+    // texels come in runs, taken four at a time.
+    constexpr std::size_t RUN_BYTES = 16;
+    for (std::size_t i = 0; i + 3 < length;) {
+        if (i + RUN_BYTES <= length) {
+            const unsigned everyAlpha = in[i + 3] & in[i + 7] & in[i + 11] & in[i + 15];
+            const unsigned anyAlpha = in[i + 3] | in[i + 7] | in[i + 11] | in[i + 15];
+            if (everyAlpha == 255 || anyAlpha == 0) {
+                if (anyAlpha == 0) {
+                    std::memset(out + i, 0, RUN_BYTES);
+                } else if (out != in) {
+                    std::memcpy(out + i, in + i, RUN_BYTES);
+                }
+                i += RUN_BYTES;
+                continue;
+            }
+        }
         const unsigned alpha = in[i + 3];
-        // Most of a sheet is fully opaque or fully clear: nothing to work out there.
         if (alpha == 255) {
             std::copy_n(in + i, 4, out + i);
-            continue;
-        }
-        if (alpha == 0) {
+        } else if (alpha == 0) {
             std::fill_n(out + i, 4, std::uint8_t(0));
-            continue;
+        } else {
+            for (std::size_t c = 0; c < 3; ++c) {
+                out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
+            }
+            out[i + 3] = static_cast<std::uint8_t>(alpha);
         }
-        for (std::size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
-        }
-        out[i + 3] = static_cast<std::uint8_t>(alpha);
+        i += 4;
     }
 }
 
