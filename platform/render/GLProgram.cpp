@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr int COMPILER_IDLE_FRAMES = 120;
+constexpr int COMPILER_IDLE_FRAMES = 60;
 // Frames ended since the last build while the compiler's tables are held; none once let go.
 std::optional<int> framesSinceBuild;
 
