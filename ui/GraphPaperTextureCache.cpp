@@ -1,5 +1,6 @@
 #include "ui/GraphPaperTextureCache.h"
 
+#include "platform/render/Image.h"
 #include "platform/render/ImageFileWriter.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
@@ -74,7 +75,10 @@ Sprite* GraphPaperTextureCache::set(const std::string& key, Image* picture)
     if (texture == nullptr) {
         return nullptr;
     }
-    ImageFileWriter::getInstance()->write(*picture, path, false);
+    const int width = picture->getWidth();
+    const int height = picture->getHeight();
+    const bool premultiplied = picture->isPremultiplied();
+    ImageFileWriter::getInstance()->write(picture->takeData(), width, height, premultiplied, path, false);
     return linearlyFiltered(Sprite::createWithTexture(texture));
 }
 

@@ -34,7 +34,8 @@ public:
     // texture, upright, as loading the file would give it.
     platform::Sprite* set(const std::string& key, platform::RenderTexture* texture);
     // A sprite over the picture (top row first), its texture kept in the engine's texture
-    // cache under the key's file and written there off the engine thread.
+    // cache under the key's file and written there off the engine thread; the write takes
+    // the picture's pixels over and leaves it empty.
     platform::Sprite* set(const std::string& key, platform::Image* picture);
 
 private:

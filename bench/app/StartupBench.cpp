@@ -5,16 +5,19 @@
 //
 // Goals: the cold start to the first title frame at most 0.3 s, and its CPU time at most
 // 2.5 times the engine alone's (cpu_ratio beside goal_ratio, the two run by turns).
-// Last measured (15 cores, loaded, so above the figures at load 1): the engine alone 84 to
-// 92 ms of CPU, the cold start 249 to 282 ms (cpu_ratio 2.7 to 2.9; 3.9 before the HTTP client
-// offered X25519 ahead of the system's P-384, plain grid papers were filled on the CPU
-// instead of drawn and read back, and frames that repeat the picture shown were left
-// undrawn), the warm start 213 ms. What is left of the cold start's CPU: the GL context and
-// Mesa's loading, as for the engine alone (about a quarter), loading the libraries, the
-// network ones (27 of them come with libcurl) among them (about a tenth), the sheets the
-// splash and the title show, decoded and uploaded, the first frames' shader builds, the
-// grid papers' PNG files written, the title music decoded, the certificate and the three
-// requests made before the title.
+// Last measured (15 cores shared, load 40 to 55, so above the figures at load 1): the engine
+// alone 69 to 81 ms of CPU, the cold start 185 to 233 ms (cpu_ratio 2.8 to 3.0; the program
+// before the changes below gave 3.3 in the same runs, by turns), the warm start 191 ms.
+// Taken off since: the shader compiler's tables let go and built again between the splash's
+// and the title's programs, libcurl and its two dozen libraries loaded with the program (every
+// symbol lookup of the GL driver searched them), a full TLS handshake for each request, the
+// title music decoded up front, the grid papers' PNG files written through libpng and zlib's
+// checksum, a copy of each plain paper's pixels for its write, a heap trim when a transition
+// starts. What is left of the cold start's CPU: the GL context and Mesa's loading, as for the
+// engine alone (about a quarter), the libraries the game loads besides (their symbol lookups
+// and relocations), the sheets the splash and the title show (inflating, unfiltering,
+// premultiplying), llvmpipe's builds of the first frames' drawing code, the grid papers
+// deflated, the certificate made and the three requests made before the title.
 #include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>

@@ -50,7 +50,7 @@ bool AudioEngine::setDevice(std::unique_ptr<AudioDevice> device)
     return opened;
 }
 
-std::shared_ptr<const AudioClip> AudioEngine::load(const std::string& path)
+std::shared_ptr<const AudioClip> AudioEngine::load(const std::string& path, Decoding decoding)
 {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
@@ -60,7 +60,9 @@ std::shared_ptr<const AudioClip> AudioEngine::load(const std::string& path)
     if (auto cached = _clips.find(fullPath); cached != _clips.end()) {
         return cached->second;
     }
-    auto clip = AudioClip::fromOggVorbis(FileUtils::getInstance()->getDataFromFile(fullPath));
+    std::vector<std::uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
+    auto clip = decoding == Decoding::AS_PLAYED ? AudioClip::streamOggVorbis(std::move(bytes))
+                                                : AudioClip::fromOggVorbis(bytes);
     if (clip == nullptr) {
         std::fprintf(stderr, "audio: \"%s\" is not an Ogg Vorbis file\n", fullPath.c_str());
         return nullptr;
@@ -71,13 +73,13 @@ std::shared_ptr<const AudioClip> AudioEngine::load(const std::string& path)
 
 bool AudioEngine::preloadBackgroundMusic(const std::string& path)
 {
-    return load(path) != nullptr;
+    return load(path, Decoding::AS_PLAYED) != nullptr;
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 {
     stopBackgroundMusic();
-    auto clip = load(path);
+    auto clip = load(path, Decoding::AS_PLAYED);
     if (clip == nullptr) {
         return;
     }
@@ -122,7 +124,7 @@ std::string AudioEngine::getBackgroundMusicPath() const
 
 bool AudioEngine::preloadEffect(const std::string& path)
 {
-    return load(path) != nullptr;
+    return load(path, Decoding::AT_ONCE) != nullptr;
 }
 
 void AudioEngine::unloadEffect(const std::string& path)
@@ -133,7 +135,7 @@ void AudioEngine::unloadEffect(const std::string& path)
 
 int AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain)
 {
-    auto clip = load(path);
+    auto clip = load(path, Decoding::AT_ONCE);
     if (clip == nullptr) {
         return 0;
     }

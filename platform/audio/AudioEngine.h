@@ -11,7 +11,7 @@
 namespace platform {
 
 // The engine's built-in audio: one background music and any number of sound
-// effects, decoded from Ogg Vorbis files found through FileUtils. Engine thread only.
+// effects, from Ogg Vorbis files found through FileUtils. Engine thread only.
 // Until a device is set the output is silent.
 class AudioEngine {
 public:
@@ -59,8 +59,12 @@ public:
 
 private:
     enum Group { MUSIC = 0, EFFECTS = 1 };
+    // Music is decoded as it plays, so that loading it costs no wait; effects at once,
+    // as they are short and a damaged one is told at its load.
+    enum class Decoding { AS_PLAYED, AT_ONCE };
 
-    std::shared_ptr<const AudioClip> load(const std::string& path);
+    // A file decoded once stays as it was loaded, whichever way it is asked for again.
+    std::shared_ptr<const AudioClip> load(const std::string& path, Decoding decoding);
 
     AudioMixer _mixer;
     std::unique_ptr<AudioDevice> _device;

@@ -115,6 +115,9 @@ bool AudioMixer::mixVoiceLocked(Voice& voice, float* output, std::size_t frames)
         return false;
     }
     const double step = static_cast<double>(voice.settings.pitch) * clip.getSampleRate() / _outputSampleRate;
+    // The frames this mix reaches, and the one after the last for its blend.
+    clip.decodeThrough(static_cast<std::size_t>(
+        std::min(static_cast<double>(length), voice.position + step * static_cast<double>(frames) + 2.0)));
     const float volume = voice.settings.gain * groupVolumeLocked(voice.group) / 32768.0f;
     const float leftVolume = volume * std::min(1.0f, 1.0f - voice.settings.pan);
     const float rightVolume = volume * std::min(1.0f, 1.0f + voice.settings.pan);

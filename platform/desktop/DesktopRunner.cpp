@@ -375,11 +375,14 @@ void DesktopRunner::runFrames()
 
 void DesktopRunner::returnFreedHeap(const Scene* running)
 {
+    // A transition still holds the scene it leaves: that one is freed once the next runs alone.
     // Within a scene, what a sheet read over several frames or a file written on a worker
     // freed goes back within a second.
     constexpr unsigned int FRAMES_BETWEEN_RETURNS = 60;
-    const bool sceneChanged = running != _shownScene;
-    _shownScene = running;
+    const bool sceneChanged = running != _shownScene && (running == nullptr || !running->isTransition());
+    if (sceneChanged) {
+        _shownScene = running;
+    }
     if (sceneChanged || ++_framesSinceHeapReturn >= FRAMES_BETWEEN_RETURNS) {
         malloc_trim(0);
         _framesSinceHeapReturn = 0;

@@ -72,8 +72,8 @@ private:
     void takeDownOverlay();
     void runFrames();
     void deliverScriptEvents(GLView* view, unsigned int frame);
-    // Once the running scene has changed, and every second within a scene, the freed heap
-    // pages go back to the system.
+    // Once another scene runs alone (a transition's end, not its start), and every second
+    // within a scene, the freed heap pages go back to the system.
     void returnFreedHeap(const Scene* running);
     void writeScreenshots(unsigned int frame);
     void fillThumbnails();

@@ -1,12 +1,11 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/storage/FileUtils.h"
-
-#include <curl/curl.h>
 
 namespace platform {
 
@@ -38,9 +37,8 @@ namespace {
 // exchange several times dearer; the others stay for servers that offer nothing else.
 constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256:P-384:P-521";
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
+struct CurlCleanup {
+    void operator()(CURL* curl) const { CurlLibrary::get()->easyCleanup(curl); }
 };
 
 std::size_t appendBody(char* bytes, std::size_t size, std::size_t count, void* target)
@@ -81,7 +79,6 @@ HttpClient* HttpClient::getInstance()
 
 HttpClient::HttpClient(Delivery delivery) : _delivery(std::move(delivery))
 {
-    static CurlGlobal curlGlobal;
     _worker = std::thread(&HttpClient::work, this);
 }
 
@@ -126,6 +123,11 @@ void HttpClient::send(HttpRequest* request)
 
 void HttpClient::work()
 {
+    // One handle for every transfer keeps the TLS sessions and the certificates it has
+    // loaded: a request to a server after the first resumes its session instead of a full
+    // handshake. libcurl resumes a session only for a request with the same TLS settings.
+    const CurlLibrary* library = CurlLibrary::get();
+    const std::unique_ptr<CURL, CurlCleanup> curl(library != nullptr ? library->easyInit() : nullptr);
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -137,7 +139,7 @@ void HttpClient::work()
             job = std::move(_queue.front());
             _queue.pop_front();
         }
-        Result result = perform(*job);
+        Result result = perform(library, curl.get(), *job);
         if (_stopping) {
             return;
         }
@@ -145,63 +147,65 @@ void HttpClient::work()
     }
 }
 
-HttpClient::Result HttpClient::perform(const Job& job)
+HttpClient::Result HttpClient::perform(const CurlLibrary* library, CURL* curl, const Job& job)
 {
     Result result;
     if (job.pinned && job.certificateFile.empty()) {
         result.error = "certificate file not found: " + job.certificateName;
         return result;
     }
-    CURL* curl = curl_easy_init();
     if (curl == nullptr) {
-        result.error = "cannot start a transfer";
+        result.error = library == nullptr ? "no HTTP library" : "cannot start a transfer";
         return result;
     }
+    library->easyReset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // An empty Expect keeps libcurl from waiting for "100 Continue" on larger bodies.
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job.connectTimeout);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, job.readTimeout);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_SSL_EC_CURVES, KEY_EXCHANGE_GROUPS);
+    curl_slist* headers = library->slistAppend(nullptr, "Expect:");
+    library->easySetopt(curl, CURLOPT_URL, job.url.c_str());
+    library->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    library->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, job.connectTimeout);
+    library->easySetopt(curl, CURLOPT_TIMEOUT, job.readTimeout);
+    library->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    library->easySetopt(curl, CURLOPT_SSL_EC_CURVES, KEY_EXCHANGE_GROUPS);
+    // No connection is kept open between requests: a server stopping waits out an idle
+    // connection's keep-alive time.
+    library->easySetopt(curl, CURLOPT_FORBID_REUSE, 1L);
     if (job.pinned) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, job.certificateFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+        library->easySetopt(curl, CURLOPT_CAINFO, job.certificateFile.c_str());
+        library->easySetopt(curl, CURLOPT_CAPATH, nullptr);
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.data);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &_stopping);
+    library->easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    library->easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    library->easySetopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    library->easySetopt(curl, CURLOPT_WRITEDATA, &result.data);
+    library->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    library->easySetopt(curl, CURLOPT_XFERINFODATA, &_stopping);
     if (job.type == HttpRequest::Type::GET) {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        library->easySetopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, methodName(job.type));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        library->easySetopt(curl, CURLOPT_CUSTOMREQUEST, methodName(job.type));
+        library->easySetopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+        library->easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
     }
 
-    CURLcode outcome = curl_easy_perform(curl);
+    CURLcode outcome = library->easyPerform(curl);
     long code = 0;
     if (outcome == CURLE_OK) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+        library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     }
     if (outcome != CURLE_OK || code == 0) {
         result.code = HttpResponse::kNoAnswer;
         result.data.clear();
-        result.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(outcome);
+        result.error = errorBuffer[0] != '\0' ? errorBuffer : library->easyStrerror(outcome);
     } else {
         result.code = static_cast<int>(code);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    library->slistFreeAll(headers);
     return result;
 }
 

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class CurlLibrary;
 class HttpRequest;
 
 // Sends requests one after another on a worker thread and hands each response
@@ -56,7 +57,7 @@ private:
     struct Result;
 
     void work();
-    Result perform(const Job& job);
+    Result perform(const CurlLibrary* library, void* curl, const Job& job);
     void deliver(std::shared_ptr<Job> job, Result result);
 
     Delivery _delivery;

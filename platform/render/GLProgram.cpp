@@ -4,13 +4,16 @@
 #include "platform/render/MissingResources.h"
 #include "platform/storage/FileUtils.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-bool compilerUsed = false;
+constexpr int COMPILER_IDLE_FRAMES = 60;
+// Frames ended since the last build while the compiler's tables are held; none once let go.
+std::optional<int> framesSinceBuild;
 
 std::string shaderLog(GLuint shader)
 {
@@ -44,11 +47,11 @@ GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, cons
     return autoreleaseIfInitialized(program, program->initWithByteArrays(vertexSource, fragmentSource));
 }
 
-void GLProgram::releaseCompilerAfterBuilds()
+void GLProgram::releaseCompilerWhenIdle()
 {
-    if (compilerUsed) {
+    if (framesSinceBuild && ++*framesSinceBuild >= COMPILER_IDLE_FRAMES) {
         glReleaseShaderCompiler();
-        compilerUsed = false;
+        framesSinceBuild.reset();
     }
 }
 
@@ -109,7 +112,7 @@ bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::s
     glLinkProgram(_program);
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);
-    compilerUsed = true;
+    framesSinceBuild = 0;
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {

@@ -46,9 +46,11 @@ public:
 
     static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
     static GLProgram* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
-    // Lets the driver free its compiler's tables when a program was built since the
-    // last call; programs are built rarely, so the tables are not kept between them.
-    static void releaseCompilerAfterBuilds();
+    // Called once a frame: lets the driver free its compiler's tables once a second of
+    // frames has built no program. Programs are built in bursts as screens open (the
+    // splash's and the title's under a second apart), and building the tables again
+    // costs more than keeping them that long.
+    static void releaseCompilerWhenIdle();
 
     GLProgram() = default;
     ~GLProgram() override;

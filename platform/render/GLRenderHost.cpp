@@ -86,8 +86,7 @@ void GLRenderHost::endFrame()
     }
     // The surface may not outlive this host.
     renderer->setStencilProvider({});
-    // The programs a frame builds share one set of compiler tables.
-    GLProgram::releaseCompilerAfterBuilds();
+    GLProgram::releaseCompilerWhenIdle();
 }
 
 void GLRenderHost::present()

@@ -1,5 +1,6 @@
 #include "platform/render/Image.h"
 
+#include "platform/render/PngRowWriter.h"
 #include "platform/storage/FileUtils.h"
 
 #include <png.h>
@@ -33,19 +34,6 @@ std::uint8_t unpremultiplied(std::uint8_t component, std::uint8_t alpha)
 {
     unsigned value = (component * 255u + alpha / 2u) / alpha;
     return static_cast<std::uint8_t>(value > 255u ? 255u : value);
-}
-
-void pngErrorExit(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
-
-void pngSilence(png_structp, png_const_charp) {}
-
-void appendPngBytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* encoded = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    encoded->insert(encoded->end(), data, data + length);
 }
 
 } // namespace
@@ -226,31 +214,55 @@ void Image::premultiplyAlpha()
 
 void Image::premultiplyTexels(const std::uint8_t* in, std::uint8_t* out, std::size_t length)
 {
-    for (std::size_t i = 0; i + 3 < length; i += 4) {
+    // Most of a sheet is fully opaque or fully clear: nothing to work out there, and such
+    // texels come in runs, taken four at a time.
+    constexpr std::size_t RUN_BYTES = 16;
+    for (std::size_t i = 0; i + 3 < length;) {
+        if (i + RUN_BYTES <= length) {
+            const unsigned everyAlpha = in[i + 3] & in[i + 7] & in[i + 11] & in[i + 15];
+            const unsigned anyAlpha = in[i + 3] | in[i + 7] | in[i + 11] | in[i + 15];
+            if (everyAlpha == 255 || anyAlpha == 0) {
+                if (anyAlpha == 0) {
+                    std::memset(out + i, 0, RUN_BYTES);
+                } else if (out != in) {
+                    std::memcpy(out + i, in + i, RUN_BYTES);
+                }
+                i += RUN_BYTES;
+                continue;
+            }
+        }
         const unsigned alpha = in[i + 3];
-        // Most of a sheet is fully opaque or fully clear: nothing to work out there.
         if (alpha == 255) {
             std::copy_n(in + i, 4, out + i);
-            continue;
-        }
-        if (alpha == 0) {
+        } else if (alpha == 0) {
             std::fill_n(out + i, 4, std::uint8_t(0));
-            continue;
+        } else {
+            for (std::size_t c = 0; c < 3; ++c) {
+                out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
+            }
+            out[i + 3] = static_cast<std::uint8_t>(alpha);
         }
-        for (std::size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
-        }
-        out[i + 3] = static_cast<std::uint8_t>(alpha);
+        i += 4;
     }
 }
 
-void Image::straightRow(int y, bool isToRGB, std::uint8_t* out) const
+const std::uint8_t* Image::straightRow(int y, bool isToRGB, std::uint8_t* scratch) const
 {
+    const std::size_t width = static_cast<std::size_t>(_width);
+    const std::uint8_t* row = _pixels.data() + static_cast<std::size_t>(y) * width * 4;
+    bool opaque = true;
+    for (std::size_t x = 0; x < width && opaque; ++x) {
+        opaque = row[x * 4 + 3] == 255;
+    }
+    // Straight texels, and opaque ones (most of every picture written), stay as they are.
+    if (!isToRGB && (!_premultiplied || opaque)) {
+        return row;
+    }
     const std::size_t channels = isToRGB ? 3 : 4;
-    const std::uint8_t* in = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) * 4;
-    for (int x = 0; x < _width; ++x, in += 4, out += channels) {
+    const std::uint8_t* in = row;
+    std::uint8_t* out = scratch;
+    for (std::size_t x = 0; x < width; ++x, in += 4, out += channels) {
         const std::uint8_t alpha = in[3];
-        // Straight texels, and opaque ones (most of every picture written), stay as they are.
         if (!_premultiplied || alpha == 255) {
             out[0] = in[0];
             out[1] = in[1];
@@ -264,40 +276,7 @@ void Image::straightRow(int y, bool isToRGB, std::uint8_t* out) const
             out[3] = alpha;
         }
     }
-}
-
-// Row by row, so neither a straight-alpha copy of the picture nor room for its
-// largest encoding is held. No object with a destructor lives in this frame, as a
-// libpng error leaves it through longjmp.
-bool Image::writePngRows(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const
-{
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorExit, pngSilence);
-    if (png == nullptr) {
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, encoded, appendPngBytes, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(_width), static_cast<png_uint_32>(_height), 8,
-                 isToRGB ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    // Speed over size: files are written while frames are drawn. Rows repeat their
-    // neighbours in most pictures drawn here (grid papers), and the "up" filter leaves
-    // deflate little to search: it encodes them several times faster than no filter.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, 3);
-    png_write_info(png, info);
-    for (int y = 0; y < _height; ++y) {
-        straightRow(y, isToRGB, row);
-        png_write_row(png, row);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    return scratch;
 }
 
 bool Image::saveToFile(const std::string& path, bool isToRGB) const
@@ -312,8 +291,19 @@ bool Image::encodePng(std::vector<std::uint8_t>* png, bool isToRGB) const
     if (_pixels.empty()) {
         return false;
     }
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(_width) * (isToRGB ? 3 : 4));
-    return writePngRows(isToRGB, row.data(), png);
+    // Row by row, so neither a straight-alpha copy of the picture nor its filtered rows are held.
+    PngRowWriter writer(_width, _height, !isToRGB, png);
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(_width) * (isToRGB ? 3 : 4));
+    for (int y = 0; y < _height; ++y) {
+        if (!writer.writeRow(straightRow(y, isToRGB, scratch.data()))) {
+            break;
+        }
+    }
+    if (!writer.finish()) {
+        png->clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace platform

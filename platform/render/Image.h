@@ -58,10 +58,9 @@ public:
 private:
     bool decodePng(const std::uint8_t* data, std::size_t length);
     bool decodeJpeg(const std::uint8_t* data, std::size_t length);
-    // Appends the PNG to `encoded`, row by row through the buffer `row`.
-    bool writePngRows(bool isToRGB, std::uint8_t* row, std::vector<std::uint8_t>* encoded) const;
-    // Row y with straight alpha, as red, green, blue and (unless `isToRGB`) alpha.
-    void straightRow(int y, bool isToRGB, std::uint8_t* out) const;
+    // Row y with straight alpha, as red, green, blue and (unless `isToRGB`) alpha: the
+    // stored row itself when it is that already, else written into `scratch`.
+    const std::uint8_t* straightRow(int y, bool isToRGB, std::uint8_t* scratch) const;
     void reset();
 
     std::vector<std::uint8_t> _pixels;

@@ -9,11 +9,12 @@
 
 namespace platform {
 
-ImageFileWriter::Write::Write(const Image& image, std::string path, bool isToRGB)
+ImageFileWriter::Write::Write(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied,
+                              std::string path, bool isToRGB)
     : _image(new Image()), _path(std::move(path)), _isToRGB(isToRGB)
 {
     // Never autoreleased: this write is its one owner, on whichever thread it ends.
-    _image->initWithRawData(image.getData(), image.getWidth(), image.getHeight(), image.isPremultiplied());
+    _image->initWithRawData(std::move(rgba), width, height, premultiplied);
 }
 
 ImageFileWriter::Write::~Write()
@@ -49,7 +50,15 @@ ImageFileWriter::~ImageFileWriter()
 std::shared_ptr<const ImageFileWriter::Write> ImageFileWriter::write(const Image& image, const std::string& path,
                                                                      bool isToRGB)
 {
-    auto write = std::make_shared<Write>(image, path, isToRGB);
+    return write(std::vector<std::uint8_t>(image.getData(), image.getData() + image.getDataLen()), image.getWidth(),
+                 image.getHeight(), image.isPremultiplied(), path, isToRGB);
+}
+
+std::shared_ptr<const ImageFileWriter::Write> ImageFileWriter::write(std::vector<std::uint8_t>&& rgba, int width,
+                                                                     int height, bool premultiplied,
+                                                                     const std::string& path, bool isToRGB)
+{
+    auto write = std::make_shared<Write>(std::move(rgba), width, height, premultiplied, path, isToRGB);
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(write);

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -14,13 +16,15 @@ class Image;
 
 // Writes PNG files on a thread of its own, one after another, as cache files
 // (FileUtils::writeCacheFile: made again when a crash left them unreadable). A write
-// takes a copy of the pixels, so the engine's objects are never touched off the engine
-// thread; whoever waits for the result polls it on the engine thread.
+// owns its pixels (a copy, or pixels handed over), so the engine's objects are never
+// touched off the engine thread; whoever waits for the result polls it on the engine thread.
 class ImageFileWriter {
 public:
     class Write {
     public:
-        Write(const Image& image, std::string path, bool isToRGB);
+        // RGBA8888 pixels, top row first, as Image::initWithRawData takes them.
+        Write(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied, std::string path,
+              bool isToRGB);
         ~Write();
         Write(const Write&) = delete;
         Write& operator=(const Write&) = delete;
@@ -49,6 +53,9 @@ public:
 
     // Queues the image, encoded as Image::encodePng does, for the path.
     std::shared_ptr<const Write> write(const Image& image, const std::string& path, bool isToRGB);
+    // The same for pixels handed over, as Image::takeData gives them: no copy is made.
+    std::shared_ptr<const Write> write(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied,
+                                       const std::string& path, bool isToRGB);
     // Whether a queued or running write has this path.
     bool isWriting(const std::string& path) const;
     // Returns once no queued or running write has this path.

@@ -2,8 +2,29 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+
+std::uint32_t wordOf(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3)
+{
+    const std::uint8_t bytes[4] = {b0, b1, b2, b3};
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// The first `count` (under four) bytes, the rest filled with `padding`.
+std::uint32_t paddedWord(const std::uint8_t* bytes, std::size_t count, std::uint8_t padding)
+{
+    std::uint8_t padded[4] = {padding, padding, padding, padding};
+    std::memcpy(padded, bytes, count);
+    return wordOf(padded[0], padded[1], padded[2], padded[3]);
+}
+
+} // namespace
 
 std::uint64_t TexelBlockMap::nextSerial()
 {
@@ -41,32 +62,45 @@ void TexelBlockMap::addRows(const std::uint8_t* pixels, int top, int rows, std::
         return;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(_width) * bytesPerPixel;
-    // Only the alpha byte tells a straight texel clear; a premultiplied one needs every byte zero.
-    const std::size_t firstClearByte = alpha == Alpha::STRAIGHT ? bytesPerPixel - 1 : 0;
-    for (int y = top; y < top + rows; ++y) {
-        const std::uint8_t* row = pixels + static_cast<std::size_t>(y - top) * rowBytes;
-        const std::size_t blockRow = static_cast<std::size_t>(y / BLOCK) * static_cast<std::size_t>(_blocksWide);
+    const std::size_t blockBytes = BLOCK * bytesPerPixel;
+    // Texels are read four bytes at a time: one RGBA texel, or four alpha ones. Only the
+    // alpha bits tell a straight texel clear; a premultiplied one needs every bit zero.
+    const std::uint32_t alphaBits = bytesPerPixel == 4 ? wordOf(0, 0, 0, 255) : ~std::uint32_t {0};
+    const std::uint32_t clearBits = alpha == Alpha::STRAIGHT ? alphaBits : ~std::uint32_t {0};
+    for (int y = top; y < top + rows;) {
+        const int blockY = y / BLOCK;
+        const int bandEnd = std::min(top + rows, (blockY + 1) * BLOCK);
+        const std::size_t blockRow = static_cast<std::size_t>(blockY) * static_cast<std::size_t>(_blocksWide);
         for (int blockX = 0; blockX < _blocksWide; ++blockX) {
-            const std::uint8_t* texel = row + static_cast<std::size_t>(blockX) * BLOCK * bytesPerPixel;
-            const std::uint8_t* end =
-                row + std::min(static_cast<std::size_t>(blockX + 1) * BLOCK * bytesPerPixel, rowBytes);
-            // Any bit set in a byte that must be zero, and the bits set in every alpha.
-            unsigned setAnywhere = 0;
-            unsigned setInEveryAlpha = 255;
-            for (; texel < end; texel += bytesPerPixel) {
-                for (std::size_t c = firstClearByte; c < bytesPerPixel; ++c) {
-                    setAnywhere |= texel[c];
+            const std::size_t offset = static_cast<std::size_t>(blockX) * blockBytes;
+            const std::size_t count = std::min(blockBytes, rowBytes - offset);
+            // Any bit set, and the bits set in every word (a part block's missing bytes
+            // count as neither).
+            std::uint32_t setAnywhere = 0;
+            std::uint32_t setEverywhere = ~std::uint32_t {0};
+            for (int row = y; row < bandEnd; ++row) {
+                const std::uint8_t* texels = pixels + static_cast<std::size_t>(row - top) * rowBytes + offset;
+                std::size_t i = 0;
+                for (; i + 4 <= count; i += 4) {
+                    std::uint32_t word;
+                    std::memcpy(&word, texels + i, 4);
+                    setAnywhere |= word;
+                    setEverywhere &= word;
                 }
-                setInEveryAlpha &= texel[bytesPerPixel - 1];
+                if (i < count) {
+                    setAnywhere |= paddedWord(texels + i, count - i, 0);
+                    setEverywhere &= paddedWord(texels + i, count - i, 255);
+                }
             }
             const std::size_t block = blockRow + static_cast<std::size_t>(blockX);
-            if (setAnywhere != 0) {
+            if ((setAnywhere & clearBits) != 0) {
                 _clear[block] = false;
             }
-            if (setInEveryAlpha != 255) {
+            if ((setEverywhere & alphaBits) != alphaBits) {
                 _opaque[block] = false;
             }
         }
+        y = bandEnd;
     }
 }
 

@@ -7,6 +7,7 @@
 // Brought in by httplib.h through <arpa/nameser.h>; it would hide the method names.
 #undef DELETE
 
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 
@@ -129,8 +130,10 @@ WebService::WebService(const std::string& certificate, int port)
         throw std::runtime_error("cannot bind a loopback port");
     }
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // stop() only takes effect once the server runs. Connections queue on the bound
+    // socket meanwhile; the wait sleeps rather than spins, as it falls in the game's start.
     while (!_server->is_running()) {
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 

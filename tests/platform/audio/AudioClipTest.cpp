@@ -42,6 +42,42 @@ TEST(AudioClip, RefusesBytesThatAreNoVorbisStream)
     }
 }
 
+TEST(AudioClip, AStreamedClipKnowsItsLengthAtOnceAndDecodesTheFramesAskedFor)
+{
+    const std::vector<std::uint8_t> bytes = encodeOggTone(2.0, 22050, 2);
+    const auto whole = AudioClip::fromOggVorbis(bytes);
+    const auto streamed = AudioClip::streamOggVorbis(bytes);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(streamed, nullptr);
+    const std::size_t frames = whole->getFrameCount();
+    ASSERT_EQ(streamed->getFrameCount(), frames);
+    EXPECT_EQ(streamed->getChannelCount(), 2);
+    EXPECT_EQ(streamed->getSampleRate(), 22050);
+    const auto heard = [](const AudioClip& clip, std::size_t begin, std::size_t end) {
+        for (std::size_t frame = begin; frame < end; ++frame) {
+            if (clip.left(frame) != 0 || clip.right(frame) != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(heard(*streamed, 0, frames)) << "nothing is decoded before it is asked for";
+
+    // The decoder hands out a few thousand frames at a time: the last quarter stays undecoded.
+    streamed->decodeThrough(frames / 2);
+    for (std::size_t frame = 0; frame < frames / 2; ++frame) {
+        ASSERT_EQ(streamed->left(frame), whole->left(frame)) << frame;
+        ASSERT_EQ(streamed->right(frame), whole->right(frame)) << frame;
+    }
+    EXPECT_TRUE(heard(*whole, frames * 3 / 4, frames));
+    EXPECT_FALSE(heard(*streamed, frames * 3 / 4, frames));
+
+    streamed->decodeThrough(frames + 100);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        ASSERT_EQ(streamed->left(frame), whole->left(frame)) << frame;
+    }
+}
+
 #ifdef PLINKORA_SOUND_DIR
 TEST(AudioClip, DecodesEverySoundTheAssetPipelineMakes)
 {

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
+#include "tests/support/OggTone.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,4 +112,19 @@ TEST(AudioMixer, MonoClipSoundsAsTheSameClipWithBothChannels)
     monoMixer.play(std::make_shared<const AudioClip>(mono, 1000, 1), 0, settings);
     stereoMixer.play(std::make_shared<const AudioClip>(stereo, 1000, 2), 0, settings);
     EXPECT_EQ(mixFrames(monoMixer, 160), mixFrames(stereoMixer, 160));
+}
+
+// Mixed in the blocks an output device asks for, past the loop's end and around again.
+TEST(AudioMixer, AStreamedClipSoundsAsTheOneDecodedWhole)
+{
+    const std::vector<std::uint8_t> bytes = encodeOggTone(0.3, 44100, 1);
+    AudioMixer whole(44100);
+    AudioMixer streamed(44100);
+    AudioMixer::VoiceSettings settings;
+    settings.loop = true;
+    whole.play(AudioClip::fromOggVorbis(bytes), 0, settings);
+    streamed.play(AudioClip::streamOggVorbis(bytes), 0, settings);
+    for (int block = 0; block < 20; ++block) {
+        ASSERT_EQ(mixFrames(streamed, 1024), mixFrames(whole, 1024)) << block;
+    }
 }

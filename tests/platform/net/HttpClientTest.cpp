@@ -207,6 +207,36 @@ TEST_F(HttpClientTest, QueuedRequestsKeepTheCertificateTheyWereSentWith)
     EXPECT_EQ(serverB.received().size(), 1u);
 }
 
+TEST_F(HttpClientTest, LaterRequestsToAServerResumeItsTlsSession)
+{
+    const struct {
+        const char* name;
+        const LoopbackServer* server;
+        const char* certificate;
+    } cases[] = {
+        {"A first", &serverA, "a.crt"},
+        {"A second", &serverA, "a.crt"},
+        {"B between", &serverB, "b.crt"},
+        {"A after B", &serverA, "a.crt"},
+    };
+    for (const auto& c : cases) {
+        client.setSSLVerification(kCertificates + c.certificate);
+        send(c.name, c.server->url("/echo"));
+    }
+    deliver(4);
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(answers[c.name].code, 200) << c.name;
+    }
+    const std::vector<LoopbackServer::Received> atA = serverA.received();
+    ASSERT_EQ(atA.size(), 3u);
+    EXPECT_FALSE(atA[0].resumedSession);
+    EXPECT_TRUE(atA[1].resumedSession);
+    EXPECT_TRUE(atA[2].resumedSession);
+    ASSERT_EQ(serverB.received().size(), 1u);
+    EXPECT_FALSE(serverB.received()[0].resumedSession);
+}
+
 TEST_F(HttpClientTest, NoAnswerGivesCodeZero)
 {
     int closedPort = 0;

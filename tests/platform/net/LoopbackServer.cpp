@@ -11,7 +11,8 @@ LoopbackServer::LoopbackServer(const std::string& certificateFile, const std::st
         throw std::runtime_error("cannot load " + certificateFile);
     }
     auto echo = [this](const httplib::Request& request, httplib::Response& response) {
-        record({request.method, request.target, request.body, request.get_header_value("Content-Type")});
+        record({request.method, request.target, request.body, request.get_header_value("Content-Type"),
+                request.ssl != nullptr && SSL_session_reused(request.ssl) == 1});
         response.set_content(request.method == "GET" ? request.target : request.body, "application/octet-stream");
     };
     _server->Get("/echo", echo);

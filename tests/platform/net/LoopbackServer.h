@@ -23,6 +23,8 @@ public:
         std::string target;
         std::string body;
         std::string contentType;
+        // Over a TLS session resumed from an earlier connection.
+        bool resumedSession = false;
     };
 
     LoopbackServer(const std::string& certificateFile, const std::string& keyFile);

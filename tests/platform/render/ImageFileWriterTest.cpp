@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,16 @@ TEST(ImageFileWriter, WritesWhatImageWouldWriteAndTellsEachWritesResult)
     writer.waitForAll();
     EXPECT_TRUE(failed->isFinished());
     EXPECT_FALSE(failed->isSaved());
+
+    // Pixels handed over are written as the image holding them would be.
+    const auto handedOver = writer.write(pattern()->takeData(), SIDE, SIDE, true, folder + "c.png", false);
+    writer.waitUntilWritten(folder + "c.png");
+    EXPECT_TRUE(handedOver->isSaved());
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytesOf(folder + "c.png"), bytesOf(folder + "a.png"));
 }
 
 TEST(ImageFileWriter, QueuedWritesAreFinishedBeforeTheWriterGoes)

@@ -151,3 +151,26 @@ TEST(Image, RejectsWhatIsNotAWholePicture)
     Image missing;
     EXPECT_FALSE(missing.initWithImageFile(rendertest::outputFolder() + "no-such-file.png"));
 }
+
+// Runs of opaque and of clear texels, a run broken by one translucent texel, and a tail
+// shorter than a run; into another buffer and in place.
+TEST(Image, PremultipliesEveryTexelWhateverTheRunsAround)
+{
+    const std::vector<std::uint8_t> alphas = {255, 255, 255, 255, 0, 0, 0, 0, 255, 128, 255, 255, 0, 1, 255};
+    std::vector<std::uint8_t> straight;
+    std::vector<std::uint8_t> expected;
+    for (std::size_t i = 0; i < alphas.size(); ++i) {
+        const unsigned alpha = alphas[i];
+        const std::uint8_t colour[3] = {static_cast<std::uint8_t>(40 + i), 200, 255};
+        straight.insert(straight.end(), {colour[0], colour[1], colour[2], static_cast<std::uint8_t>(alpha)});
+        for (const std::uint8_t c : colour) {
+            expected.push_back(static_cast<std::uint8_t>((c * alpha + 127u) / 255u));
+        }
+        expected.push_back(static_cast<std::uint8_t>(alpha));
+    }
+    std::vector<std::uint8_t> out(straight.size(), 7);
+    Image::premultiplyTexels(straight.data(), out.data(), straight.size());
+    EXPECT_EQ(out, expected);
+    Image::premultiplyTexels(straight.data(), straight.data(), straight.size());
+    EXPECT_EQ(straight, expected);
+}

@@ -68,3 +68,38 @@ TEST(TexelBlockMap, FilledByBandsAnswersAsFilledAtOnce)
     EXPECT_FALSE(banded.isOpaque(8, 8, 10, 11));
     EXPECT_TRUE(banded.isOpaque(4, 8, 8, 11));
 }
+
+// RGBA texels, 6 x 5, so that the right and bottom blocks are part blocks.
+TEST(TexelBlockMap, RgbaBlocksAreJudgedByEveryByteOrByAlphaAlone)
+{
+    constexpr int WIDTH = 6;
+    std::vector<std::uint8_t> rgba(WIDTH * 5 * 4, 0);
+    const auto set = [&rgba](int x, int y, std::uint8_t r, std::uint8_t a) {
+        std::uint8_t* texel = &rgba[static_cast<std::size_t>((y * WIDTH + x) * 4)];
+        texel[0] = r;
+        texel[3] = a;
+    };
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            set(x, y, 200, 255);
+        }
+    }
+    set(5, 2, 7, 0); // colour left under alpha zero
+    set(4, 4, 0, 254);
+    const struct {
+        int left, top;
+        TexelBlockMap::Alpha alpha;
+        bool clear, opaque;
+    } cases[] = {
+        {0, 0, TexelBlockMap::Alpha::PREMULTIPLIED, false, true},
+        {4, 0, TexelBlockMap::Alpha::PREMULTIPLIED, false, false},
+        {4, 0, TexelBlockMap::Alpha::STRAIGHT, true, false},
+        {0, 4, TexelBlockMap::Alpha::STRAIGHT, true, false},
+        {4, 4, TexelBlockMap::Alpha::STRAIGHT, false, false},
+    };
+    for (const auto& c : cases) {
+        const TexelBlockMap map(rgba.data(), WIDTH, 5, 4, c.alpha);
+        EXPECT_EQ(map.isClear(c.left, c.top, c.left + 4, c.top + 4), c.clear) << c.left << "," << c.top;
+        EXPECT_EQ(map.isOpaque(c.left, c.top, c.left + 4, c.top + 4), c.opaque) << c.left << "," << c.top;
+    }
+}
