@@ -7,7 +7,6 @@
 #include "platform/bridge/JavaStandIns.h"
 #include "platform/storage/UserDefault.h"
 #include "player/data/UserDataManager.h"
-#include "tests/support/FingerTap.h"
 #include "tests/ui/WidgetFixture.h"
 
 #include <string>
@@ -58,9 +57,6 @@ protected:
             director->runFrame(0.0f);
         }
     }
-
-    // A finger's tap at the middle of where the button is drawn.
-    void press(const platform::Node* button) { test_support::tapDrawnCentre(view, button); }
 
     template <typename T>
     static T* topPopup()
