@@ -284,8 +284,7 @@ TEST_F(FestivalGameSceneTest, TheCardExpandsIntoThePlayAndTheResultBlursOffBackO
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->getStageData(), pack->getStageData("5"));
 
-    hub->onFestivalStageSelected(nullptr, card);
-    runFrames(1);
+    tapOn(card);
     auto* expand = dynamic_cast<TransitionCardExpand*>(director->getRunningScene());
     ASSERT_NE(expand, nullptr);
     EXPECT_FLOAT_EQ(expand->getDuration(), 0.4f);
