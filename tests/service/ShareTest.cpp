@@ -117,7 +117,8 @@ TEST_F(ShareTest, AShareThatCameBackIsCountedAndUnlocksBeforeTheCallerHearsItAnd
     EXPECT_EQ(leftForAnotherApp, 2);
     EXPECT_TRUE(unlockedFirst);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 11);
-    press(popup->getCloseButton());
+    // The unlocked category's popup covers the close button, so its handler closes the popup.
+    popup->onTouchButton(nullptr);
     EXPECT_EQ(
         results,
         (std::vector<SharePopup::ShareResult> {SharePopup::HANDED_OVER, SharePopup::HANDED_OVER, SharePopup::CLOSED}));
