@@ -407,7 +407,7 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
             settle();
         }
         setServiceUp(true);
-        detail->onTouchButton(nullptr);
+        press(detail->getCloseButton());
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
         EXPECT_EQ(cached.like, c.like);
