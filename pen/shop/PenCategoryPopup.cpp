@@ -80,16 +80,16 @@ bool PenCategoryPopup::initWithCategory(ActionType actionType, int category, con
     _sheetLoaded = true;
     categoryIndex = category;
 
-    RoundButton* select = RoundButton::create(
+    _goButton = RoundButton::create(
         texts->localize("PEN_CATEGORY_POPUP_SELECT_BUTTON"), FONT_SIZE, platform::Color3B(255, 255, 255),
         RoundButton::DEFAULT_SIZE, [this](platform::Ref* sender) { onTouchGoButton(sender); }, allowColor,
         RoundFrame::FRAMELESS);
-    if (select == nullptr) {
+    if (_goButton == nullptr) {
         return false;
     }
-    const float buttonHeight = select->getContentSize().height;
-    select->setPosition(platform::Vec2(CARD_SIZE.width / 2.0f, buttonHeight / 2.0f + BUTTON_BOTTOM));
-    menu->addChild(select, FRONT_Z_ORDER);
+    const float buttonHeight = _goButton->getContentSize().height;
+    _goButton->setPosition(platform::Vec2(CARD_SIZE.width / 2.0f, buttonHeight / 2.0f + BUTTON_BOTTOM));
+    menu->addChild(_goButton, FRONT_Z_ORDER);
     menu->setLocalZOrder(FRONT_Z_ORDER);
     titleLabel->setLocalZOrder(TITLE_Z_ORDER);
 

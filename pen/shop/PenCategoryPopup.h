@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class RoundButton;
+
 namespace platform {
 class Sprite;
 }
@@ -47,6 +49,7 @@ public:
     int getCategory() const { return categoryIndex; }
     const std::vector<platform::Sprite*>& getThumbnails() const { return thumbnails; }
     TutorialMask* getTutorialMask() const { return tutorialMask; }
+    RoundButton* getGoButton() const { return _goButton; }
 
 private:
     PenCategoryPopup() = default;
@@ -58,4 +61,5 @@ private:
     TutorialMask* tutorialMask = nullptr;
     ActionType _actionType = ActionType::UNLOCK;
     bool _sheetLoaded = false;
+    RoundButton* _goButton = nullptr;
 };

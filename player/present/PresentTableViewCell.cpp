@@ -71,12 +71,13 @@ void PresentTableViewCell::createSubviews(platform::TableView* table, std::ptrdi
     menu->setPosition(platform::Vec2::ZERO);
     addChild(menu);
     const std::string receive = LocalizeManager::getInstance()->localize("PRESENT_POPUP_BUTTON_RECEIVE");
-    if (RoundButton* button = RoundButton::create(
-            receive, 32, platform::Color3B::WHITE, BUTTON_SIZE,
-            [this](platform::Ref* sender) { onTouchReceiveButton(sender); }, BUTTON_COLOR, RoundFrame::FRAMELESS)) {
-        button->setPosition(PointUtils::pointToParent(button, this, PointUtils::HPos::RIGHT, PointUtils::VPos::CENTER,
-                                                      PointUtils::Margin(30.0f, 0.0f)));
-        menu->addChild(button);
+    _receiveButton = RoundButton::create(
+        receive, 32, platform::Color3B::WHITE, BUTTON_SIZE,
+        [this](platform::Ref* sender) { onTouchReceiveButton(sender); }, BUTTON_COLOR, RoundFrame::FRAMELESS);
+    if (_receiveButton != nullptr) {
+        _receiveButton->setPosition(PointUtils::pointToParent(_receiveButton, this, PointUtils::HPos::RIGHT,
+                                                              PointUtils::VPos::CENTER, PointUtils::Margin(30.0f, 0.0f)));
+        menu->addChild(_receiveButton);
     }
     platform::DrawNode* separator = platform::DrawNode::create();
     separator->setPosition(platform::Vec2::ZERO);

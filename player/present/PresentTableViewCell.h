@@ -5,6 +5,7 @@
 #include <functional>
 
 class PresentData;
+class RoundButton;
 
 namespace platform {
 class Ref;
@@ -28,10 +29,12 @@ public:
     void onExit() override;
 
     PresentData* getPresent() const { return _present; }
+    RoundButton* getReceiveButton() const { return _receiveButton; }
 
 private:
     PresentTableViewCell() = default;
 
     PresentData* _present = nullptr;
     Callback _onReceive;
+    RoundButton* _receiveButton = nullptr;
 };

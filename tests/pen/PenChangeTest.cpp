@@ -54,10 +54,10 @@ TEST_F(PenChangeTest, TheCarouselOpensOnThePlayersPenAndChangeReportsTheFrontCol
     EXPECT_EQ(front->getOpacity(), 255) << "owned, so never grey";
     EXPECT_EQ(selector->getPaletteButton()->getOpacity(), 255);
 
-    selector->onTouchShowColorBoard(selector->getPaletteButton());
+    press(selector->getPaletteButton());
     runFor(0.5f);
-    selector->onTouchColorSelectButton(selector->getColorBoard()->getSwatches()[2]);
-    selector->onTouchUseButton(selector->getUseButton());
+    press(selector->getColorBoard()->getSwatches()[2]);
+    press(selector->getUseButton());
     EXPECT_EQ(reported, std::vector<int> {PenFactory::create(10, 2).getIndex()});
     EXPECT_EQ(openCount(), 0u);
 
@@ -66,7 +66,7 @@ TEST_F(PenChangeTest, TheCarouselOpensOnThePlayersPenAndChangeReportsTheFrontCol
     popup->getSelector()->getTableView()->setContentOffset(platform::Vec2(0.0f, 0.0f));
     EXPECT_EQ(popup->getSelector()->getFocusedCategory(), 1);
     EXPECT_FALSE(popup->getSelector()->getPaletteButton()->isEnabled());
-    popup->getSelector()->onTouchUseButton(nullptr);
+    press(popup->getSelector()->getUseButton());
     EXPECT_EQ(reported.back(), PenFactory::create(1, 0).getIndex());
 }
 
@@ -80,7 +80,7 @@ TEST_F(PenChangeTest, ClosingReportsThePenThePlayerHad)
         if (backKey) {
             PopupManager::getInstance()->informAndroidBackKeyEvent();
         } else {
-            popup->onTouchButton(popup->getCloseButton());
+            press(popup->getCloseButton());
         }
         EXPECT_EQ(reported.back(), had);
         EXPECT_EQ(openCount(), 0u);

@@ -157,10 +157,10 @@ TEST_F(PenTrialTest, TryLendsTheFrontColourAndClosingReportsThePlayersPen)
     ASSERT_NE(offer, nullptr);
     PenTrialSelector* selector = offer->getSelector();
     EXPECT_EQ(selector->getPaletteButton()->getOpacity(), 255);
-    selector->onTouchShowColorBoard(selector->getPaletteButton());
+    press(selector->getPaletteButton());
     runFor(0.5f);
-    selector->onTouchColorSelectButton(selector->getColorBoard()->getSwatches()[2]);
-    selector->onTouchTryButton(selector->getTryButton());
+    press(selector->getColorBoard()->getSwatches()[2]);
+    press(selector->getTryButton());
     EXPECT_EQ(openCount(), 0u);
 
     // The pencil has one pen: no palette, its first pen.

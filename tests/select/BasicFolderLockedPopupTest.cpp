@@ -37,7 +37,7 @@ TEST_F(BasicFolderLockedPopupTest, TheLimitPopupClosesItselfBeforeItReports)
         });
     ASSERT_NE(limit, nullptr);
     popups()->open(limit, nullptr);
-    limit->onTouchDeleteButton(nullptr);
+    press(limit->getDeleteButton());
     EXPECT_EQ(openWhenReported, 0u);
     EXPECT_EQ(reported, LimitCreateStagePopup::DELETE);
 }

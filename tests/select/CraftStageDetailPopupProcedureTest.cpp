@@ -47,7 +47,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, EveryChoiceReachesTheCallerAndOnlyClo
     press(popup->getPlayButton());
     EXPECT_EQ(popups()->getOpenedPopupCount(), 1u);
     EXPECT_EQ(lastState, CraftStageDetailPopup::BUTTON_STATE);
-    popup->onTouchButton(nullptr);
+    press(popup->getCloseButton());
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     EXPECT_EQ(heard,
               (std::vector<CraftStageDetailPopup::Choice> {CraftStageDetailPopup::FAVORITE, CraftStageDetailPopup::PLAY,
@@ -63,7 +63,7 @@ TEST_F(CraftStageDetailPopupProcedureTest, TheBuilderChoiceOpensTheBuildersBoard
     auto* board = topPopup<CraftUserInformationPopup>();
     ASSERT_NE(board, nullptr);
     EXPECT_NE(board->getTitleLabel()->getString().find("Bo"), std::string::npos);
-    board->onTouchButton(nullptr);
+    press(board->getCloseButton());
     EXPECT_EQ(topPopup<CraftStageDetailPopup>(), popup) << "closing the board leaves the stage's popup";
     EXPECT_EQ(heard, std::vector<CraftStageDetailPopup::Choice> {CraftStageDetailPopup::BUILDER});
 }

@@ -128,6 +128,12 @@ protected:
         return LevelCard::create(StageData::create(record, 0), LevelCard::Type(0));
     }
 
+    // Touches a button of the bar across the top of the hub.
+    void pressBarButton(LevelSelectScene* hub, HomeMenuLayer::ButtonType button)
+    {
+        press(hub->getHomeMenu()->getChildByTag(button));
+    }
+
     void pressBackKey()
     {
         view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
@@ -391,7 +397,7 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
         LevelSelectScene* hub = openHub(Folder::NEW, LevelSelect::STAGE_SELECT);
         LevelCard* card = hub->getStageSelectLayer()->getStageTable()->getStageCard(stage::Index(0, 0));
         ASSERT_NE(card, nullptr);
-        hub->onStageSelected(nullptr, card, false);
+        press(card);
         auto* detail = topPopup<CraftStageDetailPopup>();
         ASSERT_NE(detail, nullptr);
         setServiceUp(c.serviceUp);
@@ -401,7 +407,7 @@ TEST_F(LevelSelectSceneTest, TheDetailPopupWritesOnlyTogglesTheServiceTookWhenIt
             settle();
         }
         setServiceUp(true);
-        detail->onTouchButton(nullptr);
+        press(detail->getCloseButton());
         EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
         const stage::remote::Information cached = catalogue->getStages(Folder::NEW).front();
         EXPECT_EQ(cached.like, c.like);
@@ -419,7 +425,7 @@ TEST_F(LevelSelectSceneTest, PlayingAfterALikeStartsWithTheLikedStage)
     LevelSelectScene* hub = openHub(Folder::NEW, LevelSelect::STAGE_SELECT);
     LevelCard* card = hub->getStageSelectLayer()->getStageTable()->getStageCard(stage::Index(0, 0));
     ASSERT_NE(card, nullptr);
-    hub->onStageSelected(nullptr, card, false);
+    press(card);
     auto* detail = topPopup<CraftStageDetailPopup>();
     ASSERT_NE(detail, nullptr);
     detail->onReviewStateChanged(craft::review::LIKE, toggle::FIRST);
@@ -437,25 +443,31 @@ TEST_F(LevelSelectSceneTest, TheAddButtonOpensTheTutorialTheLimitOrTheTemplatePi
     clearStoryStages(12);
     cacheStages(Folder::MYSTAGE, 24);
     LevelSelectScene* hub = openHub(Folder::MYSTAGE, LevelSelect::STAGE_SELECT);
-    hub->onAddButtonTouched();
+    Button* add = hub->getCraftMenu()->getAddButton();
+    press(add);
     auto* limit = topPopup<LimitCreateStagePopup>();
     ASSERT_NE(limit, nullptr);
     EXPECT_NE(limit->getDeleteButton(), nullptr) << "the stage select offers DELETE";
-    limit->onTouchDeleteButton(nullptr);
+    touchOnCard(limit, limit->getDeleteButton());
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable());
-    hub->onAddButtonTouched();
-    topPopup<LimitCreateStagePopup>()->onTouchDeleteButton(nullptr);
+    runFor(CardPopupAction::CLOSE_SECONDS);
+    press(add);
+    limit = topPopup<LimitCreateStagePopup>();
+    ASSERT_NE(limit, nullptr);
+    touchOnCard(limit, limit->getDeleteButton());
     EXPECT_TRUE(hub->getStageSelectLayer()->isRemovable()) << "DELETE never switches delete mode off";
 
     UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, false);
     cacheStages(Folder::MYSTAGE, 0);
-    hub->onAddButtonTouched();
+    runFor(CardPopupAction::CLOSE_SECONDS);
+    press(add);
     EXPECT_NE(topPopup<StartCraftTutorialPopup>(), nullptr);
     popups()->closeAll();
+    runFor(CardPopupAction::CLOSE_SECONDS);
 
     UserDefaultUtil::setBoolForKey(user_default::Key::CRAFT_TUTORIAL_FINISHED, true);
-    hub->onAddButtonTouched();
+    press(add);
     runFor(0.7f);
     EXPECT_NE(dynamic_cast<CraftTemplateSelectScene*>(director->getRunningScene()), nullptr);
 }
@@ -598,7 +610,7 @@ TEST_F(LevelSelectSceneTest, TheShareButtonSharesTheAreaOnlyFromTheStoryStages)
          }) {
         SCOPED_TRACE(c.text);
         LevelSelectScene* hub = openHub(c.folder, c.mode);
-        hub->onMenuButtonTouched(HomeMenuLayer::SHARE);
+        pressBarButton(hub, HomeMenuLayer::SHARE);
         runFrames(3);
         SharePopup* share = topPopup<SharePopup>();
         ASSERT_NE(share, nullptr);
@@ -615,7 +627,7 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
 {
     clearStoryStages(12);
     LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::STAGE_SELECT);
-    hub->onShareButtonTouched();
+    pressBarButton(hub, HomeMenuLayer::SHARE);
     runFrames(3);
     SharePopup* share = topPopup<SharePopup>();
     ASSERT_NE(share, nullptr);
@@ -623,7 +635,7 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
     const float previewScale = share->getPreview()->getScale();
     EXPECT_LE(previewScale, cards > 6 ? 0.6f : 1.0f) << "the popup only ever scales a preview down";
 
-    share->onTouchShareButton(share->getShareButtons().at(0));
+    touchOnCard(share, share->getShareButtons().at(0));
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 0) << "not before the player is back";
     zf::core::SceneManager::getInstance()->onEnterForeground();
     runFrames(10);
@@ -635,7 +647,7 @@ TEST_F(LevelSelectSceneTest, OnlyACompletedShareCountsAndTheAreaPreviewShrinksFo
         }
     }
     EXPECT_EQ(recorded, std::vector<std::string> {"Share Image|Plinkora,"}) << "share 0 reaches the cloud analytics";
-    share->onTouchButton(nullptr);
+    press(share->getCloseButton());
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 1);
     EXPECT_EQ(popups()->getOpenedPopupCount(), 0u);
 }
@@ -644,7 +656,7 @@ TEST_F(LevelSelectSceneTest, TheAreaPreviewIsDrawnOverItsOwnFrameOnTheCard)
 {
     clearStoryStages(12);
     LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::STAGE_SELECT);
-    hub->onShareButtonTouched();
+    pressBarButton(hub, HomeMenuLayer::SHARE);
     runFrames(3);
     SharePopup* share = topPopup<SharePopup>();
     ASSERT_NE(share, nullptr);

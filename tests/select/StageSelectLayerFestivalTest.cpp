@@ -101,7 +101,7 @@ TEST_F(StageSelectLayerFestivalTest, AFestivalEndingInItsTableSaysSoAndItsCloseR
     ASSERT_EQ(openPopups(), std::vector<Popup::Type> {Popup::FESTIVAL_TERM_OVER});
     auto* termOver = dynamic_cast<FestivalTermOverPopup*>(PopupManager::getInstance()->getOpenPopups().at(0));
     ASSERT_NE(termOver, nullptr);
-    termOver->onTouchButton(termOver->getBottomCloseButton());
+    press(termOver->getBottomCloseButton());
     runFor(1.2f);
     EXPECT_EQ(layer->getMode(), LevelSelect::FOLDER_SELECT);
     EXPECT_TRUE(layer->getFolderTable()->isVisible());

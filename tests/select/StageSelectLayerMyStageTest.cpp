@@ -114,7 +114,7 @@ TEST_F(StageSelectLayerMyStageTest, WithoutOwnStagesOnePictureSpringsOutOfTheFol
 
     // Back to the folders: both go, and nothing is left behind.
     events.clear();
-    layer->onFolderButtonTouched(nullptr);
+    tapFolderButton();
     runFor(0.6f);
     EXPECT_EQ(menuChildrenTagged(StageSelectLayer::MY_STAGE_PICTURE_TAG), 0);
     EXPECT_EQ(menuChildrenTagged(StageSelectLayer::MY_STAGE_BUTTON_TAG), 0);

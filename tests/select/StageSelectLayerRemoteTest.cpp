@@ -24,7 +24,7 @@ protected:
     void backToFolders()
     {
         runFor(1.0f);
-        layer->onFolderButtonTouched(nullptr);
+        tapFolderButton();
         runFor(1.0f);
         events.clear();
     }

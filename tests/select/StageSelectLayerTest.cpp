@@ -5,6 +5,7 @@
 #include "select/table/StageTableCell.h"
 #include "tests/game/area/ReplacedStageBuild.h"
 #include "tests/select/StageSelectLayerFixture.h"
+#include "tests/support/DrawnBox.h"
 #include "ui/LevelCard.h"
 
 #include <string>
@@ -208,9 +209,9 @@ TEST_F(StageSelectLayerTest, NavigationWaitsForTheHalfSecondAnimations)
     clearStoryStages(BEGINNER_LIMIT);
     open(Folder::BASIC, LevelSelect::AREA_SELECT);
 
-    layer->onFolderButtonTouched(nullptr);
+    tapFolderButton();
     ASSERT_TRUE(layer->isAnimating());
-    layer->onFolderButtonTouched(nullptr);
+    tap(test_support::drawnCentre(layer->getFolderButton()));
     layer->jumpToMyStage();
     EXPECT_EQ(events, std::vector<std::string> {"back 0 1"});
 
@@ -220,7 +221,7 @@ TEST_F(StageSelectLayerTest, NavigationWaitsForTheHalfSecondAnimations)
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
     EXPECT_EQ(events, (std::vector<std::string> {"back 0 1", "folder 0"}));
     EXPECT_TRUE(layer->isAnimating());
-    layer->onFolderButtonTouched(nullptr);
+    tap(test_support::drawnCentre(layer->getFolderButton()));
     EXPECT_EQ(layer->getMode(), LevelSelect::AREA_SELECT);
 }
 

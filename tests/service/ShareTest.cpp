@@ -29,8 +29,6 @@ protected:
     void SetUp() override
     {
         PopupSceneFixture::SetUp();
-        view = WindowlessView::create(1136, 640, 1136, 640);
-        director->setOpenGLView(view);
         director->setRenderHost(sharedRenderHost(8, 8));
         // The pen catalogue the start-up reads.
         PenFactory::loadCategoryData();
@@ -94,7 +92,6 @@ protected:
         }
     }
 
-    WindowlessView* view = nullptr;
     int leftForAnotherApp = 0;
 };
 
@@ -114,12 +111,13 @@ TEST_F(ShareTest, AShareThatCameBackIsCountedAndUnlocksBeforeTheCallerHearsItAnd
         }
     });
     ASSERT_NE(popup, nullptr);
-    popup->onTouchShareButton(popup->getShareButtons().at(0));
-    popup->onTouchShareButton(popup->getShareButtons().at(1));
+    press(popup->getShareButtons().at(0));
+    press(popup->getShareButtons().at(1));
     comeBack();
     EXPECT_EQ(leftForAnotherApp, 2);
     EXPECT_TRUE(unlockedFirst);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 11);
+    // The unlocked category's popup covers the close button, so its handler closes the popup.
     popup->onTouchButton(nullptr);
     EXPECT_EQ(
         results,
@@ -132,7 +130,7 @@ TEST_F(ShareTest, AResultAfterThePopupClosedReachesNoOne)
     std::vector<SharePopup::ShareResult> results;
     SharePopup* popup = openShare([&](SharePopup::ShareResult result) { results.push_back(result); });
     ASSERT_NE(popup, nullptr);
-    popup->onTouchShareButton(popup->getShareButtons().at(0));
+    press(popup->getShareButtons().at(0));
     manager()->closeAll();
     step(2);
     comeBack();
@@ -231,7 +229,7 @@ TEST_F(ShareTest, ARewardShareThatCameBackOwnsAndSavesTheCategory)
     SharePopup* popup = dynamic_cast<SharePopup*>(manager()->getOpenPopups().back());
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(player->isCategoryOwned(39));
-    popup->onTouchShareButton(popup->getShareButtons().at(0));
+    press(popup->getShareButtons().at(0));
     comeBack();
     EXPECT_TRUE(player->isCategoryOwned(39)) << "the only category not owned";
     auto* acquired = dynamic_cast<PenCategoryPopup*>(manager()->getOpenPopups().back());

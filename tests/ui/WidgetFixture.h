@@ -3,6 +3,7 @@
 #include "core/localize/LabelUtils.h"
 #include "platform/base/Color.h"
 #include "platform/storage/FileUtils.h"
+#include "tests/support/FingerTap.h"
 #include "tests/support/HeadlessDirectorFixture.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchPath.h"
@@ -31,6 +32,9 @@ protected:
                                            std::string(PLINKORA_RESOURCE_ROOT) + "/res/fonts/NotoSans-Regular.ttf");
         HeadlessDirectorFixture::SetUp();
     }
+
+    // A finger's tap at the middle of where the button is drawn.
+    void press(const platform::Node* button) { test_support::tapDrawnCentre(view, button); }
 
     static bool near(const platform::Color4B& actual, const platform::Color3B& expected, int tolerance = 4)
     {

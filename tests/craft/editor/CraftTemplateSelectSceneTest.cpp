@@ -183,7 +183,7 @@ TEST_F(CraftTemplateSelectSceneTest, AChosenTemplateOpensTheEditorOnANewStageAtT
     const std::vector<LevelCard*> cards = cardsOf(picker->getTable()->cellAtIndex(0));
     EXPECT_EQ(cards[3]->getChildrenCount(), cards[0]->getChildrenCount()) << "no cover outside the tutorial";
     LevelCard* card = cards.at(3);
-    picker->onStageSelected(card);
+    press(card);
     runFor(0.5f);
     auto* editor = running<EditorScene>();
     ASSERT_NE(editor, nullptr);
@@ -204,10 +204,10 @@ TEST_F(CraftTemplateSelectSceneTest, WhileTheTutorialRunsOnlyTheFirstCardOpensAn
     EXPECT_EQ(cards[1]->getChildrenCount(), cards[0]->getChildrenCount() + 2) << "cover and lock";
     view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), true);
     view->handleKey(static_cast<int>(platform::EventKeyboard::KeyCode::KEY_BACK), false);
-    picker->onStageSelected(cards[1]);
+    press(cards[1]);
     runFor(0.6f);
     EXPECT_EQ(running<CraftTemplateSelectScene>(), picker);
-    picker->onStageSelected(cards[0]);
+    press(cards[0]);
     runFor(0.6f);
     EXPECT_NE(running<EditorScene>(), nullptr);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "select/CraftSelectMenuLayer.h"
 #include "select/LevelSelectScene.h"
 #include "select/LevelSelectSceneData.h"
 #include "ui/LevelCard.h"
@@ -73,7 +74,7 @@ protected:
 TEST_F(CraftTutorialTest, DecliningTheOfferFinishesItAndStillOpensThePicker)
 {
     LevelSelectScene* hub = openHub();
-    hub->onAddButtonTouched();
+    press(hub->getCraftMenu()->getAddButton());
     auto* offer = topPopup<StartCraftTutorialPopup>();
     ASSERT_NE(offer, nullptr);
     offer->choose(StartCraftTutorialPopup::Deny);
@@ -97,17 +98,17 @@ TEST_F(CraftTutorialTest, AnOwnStageInTheListFinishesItOnce)
 TEST_F(CraftTutorialTest, TheWholeSequenceFromTheOfferToTheClosingPopup)
 {
     LevelSelectScene* hub = openHub();
-    hub->onAddButtonTouched();
+    press(hub->getCraftMenu()->getAddButton());
     topPopup<StartCraftTutorialPopup>()->choose(StartCraftTutorialPopup::Allow);
     runFor(0.7f);
     auto* picker = running<CraftTemplateSelectScene>();
     ASSERT_NE(picker, nullptr);
     ASSERT_FALSE(finished());
     const platform::Node* page = picker->getTable()->cellAtIndex(0);
-    picker->onStageSelected(static_cast<LevelCard*>(page->getChildByTag(1)));
+    press(page->getChildByTag(1));
     runFor(0.5f);
     ASSERT_EQ(running<CraftTemplateSelectScene>(), picker) << "only card 0";
-    picker->onStageSelected(static_cast<LevelCard*>(page->getChildByTag(0)));
+    press(page->getChildByTag(0));
     runFor(0.6f);
     auto* editor = running<EditorScene>();
     ASSERT_NE(editor, nullptr);

@@ -80,7 +80,7 @@ protected:
             ADD_FAILURE() << "no card";
             return nullptr;
         }
-        hub->onStageSelected(nullptr, card, false);
+        press(card);
         auto* detail = topPopup<CraftStageDetailPopup>();
         if (detail == nullptr) {
             ADD_FAILURE() << "no detail popup";

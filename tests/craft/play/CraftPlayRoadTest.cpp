@@ -279,7 +279,7 @@ TEST_F(CraftPlayRoadTest, PublishingSignedInSavesCountsUploadsOffersTheShareThen
     EXPECT_TRUE(AWSUtil::isValidId(savedId));
     EXPECT_EQ(share->getContent().getUrl(), ShareUtil::stageUrl(savedId));
     EXPECT_EQ(share->getContent().getTags(), (std::vector<std::string> {"Plinkora", "Plinkora_Builder"}));
-    share->onTouchButton(nullptr);
+    tapOn(share->getCloseButton());
     settle();
     runFrames(40);
     EXPECT_NE(dynamic_cast<LevelSelectScene*>(director->getRunningScene()), nullptr);

@@ -234,13 +234,13 @@ TEST_F(FestivalGameSceneTest, TheVideoNamesThePlayedStageAndOnlyAShareThatCameBa
     ASSERT_NE(closed, nullptr);
     EXPECT_EQ(closed->getContent().getTags(), result->createShareContent().getTags());
     EXPECT_NE(closed->getPreview(), nullptr);
-    closed->onTouchButton(nullptr);
+    tapOn(closed->getCloseButton());
     runFrames(2);
     EXPECT_TRUE(shareEvents().empty()) << "closed without sharing";
 
     SharePopup* shared = openShare();
     ASSERT_NE(shared, nullptr);
-    shared->onTouchShareButton(shared->getShareButtons().at(0));
+    tapOn(shared->getShareButtons().at(0));
     zf::core::SceneManager::getInstance()->onEnterForeground();
     runFrames(10);
     EXPECT_EQ(shareEvents(), std::vector<std::string> {"Share Image|Share Festival Play Result,"});
@@ -284,8 +284,7 @@ TEST_F(FestivalGameSceneTest, TheCardExpandsIntoThePlayAndTheResultBlursOffBackO
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->getStageData(), pack->getStageData("5"));
 
-    hub->onFestivalStageSelected(nullptr, card);
-    runFrames(1);
+    tapOn(card);
     auto* expand = dynamic_cast<TransitionCardExpand*>(director->getRunningScene());
     ASSERT_NE(expand, nullptr);
     EXPECT_FLOAT_EQ(expand->getDuration(), 0.4f);

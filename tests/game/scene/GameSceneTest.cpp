@@ -535,7 +535,7 @@ TEST_F(PenTrialPlayTest, AWatchedVideoLendsTheChosenPenForThisPlayAndTheNextTwo)
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(scene->isStepping());
     javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(1));
-    offer->getSelector()->onTouchTryButton(nullptr);
+    tapOn(offer->getSelector()->getTryButton());
     deliverVideoAnswer();
 
     const int lent = PenFactory::create(TRIAL_CATEGORY, 0).getIndex();
@@ -564,7 +564,7 @@ TEST_F(PenTrialPlayTest, AMissedVideoOrAClosedOfferLeavesThePenAndResumesThePlay
     PenTrialPopup* offer = openOffer(scene);
     ASSERT_NE(offer, nullptr);
     javaSide->ads().setVideoAnswer(platform::ScriptedAnswer<int>::atOnce(0));
-    offer->getSelector()->onTouchTryButton(nullptr);
+    tapOn(offer->getSelector()->getTryButton());
     deliverVideoAnswer();
     ErrorPopup* error = openError();
     ASSERT_NE(error, nullptr);

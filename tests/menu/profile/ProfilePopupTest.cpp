@@ -240,7 +240,7 @@ TEST_F(ProfilePopupTest, TheStoredNameOrItsCutFormOrAnEmptyBoxSendsNothing)
 TEST_F(ProfilePopupTest, AChosenCountryIsStoredAndFlaggedAsTheServiceConfirmsIt)
 {
     ProfilePopup* profile = openProfile();
-    profile->onTouchFlagButton(nullptr);
+    press(profile->getCountryFlag());
     runFor(0.5f);
     CountrySelectPopup* picker = topPopup<CountrySelectPopup>();
     ASSERT_NE(picker, nullptr);

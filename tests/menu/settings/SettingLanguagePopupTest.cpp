@@ -113,7 +113,7 @@ TEST_F(SettingLanguagePopupTest, EveryOfferedLanguageIsStoredAndLoadedAtOnceAndR
         expectLit(popup, i);
         if (languages[i] == Language::JAPANESE) {
             EXPECT_EQ(chosen(), 22) << "the lit one stores nothing";
-            popup->onTouchButton(nullptr);
+            press(popup->getCloseButton());
             runFrames(2);
             EXPECT_FALSE(restartedAtTitle());
             runFor(0.6f);
@@ -124,7 +124,7 @@ TEST_F(SettingLanguagePopupTest, EveryOfferedLanguageIsStoredAndLoadedAtOnceAndR
         EXPECT_EQ(LocalizeManager::getInstance()->localize("SETTING_POPUP_TITLE"),
                   LangFile::read(code).texts.at("SETTING_POPUP_TITLE"))
             << "the local strings of the language, at once";
-        popup->onTouchButton(nullptr);
+        press(popup->getCloseButton());
         runFrames(2);
         EXPECT_TRUE(restartedAtTitle());
         EXPECT_TRUE(showsLogoOf(languages[i])) << "the logo sheets are swapped at close";
@@ -147,7 +147,7 @@ TEST_F(SettingLanguagePopupTest, TheNewTitleShowsTheChosenLanguage)
         const auto at = std::find(languages.begin(), languages.end(), language);
         ASSERT_NE(at, languages.end());
         popup->onTouchLanguage(popup->getSwitches()[static_cast<std::size_t>(at - languages.begin())]);
-        popup->onTouchButton(nullptr);
+        press(popup->getCloseButton());
         runFor(TitleRestart::TRANSITION_SECONDS + TitleScene::OPENING_DELAY + 0.1f);
         // The hub's scene exit closes the popups; the fixture's plain scene leaves them.
         popups()->closeAll();

@@ -113,7 +113,7 @@ TEST_F(PenCategoryPopupTest, TheTutorialLeadsIntoTheShopWhereBuyingAndUsingFourE
     giveCoins(100);
     PenCategoryPopup* popup = open(TUTORIAL_CATEGORY);
     ASSERT_TRUE(popup->isTutorial());
-    popup->onTouchGoButton(nullptr);
+    press(popup->getGoButton());
     runFrames(1);
     ASSERT_EQ(openCount(), 1u) << "the category popup closed";
     auto* shop = topPopup<PenSelectPopup>();
@@ -124,15 +124,15 @@ TEST_F(PenCategoryPopupTest, TheTutorialLeadsIntoTheShopWhereBuyingAndUsingFourE
     PopupManager::getInstance()->informAndroidBackKeyEvent();
     EXPECT_EQ(openCount(), 1u);
 
-    shop->getSelector()->onTouchCoinBuyButton(shop->getSelector()->getCoinButton());
+    press(shop->getSelector()->getCoinButton());
     EXPECT_TRUE(user->isCategoryOwned(TUTORIAL_CATEGORY));
-    shop->getSelector()->onTouchUseButton(shop->getSelector()->getUseButton());
+    press(shop->getSelector()->getUseButton());
     runFrames(1);
     EXPECT_EQ(openCount(), 0u);
     EXPECT_FALSE(maskOnScene());
 
     // Without the tutorial the shop opens above the category popup.
-    open(3)->onTouchGoButton(nullptr);
+    press(open(3)->getGoButton());
     ASSERT_EQ(openCount(), 2u);
     EXPECT_NE(topPopup<PenSelectPopup>(), nullptr);
     EXPECT_FALSE(topPopup<PenSelectPopup>()->isTutorial());

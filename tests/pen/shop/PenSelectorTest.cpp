@@ -193,7 +193,7 @@ TEST_F(PenSelectorTest, AChosenColourShowsOnTheFrontUntilUseAndScrollingClosesTh
     ASSERT_TRUE(UserDefaultUtil::isOnTrialPen());
     openShop();
     focus(BALLPOINT);
-    selector->onTouchShowColorBoard(selector->getPaletteButton());
+    press(selector->getPaletteButton());
     EXPECT_TRUE(selector->getColorBoard()->getShown());
     EXPECT_EQ(selector->getBoardBackground()->getOpacity(), 204);
     scrollTo(-160.0f * static_cast<float>(positionOf(BALLPOINT)) - 10.0f);
@@ -201,9 +201,9 @@ TEST_F(PenSelectorTest, AChosenColourShowsOnTheFrontUntilUseAndScrollingClosesTh
     EXPECT_EQ(selector->getBoardBackground()->getOpacity(), 0);
 
     focus(BALLPOINT);
-    selector->onTouchShowColorBoard(selector->getPaletteButton());
+    press(selector->getPaletteButton());
     runFor(0.5f);
-    selector->onTouchColorSelectButton(selector->getColorBoard()->getSwatches()[2]);
+    press(selector->getColorBoard()->getSwatches()[2]);
     EXPECT_EQ(frontThumbnail()->getTag(), 2);
     EXPECT_FALSE(selector->getColorBoard()->getShown());
     EXPECT_EQ(user->getPenIndex(), PenFactory::create(PENCIL, 0).getIndex()) << "shown, not chosen";
@@ -211,8 +211,10 @@ TEST_F(PenSelectorTest, AChosenColourShowsOnTheFrontUntilUseAndScrollingClosesTh
     // Rebuilt cells show the colour of the player's pen again.
     selector->reloadAndresetView();
     EXPECT_EQ(frontThumbnail()->getTag(), 0);
-    selector->onTouchColorSelectButton(selector->getColorBoard()->getSwatches()[1]);
-    selector->onTouchUseButton(selector->getUseButton());
+    press(selector->getPaletteButton());
+    runFor(0.5f);
+    press(selector->getColorBoard()->getSwatches()[1]);
+    press(selector->getUseButton());
     EXPECT_EQ(user->getPenIndex(), PenFactory::create(BALLPOINT, 1).getIndex());
     EXPECT_FALSE(UserDefaultUtil::isOnTrialPen()) << "using a pen ends a trial";
     EXPECT_EQ(openCount(), 0u);
@@ -232,7 +234,7 @@ TEST_F(PenSelectorTest, TheBackKeyClosesTheShopButNotInTutorialMode)
     ASSERT_NE(shop->getTutorialMask(), nullptr);
     EXPECT_EQ(shop->getTutorialMask()->getParent(), scene);
     pressBack();
-    shop->onTouchButton(shop->getCloseButton());
+    tap(test_support::drawnCentre(shop->getCloseButton()));
     EXPECT_EQ(openCount(), 1u);
 }
 
@@ -242,7 +244,7 @@ TEST_F(PenSelectorTest, BuyingSpendsTheCoinsOwnsTheCategoryAndOffersUse)
     openShop();
     focus(COLORED_PENCIL);
     ASSERT_TRUE(coinShown());
-    selector->onTouchCoinBuyButton(selector->getCoinButton());
+    press(selector->getCoinButton());
 
     EXPECT_EQ(user->getCoin(), 30);
     EXPECT_TRUE(user->isCategoryOwned(COLORED_PENCIL));
@@ -273,7 +275,7 @@ TEST_F(PenSelectorTest, ShortOfCoinsTheShopOffersAVideoWhenOneCanBeShown)
         javaSide.ads().setVideoReady(c.videoReady);
         openShop();
         focus(COLORED_PENCIL);
-        selector->onTouchCoinBuyButton(selector->getCoinButton());
+        press(selector->getCoinButton());
         auto* shortage = topPopup<PenCoinShortagePopup>();
         ASSERT_NE(shortage, nullptr);
         const platform::Node* video = shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG);
@@ -323,7 +325,7 @@ TEST_F(PenSelectorTest, AWatchedVideoPaysTenCoinsAndAMissedOneShowsTheError)
         selector->onTouchCoinBuyButton(selector->getCoinButton());
         auto* shortage = topPopup<PenCoinShortagePopup>();
         ASSERT_NE(shortage, nullptr);
-        shortage->onTouchButton(shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG));
+        press(shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG));
         deliverAnswers();
         EXPECT_EQ(user->getCoin(), watched ? 105 : 95);
         EXPECT_EQ(topPopup<ErrorPopup>() != nullptr, !watched);
@@ -348,16 +350,16 @@ TEST_F(PenSelectorTest, AWatchedVideoPaysTenCoinsAndAMissedOneShowsTheError)
     EXPECT_EQ(coinLayers, 2);
 
     // A video that ends after the shop has closed still pays and saves.
-    selector->onTouchCoinBuyButton(selector->getCoinButton());
+    press(selector->getCoinButton());
     EXPECT_EQ(user->getCoin(), 5);
     focus(CRAYON);
     user->setAvailable(CRAYON);
     selector->updateMenu();
-    selector->onTouchCoinBuyButton(selector->getCoinButton());
+    press(selector->getCoinButton());
     auto* shortage = topPopup<PenCoinShortagePopup>();
     ASSERT_NE(shortage, nullptr);
     javaSide.ads().setVideoAnswer(platform::ScriptedAnswer<int> {1, 1.0f, 1});
-    shortage->onTouchButton(shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG));
+    press(shortage->getMenu()->getChildByTag(PenCoinShortagePopup::VIDEO_BUTTON_TAG));
     PopupManager::getInstance()->closeAll();
     runFrames(2);
     javaSide.advanceTime(2.0f);
@@ -371,10 +373,10 @@ TEST_F(PenSelectorTest, TheTutorialEndsWhenItsPurchaseFailsAndAfterUse)
 {
     giveCoins(100);
     openShop(true);
-    selector->onTouchCoinBuyButton(selector->getCoinButton());
+    press(selector->getCoinButton());
     EXPECT_EQ(user->getCoin(), 0);
     ASSERT_TRUE(useShown());
-    selector->onTouchUseButton(selector->getUseButton());
+    press(selector->getUseButton());
     EXPECT_EQ(shop->getTutorialMask(), nullptr);
     EXPECT_EQ(openCount(), 0u);
     EXPECT_EQ(PenFactory::create(user->getPenIndex()).getCategory(), COLORED_PENCIL);
@@ -388,7 +390,7 @@ TEST_F(PenSelectorTest, TheTutorialEndsWhenItsPurchaseFailsAndAfterUse)
     user->setAvailable(COLORED_PENCIL);
     openShop(true);
     ASSERT_TRUE(coinShown());
-    selector->onTouchCoinBuyButton(selector->getCoinButton());
+    press(selector->getCoinButton());
     EXPECT_FALSE(shop->isTutorial());
     EXPECT_EQ(shop->getTutorialMask(), nullptr);
     EXPECT_TRUE(shop->getCloseButton()->isVisible());

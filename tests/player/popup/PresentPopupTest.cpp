@@ -21,6 +21,8 @@
 #include "player/present/PresentManager.h"
 #include "player/present/PresentPopup.h"
 #include "player/present/PresentTableViewCell.h"
+#include "tests/support/DrawnBox.h"
+#include "ui/menu/RoundButton.h"
 #include "ui/table/PKTableView.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +166,8 @@ TEST_F(PresentPopupTest, ACoinPresentCountsUpWhileFurtherTapsWait)
     EXPECT_EQ(popup->getTable()->getViewSize(), platform::Size(755, 350));
     ASSERT_NE(row(popup, 1), nullptr);
 
-    row(popup, 0)->onTouchReceiveButton(nullptr);
-    row(popup, 1)->onTouchReceiveButton(nullptr);
+    press(row(popup, 0)->getReceiveButton());
+    tap(test_support::drawnCentre(row(popup, 1)->getReceiveButton()));
     EXPECT_EQ(receivedIds, std::vector<std::string> {"ten"});
     EXPECT_EQ(manager->getCoin(), 35);
     EXPECT_FALSE(popup->isReceivable());
@@ -181,7 +183,7 @@ TEST_F(PresentPopupTest, ACoinPresentCountsUpWhileFurtherTapsWait)
 
     runFor(1.4f);
     EXPECT_TRUE(popup->isReceivable());
-    row(popup, 0)->onTouchReceiveButton(nullptr);
+    press(row(popup, 0)->getReceiveButton());
     EXPECT_EQ(receivedIds, (std::vector<std::string> {"ten", "five"}));
     runFor(0.2f);
     EXPECT_TRUE(showsEmptyText(popup));
@@ -193,7 +195,7 @@ TEST_F(PresentPopupTest, APenPresentOpensItsCategoryAndTheBoxStaysReceivable)
     PresentPopup* popup =
         openBox({present("pen", R"({"type":2,"category":7})"), present("coin", R"({"type":1,"amount":1})")});
 
-    row(popup, 0)->onTouchReceiveButton(nullptr);
+    press(row(popup, 0)->getReceiveButton());
 
     const auto& open = PopupManager::getInstance()->getOpenPopups();
     ASSERT_FALSE(open.empty());
