@@ -51,6 +51,7 @@ const char* SolverOptions::usage()
            "  --jobs J      stages solved at once (default: every core)\n"
            "  --seed K      the search's seed (default 1)\n"
            "  --round R     play round R of one stage's search in this process (the solver's own use)\n"
+           "  --near-misses PATH  with --round: the file of the near misses the rounds hand on\n"
            "Prints \"solved N\" or \"unsolved N\" a stage, with its tries and CPU time.\n";
 }
 
@@ -74,7 +75,7 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
             continue;
         }
         const bool known = option == "--stage" || option == "--area" || option == "--seconds" || option == "--out" ||
-            option == "--jobs" || option == "--seed" || option == "--round";
+            option == "--jobs" || option == "--seed" || option == "--round" || option == "--near-misses";
         if (!known) {
             *error = "unknown option \"" + option + "\"";
             return false;
@@ -111,6 +112,8 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
             }
         } else if (option == "--out") {
             options->out = value;
+        } else if (option == "--near-misses") {
+            options->nearMisses = value;
         } else if (option == "--jobs") {
             if (!parseInt(value, 1, MOST_JOBS, &options->jobs)) {
                 *error = "--jobs \"" + value + "\": expected 1 to " + std::to_string(MOST_JOBS);
@@ -135,6 +138,10 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
     }
     if (options->round >= 0 && (options->byArea || choices != 1)) {
         *error = "--round goes with --stage N alone";
+        return false;
+    }
+    if (!options->nearMisses.empty() && options->round < 0) {
+        *error = "--near-misses goes with --round";
         return false;
     }
     if (choices != 1) {

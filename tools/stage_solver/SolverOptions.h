@@ -11,6 +11,8 @@
 //   --seed K                       the search's seed (default 1)
 //   --round R                      one round of a stage's search in this process, as the
 //                                  solver runs them (each round in a fresh process)
+//   --near-misses PATH             with --round: the near misses of the rounds before, read
+//                                  before the round and written after it
 struct SolverOptions {
     std::vector<int> stages;
     // Whether the stages were given by area or all, so that the run reports by area.
@@ -21,6 +23,7 @@ struct SolverOptions {
     unsigned int seed = 1;
     // The round this process plays, or none: then it runs the rounds as child processes.
     int round = -1;
+    std::string nearMisses;
     bool help = false;
 
     static const char* usage();

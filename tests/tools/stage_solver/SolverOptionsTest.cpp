@@ -30,6 +30,7 @@ TEST(SolverOptionsTest, ABadCommandLineIsRefusedWithItsReason)
         {{"--stage", "1", "--area", "2"}, "give one of --stage N, --area A or --all"},
         {{"--seconds", "5"}, "give one of --stage N, --area A or --all"},
         {{"--area", "2", "--round", "0"}, "--round goes with --stage N alone"},
+        {{"--stage", "3", "--near-misses", "m"}, "--near-misses goes with --round"},
         {{"--stages", "4"}, "unknown option \"--stages\""},
     };
     for (const BadLine& line : lines) {
