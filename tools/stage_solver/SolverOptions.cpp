@@ -3,6 +3,7 @@
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +44,7 @@ std::vector<int> stagesOfArea(int area)
 const char* SolverOptions::usage()
 {
     return "usage: plinkora_stage_solver --stage N | --area A | --all [options]\n"
-           "  --stage N     solve story stage N (1 to the last)\n"
+           "  --stage N     solve story stage N (1 to the last); given again, each stage given\n"
            "  --area A      solve every stage of area A (from 1)\n"
            "  --all         solve every story stage\n"
            "  --seconds S   CPU seconds one stage may use (default 150)\n"
@@ -59,7 +60,9 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
 {
     *options = SolverOptions();
     const int lastStage = LevelManager::getAllStageNum();
+    // --area and --all given, and --stage.
     int choices = 0;
+    int stageChoices = 0;
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
         if (option == "--help" || option == "-h") {
@@ -91,7 +94,11 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
                 *error = "no story stage \"" + value + "\": stages are 1 to " + std::to_string(lastStage);
                 return false;
             }
-            ++choices;
+            if (std::find(options->stages.begin(), options->stages.end(), stage) != options->stages.end()) {
+                *error = "stage " + value + " is given twice";
+                return false;
+            }
+            ++stageChoices;
             options->stages.push_back(stage);
         } else if (option == "--area") {
             int area = 0;
@@ -136,16 +143,18 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
     if (options->help) {
         return true;
     }
-    if (options->round >= 0 && (options->byArea || choices != 1)) {
+    if (choices + std::min(stageChoices, 1) != 1) {
+        *error = "give one of --stage N, --area A or --all";
+        return false;
+    }
+    // Several stages are reported by area.
+    options->byArea = options->byArea || stageChoices > 1;
+    if (options->round >= 0 && options->byArea) {
         *error = "--round goes with --stage N alone";
         return false;
     }
     if (!options->nearMisses.empty() && options->round < 0) {
         *error = "--near-misses goes with --round";
-        return false;
-    }
-    if (choices != 1) {
-        *error = "give one of --stage N, --area A or --all";
         return false;
     }
     return true;

@@ -4,7 +4,8 @@
 #include <vector>
 
 // The solver's command line:
-//   --stage N | --area A | --all   which story stages (numbers from 1, areas from 1)
+//   --stage N | --area A | --all   which story stages (numbers from 1, areas from 1);
+//                                  --stage again for several stages
 //   --seconds S                    CPU seconds a stage may use (default 150)
 //   --out PATH                     with --stage the solution's file, else a folder of them
 //   --jobs J                       stages solved at once (default: every core)
@@ -15,7 +16,7 @@
 //                                  before the round and written after it
 struct SolverOptions {
     std::vector<int> stages;
-    // Whether the stages were given by area or all, so that the run reports by area.
+    // Whether the stages were several, by area or all, so that the run reports by area.
     bool byArea = false;
     double seconds = 150.0;
     std::string out;
