@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -31,10 +30,19 @@ bool readStroke(std::istringstream& line, FingerStroke* stroke)
 
 void NearMisses::offer(Miss miss)
 {
+    const auto sameLineage = std::find_if(_best.begin(), _best.end(),
+                                          [&miss](const Miss& kept) { return kept.lineage == miss.lineage; });
+    const bool sameGap =
+        std::any_of(_best.begin(), _best.end(), [&miss](const Miss& kept) { return kept.gap == miss.gap; });
+    if (sameGap || (sameLineage != _best.end() && miss.gap >= sameLineage->gap)) {
+        return;
+    }
+    if (sameLineage != _best.end()) {
+        _best.erase(sameLineage);
+    }
     const auto place = std::upper_bound(_best.begin(), _best.end(), miss.gap,
                                         [](float gap, const Miss& kept) { return gap < kept.gap; });
-    const bool sameGapKept = place != _best.begin() && std::prev(place)->gap == miss.gap;
-    if (sameGapKept || static_cast<std::size_t>(place - _best.begin()) >= _kept) {
+    if (static_cast<std::size_t>(place - _best.begin()) >= _kept) {
         return;
     }
     _best.insert(place, std::move(miss));
@@ -48,7 +56,7 @@ std::string NearMisses::text() const
     std::ostringstream text;
     text << std::setprecision(9);
     for (const Miss& miss : _best) {
-        text << miss.gap << ' ' << miss.family << ' ' << miss.strokes.size();
+        text << miss.gap << ' ' << miss.lineage << ' ' << miss.family << ' ' << miss.strokes.size();
         for (const FingerStroke& stroke : miss.strokes) {
             text << ' ' << stroke.startFrame << ' ' << stroke.path.size();
             for (const platform::Vec2& point : stroke.path) {
@@ -67,7 +75,7 @@ void NearMisses::read(const std::string& text)
         std::istringstream line(lineText);
         Miss miss;
         std::size_t strokes = 0;
-        if (!(line >> miss.gap >> miss.family >> strokes) || !std::isfinite(miss.gap) || strokes == 0 ||
+        if (!(line >> miss.gap >> miss.lineage >> miss.family >> strokes) || !std::isfinite(miss.gap) || strokes == 0 ||
             strokes > MOST_STROKES) {
             continue;
         }

@@ -81,10 +81,13 @@ StageSolver::Answer StageSolver::solve(int stageNumber, double cpuSeconds, unsig
             std::uniform_int_distribution<std::size_t> pick(0, misses->best().size() - 1);
             const NearMisses::Miss& parent = misses->best()[std::min(pick(choosing), pick(choosing))];
             trial.family = guidedFamily(parent.family);
+            trial.lineage = parent.lineage;
             trial.strokes = mutator.mutated(parent.strokes);
         } else {
             StrokeSearch::Candidate candidate = search.next();
             trial.family = familyOf(candidate);
+            // Unique in the stage's search: a round draws far fewer than a million tries.
+            trial.lineage = (static_cast<unsigned int>(round) << 20) + static_cast<unsigned int>(draw);
             trial.strokes = std::move(candidate.strokes);
         }
         std::vector<platform::InputScript::Event> touches;

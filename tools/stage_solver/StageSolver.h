@@ -9,7 +9,7 @@
 // until one clears twice in a row, the tries of one round are played or the process has
 // used the CPU budget. Each round searches strokes of its own: the first round's are all
 // drawn at random, later rounds change the near misses of the rounds before in every other
-// try. Every try is offered to the near misses.
+// try. Every try is offered to the near misses, a changed one in its near miss's lineage.
 class StageSolver {
 public:
     struct Answer {
