@@ -3,6 +3,7 @@
 #include "game/area/AreaSelector.h"
 #include "game/area/LevelManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +44,7 @@ std::vector<int> stagesOfArea(int area)
 const char* SolverOptions::usage()
 {
     return "usage: plinkora_stage_solver --stage N | --area A | --all [options]\n"
-           "  --stage N     solve story stage N (1 to the last)\n"
+           "  --stage N     solve story stage N (1 to the last); given again, each stage given\n"
            "  --area A      solve every stage of area A (from 1)\n"
            "  --all         solve every story stage\n"
            "  --seconds S   CPU seconds one stage may use (default 150)\n"
@@ -51,6 +52,7 @@ const char* SolverOptions::usage()
            "  --jobs J      stages solved at once (default: every core)\n"
            "  --seed K      the search's seed (default 1)\n"
            "  --round R     play round R of one stage's search in this process (the solver's own use)\n"
+           "  --near-misses PATH  with --round: the file of the near misses the rounds hand on\n"
            "Prints \"solved N\" or \"unsolved N\" a stage, with its tries and CPU time.\n";
 }
 
@@ -58,7 +60,9 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
 {
     *options = SolverOptions();
     const int lastStage = LevelManager::getAllStageNum();
+    // --area and --all given, and --stage.
     int choices = 0;
+    int stageChoices = 0;
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
         if (option == "--help" || option == "-h") {
@@ -74,7 +78,7 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
             continue;
         }
         const bool known = option == "--stage" || option == "--area" || option == "--seconds" || option == "--out" ||
-            option == "--jobs" || option == "--seed" || option == "--round";
+            option == "--jobs" || option == "--seed" || option == "--round" || option == "--near-misses";
         if (!known) {
             *error = "unknown option \"" + option + "\"";
             return false;
@@ -90,7 +94,11 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
                 *error = "no story stage \"" + value + "\": stages are 1 to " + std::to_string(lastStage);
                 return false;
             }
-            ++choices;
+            if (std::find(options->stages.begin(), options->stages.end(), stage) != options->stages.end()) {
+                *error = "stage " + value + " is given twice";
+                return false;
+            }
+            ++stageChoices;
             options->stages.push_back(stage);
         } else if (option == "--area") {
             int area = 0;
@@ -111,6 +119,8 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
             }
         } else if (option == "--out") {
             options->out = value;
+        } else if (option == "--near-misses") {
+            options->nearMisses = value;
         } else if (option == "--jobs") {
             if (!parseInt(value, 1, MOST_JOBS, &options->jobs)) {
                 *error = "--jobs \"" + value + "\": expected 1 to " + std::to_string(MOST_JOBS);
@@ -133,12 +143,18 @@ bool SolverOptions::parse(int argc, const char* const* argv, SolverOptions* opti
     if (options->help) {
         return true;
     }
-    if (options->round >= 0 && (options->byArea || choices != 1)) {
+    if (choices + std::min(stageChoices, 1) != 1) {
+        *error = "give one of --stage N, --area A or --all";
+        return false;
+    }
+    // Several stages are reported by area.
+    options->byArea = options->byArea || stageChoices > 1;
+    if (options->round >= 0 && options->byArea) {
         *error = "--round goes with --stage N alone";
         return false;
     }
-    if (choices != 1) {
-        *error = "give one of --stage N, --area A or --all";
+    if (!options->nearMisses.empty() && options->round < 0) {
+        *error = "--near-misses goes with --round";
         return false;
     }
     return true;

@@ -74,6 +74,11 @@ StageLayout StageLayout::of(Level* level)
     return layout;
 }
 
+Vec2 StageLayout::inDrawableSpan(const Vec2& point)
+{
+    return {std::clamp(point.x, LEFT, RIGHT), std::clamp(point.y, BOTTOM, TOP)};
+}
+
 std::optional<Rect> StageLayout::ledgeUnder(const Vec2& ball) const
 {
     std::optional<Rect> ledge;

@@ -19,7 +19,15 @@ struct StageLayout {
     std::vector<platform::Rect> switches;
     std::vector<platform::Rect> noDrawAreas;
 
+    // The span strokes are drawn in: the menu's buttons lie above its top.
+    static constexpr float LEFT = 8.0f;
+    static constexpr float RIGHT = 1128.0f;
+    static constexpr float BOTTOM = 8.0f;
+    static constexpr float TOP = 560.0f;
+
     static StageLayout of(Level* level);
+    // The nearest point of the drawable span.
+    static platform::Vec2 inDrawableSpan(const platform::Vec2& point);
 
     // The solid with the highest top under the ball, none when the ball hangs over nothing.
     std::optional<platform::Rect> ledgeUnder(const platform::Vec2& ball) const;

@@ -74,6 +74,8 @@ StagePlay::Result StagePlay::play(const std::vector<platform::InputScript::Event
     const unsigned int lastTouch = events.empty() ? 0 : events.back().frame;
     std::size_t next = 0;
     unsigned int restingFrames = 0;
+    Result result;
+    result.closestGap = gapBetweenBalls();
     for (unsigned int frame = 1; frame <= lastTouch + FRAMES_AFTER_LAST_TOUCH; ++frame) {
         for (; next < events.size() && events[next].frame <= frame; ++next) {
             if (events[next].kind == platform::InputScript::Event::Kind::TOUCH) {
@@ -81,15 +83,18 @@ StagePlay::Result StagePlay::play(const std::vector<platform::InputScript::Event
             }
         }
         director->runFrame(FRAME_DT);
+        result.frames = frame;
+        result.closestGap = std::min(result.closestGap, gapBetweenBalls());
         if (_finished->has_value()) {
-            return {**_finished ? Outcome::CLEARED : Outcome::FAILED, frame};
+            result.outcome = **_finished ? Outcome::CLEARED : Outcome::FAILED;
+            return result;
         }
         restingFrames = frame > lastTouch && ballsAtRest() ? restingFrames + 1 : 0;
         if (restingFrames >= REST_FRAMES) {
-            return {Outcome::TIMED_OUT, frame};
+            return result;
         }
     }
-    return {Outcome::TIMED_OUT, lastTouch + FRAMES_AFTER_LAST_TOUCH};
+    return result;
 }
 
 bool StagePlay::ballsAtRest() const
@@ -99,4 +104,14 @@ bool StagePlay::ballsAtRest() const
                const platform::PhysicsBody* body = ball->getPhysicsBody();
                return body == nullptr || body->getVelocity().length() < REST_SPEED;
            });
+}
+
+float StagePlay::gapBetweenBalls() const
+{
+    const std::vector<Ball*>& balls = level()->getBalls();
+    if (balls.size() < 2) {
+        return 0.0f;
+    }
+    const float between = balls.front()->getPosition().distance(balls.back()->getPosition());
+    return std::max(0.0f, between - 2.0f * Ball::RADIUS);
 }

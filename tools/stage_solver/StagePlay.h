@@ -22,6 +22,9 @@ public:
         Outcome outcome = Outcome::TIMED_OUT;
         // The frame the play ended in.
         unsigned int frames = 0;
+        // The least distance between the two balls' edges over the play: how near it came to
+        // a clear.
+        float closestGap = 0.0f;
     };
 
     // Frames the world runs after the last touch at most.
@@ -42,6 +45,7 @@ public:
 private:
     StagePlay(const stage::Information& stage, GameScene* scene);
     bool ballsAtRest() const;
+    float gapBetweenBalls() const;
 
     stage::Information _stage;
     GameScene* _scene;

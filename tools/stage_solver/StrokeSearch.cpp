@@ -10,11 +10,6 @@ using platform::Vec2;
 
 namespace {
 
-// The level's drawable span; the menu's buttons lie above the top.
-constexpr float LEFT = 8.0f;
-constexpr float RIGHT = 1128.0f;
-constexpr float BOTTOM = 8.0f;
-constexpr float TOP = 560.0f;
 constexpr float PI = 3.14159265f;
 constexpr int CURVE_POINTS = 24;
 // A further stroke starts that many frames after the one before ends at most, or, when it
@@ -305,7 +300,7 @@ bool StrokeSearch::chance(float probability)
 
 Vec2 StrokeSearch::inDrawableArea(Vec2 point) const
 {
-    return {std::clamp(point.x, LEFT, RIGHT), std::clamp(point.y, BOTTOM, TOP)};
+    return StageLayout::inDrawableSpan(point);
 }
 
 FingerStroke StrokeSearch::drawnFrom(std::vector<Vec2> path, unsigned int startFrame) const
@@ -318,7 +313,7 @@ FingerStroke StrokeSearch::drawnFrom(std::vector<Vec2> path, unsigned int startF
 
 Vec2 StrokeSearch::anywhere()
 {
-    return {uniform(LEFT, RIGHT), uniform(BOTTOM, TOP)};
+    return {uniform(StageLayout::LEFT, StageLayout::RIGHT), uniform(StageLayout::BOTTOM, StageLayout::TOP)};
 }
 
 Vec2 StrokeSearch::aBall()

@@ -3,6 +3,7 @@
 // process of this program; several stages are solved by child processes at once, as many as
 // --jobs gives.
 #include "tools/stage_solver/HeadlessStageWorld.h"
+#include "tools/stage_solver/NearMisses.h"
 #include "tools/stage_solver/SolverOptions.h"
 #include "tools/stage_solver/StageSolver.h"
 
@@ -19,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -111,7 +113,19 @@ struct StageLine {
     }
 };
 
-// One round in this process.
+bool writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file) {
+        std::fprintf(stderr, "plinkora_stage_solver: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// One round in this process, its near misses read from the file and written back; a missing
+// file holds none.
 int playRound(const SolverOptions& options)
 {
     std::string error;
@@ -120,23 +134,27 @@ int playRound(const SolverOptions& options)
         std::fprintf(stderr, "plinkora_stage_solver: %s\n", error.c_str());
         return 1;
     }
+    NearMisses misses(StageSolver::NEAR_MISSES_KEPT);
+    if (!options.nearMisses.empty()) {
+        std::ifstream file(options.nearMisses, std::ios::binary);
+        misses.read(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    }
     const int stage = options.stages.front();
-    const StageSolver::Answer answer = StageSolver::solve(stage, options.seconds, options.seed, options.round);
-    if (answer.solved && !options.out.empty()) {
-        std::ofstream file(options.out, std::ios::binary);
-        file << answer.script;
-        if (!file) {
-            std::fprintf(stderr, "plinkora_stage_solver: cannot write %s\n", options.out.c_str());
-            return 1;
-        }
+    const StageSolver::Answer answer = StageSolver::solve(stage, options.seconds, options.seed, options.round, &misses);
+    if (answer.solved && !options.out.empty() && !writeFile(options.out, answer.script)) {
+        return 1;
+    }
+    if (!options.nearMisses.empty() && !writeFile(options.nearMisses, misses.text())) {
+        return 1;
     }
     StageLine line {answer.solved, answer.tries, answer.family};
     std::printf("%s\n", line.text(stage).c_str());
     return 0;
 }
 
-// The stage's rounds one after another, until one solves it or the CPU budget is used.
-int solveStage(const SolverOptions& options)
+// The stage's rounds one after another, until one solves it or the CPU budget is used; each
+// round hands its near misses on to the next through the file.
+int solveInRounds(const SolverOptions& options, const std::string& nearMisses)
 {
     const int stage = options.stages.front();
     StageLine total;
@@ -144,7 +162,7 @@ int solveStage(const SolverOptions& options)
     for (int round = 0; !total.solved && used < options.seconds; ++round) {
         std::vector<std::string> words {"--stage", std::to_string(stage), "--round", std::to_string(round),
                                         "--seconds", std::to_string(options.seconds - used),
-                                        "--seed", std::to_string(options.seed)};
+                                        "--seed", std::to_string(options.seed), "--near-misses", nearMisses};
         if (!options.out.empty()) {
             words.insert(words.end(), {"--out", options.out});
         }
@@ -170,6 +188,19 @@ int solveStage(const SolverOptions& options)
     }
     std::printf("%s cpu %.1f s\n", total.text(stage).c_str(), used);
     return 0;
+}
+
+// The stage's rounds with a near misses file of this process, which starts empty and is
+// removed at the end.
+int solveStage(const SolverOptions& options)
+{
+    const std::filesystem::path nearMisses =
+        std::filesystem::temp_directory_path() / ("plinkora_stage_solver_" + std::to_string(getpid()) + ".misses");
+    std::error_code ignored;
+    std::filesystem::remove(nearMisses, ignored);
+    const int status = solveInRounds(options, nearMisses.string());
+    std::filesystem::remove(nearMisses, ignored);
+    return status;
 }
 
 struct AreaFigures {

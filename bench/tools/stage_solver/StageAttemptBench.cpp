@@ -1,6 +1,8 @@
 // One try of the stage solver: a story stage opened in the play scene, a searched stroke
-// drawn, and the world stepped until the play ends or the balls rest. The tries go round
-// the stages of the first area with the search's own strokes; the figure is CPU time.
+// drawn, and the world stepped until the play ends or the balls rest, measuring how near the
+// balls came. The tries go round the stages of the first area, two a stage: the search's own
+// strokes, then those strokes changed as the solver changes a near miss; the figure is CPU
+// time.
 //
 // Goal: the solver's run over all 516 stages under 90 minutes on 15 cores, that is 157 s of
 // CPU a stage; at most 0.1 s a try leaves room for 1500 tries a stage.
@@ -8,6 +10,7 @@
 #include "tools/stage_solver/HeadlessStageWorld.h"
 #include "tools/stage_solver/StageLayout.h"
 #include "tools/stage_solver/StagePlay.h"
+#include "tools/stage_solver/StrokeMutator.h"
 #include "tools/stage_solver/StrokeSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -32,22 +35,31 @@ void BM_StageSolverTry_Goal100msCpu(benchmark::State& state)
     }
     int tries = 0;
     long frames = 0;
+    std::vector<FingerStroke> strokes;
     double seconds = 0.0;
     for (auto _ : state) {
-        const int stageNumber = 1 + tries % FIRST_AREA_STAGES;
+        const int stageNumber = 1 + (tries / 2) % FIRST_AREA_STAGES;
         const double start = threadSeconds();
         std::unique_ptr<StagePlay> play = StagePlay::open(stageNumber);
         if (play == nullptr) {
             state.SkipWithError("a stage of the first area does not open");
             return;
         }
-        StrokeSearch search(StageLayout::of(play->level()), std::nullopt, {}, static_cast<unsigned int>(tries));
+        const StageLayout layout = StageLayout::of(play->level());
+        if (tries % 2 == 0) {
+            StrokeSearch search(layout, std::nullopt, {}, static_cast<unsigned int>(tries));
+            strokes = search.next().strokes;
+        } else {
+            strokes = StrokeMutator(layout, static_cast<unsigned int>(tries)).mutated(strokes);
+        }
         std::vector<platform::InputScript::Event> touches;
-        for (const FingerStroke& stroke : search.next().strokes) {
+        for (const FingerStroke& stroke : strokes) {
             const std::vector<platform::InputScript::Event> events = stroke.events();
             touches.insert(touches.end(), events.begin(), events.end());
         }
-        frames += play->play(touches).frames;
+        const StagePlay::Result result = play->play(touches);
+        benchmark::DoNotOptimize(result.closestGap);
+        frames += result.frames;
         seconds += threadSeconds() - start;
         ++tries;
     }

@@ -30,6 +30,9 @@ TEST(SolverOptionsTest, ABadCommandLineIsRefusedWithItsReason)
         {{"--stage", "1", "--area", "2"}, "give one of --stage N, --area A or --all"},
         {{"--seconds", "5"}, "give one of --stage N, --area A or --all"},
         {{"--area", "2", "--round", "0"}, "--round goes with --stage N alone"},
+        {{"--stage", "3", "--near-misses", "m"}, "--near-misses goes with --round"},
+        {{"--stage", "3", "--stage", "4", "--round", "0"}, "--round goes with --stage N alone"},
+        {{"--stage", "3", "--stage", "3"}, "stage 3 is given twice"},
         {{"--stages", "4"}, "unknown option \"--stages\""},
     };
     for (const BadLine& line : lines) {
@@ -58,6 +61,9 @@ TEST(SolverOptionsTest, AnAreaGivesItsStagesByTheirNumbers)
     EXPECT_FALSE(options.byArea);
     EXPECT_EQ(options.stages, std::vector<int> {498});
     EXPECT_EQ(options.out, "a.input");
+    ASSERT_TRUE(parse({"--stage", "400", "--stage", "280", "--out", "found"}, &options, &error)) << error;
+    EXPECT_TRUE(options.byArea);
+    EXPECT_EQ(options.stages, (std::vector<int> {400, 280}));
 }
 
 } // namespace
