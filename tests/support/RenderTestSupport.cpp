@@ -18,6 +18,7 @@ static_assert(platform::Node::FLAGS_TRANSFORM_DIRTY == 1, "renderFrame's default
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 using namespace platform;
@@ -66,6 +67,25 @@ std::string outputFolder()
 {
     std::filesystem::create_directories(testOutputDir());
     return testOutputDir().string() + "/";
+}
+
+std::string writeSheet(const std::string& subfolder, const std::string& name, const std::vector<std::uint8_t>& pixels,
+                       int width, int height, const std::vector<SheetFrame>& frames)
+{
+    const std::string folder = outputFolder() + subfolder + "/";
+    std::filesystem::create_directories(folder);
+    Image image;
+    image.initWithRawData(pixels.data(), width, height, false);
+    image.saveToFile(folder + name + ".png");
+    std::ofstream plist(folder + name + ".plist");
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
+    for (const SheetFrame& frame : frames) {
+        plist << "  <key>" << frame.name << "</key><dict><key>frame</key><string>{{" << frame.x << ',' << frame.y
+              << "},{" << frame.width << ',' << frame.height << "}}</string></dict>\n";
+    }
+    plist << "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>" << name
+          << ".png</string></dict>\n</dict></plist>";
+    return folder + name + ".plist";
 }
 
 Image* renderFrame(const std::string& name, Node* root, std::uint32_t flags)

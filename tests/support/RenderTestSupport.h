@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 class GLRenderHost;
@@ -44,6 +45,19 @@ std::string describe(const platform::Color4B& color);
 
 // A quad of a solid colour (premultiplied) from (x, y) with size w, h.
 std::array<platform::Vertex, 4> solidQuad(float x, float y, float w, float h, const platform::Color4B& color);
+
+// One frame of a test sheet: its name and its rectangle in the picture, top row first.
+struct SheetFrame {
+    std::string name;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// Saves the RGBA pixels (straight alpha, top row first) as <name>.png in the output
+// folder's `subfolder` with a sheet <name>.plist of the frames; returns the sheet's path.
+std::string writeSheet(const std::string& subfolder, const std::string& name, const std::vector<std::uint8_t>& pixels,
+                       int width, int height, const std::vector<SheetFrame>& frames);
 
 // Sets the texture to 4 x 4 texels of the colour (taken as premultiplied).
 void fillSolid(platform::Texture2D* texture, const platform::Color4B& color);

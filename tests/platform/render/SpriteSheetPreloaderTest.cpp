@@ -33,24 +33,8 @@ std::string writeSheet(const std::string& name, const std::vector<std::uint8_t>&
             p[3] = x < 4 ? 255 : rightAlpha[y];
         }
     }
-    const std::string folder = rendertest::outputFolder() + "preload/";
-    std::filesystem::create_directories(folder);
-    Image image;
-    image.initWithRawData(pixels.data(), 8, 4, false);
-    image.saveToFile(folder + name + ".png");
-    std::ofstream plist(folder + name + ".plist");
-    plist << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>frames</key><dict>
-  <key>)" << name
-          << R"(_left.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>
-  <key>)" << name
-          << R"(_right.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>
-</dict>
-<key>metadata</key><dict><key>textureFileName</key><string>)"
-          << name << R"(.png</string></dict>
-</dict></plist>)";
-    return folder + name + ".plist";
+    return rendertest::writeSheet("preload", name, pixels, 8, 4,
+                                  {{name + "_left.png", 0, 0, 4, 4}, {name + "_right.png", 4, 0, 4, 4}});
 }
 
 // The frame of a sprite of the whole texture, scaled up, over black.

@@ -93,24 +93,8 @@ std::string writeTallSheet(const std::string& name)
             p[3] = static_cast<std::uint8_t>(x + y);
         }
     }
-    Image image;
-    image.initWithRawData(pixels.data(), WIDTH, HEIGHT, false);
-    const std::string folder = rendertest::outputFolder() + "sheet/";
-    std::filesystem::create_directories(folder);
-    image.saveToFile(folder + name + ".png");
-    std::ofstream plist(folder + name + ".plist");
-    plist << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>frames</key><dict>
-  <key>)" << name
-          << R"(_top.png</key><dict><key>frame</key><string>{{0,0},{64,1050}}</string></dict>
-  <key>)" << name
-          << R"(_bottom.png</key><dict><key>frame</key><string>{{0,1050},{64,1050}}</string></dict>
-</dict>
-<key>metadata</key><dict><key>textureFileName</key><string>)"
-          << name << R"(.png</string></dict>
-</dict></plist>)";
-    return folder + name + ".plist";
+    return rendertest::writeSheet("sheet", name, pixels, WIDTH, HEIGHT,
+                                  {{name + "_top.png", 0, 0, 64, 1050}, {name + "_bottom.png", 0, 1050, 64, 1050}});
 }
 
 // The texels of a texture as GL keeps them.
