@@ -38,6 +38,8 @@
 #include "select/CraftSelectMenuLayer.h"
 #include "select/LevelSelectSceneData.h"
 #include "select/StageSelectLayer.h"
+#include "select/table/FolderTable.h"
+#include "select/table/FolderTableCell.h"
 #include "select/table/StageTable.h"
 #include "select/table/StageTableCell.h"
 #include "service/share/SharePopup.h"
@@ -727,6 +729,8 @@ TEST_F(LevelSelectSceneTest, ALockedFestivalCardStartsNothing)
 TEST_F(LevelSelectSceneTest, OpeningOwnStagesOrFavouritesBringsTheCraftMenuItsListCallsFor)
 {
     clearStoryStages(12);
+    // Own stages and favourites open only for a player signed in to the game platform.
+    javaSide->gameServices().setConnected(true);
     struct Case {
         Folder::Type folder;
         int cached;
@@ -739,13 +743,16 @@ TEST_F(LevelSelectSceneTest, OpeningOwnStagesOrFavouritesBringsTheCraftMenuItsLi
         SCOPED_TRACE(::testing::Message() << "folder " << c.folder << ", " << c.cached << " cached");
         cacheStages(c.folder, c.cached);
         LevelSelectScene* hub = openHub(Folder::BASIC, LevelSelect::FOLDER_SELECT);
-        hub->getStageSelectLayer()->setFolderType(c.folder);
-        hub->onFolderSelected(c.folder);
-        runFor(0.35f);
+        StageSelectLayer* layer = hub->getStageSelectLayer();
+        layer->getFolderTable()->focus(c.folder);
+        FolderTableCell* page = layer->getFolderTable()->getFocusedCell();
+        ASSERT_NE(page, nullptr);
+        press(page->getFolder(c.folder));
+        runFor(1.35f);
         CraftSelectMenuLayer* craft = hub->getCraftMenu();
         EXPECT_EQ(shown(craft->getAddButton()), c.add);
         EXPECT_EQ(shown(craft->getDeleteButton()), c.remove);
-        hub->onFolderButtonSelected(c.folder, LevelSelect::FOLDER_SELECT);
+        press(layer->getFolderButton());
         EXPECT_FALSE(craft->isVisible() && (c.folder == Folder::MYSTAGE || c.folder == Folder::FAVORITE))
             << "leaving the folder hides the menu";
     }

@@ -1,6 +1,7 @@
 #include "app/common/LocalizeManager.h"
 #include "app/common/UserDefaultUtil.h"
 #include "app/common/WindowUtil.h"
+#include "app/popup/CardPopupAction.h"
 #include "core/scene/SceneManager.h"
 #include "game/area/LevelManager.h"
 #include "pen/PenFactory.h"
@@ -117,8 +118,12 @@ TEST_F(ShareTest, AShareThatCameBackIsCountedAndUnlocksBeforeTheCallerHearsItAnd
     EXPECT_EQ(leftForAnotherApp, 2);
     EXPECT_TRUE(unlockedFirst);
     EXPECT_EQ(UserDefaultUtil::getCount(user_default::CustomEvent::SHARE_COUNT), 11);
-    // The unlocked category's popup covers the close button, so its handler closes the popup.
-    popup->onTouchButton(nullptr);
+    // The unlocked category's popup covers the share popup until it has flown out.
+    auto* unlocked = dynamic_cast<PenCategoryPopup*>(manager()->getOpenPopups().back());
+    ASSERT_NE(unlocked, nullptr);
+    press(unlocked->getCloseButton());
+    stepSeconds(CardPopupAction::CLOSE_SECONDS);
+    press(popup->getCloseButton());
     EXPECT_EQ(
         results,
         (std::vector<SharePopup::ShareResult> {SharePopup::HANDED_OVER, SharePopup::HANDED_OVER, SharePopup::CLOSED}));
